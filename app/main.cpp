@@ -1,0 +1,8 @@
+#include "app/App.h"
+#include "platform/framework/Resources.h"
+
+int main(int argc, char** argv) {
+  framework::setProgramPath(argc > 0 ? argv[0] : "");
+  App app(argc, argv);
+  return app.run();
+}

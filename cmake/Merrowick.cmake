@@ -1,0 +1,23 @@
+# merrowick_library(<name> [DEPS <targets...>])
+# One static library from every .cpp of the calling folder.
+function(merrowick_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources} ${headers})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# merrowick_test(<name> [DEPS <targets...>])
+# One test program from every .cpp of the calling tests folder; each GoogleTest
+# case becomes a CTest test running on Qt's offscreen platform.
+function(merrowick_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock test_support)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MERROWICK_RESOURCES=${CMAKE_SOURCE_DIR}/resources;MERROWICK_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures"
+  )
+endfunction()

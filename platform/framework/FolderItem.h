@@ -1,0 +1,63 @@
+#pragma once
+// The framework file item: a reference to a file or folder by path. The
+// item need not exist.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/framework/Object.h"
+
+namespace framework {
+
+class FolderItem;
+using FolderItemPtr = std::shared_ptr<FolderItem>;
+
+class FolderItem : public Object {
+ public:
+  // An absolute path (a relative one is made absolute against the current
+  // folder); a trailing slash is dropped except for the root.
+  explicit FolderItem(const std::string& path);
+  static FolderItemPtr create(const std::string& path) { return std::make_shared<FolderItem>(path); }
+  // The item of a "file://" URL; nil for other URLs or bad escapes.
+  static FolderItemPtr fromURL(const std::string& url);
+
+  std::string className() const override { return "FolderItem"; }
+
+  const std::string& nativePath() const { return path_; }
+  // The last path component.
+  std::string name() const;
+  // The name the user sees (the name; the root is "/").
+  std::string displayName() const;
+  bool exists() const;
+  bool isFolder() const;
+  // True for a symbolic link, whatever it points at (or when it dangles).
+  bool isAlias() const;
+  bool isReadable() const;
+  bool isWriteable() const;
+  int64_t length() const;
+  // Seconds from 1970 UTC of the last change; 0 when the item is missing.
+  double modificationUnixSeconds() const;
+
+  FolderItemPtr parent() const;
+  FolderItemPtr child(const std::string& name) const;
+  // The folder's entries sorted by name (byte order), "." and ".." left out.
+  std::vector<FolderItemPtr> children() const;
+  int32_t count() const { return int32_t(children().size()); }
+
+  // Creates the folder (not its parents); IOException on failure.
+  void createAsFolder() const;
+  // Removes a file, a link or an empty folder; IOException on failure.
+  void remove() const;
+
+  // "file://" URL text, percent-encoded UTF-8, with a trailing slash for a
+  // folder.
+  std::string urlPath() const;
+
+  bool operator==(const FolderItem& o) const { return path_ == o.path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace framework

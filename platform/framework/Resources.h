@@ -1,0 +1,12 @@
+#pragma once
+// The application's resources folder: "resources" beside the program (or in
+// its share/merrowick folder when installed); MERROWICK_RESOURCES overrides.
+#include <string>
+
+namespace framework {
+
+std::string resourcesPath();
+// Sets the path of the running program (from main); used to find resources.
+void setProgramPath(const std::string& argv0);
+
+}  // namespace framework

@@ -1,0 +1,57 @@
+#pragma once
+// The framework's text: bytes with a declared encoding, or none (which the
+// framework reads as Mac Roman). Comparisons ignore letter case, as the
+// framework's ordinary text comparison does.
+#include <cstdint>
+#include <string>
+
+#include "platform/framework/TextEncoding.h"
+
+namespace framework {
+
+class String {
+ public:
+  String() = default;
+  // UTF-8 text.
+  String(const char* utf8);  // NOLINT(google-explicit-constructor)
+  String(std::string utf8);  // NOLINT(google-explicit-constructor)
+
+  // Bytes in the given encoding (None: no declared encoding).
+  static String fromBytes(std::string bytes, TextEncoding encoding = TextEncoding::None);
+
+  const std::string& bytes() const { return bytes_; }
+  TextEncoding encoding() const { return encoding_; }
+  bool empty() const { return bytes_.empty(); }
+  size_t byteLength() const { return bytes_.size(); }
+  // Number of characters (code points).
+  size_t length() const;
+
+  // The text as UTF-8 (bytes without an encoding are read as Mac Roman;
+  // invalid bytes become U+FFFD).
+  std::string toUTF8() const;
+  // The same text in another encoding; characters without a code there
+  // become "?".
+  String convertEncoding(TextEncoding to) const;
+  // The same bytes, declared to be in another encoding.
+  String defineEncoding(TextEncoding encoding) const { return fromBytes(bytes_, encoding); }
+
+  // Framework comparison: ignores letter case; <0, 0, >0.
+  int compare(const String& other) const;
+  // Byte and encoding identical after conversion to UTF-8, case kept.
+  bool equalsExactly(const String& other) const;
+  bool operator==(const String& other) const { return compare(other) == 0; }
+  bool operator!=(const String& other) const { return compare(other) != 0; }
+  bool operator<(const String& other) const { return compare(other) < 0; }
+
+  String operator+(const String& other) const;
+  String& operator+=(const String& other);
+
+  // Case-folded UTF-8, the key for case-insensitive hashing.
+  std::string foldedKey() const;
+
+ private:
+  std::string bytes_;
+  TextEncoding encoding_ = TextEncoding::UTF8;
+};
+
+}  // namespace framework

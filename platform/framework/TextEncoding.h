@@ -1,0 +1,30 @@
+#pragma once
+// Text encodings the framework knows and conversions between them (iconv).
+#include <optional>
+#include <string>
+
+namespace framework {
+
+enum class TextEncoding {
+  None,         // no declared encoding: the bytes are read as Mac Roman
+  UTF8,
+  UTF16LE,
+  UTF16BE,
+  UTF32LE,
+  MacRoman,
+  Latin1,       // ISO 8859-1
+  WindowsLatin1,
+  ASCII,
+};
+
+// The iconv name of an encoding; None is Mac Roman ("MACINTOSH").
+const char* iconvName(TextEncoding encoding);
+
+// Converts bytes from one encoding to another. Answers nothing when the
+// input is not valid in `from` or a character has no code in `to`.
+std::optional<std::string> convertBytes(const std::string& bytes, TextEncoding from, TextEncoding to);
+
+// True when `bytes` is well-formed UTF-8 (no overlongs, no surrogates).
+bool isValidUTF8(const std::string& bytes);
+
+}  // namespace framework

@@ -1,0 +1,37 @@
+#pragma once
+// The one place an exception that nothing caught ends up: the application's
+// event dispatch, every timer action and every thread entry run through
+// guard(). Until a handler is installed (the error reporter), the exception
+// is logged with its stack trace and the program goes on.
+#include <exception>
+#include <functional>
+
+#include "platform/framework/Exceptions.h"
+
+namespace framework {
+
+namespace UnhandledException {
+
+// Answers true when it handled the exception.
+using Handler = std::function<bool(const RuntimeException&)>;
+
+Handler setHandler(Handler handler);
+// Hands an exception to the handler (non-framework exceptions are wrapped in
+// a RuntimeException carrying their what() text).
+void report(std::exception_ptr e);
+
+// Runs `body`, reporting anything it throws. Returns false when it threw.
+template <class F>
+bool guard(F&& body) {
+  try {
+    body();
+    return true;
+  } catch (...) {
+    report(std::current_exception());
+    return false;
+  }
+}
+
+}  // namespace UnhandledException
+
+}  // namespace framework

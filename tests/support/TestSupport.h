@@ -1,0 +1,47 @@
+#pragma once
+// Helpers shared by the tests.
+#include <functional>
+#include <string>
+
+namespace testing_support {
+
+// Sets an environment variable (and calls tzset for TZ) for the scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+// A fresh empty folder under the system's temporary folder, removed with
+// everything in it when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// Processes Qt events until `done` answers true or `timeoutMs` passed.
+bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+
+// Runs `body` in a forked child with the given environment variables set;
+// answers the child's exit code (body's result), or -1 when it crashed.
+int runInChild(const std::function<int()>& body);
+
+// The folder of the committed test fixtures.
+std::string fixturesPath();
+
+}  // namespace testing_support
