@@ -46,6 +46,8 @@ FRAMEWORK_EXCEPTION(IOException)
 FRAMEWORK_EXCEPTION(TypeMismatchException)
 FRAMEWORK_EXCEPTION(InvalidArgumentException)
 FRAMEWORK_EXCEPTION(UnsupportedOperationException)
+// A plug-in method bound by a declaration that no loaded module has.
+FRAMEWORK_EXCEPTION(FunctionNotFoundException)
 
 #undef FRAMEWORK_EXCEPTION
 
