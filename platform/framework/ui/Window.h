@@ -1,6 +1,7 @@
 #pragma once
 // The framework window over QMainWindow; its events are virtual functions.
 #include <QMainWindow>
+#include <cstdint>
 #include <string>
 
 namespace framework::ui {
@@ -12,6 +13,22 @@ class Window : public QMainWindow {
 
   std::string title() const;
   void setTitle(const std::string& utf8);
+
+  // The framework's frame types; 0 is the document window.
+  enum FrameType : int32_t {
+    DocumentFrame = 0,
+    MovableModalFrame = 1,
+    ModalDialogFrame = 2,
+    FloatingFrame = 3,
+    PlainBoxFrame = 4,
+    ShadowedBoxFrame = 5,
+    RoundedFrame = 6,
+    GlobalFloatingFrame = 7,
+    SheetFrame = 8,
+    ModelessDialogFrame = 11,
+  };
+  int32_t frameType() const { return frameType_; }
+  void setFrameType(int32_t type) { frameType_ = type; }
 
  protected:
   // The window is about to be shown for the first time.
@@ -31,6 +48,7 @@ class Window : public QMainWindow {
 
  private:
   bool opened_ = false;
+  int32_t frameType_ = DocumentFrame;
 };
 
 }  // namespace framework::ui
