@@ -1,0 +1,35 @@
+#pragma once
+// Core Foundation dates: an absolute time, seconds from 2001-01-01 00:00 GMT.
+#include "platform/corefoundation/CFBase.h"
+
+namespace corefoundation {
+
+using CFAbsoluteTime = double;
+using CFTimeInterval = double;
+
+// Seconds from 1970-01-01 00:00 GMT to 2001-01-01 00:00 GMT.
+constexpr CFTimeInterval kCFAbsoluteTimeIntervalSince1970 = 978307200.0;
+
+CFAbsoluteTime CFAbsoluteTimeGetCurrent();
+
+class DateObject : public CFObject {
+ public:
+  explicit DateObject(CFAbsoluteTime at);
+  CFAbsoluteTime absoluteTime() const { return at_; }
+
+  bool isEqual(const CFObject& other) const override;
+  CFHashCode hash() const override;
+  std::string description() const override;
+
+ private:
+  CFAbsoluteTime at_;
+};
+using CFDateRef = DateObject*;
+
+CFTypeID CFDateGetTypeID();
+CFDateRef CFDateCreate(CFAllocatorRef alloc, CFAbsoluteTime at);
+CFAbsoluteTime CFDateGetAbsoluteTime(CFDateRef date);
+CFTimeInterval CFDateGetTimeIntervalSinceDate(CFDateRef date, CFDateRef other);
+CFComparisonResult CFDateCompare(CFDateRef a, CFDateRef b, void* context);
+
+}  // namespace corefoundation
