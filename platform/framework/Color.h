@@ -24,7 +24,9 @@ struct Color {
 
   // "&hAARRGGBB", upper-case hex, all four bytes.
   std::string toText() const;
-  // Reads "&h" followed by up to eight hex digits (six digits mean opaque).
+  // Reads "&h" (or "&H") followed by one to eight hex digits, blanks around
+  // allowed; missing leading digits are 0 (six digits mean opaque). Anything
+  // else answers nothing.
   static std::optional<Color> fromText(const std::string& text);
 
   constexpr bool operator==(const Color& o) const { return value == o.value; }

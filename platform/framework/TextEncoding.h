@@ -24,6 +24,14 @@ const char* iconvName(TextEncoding encoding);
 // input is not valid in `from` or a character has no code in `to`.
 std::optional<std::string> convertBytes(const std::string& bytes, TextEncoding from, TextEncoding to);
 
+// Reads bytes of an encoding as UTF-8; bytes that are not valid there
+// become U+FFFD.
+std::string decodeToUTF8(const std::string& bytes, TextEncoding from);
+
+// Writes UTF-8 text in an encoding; characters without a code there become
+// `replacement` (UTF-8 text, itself written in that encoding).
+std::string encodeFromUTF8(const std::string& utf8, TextEncoding to, const std::string& replacement = "?");
+
 // True when `bytes` is well-formed UTF-8 (no overlongs, no surrogates).
 bool isValidUTF8(const std::string& bytes);
 

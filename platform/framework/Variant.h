@@ -102,18 +102,36 @@ class Variant {
   bool isArray() const { return kind() == Kind::Array; }
   // The element type code of an array; TypeNil when not an array.
   int32_t arrayElementType() const;
+  // Holds a number (integer, single or double); texts and Booleans do not count.
   bool isNumeric() const;
   bool isText() const { return kind() == Kind::String || kind() == Kind::Text; }
 
-  // The framework's conversions.
+  // The framework's conversions. Kinds a conversion does not take (objects,
+  // structures, arrays, and CF string references outside booleanValue and
+  // cfStringRef) raise TypeMismatchException.
+  //
+  // Text: nil "", integers in decimal, doubles and singles as formatDouble
+  // writes them, Booleans "True"/"False", colours "&hAARRGGBB", dates their
+  // SQL date-time.
   framework::String stringValue() const;
   std::string utf8() const { return stringValue().toUTF8(); }
-  int32_t int32Value() const;   // truncates toward zero, saturates
-  int64_t int64Value() const;   // truncates toward zero, saturates
+  // Integers: doubles truncate toward zero and saturate (NaN 0); wider
+  // integers saturate; texts read their leading number (parseLeadingNumber,
+  // exact for plain integers); Booleans 1/0; colours their 32-bit value
+  // (int32Value keeps the bit pattern); dates their TotalSeconds.
+  int32_t int32Value() const;
+  int64_t int64Value() const;
+  // As int64Value, with negative values saturating at 0; an unsigned 64-bit
+  // value reads back exactly.
   uint64_t uint64Value() const;
   double doubleValue() const;
   float singleValue() const { return float(doubleValue()); }
+  // Numbers: non-zero. Texts: "True"/"False" ignoring case, otherwise the
+  // leading number non-zero ("1" true, "abc" false). Colours non-zero,
+  // pointers non-nil, nil false.
   bool booleanValue() const;
+  // Colours; texts in the "&h" form (else their leading number); integers,
+  // doubles and Booleans by their integer value; nil opaque black.
   framework::Color colorValue() const;
   // The held date, or nil.
   DatePtr dateValue() const;
@@ -128,8 +146,10 @@ class Variant {
   // The held array; raises TypeMismatchException when none is held.
   std::shared_ptr<VariantArray> arrayValue() const;
 
-  // Framework equality: numbers compare by value, texts ignoring case,
-  // objects by identity.
+  // Framework equality: numbers of any kind compare by exact value, texts
+  // (codes 8 and 37) ignoring case, dates by instant, other objects, arrays
+  // and pointers by identity, structures by name and bytes. Values of
+  // different families are never equal (3 and "3" differ; nil equals nil).
   bool operator==(const Variant& other) const;
   bool operator!=(const Variant& other) const { return !(*this == other); }
 
@@ -154,7 +174,12 @@ double parseLeadingNumber(const std::string& utf8);
 int32_t truncateToInt32(double d);
 int64_t truncateToInt64(double d);
 
-// The framework's text of a double ("0.1", "1e+20" ...).
+// The framework's text of a double: the shortest digits that read back
+// exactly, in fixed notation for decimal exponents -5 < e < 15 ("0.1", "2.5",
+// "100", "0.0001") and in exponent notation outside ("1e+20", "1.5e-07");
+// "NaN", "INF", "-INF".
 std::string formatDouble(double d);
+// The same for a single, with the shortest digits that read back as a single.
+std::string formatSingle(float f);
 
 }  // namespace framework

@@ -1,0 +1,209 @@
+#include "platform/framework/Date.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/framework/Exceptions.h"
+
+namespace framework {
+
+namespace {
+
+constexpr int64_t kSecondsPerDay = 86400;
+constexpr int64_t kDaysFrom1904To1970 = 24107;
+
+int64_t floorDivide(int64_t a, int64_t b) {
+  return a >= 0 ? a / b : -((b - 1 - a) / b);
+}
+
+// Days from 1970-01-01 of a proleptic Gregorian date; months outside 1...12
+// carry into the year, days outside the month into the following ones.
+int64_t daysFromCivil(int64_t year, int64_t month, int64_t day) {
+  const int64_t yearCarry = floorDivide(month - 1, 12);
+  year += yearCarry;
+  month -= yearCarry * 12;
+  year -= month <= 2;
+  const int64_t era = (year >= 0 ? year : year - 399) / 400;
+  const int64_t yearOfEra = year - era * 400;
+  const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
+struct CivilDate {
+  int year;
+  int month;
+  int day;
+};
+
+CivilDate civilFromDays(int64_t days) {
+  days += 719468;
+  const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+  const int64_t dayOfEra = days - era * 146097;
+  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const int64_t monthShifted = (5 * dayOfYear + 2) / 153;
+  const int day = int(dayOfYear - (153 * monthShifted + 2) / 5 + 1);
+  const int month = int(monthShifted < 10 ? monthShifted + 3 : monthShifted - 9);
+  const int year = int(yearOfEra + era * 400 + (month <= 2));
+  return {year, month, day};
+}
+
+bool isLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int daysInMonth(int year, int month) {
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// Wall-clock seconds from 1904 of a date and time.
+double wallClockSeconds(int year, int month, int day, int hour, int minute, double second) {
+  const int64_t days = daysFromCivil(year, month, day) + kDaysFrom1904To1970;
+  return double(days * kSecondsPerDay + int64_t(hour) * 3600 + int64_t(minute) * 60) + second;
+}
+
+// The system zone's offset in force at a wall-clock time (seconds from 1904).
+double systemOffsetAtWallClock(double totalSeconds) {
+  const double wallUnix = totalSeconds - Date::kSecondsFrom1904To1970;
+  // Look the offset up at the wall clock read as UTC, then once more at the
+  // instant that offset gives, which settles it away from a zone change.
+  const double guess = Date::systemOffsetAtUnix(wallUnix);
+  return Date::systemOffsetAtUnix(wallUnix - guess * 3600.0);
+}
+
+int64_t wholeSeconds(double totalSeconds) {
+  return int64_t(std::floor(totalSeconds));
+}
+
+int64_t dayNumber(double totalSeconds) {
+  return floorDivide(wholeSeconds(totalSeconds), kSecondsPerDay);
+}
+
+int64_t secondOfDay(double totalSeconds) {
+  return wholeSeconds(totalSeconds) - dayNumber(totalSeconds) * kSecondsPerDay;
+}
+
+CivilDate civilDate(double totalSeconds) {
+  return civilFromDays(dayNumber(totalSeconds) - kDaysFrom1904To1970);
+}
+
+// Reads 1...maxDigits digits at `pos`; false when there are none.
+bool readNumber(const std::string& text, size_t& pos, size_t maxDigits, int& value) {
+  size_t digits = 0;
+  value = 0;
+  while (pos < text.size() && digits < maxDigits && text[pos] >= '0' && text[pos] <= '9') {
+    value = value * 10 + (text[pos] - '0');
+    ++pos;
+    ++digits;
+  }
+  return digits > 0;
+}
+
+bool expect(const std::string& text, size_t& pos, char c) {
+  if (pos >= text.size() || text[pos] != c) return false;
+  ++pos;
+  return true;
+}
+
+struct SQLDateTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+bool parseSQLDateTime(const std::string& text, SQLDateTime& out) {
+  size_t pos = 0;
+  if (!readNumber(text, pos, 4, out.year) || pos != 4) return false;
+  if (!expect(text, pos, '-') || !readNumber(text, pos, 2, out.month)) return false;
+  if (!expect(text, pos, '-') || !readNumber(text, pos, 2, out.day)) return false;
+  if (pos < text.size()) {
+    if (!expect(text, pos, ' ') || !readNumber(text, pos, 2, out.hour)) return false;
+    if (!expect(text, pos, ':') || !readNumber(text, pos, 2, out.minute)) return false;
+    if (pos < text.size() && (!expect(text, pos, ':') || !readNumber(text, pos, 2, out.second))) return false;
+  }
+  if (pos != text.size()) return false;
+  return out.month >= 1 && out.month <= 12 && out.day >= 1 && out.day <= daysInMonth(out.year, out.month) &&
+         out.hour <= 23 && out.minute <= 59 && out.second <= 59;
+}
+
+}  // namespace
+
+Date::Date() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const double unix = std::chrono::duration<double>(now).count();
+  gmtOffset_ = systemOffsetAtUnix(unix);
+  totalSeconds_ = unix + gmtOffset_ * 3600.0 + kSecondsFrom1904To1970;
+}
+
+Date::Date(int year, int month, int day, int hour, int minute, double second)
+    : totalSeconds_(wallClockSeconds(year, month, day, hour, minute, second)),
+      gmtOffset_(systemOffsetAtWallClock(totalSeconds_)) {}
+
+Date::Date(int year, int month, int day, int hour, int minute, double second, double gmtOffsetHours)
+    : totalSeconds_(wallClockSeconds(year, month, day, hour, minute, second)), gmtOffset_(gmtOffsetHours) {}
+
+std::shared_ptr<Date> Date::now() {
+  return std::make_shared<Date>();
+}
+
+std::shared_ptr<Date> Date::fromUnix(double unixSeconds, double gmtOffsetHours) {
+  auto date = std::make_shared<Date>(1904, 1, 1, 0, 0, 0, gmtOffsetHours);
+  date->totalSeconds_ = unixSeconds + gmtOffsetHours * 3600.0 + kSecondsFrom1904To1970;
+  return date;
+}
+
+std::shared_ptr<Date> Date::fromUnixLocal(double unixSeconds) {
+  return fromUnix(unixSeconds, systemOffsetAtUnix(unixSeconds));
+}
+
+double Date::systemOffsetAtUnix(double unixSeconds) {
+  tzset();  // follow changes of TZ made while running
+  const time_t instant = time_t(std::floor(unixSeconds));
+  struct tm local {};
+  if (!localtime_r(&instant, &local)) return 0;
+  return double(local.tm_gmtoff) / 3600.0;
+}
+
+void Date::setGMTOffset(double hours) {
+  totalSeconds_ += (hours - gmtOffset_) * 3600.0;
+  gmtOffset_ = hours;
+}
+
+int Date::year() const { return civilDate(totalSeconds_).year; }
+int Date::month() const { return civilDate(totalSeconds_).month; }
+int Date::day() const { return civilDate(totalSeconds_).day; }
+int Date::hour() const { return int(secondOfDay(totalSeconds_) / 3600); }
+int Date::minute() const { return int(secondOfDay(totalSeconds_) / 60 % 60); }
+int Date::second() const { return int(secondOfDay(totalSeconds_) % 60); }
+
+int Date::dayOfWeek() const {
+  // 1 January 1904 was a Friday (6 in 1 = Sunday numbering).
+  const int64_t days = dayNumber(totalSeconds_);
+  const int64_t fromSunday = ((days + 5) % 7 + 7) % 7;
+  return int(fromSunday) + 1;
+}
+
+std::string Date::sqlDateTime() const {
+  const CivilDate date = civilDate(totalSeconds_);
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", date.year, date.month, date.day, hour(),
+                minute(), second());
+  return buffer;
+}
+
+void Date::setSQLDateTime(const std::string& text) {
+  SQLDateTime parsed;
+  if (!parseSQLDateTime(text, parsed)) throw UnsupportedFormatException("Date.SQLDateTime: \"" + text + "\"");
+  totalSeconds_ = wallClockSeconds(parsed.year, parsed.month, parsed.day, parsed.hour, parsed.minute, parsed.second);
+}
+
+std::string Date::sqlDate() const {
+  const CivilDate date = civilDate(totalSeconds_);
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return buffer;
+}
+
+}  // namespace framework
