@@ -1,0 +1,200 @@
+#include "platform/framework/FolderItem.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/framework/Exceptions.h"
+
+namespace framework {
+
+namespace {
+
+std::string currentFolder() {
+  std::string buffer(4096, '\0');
+  while (!getcwd(buffer.data(), buffer.size())) {
+    if (errno != ERANGE) return "/";
+    buffer.resize(buffer.size() * 2);
+  }
+  return std::string(buffer.c_str());
+}
+
+// Absolute, without repeated slashes, without a trailing slash (but "/").
+std::string normalisedPath(const std::string& path) {
+  std::string absolute = (!path.empty() && path[0] == '/') ? path : currentFolder() + "/" + path;
+  std::string result;
+  result.reserve(absolute.size());
+  for (char c : absolute) {
+    if (c == '/' && !result.empty() && result.back() == '/') continue;
+    result.push_back(c);
+  }
+  if (result.size() > 1 && result.back() == '/') result.pop_back();
+  return result;
+}
+
+bool isUnreservedURLByte(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+         c == '_' || c == '~' || c == '/';
+}
+
+std::string percentEncoded(const std::string& path) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string result;
+  for (unsigned char c : path) {
+    if (isUnreservedURLByte(c)) {
+      result.push_back(char(c));
+    } else {
+      result.push_back('%');
+      result.push_back(kHex[c >> 4]);
+      result.push_back(kHex[c & 15]);
+    }
+  }
+  return result;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// False for a "%" without two hex digits and for an escaped NUL byte.
+bool percentDecode(const std::string& text, std::string& decoded) {
+  decoded.clear();
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      decoded.push_back(text[i]);
+      continue;
+    }
+    if (i + 2 >= text.size()) return false;
+    int high = hexDigit(text[i + 1]);
+    int low = hexDigit(text[i + 2]);
+    if (high < 0 || low < 0 || (high == 0 && low == 0)) return false;
+    decoded.push_back(char(high * 16 + low));
+    i += 2;
+  }
+  return true;
+}
+
+bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+[[noreturn]] void raiseIOError(const char* method, const std::string& what, const std::string& path, int error) {
+  throw IOException(std::string(method) + ": cannot " + what + " " + path + ": " + std::strerror(error), error);
+}
+
+}  // namespace
+
+FolderItem::FolderItem(const std::string& path) : path_(normalisedPath(path)) {}
+
+FolderItemPtr FolderItem::fromURL(const std::string& url) {
+  if (!startsWithIgnoringCase(url, "file://")) return nullptr;
+  std::string rest = url.substr(7);
+  rest = rest.substr(0, rest.find_first_of("?#"));
+  size_t slash = rest.find('/');
+  std::string host = rest.substr(0, slash);
+  if (!host.empty() && !(host.size() == 9 && startsWithIgnoringCase(host, "localhost"))) return nullptr;
+  std::string path;
+  if (!percentDecode(slash == std::string::npos ? "/" : rest.substr(slash), path)) return nullptr;
+  return create(path);
+}
+
+std::string FolderItem::name() const {
+  if (path_ == "/") return std::string();
+  return path_.substr(path_.rfind('/') + 1);
+}
+
+std::string FolderItem::displayName() const { return path_ == "/" ? "/" : name(); }
+
+bool FolderItem::exists() const {
+  struct stat info;
+  return lstat(path_.c_str(), &info) == 0;
+}
+
+bool FolderItem::isFolder() const {
+  struct stat info;
+  return stat(path_.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool FolderItem::isAlias() const {
+  struct stat info;
+  return lstat(path_.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+bool FolderItem::isReadable() const { return access(path_.c_str(), R_OK) == 0; }
+
+bool FolderItem::isWriteable() const { return access(path_.c_str(), W_OK) == 0; }
+
+int64_t FolderItem::length() const {
+  struct stat info;
+  if (stat(path_.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return 0;
+  return int64_t(info.st_size);
+}
+
+double FolderItem::modificationUnixSeconds() const {
+  struct stat info;
+  if (stat(path_.c_str(), &info) != 0) return 0;
+  return double(info.st_mtim.tv_sec) + double(info.st_mtim.tv_nsec) / 1e9;
+}
+
+FolderItemPtr FolderItem::parent() const {
+  if (path_ == "/") return nullptr;
+  size_t slash = path_.rfind('/');
+  return create(slash == 0 ? "/" : path_.substr(0, slash));
+}
+
+FolderItemPtr FolderItem::child(const std::string& name) const {
+  if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
+    throw InvalidArgumentException("FolderItem.child: \"" + name + "\" is not a name inside " + path_);
+  }
+  return create(path_ == "/" ? "/" + name : path_ + "/" + name);
+}
+
+std::vector<FolderItemPtr> FolderItem::children() const {
+  std::vector<std::string> names;
+  if (DIR* folder = opendir(path_.c_str())) {
+    while (dirent* entry = readdir(folder)) {
+      std::string entryName = entry->d_name;
+      if (entryName != "." && entryName != "..") names.push_back(entryName);
+    }
+    closedir(folder);
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<FolderItemPtr> result;
+  result.reserve(names.size());
+  for (const std::string& entryName : names) result.push_back(child(entryName));
+  return result;
+}
+
+void FolderItem::createAsFolder() const {
+  if (mkdir(path_.c_str(), 0777) == 0) return;
+  int error = errno;
+  if (error == EEXIST && isFolder()) return;
+  raiseIOError("FolderItem.createAsFolder", "create the folder", path_, error);
+}
+
+void FolderItem::remove() const {
+  struct stat info;
+  if (lstat(path_.c_str(), &info) != 0) raiseIOError("FolderItem.remove", "remove", path_, errno);
+  int result = S_ISDIR(info.st_mode) ? rmdir(path_.c_str()) : unlink(path_.c_str());
+  if (result != 0) raiseIOError("FolderItem.remove", "remove", path_, errno);
+}
+
+std::string FolderItem::urlPath() const {
+  std::string url = "file://" + percentEncoded(path_);
+  if (path_ != "/" && isFolder()) url.push_back('/');
+  return url;
+}
+
+}  // namespace framework
