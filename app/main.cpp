@@ -1,8 +1,10 @@
 #include "app/App.h"
+#include "app/Plugins.h"
 #include "platform/framework/Resources.h"
 
 int main(int argc, char** argv) {
   framework::setProgramPath(argc > 0 ? argv[0] : "");
+  loadPlugins();
   App app(argc, argv);
   return app.run();
 }
