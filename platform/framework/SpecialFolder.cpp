@@ -1,0 +1,27 @@
+#include "platform/framework/SpecialFolder.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace framework::SpecialFolder {
+
+namespace {
+
+// The variable's value when it is an absolute path; empty otherwise.
+std::string absoluteVariable(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value || value[0] != '/') return {};
+  return value;
+}
+
+}  // namespace
+
+FolderItemPtr applicationData() {
+  std::string dataHome = absoluteVariable("XDG_DATA_HOME");
+  if (!dataHome.empty()) return FolderItem::create(dataHome);
+  std::string home = absoluteVariable("HOME");
+  if (!home.empty()) return FolderItem::create(home + "/.local/share");
+  return nullptr;
+}
+
+}  // namespace framework::SpecialFolder

@@ -1,0 +1,12 @@
+#pragma once
+// The framework's special folders of the user.
+#include "platform/framework/FolderItem.h"
+
+namespace framework::SpecialFolder {
+
+// The user's application data folder: $XDG_DATA_HOME when it is an
+// absolute path, else $HOME/.local/share when $HOME is absolute; nil when
+// neither is. The folder need not exist.
+FolderItemPtr applicationData();
+
+}  // namespace framework::SpecialFolder
