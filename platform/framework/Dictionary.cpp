@@ -162,13 +162,10 @@ Variant Dictionary::key(int32_t index) const {
     throw OutOfBoundsException("Dictionary.key: index " + std::to_string(index) + " outside 0 to " +
                                std::to_string(int64_t(live_) - 1));
   }
-  if (live_ == entries_.size()) return entries_[size_t(index)].key;
-  int32_t seen = 0;
-  for (const Entry& entry : entries_) {
-    if (!entry.live) continue;
-    if (seen++ == index) return entry.key;
-  }
-  return Variant();  // not reached: live_ counts the live entries
+  // Positional access after removals squeezes the tombstones out once, so
+  // that a loop over key(0 ... count-1) stays linear.
+  if (live_ != entries_.size()) compact();
+  return entries_[size_t(index)].key;
 }
 
 std::vector<Variant> Dictionary::keys() const {
@@ -197,7 +194,7 @@ std::shared_ptr<Dictionary> Dictionary::clone() const {
   return copy;
 }
 
-void Dictionary::compact() {
+void Dictionary::compact() const {
   std::vector<Entry> kept;
   std::vector<size_t> newPosition(entries_.size());
   kept.reserve(live_);

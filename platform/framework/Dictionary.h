@@ -55,10 +55,11 @@ class Dictionary : public Object {
     size_t operator()(const KeyId& k) const;
   };
   static KeyId idOf(const Variant& key);
-  void compact();
+  // Squeezes out removed entries; logically const (order and content kept).
+  void compact() const;
 
-  std::vector<Entry> entries_;
-  std::unordered_map<KeyId, size_t, KeyIdHash> index_;
+  mutable std::vector<Entry> entries_;
+  mutable std::unordered_map<KeyId, size_t, KeyIdHash> index_;
   size_t live_ = 0;
 };
 
