@@ -52,8 +52,10 @@ class Date : public Object {
 
   // "YYYY-MM-DD HH:MM:SS".
   std::string sqlDateTime() const;
-  // Accepts "YYYY-MM-DD", "YYYY-MM-DD HH:MM" and "YYYY-MM-DD HH:MM:SS";
-  // other text raises UnsupportedFormatException. The offset is kept.
+  // Accepts "YYYY-MM-DD", "YYYY-MM-DD HH:MM" and "YYYY-MM-DD HH:MM:SS" (the
+  // fields after the year of one or two digits, each in its range); other
+  // text raises UnsupportedFormatException and leaves the date alone. Sets
+  // the wall clock; the offset is kept.
   void setSQLDateTime(const std::string& text);
   // "YYYY-MM-DD".
   std::string sqlDate() const;

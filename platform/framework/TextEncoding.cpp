@@ -124,6 +124,42 @@ std::string repairUTF8(const std::string& bytes) {
   return out;
 }
 
+bool isMacRoman(TextEncoding encoding) {
+  return encoding == TextEncoding::None || encoding == TextEncoding::MacRoman;
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+    text.replace(pos, from.size(), to);
+}
+
+// Mac Roman 0xF0 is U+F8FF; iconv's MACINTOSH table reads it as U+E01E.
+const std::string kMacRomanF0 = "\xEF\xA3\xBF";
+const std::string kIconvMacRomanF0 = "\xEE\x80\x9E";
+
+// UTF-8 read from Mac Roman by iconv, with 0xF0 as Mac Roman defines it.
+void fixMacRomanDecoded(std::string& utf8) {
+  replaceAll(utf8, kIconvMacRomanF0, kMacRomanF0);
+}
+
+// UTF-8 prepared for iconv's MACINTOSH table; a U+E01E of the text, which
+// has no Mac Roman code, becomes `substitute` (UTF-8).
+void prepareMacRomanEncoding(std::string& utf8, const std::string& substitute) {
+  replaceAll(utf8, kIconvMacRomanF0, substitute);
+  replaceAll(utf8, kMacRomanF0, kIconvMacRomanF0);
+}
+
+std::optional<std::string> iconvConvert(const std::string& bytes, TextEncoding from, TextEncoding to) {
+  Converter converter(from, to);
+  if (!converter.ok()) return std::nullopt;
+  std::string out;
+  out.reserve(bytes.size());
+  const char* in = bytes.data();
+  size_t inLeft = bytes.size();
+  if (converter.run(in, inLeft, out) != Converter::Stop::Done) return std::nullopt;
+  return out;
+}
+
 }  // namespace
 
 const char* iconvName(TextEncoding encoding) {
@@ -161,14 +197,23 @@ bool isValidUTF8(const std::string& bytes) {
 std::optional<std::string> convertBytes(const std::string& bytes, TextEncoding from, TextEncoding to) {
   if (from == TextEncoding::UTF8 && !isValidUTF8(bytes)) return std::nullopt;
   if (isASCIICompatible(from) && isASCIICompatible(to) && isASCII(bytes)) return bytes;
-  if (from == TextEncoding::UTF8 && to == TextEncoding::UTF8) return bytes;
-  Converter converter(from, to);
-  if (!converter.ok()) return std::nullopt;
-  std::string out;
-  out.reserve(bytes.size());
-  const char* in = bytes.data();
-  size_t inLeft = bytes.size();
-  if (converter.run(in, inLeft, out) != Converter::Stop::Done) return std::nullopt;
+  if (from == to || (isMacRoman(from) && isMacRoman(to))) {
+    if (from == TextEncoding::UTF8 || isMacRoman(from)) return bytes;  // every byte is Mac Roman
+    return iconvConvert(bytes, from, to);
+  }
+  // Mac Roman goes to and from UTF-8 only, where its 0xF0 is mended.
+  if ((isMacRoman(from) || isMacRoman(to)) && from != TextEncoding::UTF8 && to != TextEncoding::UTF8) {
+    const auto utf8 = convertBytes(bytes, from, TextEncoding::UTF8);
+    return utf8 ? convertBytes(*utf8, TextEncoding::UTF8, to) : std::nullopt;
+  }
+  if (isMacRoman(to)) {
+    if (bytes.find(kIconvMacRomanF0) != std::string::npos) return std::nullopt;
+    std::string prepared = bytes;
+    prepareMacRomanEncoding(prepared, std::string());
+    return iconvConvert(prepared, from, to);
+  }
+  auto out = iconvConvert(bytes, from, to);
+  if (out && isMacRoman(from)) fixMacRomanDecoded(*out);
   return out;
 }
 
@@ -189,6 +234,7 @@ std::string decodeToUTF8(const std::string& bytes, TextEncoding from) {
     inLeft -= skip;
     converter.reset();
   }
+  if (isMacRoman(from)) fixMacRomanDecoded(out);
   return out;
 }
 
@@ -199,6 +245,7 @@ std::string encodeFromUTF8(const std::string& utf8, TextEncoding to, const std::
   Converter converter(TextEncoding::UTF8, to);
   if (!converter.ok()) return valid;
   const std::string substitute = convertBytes(replacement, TextEncoding::UTF8, to).value_or(std::string());
+  if (isMacRoman(to)) prepareMacRomanEncoding(valid, replacement);
   std::string out;
   out.reserve(valid.size());
   const char* in = valid.data();
