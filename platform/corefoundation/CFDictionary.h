@@ -43,7 +43,8 @@ class DictionaryObject : public CFObject {
   // Borrowed; NULL when absent.
   CFTypeRef find(CFTypeRef key) const;
   // Retains key and value; a present key keeps its place and its first key
-  // object, and releases its old value.
+  // object, and releases its old value. These calls do not check
+  // mutability: the CFDictionary... calls do (requireMutable).
   void set(CFTypeRef key, CFTypeRef value);
   // Only when absent.
   void add(CFTypeRef key, CFTypeRef value);

@@ -1,0 +1,120 @@
+#include "platform/corefoundation/ConstantTable.h"
+
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/corefoundation/CFArray.h"
+#include "platform/corefoundation/CFDictionary.h"
+#include "platform/corefoundation/CFNumber.h"
+#include "platform/corefoundation/CFString.h"
+
+namespace corefoundation {
+
+namespace {
+
+enum class Kind { String, BooleanTrue, BooleanFalse, ArrayCallBacks, DictionaryKeyCallBacks, DictionaryValueCallBacks };
+
+struct Row {
+  const char* name;
+  Kind kind;
+  const char* text;  // the exported string, for Kind::String
+};
+
+// Every constant the program looks up by name, with the value the desktop
+// system exports under that name. Add rows here.
+const Row kRows[] = {
+    // Boolean objects
+    {"kCFBooleanTrue", Kind::BooleanTrue, nullptr},
+    {"kCFBooleanFalse", Kind::BooleanFalse, nullptr},
+
+    // Container callbacks
+    {"kCFTypeArrayCallBacks", Kind::ArrayCallBacks, nullptr},
+    {"kCFTypeDictionaryKeyCallBacks", Kind::DictionaryKeyCallBacks, nullptr},
+    {"kCFTypeDictionaryValueCallBacks", Kind::DictionaryValueCallBacks, nullptr},
+
+    // Locale keys
+    {"kCFLocaleUsesMetricSystem", Kind::String, "kCFLocaleUsesMetricSystemKey"},
+    {"kCFLocaleIdentifier", Kind::String, "kCFLocaleIdentifierKey"},
+    {"kCFLocaleDecimalSeparator", Kind::String, "kCFLocaleDecimalSeparatorKey"},
+
+    // Uniform type identifiers
+    {"kUTTagClassFilenameExtension", Kind::String, "public.filename-extension"},
+    {"kUTTagClassOSType", Kind::String, "com.apple.ostype"},
+    {"kUTTypeData", Kind::String, "public.data"},
+
+    // Image I/O property keys
+    {"kCGImagePropertyTIFFDictionary", Kind::String, "{TIFF}"},
+    {"kCGImagePropertyExifDictionary", Kind::String, "{Exif}"},
+    {"kCGImagePropertyIPTCDictionary", Kind::String, "{IPTC}"},
+    {"kCGImagePropertyGPSDictionary", Kind::String, "{GPS}"},
+    {"kCGImagePropertyJFIFDictionary", Kind::String, "{JFIF}"},
+    {"kCGImagePropertyOrientation", Kind::String, "Orientation"},
+    {"kCGImagePropertyPixelWidth", Kind::String, "PixelWidth"},
+    {"kCGImagePropertyPixelHeight", Kind::String, "PixelHeight"},
+    {"kCGImagePropertyHasAlpha", Kind::String, "HasAlpha"},
+
+    // Image I/O option keys
+    {"kCGImageSourceShouldCache", Kind::String, "kCGImageSourceShouldCache"},
+    {"kCGImageSourceCreateThumbnailFromImageAlways", Kind::String, "kCGImageSourceCreateThumbnailFromImageAlways"},
+    {"kCGImageSourceCreateThumbnailFromImageIfAbsent", Kind::String, "kCGImageSourceCreateThumbnailFromImageIfAbsent"},
+    {"kCGImageSourceCreateThumbnailWithTransform", Kind::String, "kCGImageSourceCreateThumbnailWithTransform"},
+    {"kCGImageSourceThumbnailMaxPixelSize", Kind::String, "kCGImageSourceThumbnailMaxPixelSize"},
+    {"kCGImageDestinationLossyCompressionQuality", Kind::String, "kCGImageDestinationLossyCompressionQuality"},
+
+    // Colour-space names
+    {"kCGColorSpaceGenericRGB", Kind::String, "kCGColorSpaceGenericRGB"},
+    {"kCGColorSpaceGenericGray", Kind::String, "kCGColorSpaceGenericGray"},
+    {"kCGColorSpaceGenericCMYK", Kind::String, "kCGColorSpaceGenericCMYK"},
+    {"kCGColorSpaceGenericRGBLinear", Kind::String, "kCGColorSpaceGenericRGBLinear"},
+    {"kCGColorSpaceGenericGrayGamma2_2", Kind::String, "kCGColorSpaceGenericGrayGamma2_2"},
+    {"kCGColorSpaceAdobeRGB1998", Kind::String, "kCGColorSpaceAdobeRGB1998"},
+    {"kCGColorSpaceSRGB", Kind::String, "kCGColorSpaceSRGB"},
+};
+
+struct Symbols {
+  // One slot per row (never resized, so slot addresses stay put): the
+  // variable that holds a string or Boolean constant.
+  std::vector<CFTypeRef> slots;
+  std::unordered_map<std::string, size_t> rowByName;
+};
+
+const Symbols& symbols() {
+  static const Symbols table = [] {
+    Symbols s;
+    const size_t count = sizeof kRows / sizeof kRows[0];
+    s.slots.assign(count, nullptr);
+    for (size_t i = 0; i < count; ++i) {
+      const Row& row = kRows[i];
+      s.rowByName.emplace(row.name, i);
+      if (row.kind == Kind::String) s.slots[i] = CFStringMakeConstant(row.text);
+      if (row.kind == Kind::BooleanTrue) s.slots[i] = kCFBooleanTrue();
+      if (row.kind == Kind::BooleanFalse) s.slots[i] = kCFBooleanFalse();
+    }
+    return s;
+  }();
+  return table;
+}
+
+}  // namespace
+
+void* constantSymbolAddress(const std::string& name) {
+  const Symbols& s = symbols();
+  auto it = s.rowByName.find(name);
+  if (it == s.rowByName.end()) return nullptr;
+  switch (kRows[it->second].kind) {
+    case Kind::ArrayCallBacks: return const_cast<CFArrayCallBacks*>(&kCFTypeArrayCallBacks);
+    case Kind::DictionaryKeyCallBacks: return const_cast<CFDictionaryKeyCallBacks*>(&kCFTypeDictionaryKeyCallBacks);
+    case Kind::DictionaryValueCallBacks:
+      return const_cast<CFDictionaryValueCallBacks*>(&kCFTypeDictionaryValueCallBacks);
+    default: return const_cast<CFTypeRef*>(&s.slots[it->second]);
+  }
+}
+
+CFTypeRef constantValue(const std::string& name) {
+  const Symbols& s = symbols();
+  auto it = s.rowByName.find(name);
+  return it == s.rowByName.end() ? nullptr : s.slots[it->second];
+}
+
+}  // namespace corefoundation
