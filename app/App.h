@@ -1,5 +1,9 @@
 #pragma once
 // The Merrowick application object.
+//
+// Command-line option: --quit-after-open starts the program, opens the main
+// window and quits as soon as the event loop has shown it; the exit status
+// is 0 when the window was shown (a smoke test of the start-up).
 #include "platform/framework/ui/Application.h"
 
 namespace framework::ui {
@@ -17,5 +21,8 @@ class App : public framework::ui::Application {
   void Open() override;
 
  private:
+  void quitOnceShown();
+
   framework::ui::Window* mainWindow_ = nullptr;
+  bool quitAfterOpen_ = false;
 };

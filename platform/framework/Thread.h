@@ -2,7 +2,10 @@
 // The framework's cooperative thread. Run() executes on a fiber that the
 // main thread resumes from a Qt timer; it gives the main thread back only
 // where it yields or sleeps, so code written for it needs no locks. Nothing
-// runs beside the main thread.
+// runs beside the main thread. Threads take their turns in the order they
+// started, one turn each per round. A thread owned by a std::shared_ptr is
+// kept alive by the scheduler until its Run() ends; destroying a running
+// thread unwinds its Run() first, from the destructor.
 #include <cstdint>
 #include <memory>
 
@@ -22,19 +25,31 @@ class Thread : public Object {
   void start();
   State state() const;
   bool isRunning() const { return state() != State::NotRunning; }
-  // Asks the thread to end; it ends at its next yield or sleep.
+  // Asks the thread to end; it ends at its next yield or sleep (a sleeping
+  // or suspended thread ends at its next turn). Its Run() is unwound by an
+  // exception that is no std::exception, so only catch (...) sees it.
   void kill();
+  // Holds the thread at its next yield (at once when called from inside it)
+  // until resume().
+  void suspend();
+  void resume();
+  // The framework's priority (5 is normal). It is kept for callers that read
+  // it back; every thread gets one turn per round whatever its priority.
+  int32_t priority() const { return priority_; }
+  void setPriority(int32_t priority) { priority_ = priority; }
 
   // Called from inside Run(): give the other fibers and the main thread a
   // turn. From the main thread: does nothing.
   static void yieldNow();
   // Called from inside Run(): sleep at least `ms`, letting the others run.
+  // From the main thread: blocks the main thread for `ms`.
   static void sleep(int32_t ms);
   // The thread whose Run() is executing, or nil on the main thread.
   static Thread* current();
 
   // Runs the fiber scheduler until every thread has ended or `timeoutMs`
-  // passed, processing Qt events between turns (tests, shutdown).
+  // passed, processing Qt events between turns (tests, shutdown). Answers
+  // true when none is left. From inside a thread it answers false at once.
   static bool waitForAll(int32_t timeoutMs);
 
  protected:
@@ -45,6 +60,7 @@ class Thread : public Object {
   friend struct Fiber;
   friend class ThreadScheduler;
   std::unique_ptr<Fiber> fiber_;
+  int32_t priority_ = 5;
 };
 
 }  // namespace framework

@@ -16,13 +16,17 @@ class Application : public QApplication {
 
   static Application* instance();
 
-  // Raises Open() once the event loop runs, then runs it; returns the exit
-  // code.
+  // Runs the event loop; as soon as it runs, raises Open() and then
+  // OpenDocument() for every command-line argument that is no option (the
+  // files handed over at launch). Returns the exit code.
   int run();
 
   bool notify(QObject* receiver, QEvent* event) override;
 
  protected:
+  // Turns a QFileOpenEvent into OpenDocument().
+  bool event(QEvent* event) override;
+
   // The application has started and its event loop runs.
   virtual void Open() {}
   // A file was handed to the application to open.

@@ -1,0 +1,49 @@
+#include "platform/framework/ui/Application.h"
+
+#include <QFileOpenEvent>
+#include <QStringList>
+#include <QTimer>
+
+#include "platform/framework/UnhandledException.h"
+
+namespace framework::ui {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  QObject::connect(this, &QCoreApplication::aboutToQuit, this,
+                   [this] { UnhandledException::guard([this] { Close(); }); });
+}
+
+Application::~Application() = default;
+
+Application* Application::instance() { return dynamic_cast<Application*>(QCoreApplication::instance()); }
+
+int Application::run() {
+  QTimer::singleShot(0, this, [this] {
+    UnhandledException::guard([this] { Open(); });
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+      if (arguments[i].startsWith('-')) continue;
+      const std::string path = arguments[i].toStdString();
+      UnhandledException::guard([this, &path] { OpenDocument(FolderItem::create(path)); });
+    }
+  });
+  return exec();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  bool result = false;
+  UnhandledException::guard([&] { result = QApplication::notify(receiver, event); });
+  return result;
+}
+
+bool Application::event(QEvent* event) {
+  if (event->type() != QEvent::FileOpen) return QApplication::event(event);
+  const QString file = static_cast<QFileOpenEvent*>(event)->file();
+  if (!file.isEmpty()) {
+    const std::string path = file.toStdString();
+    UnhandledException::guard([this, &path] { OpenDocument(FolderItem::create(path)); });
+  }
+  return true;
+}
+
+}  // namespace framework::ui

@@ -1,0 +1,34 @@
+// The program starts, shows its main window and quits cleanly.
+#include "app/App.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "platform/framework/ui/Window.h"
+#include "tests/app/AppUnderTest.h"
+
+TEST(App, TheProgramStartsShowsItsWindowOffscreenAndExitsCleanly) {
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  program.setProcessEnvironment(environment);
+  program.start(MERROWICK_PROGRAM, {"--quit-after-open"});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  ASSERT_TRUE(program.waitForFinished(60000));
+  const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+  EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
+  EXPECT_FALSE(errors.contains("QFontDatabase")) << errors.toStdString();  // fonts are installed
+}
+
+TEST(App, OpenShowsTheMainWindowTitledMerrowick) {
+  AppUnderTest& app = AppUnderTest::get();
+  EXPECT_EQ(app.applicationName(), "Merrowick");
+  ASSERT_EQ(app.mainWindow(), nullptr);  // not before the open event
+  app.raiseOpen();
+  ASSERT_NE(app.mainWindow(), nullptr);
+  EXPECT_TRUE(app.mainWindow()->isVisible());
+  EXPECT_EQ(app.mainWindow()->title(), "Merrowick");
+}

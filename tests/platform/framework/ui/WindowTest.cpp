@@ -1,0 +1,142 @@
+// The framework window's events.
+#include "platform/framework/ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/UnhandledException.h"
+#include "tests/support/TestSupport.h"
+
+using testing_support::processEventsUntil;
+
+namespace {
+
+class RecordingWindow : public framework::ui::Window {
+ public:
+  std::vector<std::string> events;
+  bool cancelClose = false;
+  std::function<void()> onOpen;
+  std::function<void()> onCancelClose;
+
+  int count(const std::string& name) const { return int(std::count(events.begin(), events.end(), name)); }
+
+ protected:
+  void Open() override {
+    events.push_back(isVisible() ? "Open" : "Open while hidden");
+    if (onOpen) onOpen();
+  }
+  bool CancelClose() override {
+    events.push_back("CancelClose");
+    if (onCancelClose) onCancelClose();
+    return cancelClose;
+  }
+  void Close() override { events.push_back("Close"); }
+  void Activate() override { events.push_back("Activate"); }
+  void Deactivate() override { events.push_back("Deactivate"); }
+  void Resized() override { events.push_back("Resized"); }
+};
+
+// Counts what reached the unhandled-exception hook while it lives.
+class HandlerProbe {
+ public:
+  HandlerProbe() {
+    previous_ = framework::UnhandledException::setHandler([this](const framework::RuntimeException& e) {
+      seen.push_back(e.className());
+      return true;
+    });
+  }
+  ~HandlerProbe() { framework::UnhandledException::setHandler(std::move(previous_)); }
+  std::vector<std::string> seen;
+
+ private:
+  framework::UnhandledException::Handler previous_;
+};
+
+}  // namespace
+
+TEST(Window, TitleIsUtf8) {
+  framework::ui::Window window;
+  window.setTitle("Grüße – Merrowick");
+  EXPECT_EQ(window.title(), "Grüße – Merrowick");
+  EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Grüße – Merrowick"));
+}
+
+TEST(Window, OpenComesOnceBeforeTheFirstShow) {
+  RecordingWindow window;
+  window.resize(200, 100);
+  EXPECT_TRUE(window.events.empty());
+  window.show();
+  window.hide();
+  window.show();
+  QApplication::processEvents();
+  EXPECT_EQ(window.count("Open"), 1);
+  EXPECT_EQ(window.events.front(), "Open");
+  EXPECT_EQ(window.count("Resized"), 0);  // the sizes before the first show raise nothing
+}
+
+TEST(Window, AFailingOpenIsReportedAndTheWindowShows) {
+  HandlerProbe probe;
+  RecordingWindow window;
+  window.onOpen = [] { throw framework::OutOfBoundsException("toolbar item"); };
+  window.show();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(probe.seen, std::vector<std::string>{"OutOfBoundsException"});
+}
+
+TEST(Window, CancelCloseDecidesWhetherItCloses) {
+  struct Case {
+    const char* name;
+    bool cancel;
+    bool throws;
+    bool closes;
+  };
+  const std::vector<Case> cases = {
+      {"cancelled", true, false, false},
+      {"allowed", false, false, true},
+      {"handler failed: stays open", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HandlerProbe probe;
+    RecordingWindow window;
+    window.cancelClose = c.cancel;
+    if (c.throws) window.onCancelClose = [] { throw framework::IOException("save failed"); };
+    window.show();
+    EXPECT_EQ(window.close(), c.closes);
+    EXPECT_EQ(window.isVisible(), !c.closes);
+    EXPECT_EQ(window.count("CancelClose"), 1);
+    EXPECT_EQ(window.count("Close"), c.closes ? 1 : 0);
+    EXPECT_EQ(probe.seen.size(), c.throws ? 1u : 0u);
+  }
+}
+
+TEST(Window, ActivateAndDeactivateFollowTheActiveWindow) {
+  RecordingWindow first;
+  RecordingWindow second;
+  first.show();
+  second.show();
+  first.activateWindow();
+  ASSERT_TRUE(processEventsUntil([&] { return first.count("Activate") >= 1 && first.isActiveWindow(); }));
+  second.activateWindow();
+  ASSERT_TRUE(processEventsUntil([&] { return second.isActiveWindow() && first.count("Deactivate") >= 1; }));
+  EXPECT_GE(second.count("Activate"), 1);
+  EXPECT_EQ(first.events.back(), "Deactivate");
+  EXPECT_EQ(second.events.back(), "Activate");
+}
+
+TEST(Window, ResizedFollowsSizeChangesOfAnOpenWindow) {
+  RecordingWindow window;
+  window.resize(300, 200);
+  window.show();
+  QApplication::processEvents();
+  const int before = window.count("Resized");
+  window.resize(420, 260);
+  ASSERT_TRUE(processEventsUntil([&] { return window.count("Resized") > before; }));
+  EXPECT_EQ(window.size(), QSize(420, 260));
+}
