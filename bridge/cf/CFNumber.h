@@ -1,0 +1,28 @@
+#pragma once
+// Wrapper of a Core Foundation number. Stored forms by framework kind:
+// double code 6; 32-bit integer code 3; 64-bit integer within 32 bits code
+// 10 (4 bytes), outside code 4 (8 bytes); unsigned 64-bit code 11; single
+// code 5; any other value as a double.
+#include "bridge/cf/CFType.h"
+
+class CFNumber : public CFType {
+ public:
+  // Slot 4.
+  using CFType::CFType;
+  // Slot 7, Constructor (variant).
+  explicit CFNumber(const framework::Variant& value);
+  // Slot 8: the value read in its own type: codes 1, 2, 3, 8, 9, 10 give a
+  // 32-bit integer, 4 a 64-bit integer, 11 an unsigned 64-bit integer, any
+  // other a double; nil when it cannot be read exactly.
+  virtual framework::Variant NumberValue() const;
+
+  static int32_t CFNumberGetTypeID();
+  static std::shared_ptr<CFNumber> Create(corefoundation::CFTypeRef ref, bool retain);
+  // 0 for a nil ref.
+  static int32_t ConvertToInteger(corefoundation::CFTypeRef ref, bool retain);
+  static float ConvertToSingle(corefoundation::CFTypeRef ref, bool retain);
+
+  std::string className() const override { return "CFNumber"; }
+};
+
+using CFNumberPtr = std::shared_ptr<CFNumber>;

@@ -1,0 +1,75 @@
+#include "bridge/cf/CFString.h"
+
+#include <vector>
+
+#include "platform/framework/Exceptions.h"
+
+namespace cf = corefoundation;
+
+namespace {
+
+// The Core Foundation code of a framework text encoding (none = Mac Roman).
+cf::CFStringEncoding encodingCode(framework::TextEncoding encoding) {
+  using E = framework::TextEncoding;
+  switch (encoding) {
+    case E::None:
+    case E::MacRoman: return cf::kCFStringEncodingMacRoman;
+    case E::UTF8: return cf::kCFStringEncodingUTF8;
+    case E::UTF16LE: return cf::kCFStringEncodingUTF16LE;
+    case E::UTF16BE: return cf::kCFStringEncodingUTF16BE;
+    case E::UTF32LE: return cf::kCFStringEncodingUTF32LE;
+    case E::Latin1: return cf::kCFStringEncodingISOLatin1;
+    case E::WindowsLatin1: return cf::kCFStringEncodingWindowsLatin1;
+    case E::ASCII: return cf::kCFStringEncodingASCII;
+  }
+  return cf::kCFStringEncodingInvalidId;
+}
+
+bool isWideEncoding(framework::TextEncoding encoding) {
+  using E = framework::TextEncoding;
+  return encoding == E::UTF16LE || encoding == E::UTF16BE || encoding == E::UTF32LE;
+}
+
+}  // namespace
+
+cf::CFStringRef CFString::CreateStringRef(const framework::String& text) {
+  // A C string ends at its first NUL byte. Texts in UTF-16 or UTF-32 hold
+  // NUL bytes inside their characters, so they go in as UTF-8.
+  framework::String source = isWideEncoding(text.encoding()) ? framework::String(text.toUTF8()) : text;
+  return cf::CFStringCreateWithCString(cf::kCFAllocatorDefault, source.bytes().c_str(), encodingCode(source.encoding()));
+}
+
+CFString::CFString(const framework::String& text) { setHandle(CreateStringRef(text)); }
+
+framework::String CFString::TextOf(cf::CFTypeRef ref) {
+  auto* string = cf::cf_cast<cf::StringObject>(ref);
+  if (!string) return framework::String();
+  const cf::CFIndex length = cf::CFStringGetLength(string);
+  const cf::CFIndex size = cf::CFStringGetMaximumSizeForEncoding(length, cf::kCFStringEncodingUTF8) + 1;
+  std::vector<char> buffer(size_t(size), '\0');
+  if (!cf::CFStringGetCString(string, buffer.data(), size, cf::kCFStringEncodingUTF8)) return framework::String();
+  // The exact byte length keeps NUL characters inside the string.
+  cf::CFIndex used = 0;
+  cf::CFStringGetBytes(string, cf::CFRangeMake(0, length), cf::kCFStringEncodingUTF8, 0, false, nullptr, 0, &used);
+  return framework::String(std::string(buffer.data(), size_t(used)));
+}
+
+framework::String CFString::StringValue() const { return TextOf(Handle()); }
+
+int32_t CFString::Compare(const std::shared_ptr<CFString>& other) const {
+  auto* mine = cf::cf_cast<cf::StringObject>(requireHandle("CFString.Compare"));
+  auto* theirs = cf::cf_cast<cf::StringObject>(CoreFoundation::requireWrapper(other, "CFString.Compare"));
+  if (!mine || !theirs) throw framework::TypeMismatchException("CFString.Compare: not a string");
+  return int32_t(cf::CFStringCompare(mine, theirs, 0));
+}
+
+int32_t CFString::CFStringGetTypeID() { return int32_t(cf::CFStringGetTypeID()); }
+
+std::shared_ptr<CFString> CFString::Create(cf::CFTypeRef ref, bool retain) {
+  return CoreFoundation::createWrapper<CFString>(ref, retain);
+}
+
+framework::String CFString::ConvertToString(cf::CFTypeRef ref, bool retain) {
+  if (!ref) return framework::String();
+  return CFString(ref, retain).StringValue();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Wrapper of a Core Foundation UUID.
+#include "bridge/cf/CFString.h"
+#include "bridge/cf/CFType.h"
+
+class CFUUID : public CFType {
+ public:
+  // Slot 4.
+  using CFType::CFType;
+  // Slot 7: the standard text form, 36 upper-case characters (owned), or nil.
+  virtual CFStringPtr CreateString() const;
+  // Slot 8: the text of CreateString; "" when there is none.
+  virtual framework::String StringValue() const;
+
+  // A new random UUID, or nil when the system makes none.
+  static std::shared_ptr<CFUUID> CreateCFUUID();
+
+  std::string className() const override { return "CFUUID"; }
+};
+
+using CFUUIDPtr = std::shared_ptr<CFUUID>;
