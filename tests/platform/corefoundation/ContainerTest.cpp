@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/corefoundation/CFArray.h"
+#include "platform/corefoundation/CFDictionary.h"
+#include "platform/corefoundation/CFNumber.h"
+#include "platform/corefoundation/CFString.h"
+#include "platform/corefoundation/NativeException.h"
+#include "tests/platform/corefoundation/CFTestSupport.h"
+
+using namespace corefoundation;
+using cftest::own;
+
+namespace {
+
+CFMutableDictionaryRef newDictionary() {
+  return CFDictionaryCreateMutable(nullptr, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks);
+}
+
+std::vector<std::string> keyTexts(CFDictionaryRef dict) {
+  std::vector<CFTypeRef> keys(size_t(CFDictionaryGetCount(dict)));
+  CFDictionaryGetKeysAndValues(dict, keys.data(), nullptr);
+  std::vector<std::string> texts;
+  for (CFTypeRef key : keys) texts.push_back(CFStringGetUTF8(cf_cast<StringObject>(key)));
+  return texts;
+}
+
+void setText(CFMutableDictionaryRef dict, const std::string& key, CFTypeRef value) {
+  auto k = own(CFStringCreateWithUTF8(key));
+  CFDictionarySetValue(dict, k.get(), value);
+}
+
+}  // namespace
+
+TEST(CFDictionary, KeepsInsertionOrderThroughReplaceAndRemove) {
+  auto dict = own(newDictionary());
+  auto value = own(CFStringCreateWithUTF8("v"));
+  std::vector<std::string> expected;
+  for (int i = 0; i < 100; ++i) {
+    setText(dict.get(), "k" + std::to_string(i), value.get());
+    expected.push_back("k" + std::to_string(i));
+  }
+  for (int i = 0; i < 100; i += 3) {  // enough removals to compact the entries
+    auto k = own(CFStringCreateWithUTF8("k" + std::to_string(i)));
+    CFDictionaryRemoveValue(dict.get(), k.get());
+  }
+  std::vector<std::string> kept;
+  for (int i = 0; i < 100; ++i)
+    if (i % 3) kept.push_back("k" + std::to_string(i));
+  setText(dict.get(), "k1", value.get());  // replacing keeps the place
+  EXPECT_EQ(keyTexts(dict.get()), kept);
+  EXPECT_EQ(CFDictionaryGetCount(dict.get()), CFIndex(kept.size()));
+}
+
+TEST(CFDictionary, RetainsWhatItHoldsAndReleasesOnReplaceAndRemove) {
+  auto dict = own(newDictionary());
+  auto first = own(CFStringCreateWithUTF8("first"));
+  auto second = own(CFStringCreateWithUTF8("second"));
+  setText(dict.get(), "a", first.get());
+  EXPECT_EQ(CFGetRetainCount(first.get()), 2);
+  setText(dict.get(), "a", second.get());
+  EXPECT_EQ(CFGetRetainCount(first.get()), 1);
+  EXPECT_EQ(CFGetRetainCount(second.get()), 2);
+  // A different key object with the same text finds the entry.
+  auto key = own(CFStringCreateWithCString(nullptr, "a", kCFStringEncodingMacRoman));
+  EXPECT_EQ(CFDictionaryGetValue(dict.get(), key.get()), second.get());
+  CFDictionaryRemoveValue(dict.get(), key.get());
+  EXPECT_EQ(CFGetRetainCount(second.get()), 1);
+  EXPECT_EQ(CFDictionaryGetValue(dict.get(), key.get()), nullptr);
+}
+
+TEST(CFDictionary, NullEntriesAndImmutableChangesRaiseTheNativeException) {
+  auto dict = own(newDictionary());
+  auto value = own(CFStringCreateWithUTF8("v"));
+  auto key = own(CFStringCreateWithUTF8("k"));
+  EXPECT_THROW(CFDictionarySetValue(dict.get(), key.get(), nullptr), NativeException);
+  EXPECT_THROW(CFDictionarySetValue(dict.get(), nullptr, value.get()), NativeException);
+  EXPECT_EQ(CFDictionaryGetCount(dict.get()), 0);
+  CFDictionarySetValue(dict.get(), key.get(), value.get());
+  auto frozen = own(CFDictionaryCreateCopy(nullptr, dict.get()));
+  EXPECT_EQ(frozen->className(), "__NSDictionaryI");
+  EXPECT_EQ(dict->className(), "__NSDictionaryM");
+  EXPECT_THROW(CFDictionarySetValue(frozen.get(), key.get(), value.get()), NativeException);
+  EXPECT_THROW(CFDictionaryRemoveValue(frozen.get(), key.get()), NativeException);
+  EXPECT_EQ(CFDictionaryGetCount(frozen.get()), 1);
+  EXPECT_TRUE(CFEqual(frozen.get(), dict.get()));
+}
+
+TEST(CFDictionary, AcceptsOnlyTheStandardCallBacks) {
+  CFDictionaryKeyCallBacks custom = kCFTypeDictionaryKeyCallBacks;
+  custom.retain = nullptr;
+  EXPECT_EQ(CFDictionaryCreateMutable(nullptr, 0, &custom, &kCFTypeDictionaryValueCallBacks), nullptr);
+  EXPECT_EQ(CFDictionaryCreateMutable(nullptr, 0, nullptr, nullptr), nullptr);
+  CFArrayCallBacks array = kCFTypeArrayCallBacks;
+  array.release = nullptr;
+  EXPECT_EQ(CFArrayCreateMutable(nullptr, 0, &array), nullptr);
+}
+
+TEST(CFArray, ChecksIndexesNullAndMutability) {
+  auto array = own(CFArrayCreateMutable(nullptr, 0, &kCFTypeArrayCallBacks));
+  auto a = own(CFStringCreateWithUTF8("a"));
+  auto b = own(CFStringCreateWithUTF8("b"));
+  CFArrayAppendValue(array.get(), a.get());
+  CFArrayAppendValue(array.get(), b.get());
+  EXPECT_EQ(CFArrayGetValueAtIndex(array.get(), 1), b.get());
+  EXPECT_THROW(CFArrayGetValueAtIndex(array.get(), 2), NativeException);
+  EXPECT_THROW(CFArrayGetValueAtIndex(array.get(), -1), NativeException);
+  EXPECT_THROW(CFArrayAppendValue(array.get(), nullptr), NativeException);
+  CFArraySetValueAtIndex(array.get(), 0, b.get());
+  EXPECT_EQ(CFGetRetainCount(a.get()), 1);
+  EXPECT_EQ(CFGetRetainCount(b.get()), 3);
+  auto frozen = own(CFArrayCreateCopy(nullptr, array.get()));
+  EXPECT_EQ(frozen->className(), "__NSArrayI");
+  EXPECT_THROW(CFArrayAppendValue(frozen.get(), a.get()), NativeException);
+  CFArrayRemoveValueAtIndex(array.get(), 0);
+  EXPECT_EQ(CFArrayGetCount(array.get()), 1);
+  EXPECT_EQ(CFArrayGetCount(frozen.get()), 2);
+}
