@@ -1,0 +1,24 @@
+#include "platform/native/ClassList.h"
+
+#include "platform/native/FoundationClasses.h"
+
+namespace native {
+
+void registerFoundationClasses() {
+  registerStringClasses();
+  registerNumberClasses();
+  registerArrayClasses();
+  registerDictionaryClasses();
+  registerValueClasses();
+}
+
+// The order matters: a class registers after its superclass.
+void registerBuiltInClasses() {
+  registerRootClass();
+  registerFoundationClasses();
+  registerExceptionClass();
+  registerApplicationClass();
+  // AppKit stand-ins and the classes of other native modules follow here.
+}
+
+}  // namespace native
