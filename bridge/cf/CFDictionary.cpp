@@ -156,11 +156,12 @@ std::shared_ptr<CFDictionary> CFDictionary::Create(cf::CFTypeRef ref, bool retai
 std::shared_ptr<CFDictionary> CFDictionary::CreateWithDictionary(const framework::DictionaryPtr& dictionary) {
   if (!dictionary) throw framework::NilObjectException("CFDictionary.CreateWithDictionary: nil dictionary");
   auto result = std::make_shared<CFDictionary>();
-  const int32_t count = dictionary->count();
-  for (int32_t i = 0; i < count; ++i) {
-    const framework::Variant key = dictionary->key(i);
-    CFTypePtr value = CFType::CreateWithVariant(dictionary->value(key));
-    auto keyString = std::make_shared<CFString>(key.stringValue());
+  // The keys and values in the dictionary's own order.
+  const std::vector<framework::Variant> keys = dictionary->keys();
+  const std::vector<framework::Variant> values = dictionary->values();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    CFTypePtr value = CFType::CreateWithVariant(values[i]);
+    auto keyString = std::make_shared<CFString>(keys[i].stringValue());
     result->SetValue(keyString, value);
   }
   return result;

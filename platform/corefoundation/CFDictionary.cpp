@@ -81,8 +81,8 @@ CFTypeRef DictionaryObject::find(CFTypeRef key) const {
 
 void DictionaryObject::set(CFTypeRef key, CFTypeRef value) {
   checkEntry(*this, key, value);
-  auto it = index_.find(key);
-  if (it != index_.end()) {
+  auto [it, inserted] = index_.try_emplace(key, entries_.size());
+  if (!inserted) {
     Entry& entry = entries_[it->second];
     CFTypeRef old = entry.value;
     entry.value = CFRetain(value);
@@ -92,7 +92,6 @@ void DictionaryObject::set(CFTypeRef key, CFTypeRef value) {
   CFRetain(key);
   CFRetain(value);
   entries_.push_back(Entry{key, value});
-  index_.emplace(key, entries_.size() - 1);
   ++live_;
 }
 

@@ -40,7 +40,8 @@ std::optional<framework::TextEncoding> singleByteEncoding(CFStringEncoding encod
   }
 }
 
-bool decodeUTF8(const uint8_t* bytes, size_t length, std::u32string& out);
+template <class Sink>
+bool decodeUTF8(const uint8_t* s, size_t n, Sink&& sink);
 
 ByteTable buildByteTable(framework::TextEncoding encoding) {
   ByteTable table;
@@ -49,7 +50,9 @@ ByteTable buildByteTable(framework::TextEncoding encoding) {
     std::optional<std::string> utf8 = framework::convertBytes(std::string(1, char(b)), encoding,
                                                               framework::TextEncoding::UTF8);
     std::u32string decoded;
-    if (!utf8 || !decodeUTF8(reinterpret_cast<const uint8_t*>(utf8->data()), utf8->size(), decoded) ||
+    if (!utf8 ||
+        !decodeUTF8(reinterpret_cast<const uint8_t*>(utf8->data()), utf8->size(),
+                    [&decoded](char32_t cp) { decoded.push_back(cp); }) ||
         decoded.size() != 1)
       continue;
     table.toUnicode[size_t(b)] = decoded[0];
@@ -69,12 +72,14 @@ const ByteTable& byteTable(framework::TextEncoding encoding) {
 
 // ---- decoding -----------------------------------------------------------
 
-bool decodeUTF8(const uint8_t* s, size_t n, std::u32string& out) {
+// Calls sink with each code point; false for bytes that are no strict UTF-8.
+template <class Sink>
+bool decodeUTF8(const uint8_t* s, size_t n, Sink&& sink) {
   size_t i = 0;
   while (i < n) {
     uint8_t c = s[i];
     if (c < 0x80) {
-      out.push_back(c);
+      sink(char32_t(c));
       ++i;
       continue;
     }
@@ -90,7 +95,7 @@ bool decodeUTF8(const uint8_t* s, size_t n, std::u32string& out) {
       cp = (cp << 6) | (s[i + k] & 0x3F);
     }
     if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    out.push_back(cp);
+    sink(cp);
     i += extra + 1;
   }
   return true;
@@ -150,8 +155,12 @@ std::optional<std::u16string> decode(const uint8_t* bytes, size_t n, CFStringEnc
   switch (encoding) {
     case kCFStringEncodingUTF8:
       if (external && n >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) { bytes += 3; n -= 3; }
-      if (!decodeUTF8(bytes, n, cps)) return std::nullopt;
-      return toUTF16(cps);
+    {
+      std::u16string units;
+      units.reserve(n);
+      if (!decodeUTF8(bytes, n, [&units](char32_t cp) { appendUTF16(cp, units); })) return std::nullopt;
+      return units;
+    }
     case kCFStringEncodingUTF16:
     case kCFStringEncodingUTF16BE:
     case kCFStringEncodingUTF16LE: {
@@ -427,7 +436,8 @@ std::string CFStringGetUTF8(CFStringRef string) { return string ? string->utf8()
 
 CFStringRef CFStringMakeConstant(const char* utf8) {
   static std::mutex mutex;
-  static std::unordered_map<std::string, CFStringRef> constants;
+  // Never destroyed: the constants live for the whole process.
+  static auto& constants = *new std::unordered_map<std::string, CFStringRef>();
   std::lock_guard<std::mutex> lock(mutex);
   auto it = constants.find(utf8);
   if (it != constants.end()) return it->second;

@@ -80,8 +80,10 @@ struct Symbols {
 };
 
 const Symbols& symbols() {
-  static const Symbols table = [] {
-    Symbols s;
+  // Never destroyed: the constants live for the whole process.
+  static const Symbols& table = *[] {
+    auto* table = new Symbols;
+    Symbols& s = *table;
     const size_t count = sizeof kRows / sizeof kRows[0];
     s.slots.assign(count, nullptr);
     for (size_t i = 0; i < count; ++i) {
@@ -91,7 +93,7 @@ const Symbols& symbols() {
       if (row.kind == Kind::BooleanTrue) s.slots[i] = kCFBooleanTrue();
       if (row.kind == Kind::BooleanFalse) s.slots[i] = kCFBooleanFalse();
     }
-    return s;
+    return table;
   }();
   return table;
 }

@@ -1,0 +1,115 @@
+// The property-list value bridge on a generated 20,000-entry settings
+// dictionary: framework dictionary to Core Foundation, back, and the deep
+// clone, each against copying a std::map of the same entries.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "bridge/cf/CFDictionary.h"
+#include "platform/corefoundation/CFBase.h"
+#include "platform/framework/Collection.h"
+#include "platform/framework/Dictionary.h"
+
+namespace {
+
+constexpr int kEntries = 20000;
+
+// A value of each kind the card model saves, in turn.
+framework::Variant valueFor(int i) {
+  switch (i % 6) {
+    case 0: return framework::Variant(int32_t(i));
+    case 1: return framework::Variant(i * 0.25);
+    case 2: return framework::Variant("element " + std::to_string(i));
+    case 3: return framework::Variant(i % 2 == 0);
+    case 4: return framework::Variant(float(i) / 3);
+    default: {
+      auto frame = std::make_shared<framework::Collection>();
+      for (int k = 0; k < 4; ++k) frame->add(framework::Variant(float(i + k)));
+      return framework::Variant(frame);
+    }
+  }
+}
+
+std::string keyFor(int i) { return "setting " + std::to_string(i); }
+
+const framework::DictionaryPtr& settings() {
+  static const framework::DictionaryPtr d = [] {
+    auto dict = framework::Dictionary::create();
+    for (int i = 0; i < kEntries; ++i) dict->setValue(framework::Variant(keyFor(i)), valueFor(i));
+    return dict;
+  }();
+  return d;
+}
+
+const std::map<std::string, framework::Variant>& settingsMap() {
+  static const std::map<std::string, framework::Variant> m = [] {
+    std::map<std::string, framework::Variant> map;
+    for (int i = 0; i < kEntries; ++i) map[keyFor(i)] = valueFor(i);
+    return map;
+  }();
+  return m;
+}
+
+void BM_StdMapCopy(benchmark::State& state) {
+  for (auto _ : state) {
+    std::map<std::string, framework::Variant> copy = settingsMap();
+    benchmark::DoNotOptimize(copy);
+  }
+}
+
+void BM_CreateWithDictionary(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(CFDictionary::CreateWithDictionary(settings()));
+}
+
+void BM_DictionaryValue(benchmark::State& state) {
+  auto dict = CFDictionary::CreateWithDictionary(settings());
+  for (auto _ : state) benchmark::DoNotOptimize(dict->DictionaryValue());
+}
+
+void BM_CreateMutableClone(benchmark::State& state) {
+  auto dict = CFDictionary::CreateWithDictionary(settings());
+  for (auto _ : state) corefoundation::CFRelease(dict->CreateMutableClone());
+}
+
+BENCHMARK(BM_StdMapCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateWithDictionary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DictionaryValue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateMutableClone)->Unit(benchmark::kMillisecond);
+
+// Prints the usual table and keeps each run's CPU time for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0) cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void printRatios() const {
+    auto reference = cpu_.find("BM_StdMapCopy");
+    if (reference == cpu_.end() || reference->second <= 0) return;
+    for (const char* name : {"BM_CreateWithDictionary", "BM_DictionaryValue", "BM_CreateMutableClone"}) {
+      auto ours = cpu_.find(name);
+      if (ours == cpu_.end()) continue;
+      std::printf("ratio %s / std::map copy: %.2f\n", name + 3, ours->second / reference->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> cpu_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatios();
+  benchmark::Shutdown();
+  return 0;
+}
