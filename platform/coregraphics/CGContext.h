@@ -1,0 +1,169 @@
+#pragma once
+// Core Graphics drawing contexts over QPainter.
+//
+// A context draws into a target: a bitmap it owns (CGBitmap.h), or the
+// painter of a widget, framework picture, image or printer. Every context
+// starts y-up: its device space has the origin at the lower left and counts
+// device pixels; the transform it keeps (the CTM) maps user space into
+// that device space. The initial state is Core Graphics': the whole surface
+// as clip, opaque black fill and stroke, line width 1, butt caps, miter
+// joins with limit 10, alpha 1, antialiasing on, default interpolation.
+// The initial CTM is the identity for a bitmap, scale(device pixel ratio)
+// for a widget, picture or image, and scale(resolution ÷ 72) for a printer
+// or PDF writer (whose device space starts at the paper's lower left).
+//
+// As in Core Graphics, the current path, the text matrix and the text
+// position are not part of the saved graphics state. Path points are fixed
+// by the CTM when they are added; strokes use the CTM current when they
+// are painted (line widths and dash lengths are user units). Filling,
+// stroking and clipping consume the current path.
+//
+// Calls with a NULL context do nothing and answer zeros. An unmatched
+// restore is ignored.
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/corefoundation/CFBase.h"
+#include "platform/coregraphics/CGColor.h"
+#include "platform/coregraphics/CGGeometry.h"
+#include "platform/coregraphics/CGImage.h"
+#include "platform/coregraphics/CGPath.h"
+
+class QPaintDevice;
+class QPainter;
+
+namespace coregraphics {
+
+class ContextObject;  // CGContextObject.h
+using CGContextRef = ContextObject*;
+
+enum CGLineCap : int32_t { kCGLineCapButt = 0, kCGLineCapRound = 1, kCGLineCapSquare = 2 };
+enum CGLineJoin : int32_t { kCGLineJoinMiter = 0, kCGLineJoinRound = 1, kCGLineJoinBevel = 2 };
+enum CGPathDrawingMode : int32_t {
+  kCGPathFill = 0,
+  kCGPathEOFill = 1,
+  kCGPathStroke = 2,
+  kCGPathFillStroke = 3,
+  kCGPathEOFillStroke = 4,
+};
+enum CGInterpolationQuality : int32_t {
+  kCGInterpolationDefault = 0,
+  kCGInterpolationNone = 1,
+  kCGInterpolationLow = 2,
+  kCGInterpolationHigh = 3,
+  kCGInterpolationMedium = 4,
+};
+
+corefoundation::CFTypeID CGContextGetTypeID();
+// NULL-safe retain and release. A device context restores its painter's
+// state (and ends a painter it began itself) at its last release.
+CGContextRef CGContextRetain(CGContextRef c);
+void CGContextRelease(CGContextRef c);
+
+// Device contexts. One context serves one painter: asking again for the
+// same painter or device gives the same context, retained once more.
+// The painter must be active; its state is saved now and restored at the
+// last release. NULL for a NULL or inactive painter.
+CGContextRef CGContextCreateWithPainter(QPainter* painter);
+// The context of the device's active painter, or of a painter begun on
+// the device now (ended at the last release); NULL when neither works.
+CGContextRef CGContextCreateWithPaintDevice(QPaintDevice* device);
+
+// Graphics state.
+void CGContextSaveGState(CGContextRef c);
+void CGContextRestoreGState(CGContextRef c);
+
+// The current transform.
+void CGContextTranslateCTM(CGContextRef c, CGFloat tx, CGFloat ty);
+void CGContextScaleCTM(CGContextRef c, CGFloat sx, CGFloat sy);
+void CGContextRotateCTM(CGContextRef c, CGFloat angle);  // radians
+void CGContextConcatCTM(CGContextRef c, CGAffineTransform transform);
+// User space to device space; the identity for NULL.
+CGAffineTransform CGContextGetCTM(CGContextRef c);
+CGAffineTransform CGContextGetUserSpaceToDeviceSpaceTransform(CGContextRef c);
+CGPoint CGContextConvertPointToDeviceSpace(CGContextRef c, CGPoint point);
+CGPoint CGContextConvertPointToUserSpace(CGContextRef c, CGPoint point);
+// Bounding boxes of the mapped rectangle.
+CGRect CGContextConvertRectToDeviceSpace(CGContextRef c, CGRect rect);
+CGRect CGContextConvertRectToUserSpace(CGContextRef c, CGRect rect);
+
+// Line and paint settings.
+void CGContextSetLineWidth(CGContextRef c, CGFloat width);
+void CGContextSetLineCap(CGContextRef c, CGLineCap cap);
+void CGContextSetLineJoin(CGContextRef c, CGLineJoin join);
+void CGContextSetMiterLimit(CGContextRef c, CGFloat limit);
+// Lengths in user units. count 0 turns dashing off; a negative length, or
+// lengths that add up to 0, turn it off too.
+void CGContextSetLineDash(CGContextRef c, CGFloat phase, const CGFloat* lengths, size_t count);
+void CGContextSetShouldAntialias(CGContextRef c, bool shouldAntialias);
+void CGContextSetInterpolationQuality(CGContextRef c, CGInterpolationQuality quality);
+CGInterpolationQuality CGContextGetInterpolationQuality(CGContextRef c);
+void CGContextSetAlpha(CGContextRef c, CGFloat alpha);
+// Components are clamped to 0…1.
+void CGContextSetRGBFillColor(CGContextRef c, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha);
+void CGContextSetRGBStrokeColor(CGContextRef c, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha);
+void CGContextSetGrayFillColor(CGContextRef c, CGFloat gray, CGFloat alpha);
+void CGContextSetGrayStrokeColor(CGContextRef c, CGFloat gray, CGFloat alpha);
+// A NULL colour leaves the colour unchanged.
+void CGContextSetFillColorWithColor(CGContextRef c, CGColorRef color);
+void CGContextSetStrokeColorWithColor(CGContextRef c, CGColorRef color);
+
+// The current path.
+void CGContextBeginPath(CGContextRef c);
+void CGContextMoveToPoint(CGContextRef c, CGFloat x, CGFloat y);
+void CGContextAddLineToPoint(CGContextRef c, CGFloat x, CGFloat y);
+void CGContextAddQuadCurveToPoint(CGContextRef c, CGFloat cpx, CGFloat cpy, CGFloat x, CGFloat y);
+void CGContextAddCurveToPoint(CGContextRef c, CGFloat cp1x, CGFloat cp1y, CGFloat cp2x, CGFloat cp2y, CGFloat x,
+                              CGFloat y);
+void CGContextAddArcToPoint(CGContextRef c, CGFloat x1, CGFloat y1, CGFloat x2, CGFloat y2, CGFloat radius);
+void CGContextAddRect(CGContextRef c, CGRect rect);
+void CGContextAddEllipseInRect(CGContextRef c, CGRect rect);
+void CGContextAddPath(CGContextRef c, CGPathRef path);
+void CGContextClosePath(CGContextRef c);
+bool CGContextIsPathEmpty(CGContextRef c);
+// In user space; (0, 0) without a current point.
+CGPoint CGContextGetPathCurrentPoint(CGContextRef c);
+// In user space; CGRectNull for an empty path.
+CGRect CGContextGetPathBoundingBox(CGContextRef c);
+
+// Painting.
+void CGContextDrawPath(CGContextRef c, CGPathDrawingMode mode);
+void CGContextFillPath(CGContextRef c);
+void CGContextEOFillPath(CGContextRef c);
+void CGContextStrokePath(CGContextRef c);
+// The rectangle and ellipse calls leave the current path alone, except
+// that the ellipse calls clear it, as Core Graphics does.
+void CGContextFillRect(CGContextRef c, CGRect rect);
+void CGContextStrokeRect(CGContextRef c, CGRect rect);
+void CGContextStrokeRectWithWidth(CGContextRef c, CGRect rect, CGFloat width);
+void CGContextFillEllipseInRect(CGContextRef c, CGRect rect);
+void CGContextStrokeEllipseInRect(CGContextRef c, CGRect rect);
+// Transparent pixels (black where the target has no alpha), whatever the
+// alpha and colours.
+void CGContextClearRect(CGContextRef c, CGRect rect);
+// The image scaled into rect, its top row at the rect's larger y. A NULL
+// image draws nothing.
+void CGContextDrawImage(CGContextRef c, CGRect rect, CGImageRef image);
+
+// Clipping.
+void CGContextClip(CGContextRef c);
+void CGContextEOClip(CGContextRef c);
+void CGContextClipToRect(CGContextRef c, CGRect rect);
+// The user-space box of the clip; 0 × 0 for an empty clip.
+CGRect CGContextGetClipBoundingBox(CGContextRef c);
+
+// Text state (outside the graphics state).
+void CGContextSetTextMatrix(CGContextRef c, CGAffineTransform matrix);
+CGAffineTransform CGContextGetTextMatrix(CGContextRef c);
+void CGContextSetTextPosition(CGContextRef c, CGFloat x, CGFloat y);
+CGPoint CGContextGetTextPosition(CGContextRef c);
+
+// For the other stand-ins (text layout, image effects), which paint with
+// Qt themselves: the context's painter, set up for the current user space
+// (transform = CTM over the y-up base, clip, alpha, antialiasing and
+// interpolation applied). Keep it only until CGContextEndQtPainting;
+// changes made to the painter are forgotten then. NULL for NULL.
+QPainter* CGContextBeginQtPainting(CGContextRef c);
+void CGContextEndQtPainting(CGContextRef c);
+
+}  // namespace coregraphics
