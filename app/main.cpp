@@ -1,10 +1,12 @@
 #include "app/App.h"
 #include "app/Plugins.h"
+#include "graphics/CoreFoundationTypes.h"
 #include "platform/framework/Resources.h"
 
 int main(int argc, char** argv) {
   framework::setProgramPath(argc > 0 ? argv[0] : "");
   loadPlugins();
+  CoreGraphics::registerCoreFoundationTypes();
   App app(argc, argv);
   return app.run();
 }
