@@ -23,6 +23,8 @@ CFArray::CFArray(const std::shared_ptr<framework::Collection>& collection, cf::C
   for (const framework::Variant& item : collection->values()) AddValue(CFType::CreateWithVariant(item));
 }
 
+CFArray::CFArray() : CFArray(std::shared_ptr<framework::Collection>()) {}
+
 void CFArray::checkIndex(int32_t index, const char* operation) const {
   if (index < 0 || index >= Count())
     throw framework::OutOfBoundsException(std::string(operation) + ": index " + std::to_string(index) +

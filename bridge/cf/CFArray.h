@@ -8,6 +8,9 @@ class CFArray : public CFType {
  public:
   // Slot 4.
   using CFType::CFType;
+  // Constructor (no argument): a new empty mutable array with the standard
+  // type callbacks.
+  CFArray();
   // Slot 7: the element (borrowed).
   virtual corefoundation::CFTypeRef GetValue(int32_t index) const;
   // Slot 8: a new collection of every element converted (CreateVariant).
