@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/corefoundation/NativeException.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/native/ClassList.h"
 #include "platform/native/TypeEncoding.h"
 
@@ -342,6 +344,33 @@ Value sendMessage(const Value& receiver, SEL selector, const Arguments& args) {
 
 Value sendMessage(const Value& receiver, const std::string& selector, const Arguments& args) {
   return sendMessage(receiver, selectorNamed(selector), args);
+}
+
+void guardedCall(const std::function<void()>& body) {
+  ensureBuiltInClasses();
+  try {
+    body();
+  } catch (const NativeException& e) {
+    throw toObjCException(e);
+  } catch (const corefoundation::NativeException& e) {
+    // Raised before the registry installed its raiser.
+    auto* exception = new NSException(e.name(), e.reason());
+    NativeException carrier(exception);
+    exception->release();
+    throw toObjCException(carrier);
+  }
+}
+
+Value guardedSend(const Value& receiver, const std::string& selector, const Arguments& args) {
+  Value result;
+  guardedCall([&] { result = sendMessage(receiver, selectorNamed(selector), args); });
+  return result;
+}
+
+Value guardedSendToClass(const std::string& className, const std::string& selector, const Arguments& args) {
+  Value result;
+  guardedCall([&] { result = sendMessage(Value(classNamed(className)), selectorNamed(selector), args); });
+  return result;
 }
 
 bool respondsToSelector(const Value& receiver, SEL selector) {

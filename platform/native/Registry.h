@@ -306,6 +306,10 @@ Value guardedSend(const Value& receiver, const std::string& selector, const Argu
 Value guardedSendToClass(const std::string& className, const std::string& selector,
                          const Arguments& args = {});
 
+// Runs `body` the way guardedSend runs a send: a native exception raised in
+// it (by a direct Core Foundation or AppKit call) becomes ObjCException.
+void guardedCall(const std::function<void()>& body);
+
 // Whether an object (or a class, for its class methods) answers the selector.
 bool respondsToSelector(const Value& receiver, SEL selector);
 
