@@ -1,0 +1,254 @@
+// One ordered script: the centre's state lives for the whole process, so
+// every step builds on the ones before it.
+#include "bridge/cocoa/tqNotificationCenter.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/framework/Collection.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/SystemLog.h"
+#include "platform/framework/UnhandledException.h"
+
+namespace nc = tqNotificationCenter;
+using framework::String;
+using framework::Timer;
+using framework::Variant;
+
+namespace {
+
+std::vector<std::string> delivered;  // "<listener>:<name>:<value1>@<round>"
+int pumpRound = 0;                  // one turn of the event loop
+
+std::string describe(const Variant& v) {
+  if (v.isNull()) return "nil";
+  return v.kind() == Variant::Kind::Object ? v.objectValue()->className() : v.utf8();
+}
+
+class Recorder : public tqNotificationListener {
+ public:
+  explicit Recorder(std::string id) : id_(std::move(id)) {}
+  void notificationReceived(const String& name, const Variant& value1, const Variant& value2) override {
+    delivered.push_back(id_ + ":" + name.toUTF8() + ":" + describe(value1) + "@" + std::to_string(pumpRound));
+    lastValue1 = value1;
+    lastValue2 = value2;
+    if (onReceive) onReceive(name.toUTF8());
+  }
+  std::function<void(const std::string& name)> onReceive;
+  Variant lastValue1, lastValue2;
+
+ private:
+  std::string id_;
+};
+
+std::shared_ptr<Recorder> make(const std::string& id) { return std::make_shared<Recorder>(id); }
+
+bool timerOff() {
+  auto timer = nc::dispatchTimer();
+  return !timer || timer->mode() == Timer::Mode::Off;
+}
+
+// Turns the event loop until the timer is off (and `done` holds), counting
+// turns; fails after five seconds.
+void pumpUntilIdle(const std::function<bool()>& done = [] { return true; }) {
+  QElapsedTimer clock;
+  clock.start();
+  do {
+    ++pumpRound;
+    QThread::msleep(2);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  } while (!(timerOff() && done()) && clock.elapsed() < 5000);
+  ASSERT_TRUE(timerOff() && done()) << "delivery did not finish";
+}
+
+void pumpFor(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < ms) {
+    ++pumpRound;
+    QThread::msleep(1);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+}
+
+// The deliveries since the last call, without their rounds, and whether they
+// all came in one round.
+struct Taken {
+  std::vector<std::string> items;
+  bool oneRound = true;
+};
+Taken take() {
+  Taken out;
+  std::string round;
+  for (const auto& d : delivered) {
+    auto at = d.rfind('@');
+    out.items.push_back(d.substr(0, at));
+    if (!round.empty() && d.substr(at) != round) out.oneRound = false;
+    round = d.substr(at);
+  }
+  delivered.clear();
+  return out;
+}
+
+using Items = std::vector<std::string>;
+
+}  // namespace
+
+TEST(tqNotificationCenter, OrderedScript) {
+  auto a = make("A");
+  auto b = make("B");
+  framework::SystemLog::Capture log;
+
+  const struct {
+    const char* what;
+    std::function<void()> run;
+  } steps[] = {
+      {"a send before any registration is never delivered",
+       [&] {
+         nc::send("alpha", "early");
+         EXPECT_FALSE(nc::dispatchTimer());
+         nc::registerListener("alpha", a);
+         pumpFor(30);
+         EXPECT_TRUE(take().items.empty());
+       }},
+      {"a name without listeners drains and reaches nobody",
+       [&] {
+         nc::send("nobody", int32_t(1));
+         ASSERT_TRUE(nc::dispatchTimer());
+         EXPECT_EQ(nc::dispatchTimer()->mode(), Timer::Mode::Single);
+         pumpUntilIdle();
+         EXPECT_TRUE(take().items.empty());
+       }},
+      {"two sends before a tick reach each listener in send order, in one tick",
+       [&] {
+         nc::listen(b, "alpha");
+         nc::send("alpha", int32_t(1));
+         nc::send("alpha", int32_t(2));
+         EXPECT_TRUE(delivered.empty());  // never inside send
+         pumpUntilIdle([] { return delivered.size() == 4; });
+         auto t = take();
+         EXPECT_EQ(t.items, (Items{"A:alpha:1", "B:alpha:1", "A:alpha:2", "B:alpha:2"}));
+         EXPECT_TRUE(t.oneRound);
+       }},
+      {"a listener registered twice is called once; names compare ignoring case",
+       [&] {
+         nc::registerListener("ALPHA", a);
+         nc::send("Alpha", int32_t(3));
+         pumpUntilIdle([] { return delivered.size() == 2; });
+         EXPECT_EQ(take().items, (Items{"A:Alpha:3", "B:Alpha:3"}));
+       }},
+      {"a listener registered for two names gets each under its own name",
+       [&] {
+         nc::listen(a, std::vector<String>{"beta", "alpha"});
+         nc::send("beta", int32_t(4));
+         nc::send("alpha", int32_t(5));
+         pumpUntilIdle([] { return delivered.size() == 3; });
+         EXPECT_EQ(take().items, (Items{"A:beta:4", "A:alpha:5", "B:alpha:5"}));
+       }},
+      {"a destroyed listener is skipped while the others are called",
+       [&] {
+         auto c = make("C");
+         auto d = make("D");
+         nc::registerListener("alpha", c);
+         nc::registerListener("alpha", d);
+         c.reset();
+         nc::send("alpha", int32_t(6));
+         pumpUntilIdle([] { return delivered.size() == 3; });
+         EXPECT_EQ(take().items, (Items{"A:alpha:6", "B:alpha:6", "D:alpha:6"}));
+       }},
+      {"a send from a listener is delivered in the same tick after what waited; the timer ends off",
+       [&] {
+         a->onReceive = [](const std::string& name) {
+           if (name == "gamma") nc::send("beta", "from A");
+         };
+         nc::registerListener("gamma", a);
+         nc::send("gamma", int32_t(7));
+         nc::send("alpha", int32_t(8));
+         pumpUntilIdle([] { return delivered.size() == 4; });
+         a->onReceive = nullptr;
+         auto t = take();
+         EXPECT_EQ(t.items, (Items{"A:gamma:7", "A:alpha:8", "B:alpha:8", "A:beta:from A"}));
+         EXPECT_TRUE(t.oneRound);
+         EXPECT_EQ(nc::dispatchTimer()->mode(), Timer::Mode::Off);
+         nc::send("nobody");
+         EXPECT_EQ(nc::dispatchTimer()->mode(), Timer::Mode::Single);
+         pumpUntilIdle();
+       }},
+      {"a listener that registers during a delivery misses it and gets the next one",
+       [&] {
+         auto late = make("L");
+         a->onReceive = [late](const std::string& name) {
+           if (name == "zeta") nc::registerListener("zeta", late);
+         };
+         nc::registerListener("zeta", a);
+         nc::send("zeta", int32_t(1));
+         nc::send("zeta", int32_t(2));
+         pumpUntilIdle([] { return delivered.size() == 3; });
+         a->onReceive = nullptr;
+         EXPECT_EQ(take().items, (Items{"A:zeta:1", "A:zeta:2", "L:zeta:2"}));
+       }},
+      {"an element held by nothing else is alive at delivery; nil values arrive as nil",
+       [&] {
+         auto element = std::make_shared<framework::Collection>();
+         std::weak_ptr<framework::Collection> watch = element;
+         nc::send("beta", Variant(element), Variant());
+         element.reset();
+         EXPECT_FALSE(watch.expired());
+         pumpUntilIdle([] { return delivered.size() == 1; });
+         take();
+         EXPECT_EQ(a->lastValue1.objectValue(), watch.lock());
+         EXPECT_TRUE(a->lastValue2.isNull());
+         a->lastValue1 = Variant();
+         EXPECT_TRUE(watch.expired());  // the queue let go after delivery
+         nc::send("beta");
+         pumpUntilIdle([] { return delivered.size() == 1; });
+         EXPECT_EQ(take().items, Items{"A:beta:nil"});
+         EXPECT_TRUE(a->lastValue1.isNull());
+         EXPECT_TRUE(a->lastValue2.isNull());
+       }},
+      {"an out-of-bounds exception is logged and delivery goes on",
+       [&] {
+         auto failing = make("F");
+         failing->onReceive = [](const std::string&) { throw framework::OutOfBoundsException("index 9 of 3"); };
+         nc::registerListener("theta", failing);
+         nc::registerListener("theta", b);
+         nc::send("theta", int32_t(1));
+         nc::send("alpha", int32_t(2));
+         pumpUntilIdle([] { return delivered.size() == 4; });
+         EXPECT_EQ(take().items, (Items{"F:theta:1", "B:theta:1", "A:alpha:2", "B:alpha:2"}));
+         EXPECT_EQ(log.count("tqNotificationCenter.timerFired error while distributing mail: index 9 of 3"), 1);
+       }},
+      {"another exception reaches the hook; the rest of the queue follows without a send",
+       [&] {
+         std::vector<std::string> reported;
+         auto previous = framework::UnhandledException::setHandler([&](const framework::RuntimeException& e) {
+           reported.push_back(e.className() + ": " + e.message());
+           return true;
+         });
+         auto failing = make("X");
+         failing->onReceive = [](const std::string&) { throw framework::NilObjectException("broken"); };
+         auto after = make("Y");
+         nc::registerListener("iota", failing);
+         nc::registerListener("iota", after);
+         nc::send("iota", int32_t(1));
+         nc::send("alpha", int32_t(2));
+         pumpUntilIdle([] { return delivered.size() == 3; });
+         framework::UnhandledException::setHandler(previous);
+         EXPECT_EQ(reported, Items{"NilObjectException: broken"});
+         auto t = take();
+         EXPECT_EQ(t.items, (Items{"X:iota:1", "A:alpha:2", "B:alpha:2"}));
+         EXPECT_FALSE(t.oneRound);  // the rest came at the next tick
+       }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.run();
+    if (HasFatalFailure()) return;
+  }
+}
