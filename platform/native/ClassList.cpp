@@ -1,6 +1,7 @@
 #include "platform/native/ClassList.h"
 
 #include "platform/native/FoundationClasses.h"
+#include "platform/native/NSTaskClasses.h"
 
 namespace native {
 
@@ -18,6 +19,7 @@ void registerBuiltInClasses() {
   registerFoundationClasses();
   registerExceptionClass();
   registerApplicationClass();
+  registerTaskClasses();
   // AppKit stand-ins and the classes of other native modules follow here.
 }
 
