@@ -97,7 +97,8 @@ void NSTask::waitUntilExit() {
 }
 
 int32_t NSTask::terminationStatus() {
-  if (!launched_ || isRunning()) raiseNativeException(kNSInvalidArgumentException, "task not launched or still running");
+  if (!launched_ || isRunning())
+    raiseNativeException(kNSInvalidArgumentException, "task not launched or still running");
   return process_ ? int32_t(process_->exitCode()) : 0;
 }
 
@@ -112,8 +113,10 @@ void NSTask::abandonProcess() {
   // The child still runs: its output is read and dropped, and the process
   // object goes once the child has ended and been reaped.
   process->disconnect();
-  QObject::connect(process, &QProcess::readyReadStandardOutput, process, [process] { process->readAllStandardOutput(); });
-  QObject::connect(process, &QProcess::readyReadStandardError, process, [process] { process->readAllStandardError(); });
+  QObject::connect(process, &QProcess::readyReadStandardOutput, process,
+                   [process] { process->readAllStandardOutput(); });
+  QObject::connect(process, &QProcess::readyReadStandardError, process,
+                   [process] { process->readAllStandardError(); });
   QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
 }
 
