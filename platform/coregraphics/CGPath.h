@@ -19,8 +19,10 @@ namespace coregraphics {
 // the current path of a context.
 class PathGeometry {
  public:
+  PathGeometry();
   const QPainterPath& painterPath() const { return path_; }
-  bool isEmpty() const { return path_.elementCount() == 0; }
+  // No element at all (a lone move-to is an element).
+  bool isEmpty() const { return !hasElements_; }
   bool hasCurrentPoint() const { return hasCurrent_; }
   QPointF currentPoint() const { return current_; }
 
@@ -59,6 +61,7 @@ class PathGeometry {
   void ensureSubpath();
 
   QPainterPath path_;
+  bool hasElements_ = false;
   bool hasCurrent_ = false;
   bool needsMove_ = false;
   QPointF current_;

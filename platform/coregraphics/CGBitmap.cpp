@@ -1,0 +1,110 @@
+#include "platform/coregraphics/CGBitmap.h"
+
+#include <limits>
+
+#include "platform/coregraphics/CGContextObject.h"
+
+namespace cf = corefoundation;
+
+namespace coregraphics {
+
+namespace {
+
+struct BitmapRow {
+  CGColorSpaceModel model;  // kCGColorSpaceModelUnknown: no colour space (alpha only)
+  size_t bitsPerComponent;
+  CGImageAlphaInfo alpha;
+  bool floatComponents;
+  size_t bytesPerPixel;
+  QImage::Format format;
+};
+
+// Every layout a bitmap context accepts.
+constexpr BitmapRow kBitmapRows[] = {
+    {kCGColorSpaceModelRGB, 8, kCGImageAlphaPremultipliedLast, false, 4, QImage::Format_RGBA8888_Premultiplied},
+    {kCGColorSpaceModelRGB, 8, kCGImageAlphaPremultipliedFirst, false, 4, QImage::Format_ARGB32_Premultiplied},
+    {kCGColorSpaceModelRGB, 8, kCGImageAlphaNoneSkipLast, false, 4, QImage::Format_RGBX8888},
+    {kCGColorSpaceModelRGB, 8, kCGImageAlphaNoneSkipFirst, false, 4, QImage::Format_RGB32},
+    {kCGColorSpaceModelRGB, 16, kCGImageAlphaPremultipliedLast, false, 8, QImage::Format_RGBA64_Premultiplied},
+    {kCGColorSpaceModelRGB, 16, kCGImageAlphaNoneSkipLast, false, 8, QImage::Format_RGBX64},
+    {kCGColorSpaceModelRGB, 32, kCGImageAlphaPremultipliedLast, true, 16, QImage::Format_RGBA32FPx4_Premultiplied},
+    {kCGColorSpaceModelRGB, 32, kCGImageAlphaNoneSkipLast, true, 16, QImage::Format_RGBX32FPx4},
+    {kCGColorSpaceModelRGB, 5, kCGImageAlphaNoneSkipFirst, false, 2, QImage::Format_RGB555},
+    {kCGColorSpaceModelMonochrome, 8, kCGImageAlphaNone, false, 1, QImage::Format_Grayscale8},
+    {kCGColorSpaceModelMonochrome, 8, kCGImageAlphaOnly, false, 1, QImage::Format_Alpha8},
+    {kCGColorSpaceModelMonochrome, 16, kCGImageAlphaNone, false, 2, QImage::Format_Grayscale16},
+    // Qt has no CMYK image: CMYK pixels are kept as opaque RGB.
+    {kCGColorSpaceModelCMYK, 8, kCGImageAlphaNone, false, 4, QImage::Format_RGB32},
+    {kCGColorSpaceModelUnknown, 8, kCGImageAlphaOnly, false, 1, QImage::Format_Alpha8},
+};
+
+const BitmapRow* rowFor(CGColorSpaceRef space, size_t bitsPerComponent, CGBitmapInfo info) {
+  const CGColorSpaceModel model = space ? space->model() : kCGColorSpaceModelUnknown;
+  const auto alpha = CGImageAlphaInfo(info & kCGBitmapAlphaInfoMask);
+  const bool floats = (info & kCGBitmapFloatComponents) != 0;
+  for (const BitmapRow& row : kBitmapRows)
+    if (row.model == model && row.bitsPerComponent == bitsPerComponent && row.alpha == alpha &&
+        row.floatComponents == floats)
+      return &row;
+  return nullptr;
+}
+
+const BitmapStore* storeOf(CGContextRef c) { return c ? c->bitmap() : nullptr; }
+
+}  // namespace
+
+CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent,
+                                   size_t bytesPerRow, CGColorSpaceRef space, CGBitmapInfo bitmapInfo) {
+  if (data) return nullptr;  // the context always owns its pixels
+  const BitmapRow* row = rowFor(space, bitsPerComponent, bitmapInfo);
+  if (!row) return nullptr;
+  constexpr size_t maxSide = size_t(std::numeric_limits<int32_t>::max());
+  if (width == 0 || height == 0 || width > maxSide || height > maxSide) return nullptr;
+  const uint64_t minimumRow = uint64_t(width) * row->bytesPerPixel;
+  const uint64_t rowBytes = bytesPerRow == 0 ? minimumRow : uint64_t(bytesPerRow);
+  if (rowBytes < minimumRow) return nullptr;
+  if (rowBytes > kCGBitmapMaximumBytes / height) return nullptr;  // more than 2 GiB of pixels
+  QImage pixels(int(width), int(height), row->format);
+  if (pixels.isNull()) return nullptr;
+  pixels.fill(0);
+  ImageLayout layout;
+  layout.width = width;
+  layout.height = height;
+  layout.bitsPerComponent = bitsPerComponent;
+  layout.bitsPerPixel = row->bytesPerPixel * 8;
+  layout.bytesPerRow = size_t(rowBytes);
+  layout.bitmapInfo = bitmapInfo;
+  return new ContextObject(std::move(pixels), layout, space);
+}
+
+CGImageRef CGBitmapContextCreateImage(CGContextRef c) {
+  const BitmapStore* store = storeOf(c);
+  if (!store) return nullptr;
+  return new ImageObject(store->pixels.copy(), store->layout, store->space);
+}
+
+size_t CGBitmapContextGetWidth(CGContextRef c) { return storeOf(c) ? storeOf(c)->layout.width : 0; }
+size_t CGBitmapContextGetHeight(CGContextRef c) { return storeOf(c) ? storeOf(c)->layout.height : 0; }
+
+size_t CGBitmapContextGetBitsPerComponent(CGContextRef c) {
+  return storeOf(c) ? storeOf(c)->layout.bitsPerComponent : 0;
+}
+
+size_t CGBitmapContextGetBitsPerPixel(CGContextRef c) { return storeOf(c) ? storeOf(c)->layout.bitsPerPixel : 0; }
+
+size_t CGBitmapContextGetBytesPerRow(CGContextRef c) { return storeOf(c) ? storeOf(c)->layout.bytesPerRow : 0; }
+
+CGBitmapInfo CGBitmapContextGetBitmapInfo(CGContextRef c) { return storeOf(c) ? storeOf(c)->layout.bitmapInfo : 0; }
+
+CGImageAlphaInfo CGBitmapContextGetAlphaInfo(CGContextRef c) {
+  return CGImageAlphaInfo(CGBitmapContextGetBitmapInfo(c) & kCGBitmapAlphaInfoMask);
+}
+
+CGColorSpaceRef CGBitmapContextGetColorSpace(CGContextRef c) { return storeOf(c) ? storeOf(c)->space : nullptr; }
+
+QImage CGBitmapContextGetQImage(CGContextRef c) {
+  const BitmapStore* store = storeOf(c);
+  return store ? store->pixels.copy() : QImage();
+}
+
+}  // namespace coregraphics

@@ -1,0 +1,409 @@
+#include "platform/coregraphics/CGContext.h"
+
+#include <QPaintEngine>
+
+#include "platform/coregraphics/CGColorQt.h"
+#include "platform/coregraphics/CGContextObject.h"
+
+namespace cf = corefoundation;
+
+namespace coregraphics {
+
+namespace {
+
+QTransform inverseCTM(const ContextObject& c, bool* invertible) { return c.state().ctm.inverted(invertible); }
+
+QTransform userToPainter(const ContextObject& c) { return c.state().ctm * c.base(); }
+
+void fillDevicePath(ContextObject& c, const QPainterPath& devicePath, bool evenOdd) {
+  const QBrush brush(c.state().fill);
+  if (!evenOdd) {
+    c.paint(PaintKind::Fill, c.base(), [&](QPainter& p) { p.fillPath(devicePath, brush); });
+    return;
+  }
+  QPainterPath evenOddPath = devicePath;
+  evenOddPath.setFillRule(Qt::OddEvenFill);
+  c.paint(PaintKind::Fill, c.base(), [&](QPainter& p) { p.fillPath(evenOddPath, brush); });
+}
+
+// Strokes take the current CTM: the device-space path goes back to user
+// space and is stroked there with the user-space pen.
+void strokeDevicePath(ContextObject& c, const QPainterPath& devicePath) {
+  bool invertible = false;
+  const QTransform toUser = inverseCTM(c, &invertible);
+  if (!invertible) return;
+  const QPainterPath userPath = toUser.map(devicePath);
+  const QPen pen = c.strokePen();
+  c.paint(PaintKind::Stroke, userToPainter(c), [&](QPainter& p) { p.strokePath(userPath, pen); });
+}
+
+void strokeUserPath(ContextObject& c, const QPainterPath& userPath) {
+  const QPen pen = c.strokePen();
+  c.paint(PaintKind::Stroke, userToPainter(c), [&](QPainter& p) { p.strokePath(userPath, pen); });
+}
+
+void fillUserPath(ContextObject& c, const QPainterPath& userPath) {
+  const QBrush brush(c.state().fill);
+  c.paint(PaintKind::Fill, userToPainter(c), [&](QPainter& p) { p.fillPath(userPath, brush); });
+}
+
+QPainterPath userRectPath(const CGRect& rect) {
+  PathGeometry geometry;
+  geometry.addRect(toQt(rect), QTransform());
+  return geometry.painterPath();
+}
+
+QPainterPath userEllipsePath(const CGRect& rect) {
+  PathGeometry geometry;
+  geometry.addEllipse(toQt(rect), QTransform());
+  return geometry.painterPath();
+}
+
+}  // namespace
+
+cf::CFTypeID CGContextGetTypeID() {
+  static const cf::CFTypeID id = cf::CFRuntimeRegisterType("CGContext");
+  return id;
+}
+
+CGContextRef CGContextRetain(CGContextRef c) {
+  if (c) c->retain();
+  return c;
+}
+
+void CGContextRelease(CGContextRef c) {
+  if (c) c->release();
+}
+
+CGContextRef CGContextCreateWithPainter(QPainter* painter) {
+  if (!painter || !painter->isActive()) return nullptr;
+  ContextObject* existing = contextForDevice(painter->device());
+  if (existing && existing->painter() == painter) return CGContextRetain(existing);
+  auto* context = new ContextObject(painter, nullptr);
+  setContextForDevice(painter->device(), context);
+  return context;
+}
+
+CGContextRef CGContextCreateWithPaintDevice(QPaintDevice* device) {
+  if (!device) return nullptr;
+  if (device->paintingActive()) {
+    QPaintEngine* engine = device->paintEngine();
+    return CGContextCreateWithPainter(engine ? engine->painter() : nullptr);
+  }
+  auto painter = std::make_unique<QPainter>();
+  if (!painter->begin(device)) return nullptr;
+  QPainter* raw = painter.get();
+  auto* context = new ContextObject(raw, std::move(painter));
+  setContextForDevice(device, context);
+  return context;
+}
+
+// --- graphics state ---------------------------------------------------
+
+void CGContextSaveGState(CGContextRef c) {
+  if (c) c->saveState();
+}
+
+void CGContextRestoreGState(CGContextRef c) {
+  if (c) c->restoreState();
+}
+
+// --- transform --------------------------------------------------------
+
+void CGContextTranslateCTM(CGContextRef c, CGFloat tx, CGFloat ty) {
+  if (c) c->state().ctm = QTransform::fromTranslate(tx, ty) * c->state().ctm;
+}
+
+void CGContextScaleCTM(CGContextRef c, CGFloat sx, CGFloat sy) {
+  if (c) c->state().ctm = QTransform::fromScale(sx, sy) * c->state().ctm;
+}
+
+void CGContextRotateCTM(CGContextRef c, CGFloat angle) {
+  if (c) c->state().ctm = toQt(CGAffineTransformMakeRotation(angle)) * c->state().ctm;
+}
+
+void CGContextConcatCTM(CGContextRef c, CGAffineTransform transform) {
+  if (c) c->state().ctm = toQt(transform) * c->state().ctm;
+}
+
+CGAffineTransform CGContextGetCTM(CGContextRef c) {
+  return c ? fromQt(c->state().ctm) : CGAffineTransformIdentity();
+}
+
+CGAffineTransform CGContextGetUserSpaceToDeviceSpaceTransform(CGContextRef c) { return CGContextGetCTM(c); }
+
+CGPoint CGContextConvertPointToDeviceSpace(CGContextRef c, CGPoint point) {
+  return c ? fromQt(c->state().ctm.map(toQt(point))) : CGPoint{};
+}
+
+CGPoint CGContextConvertPointToUserSpace(CGContextRef c, CGPoint point) {
+  if (!c) return CGPoint{};
+  return CGPointApplyAffineTransform(point, CGAffineTransformInvert(CGContextGetCTM(c)));
+}
+
+CGRect CGContextConvertRectToDeviceSpace(CGContextRef c, CGRect rect) {
+  return c ? CGRectApplyAffineTransform(rect, CGContextGetCTM(c)) : CGRect{};
+}
+
+CGRect CGContextConvertRectToUserSpace(CGContextRef c, CGRect rect) {
+  return c ? CGRectApplyAffineTransform(rect, CGAffineTransformInvert(CGContextGetCTM(c))) : CGRect{};
+}
+
+// --- line and paint settings ------------------------------------------
+
+void CGContextSetLineWidth(CGContextRef c, CGFloat width) {
+  if (c) c->state().lineWidth = width;
+}
+
+void CGContextSetLineCap(CGContextRef c, CGLineCap cap) {
+  if (c) c->state().lineCap = cap;
+}
+
+void CGContextSetLineJoin(CGContextRef c, CGLineJoin join) {
+  if (c) c->state().lineJoin = join;
+}
+
+void CGContextSetMiterLimit(CGContextRef c, CGFloat limit) {
+  if (c) c->state().miterLimit = limit;
+}
+
+void CGContextSetLineDash(CGContextRef c, CGFloat phase, const CGFloat* lengths, size_t count) {
+  if (!c) return;
+  DashPattern dash;
+  dash.phase = phase;
+  CGFloat sum = 0;
+  bool negative = false;
+  for (size_t i = 0; lengths && i < count; ++i) {
+    sum += lengths[i];
+    negative = negative || lengths[i] < 0;
+  }
+  if (lengths && count > 0 && sum > 0 && !negative) dash.lengths.assign(lengths, lengths + count);
+  c->state().dash = std::move(dash);
+}
+
+void CGContextSetShouldAntialias(CGContextRef c, bool shouldAntialias) {
+  if (c) c->state().antialias = shouldAntialias;
+}
+
+void CGContextSetInterpolationQuality(CGContextRef c, CGInterpolationQuality quality) {
+  if (c) c->state().interpolation = quality;
+}
+
+CGInterpolationQuality CGContextGetInterpolationQuality(CGContextRef c) {
+  return c ? c->state().interpolation : kCGInterpolationDefault;
+}
+
+void CGContextSetAlpha(CGContextRef c, CGFloat alpha) {
+  if (c) c->state().alpha = std::clamp(double(alpha), 0.0, 1.0);
+}
+
+void CGContextSetRGBFillColor(CGContextRef c, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
+  if (c) c->state().fill = qColorFromRGBA(red, green, blue, alpha);
+}
+
+void CGContextSetRGBStrokeColor(CGContextRef c, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
+  if (c) c->state().stroke = qColorFromRGBA(red, green, blue, alpha);
+}
+
+void CGContextSetGrayFillColor(CGContextRef c, CGFloat gray, CGFloat alpha) {
+  CGContextSetRGBFillColor(c, gray, gray, gray, alpha);
+}
+
+void CGContextSetGrayStrokeColor(CGContextRef c, CGFloat gray, CGFloat alpha) {
+  CGContextSetRGBStrokeColor(c, gray, gray, gray, alpha);
+}
+
+void CGContextSetFillColorWithColor(CGContextRef c, CGColorRef color) {
+  if (c && color) c->state().fill = qColorFromCGColor(color);
+}
+
+void CGContextSetStrokeColorWithColor(CGContextRef c, CGColorRef color) {
+  if (c && color) c->state().stroke = qColorFromCGColor(color);
+}
+
+// --- the current path -------------------------------------------------
+
+void CGContextBeginPath(CGContextRef c) {
+  if (c) c->path().clear();
+}
+
+void CGContextMoveToPoint(CGContextRef c, CGFloat x, CGFloat y) {
+  if (c) c->path().moveTo(c->state().ctm.map(QPointF(x, y)));
+}
+
+void CGContextAddLineToPoint(CGContextRef c, CGFloat x, CGFloat y) {
+  if (c) c->path().lineTo(c->state().ctm.map(QPointF(x, y)));
+}
+
+void CGContextAddQuadCurveToPoint(CGContextRef c, CGFloat cpx, CGFloat cpy, CGFloat x, CGFloat y) {
+  if (!c) return;
+  const QTransform& m = c->state().ctm;
+  c->path().quadTo(m.map(QPointF(cpx, cpy)), m.map(QPointF(x, y)));
+}
+
+void CGContextAddCurveToPoint(CGContextRef c, CGFloat cp1x, CGFloat cp1y, CGFloat cp2x, CGFloat cp2y, CGFloat x,
+                              CGFloat y) {
+  if (!c) return;
+  const QTransform& m = c->state().ctm;
+  c->path().cubicTo(m.map(QPointF(cp1x, cp1y)), m.map(QPointF(cp2x, cp2y)), m.map(QPointF(x, y)));
+}
+
+void CGContextAddArcToPoint(CGContextRef c, CGFloat x1, CGFloat y1, CGFloat x2, CGFloat y2, CGFloat radius) {
+  if (c) c->path().arcToPoint(QPointF(x1, y1), QPointF(x2, y2), radius, c->state().ctm);
+}
+
+void CGContextAddRect(CGContextRef c, CGRect rect) {
+  if (c) c->path().addRect(toQt(rect), c->state().ctm);
+}
+
+void CGContextAddEllipseInRect(CGContextRef c, CGRect rect) {
+  if (c) c->path().addEllipse(toQt(rect), c->state().ctm);
+}
+
+void CGContextAddPath(CGContextRef c, CGPathRef path) {
+  if (c && path) c->path().append(path->geometry(), c->state().ctm);
+}
+
+void CGContextClosePath(CGContextRef c) {
+  if (c) c->path().closeSubpath();
+}
+
+bool CGContextIsPathEmpty(CGContextRef c) { return !c || c->path().isEmpty(); }
+
+CGPoint CGContextGetPathCurrentPoint(CGContextRef c) {
+  if (!c || !c->path().hasCurrentPoint()) return CGPoint{};
+  bool invertible = false;
+  const QTransform toUser = inverseCTM(*c, &invertible);
+  return invertible ? fromQt(toUser.map(c->path().currentPoint())) : CGPoint{};
+}
+
+CGRect CGContextGetPathBoundingBox(CGContextRef c) {
+  if (!c || c->path().isEmpty()) return CGRectNull();
+  return CGRectApplyAffineTransform(c->path().boundingBox(), CGAffineTransformInvert(CGContextGetCTM(c)));
+}
+
+// --- painting ---------------------------------------------------------
+
+void CGContextDrawPath(CGContextRef c, CGPathDrawingMode mode) {
+  if (!c) return;
+  if (!c->path().isEmpty()) {
+    const QPainterPath path = c->path().painterPath();
+    if (mode == kCGPathFill || mode == kCGPathFillStroke) fillDevicePath(*c, path, false);
+    if (mode == kCGPathEOFill || mode == kCGPathEOFillStroke) fillDevicePath(*c, path, true);
+    if (mode == kCGPathStroke || mode == kCGPathFillStroke || mode == kCGPathEOFillStroke) strokeDevicePath(*c, path);
+  }
+  c->path().clear();
+}
+
+void CGContextFillPath(CGContextRef c) { CGContextDrawPath(c, kCGPathFill); }
+
+void CGContextEOFillPath(CGContextRef c) { CGContextDrawPath(c, kCGPathEOFill); }
+
+void CGContextStrokePath(CGContextRef c) { CGContextDrawPath(c, kCGPathStroke); }
+
+void CGContextFillRect(CGContextRef c, CGRect rect) {
+  if (!c) return;
+  const QRectF r = toQt(CGRectStandardize(rect));
+  const QColor fill = c->state().fill;
+  c->paint(PaintKind::Fill, userToPainter(*c), [&](QPainter& p) { p.fillRect(r, fill); });
+}
+
+void CGContextStrokeRect(CGContextRef c, CGRect rect) {
+  if (c) strokeUserPath(*c, userRectPath(rect));
+}
+
+void CGContextStrokeRectWithWidth(CGContextRef c, CGRect rect, CGFloat width) {
+  if (!c) return;
+  const CGFloat saved = c->state().lineWidth;
+  c->state().lineWidth = width;
+  strokeUserPath(*c, userRectPath(rect));
+  c->state().lineWidth = saved;
+}
+
+void CGContextFillEllipseInRect(CGContextRef c, CGRect rect) {
+  if (!c) return;
+  fillUserPath(*c, userEllipsePath(rect));
+  c->path().clear();
+}
+
+void CGContextStrokeEllipseInRect(CGContextRef c, CGRect rect) {
+  if (!c) return;
+  strokeUserPath(*c, userEllipsePath(rect));
+  c->path().clear();
+}
+
+void CGContextClearRect(CGContextRef c, CGRect rect) {
+  if (!c) return;
+  const QRectF r = toQt(CGRectStandardize(rect));
+  c->paint(PaintKind::Clear, userToPainter(*c), [&](QPainter& p) { p.fillRect(r, Qt::black); });
+}
+
+void CGContextDrawImage(CGContextRef c, CGRect rect, CGImageRef image) {
+  if (!c || !image || image->pixels().isNull()) return;
+  const CGRect r = CGRectStandardize(rect);
+  // Qt draws an image's top row at the smaller y; in y-up user space it
+  // belongs at the larger one, so mirror about the rectangle's middle.
+  const QTransform mirror(1, 0, 0, -1, 0, 2 * r.origin.y + r.size.height);
+  const QRectF target = toQt(r);
+  const QImage& pixels = image->pixels();
+  c->paint(PaintKind::Image, mirror * userToPainter(*c), [&](QPainter& p) { p.drawImage(target, pixels); });
+}
+
+// --- clipping ---------------------------------------------------------
+
+void CGContextClip(CGContextRef c) {
+  if (!c) return;
+  c->clipToDevicePath(c->path().painterPath());
+  c->path().clear();
+}
+
+void CGContextEOClip(CGContextRef c) {
+  if (!c) return;
+  QPainterPath path = c->path().painterPath();
+  path.setFillRule(Qt::OddEvenFill);
+  c->clipToDevicePath(path);
+  c->path().clear();
+}
+
+void CGContextClipToRect(CGContextRef c, CGRect rect) {
+  if (!c) return;
+  const QTransform& m = c->state().ctm;
+  const QRectF r = toQt(CGRectStandardize(rect));
+  if (m.type() <= QTransform::TxScale) {
+    c->clipToDeviceRect(m.mapRect(r));
+    return;
+  }
+  QPainterPath path;
+  path.addRect(r);
+  c->clipToDevicePath(m.map(path));
+}
+
+CGRect CGContextGetClipBoundingBox(CGContextRef c) {
+  if (!c || c->state().clip.isEmpty()) return CGRectZero();
+  const CGRect device = fromQt(c->state().clip.bounds());
+  return CGRectApplyAffineTransform(device, CGAffineTransformInvert(CGContextGetCTM(c)));
+}
+
+// --- text state -------------------------------------------------------
+
+void CGContextSetTextMatrix(CGContextRef c, CGAffineTransform matrix) {
+  if (c) c->textMatrix = matrix;
+}
+
+CGAffineTransform CGContextGetTextMatrix(CGContextRef c) { return c ? c->textMatrix : CGAffineTransformIdentity(); }
+
+void CGContextSetTextPosition(CGContextRef c, CGFloat x, CGFloat y) {
+  if (c) c->textPosition = CGPointMake(x, y);
+}
+
+CGPoint CGContextGetTextPosition(CGContextRef c) { return c ? c->textPosition : CGPoint{}; }
+
+// --- Qt painting for the other stand-ins ------------------------------
+
+QPainter* CGContextBeginQtPainting(CGContextRef c) { return c ? c->painterForUserSpace() : nullptr; }
+
+void CGContextEndQtPainting(CGContextRef c) {
+  if (c) c->forgetPainterState();
+}
+
+}  // namespace coregraphics

@@ -1,0 +1,127 @@
+#include "platform/coregraphics/CGImage.h"
+
+#include <cstdio>
+
+#include "platform/corefoundation/ClassRecords.h"
+
+namespace cf = corefoundation;
+
+namespace coregraphics {
+
+namespace {
+
+struct FormatLayout {
+  QImage::Format format;
+  CGColorSpaceModel model;
+  size_t bitsPerComponent;
+  size_t bitsPerPixel;
+  CGBitmapInfo bitmapInfo;
+};
+
+// QImage formats that carry a Core Graphics layout as they are.
+constexpr FormatLayout kFormatLayouts[] = {
+    {QImage::Format_ARGB32_Premultiplied, kCGColorSpaceModelRGB, 8, 32, kCGImageAlphaPremultipliedFirst},
+    {QImage::Format_ARGB32, kCGColorSpaceModelRGB, 8, 32, kCGImageAlphaFirst},
+    {QImage::Format_RGB32, kCGColorSpaceModelRGB, 8, 32, kCGImageAlphaNoneSkipFirst},
+    {QImage::Format_RGBA8888_Premultiplied, kCGColorSpaceModelRGB, 8, 32, kCGImageAlphaPremultipliedLast},
+    {QImage::Format_RGBA8888, kCGColorSpaceModelRGB, 8, 32, kCGImageAlphaLast},
+    {QImage::Format_RGBX8888, kCGColorSpaceModelRGB, 8, 32, kCGImageAlphaNoneSkipLast},
+    {QImage::Format_RGB888, kCGColorSpaceModelRGB, 8, 24, kCGImageAlphaNone},
+    {QImage::Format_RGBA64_Premultiplied, kCGColorSpaceModelRGB, 16, 64, kCGImageAlphaPremultipliedLast},
+    {QImage::Format_RGBA64, kCGColorSpaceModelRGB, 16, 64, kCGImageAlphaLast},
+    {QImage::Format_RGBX64, kCGColorSpaceModelRGB, 16, 64, kCGImageAlphaNoneSkipLast},
+    {QImage::Format_RGBA32FPx4_Premultiplied, kCGColorSpaceModelRGB, 32, 128,
+     kCGImageAlphaPremultipliedLast | kCGBitmapFloatComponents},
+    {QImage::Format_RGBA32FPx4, kCGColorSpaceModelRGB, 32, 128, kCGImageAlphaLast | kCGBitmapFloatComponents},
+    {QImage::Format_RGBX32FPx4, kCGColorSpaceModelRGB, 32, 128, kCGImageAlphaNoneSkipLast | kCGBitmapFloatComponents},
+    {QImage::Format_RGB555, kCGColorSpaceModelRGB, 5, 16, kCGImageAlphaNoneSkipFirst},
+    {QImage::Format_Grayscale8, kCGColorSpaceModelMonochrome, 8, 8, kCGImageAlphaNone},
+    {QImage::Format_Grayscale16, kCGColorSpaceModelMonochrome, 16, 16, kCGImageAlphaNone},
+    {QImage::Format_Alpha8, kCGColorSpaceModelUnknown, 8, 8, kCGImageAlphaOnly},
+};
+
+const FormatLayout* layoutOfFormat(QImage::Format format) {
+  for (const FormatLayout& layout : kFormatLayouts)
+    if (layout.format == format) return &layout;
+  return nullptr;
+}
+
+}  // namespace
+
+ImageObject::ImageObject(QImage pixels, const ImageLayout& layout, CGColorSpaceRef space)
+    : cf::CFObject(&cf::cfTypeClass(), CGImageGetTypeID()), pixels_(std::move(pixels)), layout_(layout), space_(space) {
+  if (space_) cf::CFRetain(space_);
+}
+
+ImageObject::~ImageObject() {
+  if (space_) cf::CFRelease(space_);
+}
+
+std::string ImageObject::description() const {
+  char text[128];
+  std::snprintf(text, sizeof text, "<CGImage %p> (%zu x %zu, %zu bpc, alpha info %u%s)",
+                static_cast<const void*>(this), layout_.width, layout_.height, layout_.bitsPerComponent,
+                unsigned(layout_.bitmapInfo & kCGBitmapAlphaInfoMask), layout_.isMask ? ", mask" : "");
+  return text;
+}
+
+cf::CFTypeID CGImageGetTypeID() {
+  static const cf::CFTypeID id = cf::CFRuntimeRegisterType("CGImage");
+  return id;
+}
+
+CGImageRef CGImageRetain(CGImageRef image) {
+  if (image) image->retain();
+  return image;
+}
+
+void CGImageRelease(CGImageRef image) {
+  if (image) image->release();
+}
+
+CGImageRef CGImageCreateCopy(CGImageRef image) {
+  if (!image) return nullptr;
+  return new ImageObject(image->pixels(), image->layout(), image->colorSpace());
+}
+
+size_t CGImageGetWidth(CGImageRef image) { return image ? image->layout().width : 0; }
+size_t CGImageGetHeight(CGImageRef image) { return image ? image->layout().height : 0; }
+size_t CGImageGetBitsPerComponent(CGImageRef image) { return image ? image->layout().bitsPerComponent : 0; }
+size_t CGImageGetBitsPerPixel(CGImageRef image) { return image ? image->layout().bitsPerPixel : 0; }
+size_t CGImageGetBytesPerRow(CGImageRef image) { return image ? image->layout().bytesPerRow : 0; }
+CGBitmapInfo CGImageGetBitmapInfo(CGImageRef image) { return image ? image->layout().bitmapInfo : 0; }
+
+CGImageAlphaInfo CGImageGetAlphaInfo(CGImageRef image) {
+  return CGImageAlphaInfo(CGImageGetBitmapInfo(image) & kCGBitmapAlphaInfoMask);
+}
+
+CGColorSpaceRef CGImageGetColorSpace(CGImageRef image) { return image ? image->colorSpace() : nullptr; }
+
+bool CGImageIsMask(CGImageRef image) { return image && image->layout().isMask; }
+
+CGImageRef CGImageCreateWithQImage(const QImage& source) {
+  if (source.isNull()) return nullptr;
+  QImage pixels = source;
+  const FormatLayout* format = layoutOfFormat(pixels.format());
+  if (!format) {
+    pixels = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    format = layoutOfFormat(pixels.format());
+  }
+  ImageLayout layout;
+  layout.width = size_t(pixels.width());
+  layout.height = size_t(pixels.height());
+  layout.bitsPerComponent = format->bitsPerComponent;
+  layout.bitsPerPixel = format->bitsPerPixel;
+  layout.bytesPerRow = layout.width * (format->bitsPerPixel / 8);
+  layout.bitmapInfo = format->bitmapInfo;
+  CGColorSpaceRef space = nullptr;
+  if (format->model == kCGColorSpaceModelRGB) space = CGColorSpaceCreateDeviceRGB();
+  if (format->model == kCGColorSpaceModelMonochrome) space = CGColorSpaceCreateDeviceGray();
+  auto* image = new ImageObject(std::move(pixels), layout, space);
+  if (space) cf::CFRelease(space);
+  return image;
+}
+
+QImage CGImageGetQImage(CGImageRef image) { return image ? image->pixels() : QImage(); }
+
+}  // namespace coregraphics

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "platform/coregraphics/CGBitmap.h"
+#include "platform/coregraphics/CGContextObject.h"
+#include "tests/platform/coregraphics/CGTestSupport.h"
+
+using namespace coregraphics;
+using cgtest::Owned;
+
+namespace {
+
+enum class Space { RGB, Grey, CMYK, None };
+
+Owned<ColorSpaceObject> spaceFor(Space space) {
+  switch (space) {
+    case Space::RGB: return Owned<ColorSpaceObject>(CGColorSpaceCreateDeviceRGB());
+    case Space::Grey: return Owned<ColorSpaceObject>(CGColorSpaceCreateDeviceGray());
+    case Space::CMYK: return Owned<ColorSpaceObject>(CGColorSpaceCreateDeviceCMYK());
+    case Space::None: break;
+  }
+  return nullptr;
+}
+
+Owned<ContextObject> bitmap(Space space, size_t bits, CGBitmapInfo info, size_t width = 10, size_t height = 4,
+                            size_t bytesPerRow = 0) {
+  auto s = spaceFor(space);
+  return Owned<ContextObject>(CGBitmapContextCreate(nullptr, width, height, bits, bytesPerRow, s.get(), info));
+}
+
+}  // namespace
+
+TEST(CGBitmap, AcceptedLayoutsAreBackedAndPaintable) {
+  struct Row {
+    Space space;
+    size_t bits;
+    CGBitmapInfo info;
+    size_t bytesPerPixel;
+    QImage::Format format;
+  } rows[] = {
+      {Space::RGB, 8, 1, 4, QImage::Format_RGBA8888_Premultiplied},
+      {Space::RGB, 8, 2, 4, QImage::Format_ARGB32_Premultiplied},
+      {Space::RGB, 8, 5, 4, QImage::Format_RGBX8888},
+      {Space::RGB, 8, 6, 4, QImage::Format_RGB32},
+      {Space::RGB, 16, 1, 8, QImage::Format_RGBA64_Premultiplied},
+      {Space::RGB, 16, 5, 8, QImage::Format_RGBX64},
+      {Space::RGB, 32, 1 + 256, 16, QImage::Format_RGBA32FPx4_Premultiplied},
+      {Space::RGB, 32, 5 + 256, 16, QImage::Format_RGBX32FPx4},
+      {Space::RGB, 5, 6, 2, QImage::Format_RGB555},
+      {Space::Grey, 8, 0, 1, QImage::Format_Grayscale8},
+      {Space::Grey, 8, 7, 1, QImage::Format_Alpha8},
+      {Space::Grey, 16, 0, 2, QImage::Format_Grayscale16},
+      {Space::CMYK, 8, 0, 4, QImage::Format_RGB32},
+      {Space::None, 8, 7, 1, QImage::Format_Alpha8},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "bits " << row.bits << " info " << row.info);
+    auto c = bitmap(row.space, row.bits, row.info);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(CGBitmapContextGetBytesPerRow(c.get()), 10 * row.bytesPerPixel);
+    EXPECT_EQ(CGBitmapContextGetBitsPerPixel(c.get()), 8 * row.bytesPerPixel);
+    EXPECT_EQ(CGBitmapContextGetBitmapInfo(c.get()), row.info);
+    const QImage pixels = CGBitmapContextGetQImage(c.get());
+    EXPECT_EQ(pixels.format(), row.format);
+    const QRgba64 first = pixels.pixelColor(3, 2).rgba64();
+    EXPECT_EQ(first.red() | first.green() | first.blue(), 0) << "starts black";
+    if (pixels.hasAlphaChannel()) {
+      EXPECT_EQ(first.alpha(), 0) << "and transparent";
+    }
+    // Painting white reaches the pixels, whatever the layout.
+    CGContextSetRGBFillColor(c.get(), 1, 1, 1, 1);
+    CGContextFillRect(c.get(), CGRectMake(0, 0, 10, 4));
+    const QColor painted = CGBitmapContextGetQImage(c.get()).pixelColor(5, 2);
+    if (row.format == QImage::Format_Alpha8)
+      EXPECT_EQ(painted.alpha(), 255);
+    else
+      EXPECT_EQ(painted.red(), 255);
+  }
+}
+
+TEST(CGBitmap, RefusedLayoutsAndSizesGiveNull) {
+  struct Row {
+    const char* name;
+    Space space;
+    size_t bits;
+    CGBitmapInfo info;
+    size_t width, height, bytesPerRow;
+  } rows[] = {
+      {"RGB 8 without alpha", Space::RGB, 8, 0, 10, 4, 0},
+      {"RGB 8 straight alpha", Space::RGB, 8, 3, 10, 4, 0},
+      {"RGB 16 premultiplied first", Space::RGB, 16, 2, 10, 4, 0},
+      {"RGB 32 without the float flag", Space::RGB, 32, 1, 10, 4, 0},
+      {"RGB 8 with the float flag", Space::RGB, 8, 1 + 256, 10, 4, 0},
+      {"grey 8 with alpha", Space::Grey, 8, 1, 10, 4, 0},
+      {"grey 16 alpha only", Space::Grey, 16, 7, 10, 4, 0},
+      {"CMYK with alpha", Space::CMYK, 8, 1, 10, 4, 0},
+      {"no space, not alpha only", Space::None, 8, 1, 10, 4, 0},
+      {"zero width", Space::RGB, 8, 1, 0, 4, 0},
+      {"zero height", Space::RGB, 8, 1, 10, 0, 0},
+      {"rows too short", Space::RGB, 8, 1, 10, 4, 39},
+      {"a negative width passed on", Space::RGB, 8, 1, size_t(-1), 4, 0},
+      {"30000 x 30000 at 16 bits (7 GB)", Space::RGB, 16, 5, 30000, 30000, 0},
+      {"30000 x 30000 at 8 bits (3.6 GB)", Space::RGB, 8, 5, 30000, 30000, 0},
+      {"rows whose product overflows", Space::RGB, 8, 5, 10, size_t(1) << 40, 0},
+  };
+  for (const Row& row : rows) {
+    auto c = bitmap(row.space, row.bits, row.info, row.width, row.height, row.bytesPerRow);
+    EXPECT_EQ(c, nullptr) << row.name;
+  }
+}
+
+TEST(CGBitmap, LongerRowsAreDeclaredAsGiven) {
+  auto c = bitmap(Space::RGB, 8, 1, 10, 4, 64);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(CGBitmapContextGetBytesPerRow(c.get()), 64u);
+}
+
+TEST(CGBitmap, AnImageIsASnapshot) {
+  auto c = cgtest::rgbaBitmap(4, 4);
+  CGContextSetRGBFillColor(c.get(), 1, 0, 0, 1);
+  CGContextFillRect(c.get(), CGRectMake(0, 0, 4, 4));
+  Owned<ImageObject> image(CGBitmapContextCreateImage(c.get()));
+  CGContextSetRGBFillColor(c.get(), 0, 0, 1, 1);
+  CGContextFillRect(c.get(), CGRectMake(0, 0, 4, 4));
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->pixels().pixelColor(1, 1), QColor(255, 0, 0));
+  EXPECT_EQ(cgtest::pixelUp(c.get(), 1, 1), QColor(0, 0, 255));
+  EXPECT_EQ(CGImageGetWidth(image.get()), 4u);
+  EXPECT_EQ(CGImageGetAlphaInfo(image.get()), kCGImageAlphaPremultipliedLast);
+  EXPECT_EQ(CGImageGetColorSpace(image.get())->model(), kCGColorSpaceModelRGB);
+}
+
+TEST(CGBitmap, OtherContextsHaveNoBitmap) {
+  QImage device(8, 8, QImage::Format_ARGB32_Premultiplied);
+  Owned<ContextObject> c(CGContextCreateWithPaintDevice(&device));
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(CGBitmapContextCreateImage(c.get()), nullptr);
+  EXPECT_EQ(CGBitmapContextGetWidth(c.get()), 0u);
+  EXPECT_EQ(CGBitmapContextGetColorSpace(c.get()), nullptr);
+  EXPECT_EQ(CGBitmapContextGetBitsPerComponent(nullptr), 0u);
+}
