@@ -1,6 +1,8 @@
 #include "platform/native/ClassList.h"
 
 #include "platform/native/FoundationClasses.h"
+#include "platform/native/NSColor.h"
+#include "platform/native/NSGraphicsContext.h"
 #include "platform/native/NSTaskClasses.h"
 
 namespace native {
@@ -20,7 +22,9 @@ void registerBuiltInClasses() {
   registerExceptionClass();
   registerApplicationClass();
   registerTaskClasses();
-  // AppKit stand-ins and the classes of other native modules follow here.
+  registerColorClass();
+  registerGraphicsContextClass();
+  // The classes of other native modules follow here.
 }
 
 }  // namespace native

@@ -2,6 +2,7 @@
 // ("__NSCFBoolean"), and a plain "NSValue" holding a structure.
 #include "platform/corefoundation/CFNumber.h"
 #include "platform/corefoundation/ClassRecords.h"
+#include "platform/framework/Variant.h"
 #include "platform/native/ClassList.h"
 #include "platform/native/Foundation.h"
 #include "platform/native/FoundationClasses.h"
@@ -65,10 +66,16 @@ void addReaders(ClassRecord* cls) {
   addInstanceMethod(cls, "boolValue", "c@:", [](const Value& self, SEL cmd, const Arguments&) -> Value {
     return scalarOfReceiver(self, cmd).boolValue();
   });
-  addInstanceMethod(cls, "stringValue", "@@:", [](const Value& self, SEL cmd, const Arguments&) -> Value {
-    scalarOfReceiver(self, cmd);
-    return makeString(CFObjectOf(self.object())->description());
-  });
+  // Integers in decimal, reals in their shortest form, Booleans 1 and 0.
+  Implementation text = [](const Value& self, SEL cmd, const Arguments&) -> Value {
+    Value scalar = scalarOfReceiver(self, cmd);
+    auto* n = self.objectAs<NumberObject>();
+    if (scalar.tag() != Value::Tag::Double) return makeString(std::to_string(scalar.int64Value()));
+    if (n && n->type() == kCFNumberFloat32Type) return makeString(framework::formatSingle(float(scalar.doubleValue())));
+    return makeString(framework::formatDouble(scalar.doubleValue()));
+  };
+  addInstanceMethodImplementation(cls, "stringValue", "@@:", text);
+  addInstanceMethodImplementation(cls, "description", "@@:", text);
 }
 
 void addValueClass() {

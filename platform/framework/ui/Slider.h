@@ -1,0 +1,33 @@
+#pragma once
+// The framework slider over QSlider. Its handle is the native slider
+// control (class "NSSlider") that drives it: `setIntValue:` sent there sets
+// the Qt slider's value, `intValue` reads it.
+#include <QSlider>
+#include <cstdint>
+
+namespace native {
+class Object;
+}
+
+namespace framework::ui {
+
+class Slider : public QSlider {
+ public:
+  explicit Slider(QWidget* parent = nullptr);
+  ~Slider() override;
+
+  int32_t value() const { return QSlider::value(); }
+  void setValue(int32_t value) { QSlider::setValue(value); }
+  int32_t minimumValue() const { return minimum(); }
+  void setMinimumValue(int32_t value) { setMinimum(value); }
+  int32_t maximumValue() const { return maximum(); }
+  void setMaximumValue(int32_t value) { setMaximum(value); }
+
+  // The native control, owned by the slider.
+  native::Object* handle() const;
+
+ private:
+  native::Object* control_;
+};
+
+}  // namespace framework::ui

@@ -1,0 +1,44 @@
+#pragma once
+// AppKit's graphics context over a Core Graphics context. Each fiber (the
+// main thread counts as one) has its own current context and its own stack
+// of saved graphics states:
+// +saveGraphicsState pushes the current context and saves its Core Graphics
+// state; +restoreGraphicsState pops, makes the popped context current again
+// and restores its Core Graphics state (nothing when nothing was saved).
+//
+// Messages: +graphicsContextWithCGContext:flipped:,
+// +graphicsContextWithGraphicsPort:flipped:, +currentContext,
+// +setCurrentContext:, +saveGraphicsState, +restoreGraphicsState,
+// -saveGraphicsState, -restoreGraphicsState, -CGContext, -graphicsPort,
+// -isFlipped.
+#include "platform/coregraphics/CGContext.h"
+#include "platform/native/Registry.h"
+
+namespace native {
+
+class NSGraphicsContext : public Object {
+ public:
+  // Retains the Core Graphics context.
+  NSGraphicsContext(coregraphics::CGContextRef context, bool flipped);
+  ~NSGraphicsContext() override;
+  static ClassRecord& classRecord();
+
+  coregraphics::CGContextRef cgContext() const { return context_; }
+  bool isFlipped() const { return flipped_; }
+
+  // The running fiber's current context (not retained for the caller).
+  static NSGraphicsContext* current();
+  static void setCurrent(NSGraphicsContext* context);
+  static void saveGraphicsState();
+  static void restoreGraphicsState();
+  // Saved states of the running fiber.
+  static size_t savedStateCount();
+
+ private:
+  coregraphics::CGContextRef context_;
+  bool flipped_;
+};
+
+void registerGraphicsContextClass();
+
+}  // namespace native
