@@ -229,6 +229,7 @@ class BinaryReader {
   }
 
   CFTypeRef container(uint64_t index, uint64_t pos, uint8_t marker, int depth) {
+    if (depth >= kPropertyListMaximumDepth) return fail("containers are nested too deeply"), nullptr;
     uint64_t count;
     bool dictionary = (marker & 0xF0) == kDictionary;
     uint64_t lists = dictionary ? 2 : 1;

@@ -91,6 +91,24 @@ CFTypeRef decode(const Bytes& bytes, std::string* why = nullptr) {
   return value;
 }
 
+// A binary list of `depth` arrays, each holding the next, around true
+// (two-byte references and offsets).
+Bytes nestedBinaryArrays(int depth) {
+  Bytes out = {'b', 'p', 'l', 'i', 's', 't', '0', '0'};
+  std::vector<size_t> offsets;
+  for (int i = 0; i < depth; ++i) {
+    offsets.push_back(out.size());
+    out.insert(out.end(), {0xA1, uint8_t((i + 1) >> 8), uint8_t(i + 1)});
+  }
+  offsets.push_back(out.size());
+  out.push_back(0x09);
+  size_t table = out.size();
+  for (size_t offset : offsets) out.insert(out.end(), {uint8_t(offset >> 8), uint8_t(offset)});
+  out.insert(out.end(), {0, 0, 0, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 0, uint8_t(offsets.size() >> 8), uint8_t(offsets.size())});
+  out.insert(out.end(), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, uint8_t(table >> 8), uint8_t(table)});
+  return out;
+}
+
 bool startsWith(const Bytes& bytes, const std::string& prefix) {
   return bytes.size() >= prefix.size() && std::memcmp(bytes.data(), prefix.data(), prefix.size()) == 0;
 }
@@ -252,6 +270,13 @@ TEST(PropertyListFile, ReadsHandMadeBinaryWithSingleRealAndUID) {
   EXPECT_NE(cf_cast<KeyedArchiverUIDObject>(const_cast<native::Object*>(get(again.get(), "u"))), nullptr);
 }
 
+TEST(PropertyListFile, NestingUpToTheLimitReads) {
+  auto nested = own(decode(nestedBinaryArrays(kPropertyListMaximumDepth)));
+  ASSERT_NE(nested, nullptr);
+  auto again = own(decode(encode(nested.get(), kCFPropertyListXMLFormat_v1_0)));
+  EXPECT_NE(again, nullptr);
+}
+
 TEST(PropertyListFile, ArrayTopValueAndOtherTopValues) {
   auto array = own(CFArrayCreateMutable(nullptr, 0, &kCFTypeArrayCallBacks));
   CFArrayAppendValue(array.get(), own(CFStringCreateWithUTF8("style")).get());
@@ -310,6 +335,7 @@ TEST(PropertyListFile, MalformedInputGivesNothing) {
       {"bad offset table", badOffset},
       {"doubling references", doubling},
       {"deep nesting", bytesOf(deep)},
+      {"deep binary nesting", nestedBinaryArrays(kPropertyListMaximumDepth + 1)},
       {"unclosed XML", bytesOf("<plist><dict><key>a</key><string>x</str")},
       {"unknown element", bytesOf("<plist><color>red</color></plist>")},
       {"bad date", bytesOf("<plist><date>2024-07-02</date></plist>")},
