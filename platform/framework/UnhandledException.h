@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 
+#include "platform/framework/DispatchScope.h"
 #include "platform/framework/Exceptions.h"
 
 namespace framework {
@@ -21,8 +22,10 @@ Handler setHandler(Handler handler);
 void report(std::exception_ptr e);
 
 // Runs `body`, reporting anything it throws. Returns false when it threw.
+// The body runs inside a dispatch scope (DispatchScope.h).
 template <class F>
 bool guard(F&& body) {
+  DispatchScope scope;
   try {
     body();
     return true;

@@ -1,6 +1,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/framework/DispatchScope.h"
 #include "platform/framework/Thread.h"
 #include "platform/native/Registry.h"
 
@@ -21,6 +22,15 @@ std::unordered_map<const void*, FiberPools>& pools() {
 }
 
 FiberPools& currentPools() { return pools()[framework::Thread::current()]; }
+
+// Every guarded dispatch of the framework (Qt events, timer actions, thread
+// entries) runs inside a pool of its own.
+void* enterDispatch() { return new AutoreleasePool; }
+void leaveDispatch(void* pool) { delete static_cast<AutoreleasePool*>(pool); }
+const bool dispatchPoolsInstalled = [] {
+  framework::setDispatchScopeHooks(framework::DispatchScopeHooks{&enterDispatch, &leaveDispatch});
+  return true;
+}();
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/corefoundation/CFArray.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Thread.h"
+#include "platform/framework/UnhandledException.h"
 #include "platform/native/Foundation.h"
 #include "platform/native/Registry.h"
 
@@ -212,6 +213,19 @@ TEST(Registry, AutoreleasedObjectsLiveUntilTheirPoolEnds) {
   EXPECT_EQ(native::AutoreleasePool::depth(), 0u);
 }
 
+TEST(Registry, EveryGuardedDispatchRunsInsideAPool) {
+  native::Object* string = nullptr;
+  size_t depthInside = 0;
+  framework::UnhandledException::guard([&] {
+    depthInside = native::AutoreleasePool::depth();
+    string = native::makeString("event");
+    string->retain();
+  });
+  EXPECT_EQ(depthInside, 1u);
+  EXPECT_EQ(string->retainCount(), 1);  // the dispatch's pool gave its share back
+  string->release();
+}
+
 // A fiber has its own pool stack: a pool it opens is not the main thread's.
 class PoolThread : public framework::Thread {
  public:
@@ -238,7 +252,7 @@ TEST(Registry, EachFiberHasItsOwnPoolStack) {
   auto thread = std::make_shared<PoolThread>();
   thread->start();
   ASSERT_TRUE(framework::Thread::waitForAll(5000));
-  EXPECT_EQ(thread->depthInside, 1u);
+  EXPECT_EQ(thread->depthInside, 2u);  // the entry's pool and its own, none of the main thread's
   EXPECT_EQ(thread->countAfterPool, 1);
   EXPECT_EQ(native::AutoreleasePool::depth(), 1u);
 }
