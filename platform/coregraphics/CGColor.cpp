@@ -5,6 +5,7 @@
 
 #include "platform/corefoundation/ClassRecords.h"
 #include "platform/corefoundation/NativeException.h"
+#include "platform/coregraphics/CGImage.h"
 
 namespace cf = corefoundation;
 
@@ -16,23 +17,30 @@ const ColorObject& checked(CGColorRef color, const char* function) {
   return *color;
 }
 
-CGColorRef createOwningSpace(CGColorSpaceRef space, std::vector<float> components) {
-  auto* color = new ColorObject(space, std::move(components));
+CGColorRef createOwningSpace(CGColorSpaceRef space, std::vector<float> components, CGImageRef image = nullptr) {
+  auto* color = new ColorObject(space, std::move(components), image);
   cf::CFRelease(space);
   return color;
 }
 }  // namespace
 
-ColorObject::ColorObject(CGColorSpaceRef space, std::vector<float> components)
-    : cf::CFObject(&cf::cfTypeClass(), CGColorGetTypeID()), space_(space), components_(std::move(components)) {
+ColorObject::ColorObject(CGColorSpaceRef space, std::vector<float> components, CGImageRef patternImage)
+    : cf::CFObject(&cf::cfTypeClass(), CGColorGetTypeID()),
+      space_(space),
+      components_(std::move(components)),
+      patternImage_(patternImage) {
   cf::CFRetain(space_);
+  if (patternImage_) cf::CFRetain(patternImage_);
 }
 
-ColorObject::~ColorObject() { cf::CFRelease(space_); }
+ColorObject::~ColorObject() {
+  if (patternImage_) cf::CFRelease(patternImage_);
+  cf::CFRelease(space_);
+}
 
 bool ColorObject::isEqual(const cf::CFObject& other) const {
   const auto& o = static_cast<const ColorObject&>(other);
-  return space_->isEqual(*o.space_) && components_ == o.components_;
+  return space_->isEqual(*o.space_) && components_ == o.components_ && patternImage_ == o.patternImage_;
 }
 
 cf::CFHashCode ColorObject::hash() const {
@@ -52,7 +60,7 @@ std::string ColorObject::description() const {
     std::snprintf(value, sizeof value, "%s%g", i ? " " : "", double(components_[i]));
     text += value;
   }
-  return text + ")";
+  return text + (patternImage_ ? ") pattern" : ")");
 }
 
 cf::CFTypeID CGColorGetTypeID() {
@@ -61,7 +69,7 @@ cf::CFTypeID CGColorGetTypeID() {
 }
 
 CGColorRef CGColorCreate(CGColorSpaceRef space, const float* components) {
-  if (!space || !components) return nullptr;
+  if (!space || !components || space->model() == kCGColorSpaceModelPattern) return nullptr;
   const size_t count = space->componentCount() + 1;
   return new ColorObject(space, std::vector<float>(components, components + count));
 }
@@ -74,6 +82,36 @@ CGColorRef CGColorCreateGenericGray(float gray, float alpha) {
   return createOwningSpace(CGColorSpaceCreateDeviceGray(), {gray, alpha});
 }
 
+CGColorRef CGColorCreateGenericCMYK(float cyan, float magenta, float yellow, float black, float alpha) {
+  return createOwningSpace(CGColorSpaceCreateDeviceCMYK(), {cyan, magenta, yellow, black, alpha});
+}
+
+CGColorRef CGColorCreateWithPatternImage(CGImageRef image) {
+  if (!image) return nullptr;
+  return createOwningSpace(CGColorSpaceCreatePattern(nullptr), {1.0f}, image);
+}
+
+CGColorRef CGColorCreateCopyWithAlpha(CGColorRef color, float alpha) {
+  if (!color) return nullptr;
+  std::vector<float> components = color->components();
+  components.back() = alpha;
+  return new ColorObject(color->space(), std::move(components), color->patternImage());
+}
+
+CGColorRef CGColorRetain(CGColorRef color) {
+  if (color) cf::CFRetain(color);
+  return color;
+}
+
+void CGColorRelease(CGColorRef color) {
+  if (color) cf::CFRelease(color);
+}
+
+bool CGColorEqualToColor(CGColorRef a, CGColorRef b) {
+  if (!a || !b) return a == b;
+  return a->isEqual(*b);
+}
+
 size_t CGColorGetNumberOfComponents(CGColorRef color) {
   return checked(color, "CGColorGetNumberOfComponents").components().size();
 }
@@ -84,11 +122,18 @@ CGColorSpaceRef CGColorGetColorSpace(CGColorRef color) { return checked(color, "
 
 float CGColorGetAlpha(CGColorRef color) { return checked(color, "CGColorGetAlpha").components().back(); }
 
+CGImageRef CGColorGetPatternImage(CGColorRef color) { return color ? color->patternImage() : nullptr; }
+
 void CGColorGetRGBA(CGColorRef color, float rgba[4]) {
   const ColorObject& c = checked(color, "CGColorGetRGBA");
   const std::vector<float>& v = c.components();
   rgba[3] = v.back();
-  switch (c.space()->model()) {
+  // A space that claims fewer components than its model has reads as an
+  // unknown model.
+  CGColorSpaceModel model = c.space()->model();
+  const size_t needed = model == kCGColorSpaceModelRGB ? 4 : model == kCGColorSpaceModelCMYK ? 5 : 2;
+  if (v.size() < needed) model = kCGColorSpaceModelUnknown;
+  switch (model) {
     case kCGColorSpaceModelRGB:
       rgba[0] = v[0];
       rgba[1] = v[1];

@@ -1,5 +1,7 @@
 #include "platform/coregraphics/CGColorSpace.h"
 
+#include <cstring>
+
 #include "platform/corefoundation/ClassRecords.h"
 #include "platform/corefoundation/NativeException.h"
 
@@ -8,10 +10,28 @@ namespace cf = corefoundation;
 namespace coregraphics {
 
 namespace {
+
 const ColorSpaceObject& checked(CGColorSpaceRef space, const char* function) {
   if (!space) cf::raiseNativeException(cf::kNSInvalidArgumentException, std::string(function) + ": NULL colour space");
   return *space;
 }
+
+struct NamedSpace {
+  const char* name;
+  CGColorSpaceModel model;
+  size_t componentCount;
+};
+
+constexpr NamedSpace kNamedSpaces[] = {
+    {kCGColorSpaceGenericGray, kCGColorSpaceModelMonochrome, 1},
+    {kCGColorSpaceGenericRGB, kCGColorSpaceModelRGB, 3},
+    {kCGColorSpaceGenericCMYK, kCGColorSpaceModelCMYK, 4},
+    {kCGColorSpaceGenericRGBLinear, kCGColorSpaceModelRGB, 3},
+    {kCGColorSpaceAdobeRGB1998, kCGColorSpaceModelRGB, 3},
+    {kCGColorSpaceSRGB, kCGColorSpaceModelRGB, 3},
+    {kCGColorSpaceGenericGrayGamma2_2, kCGColorSpaceModelMonochrome, 1},
+};
+
 }  // namespace
 
 ColorSpaceObject::ColorSpaceObject(CGColorSpaceModel model, size_t componentCount, std::string name)
@@ -43,10 +63,40 @@ CGColorSpaceRef CGColorSpaceCreateDeviceGray() { return new ColorSpaceObject(kCG
 
 CGColorSpaceRef CGColorSpaceCreateDeviceCMYK() { return new ColorSpaceObject(kCGColorSpaceModelCMYK, 4, {}); }
 
+CGColorSpaceRef CGColorSpaceCreateWithName(cf::CFStringRef name) {
+  if (!name) cf::raiseNativeException(cf::kNSInvalidArgumentException, "CGColorSpaceCreateWithName: NULL name");
+  return CGColorSpaceCreateWithName(cf::CFStringGetUTF8(name).c_str());
+}
+
+CGColorSpaceRef CGColorSpaceCreateWithName(const char* name) {
+  if (!name) cf::raiseNativeException(cf::kNSInvalidArgumentException, "CGColorSpaceCreateWithName: NULL name");
+  for (const NamedSpace& space : kNamedSpaces)
+    if (std::strcmp(space.name, name) == 0) return new ColorSpaceObject(space.model, space.componentCount, space.name);
+  return nullptr;
+}
+
+CGColorSpaceRef CGColorSpaceCreatePattern(CGColorSpaceRef) {
+  return new ColorSpaceObject(kCGColorSpaceModelPattern, 0, {});
+}
+
+CGColorSpaceRef CGColorSpaceRetain(CGColorSpaceRef space) {
+  if (space) cf::CFRetain(space);
+  return space;
+}
+
+void CGColorSpaceRelease(CGColorSpaceRef space) {
+  if (space) cf::CFRelease(space);
+}
+
 CGColorSpaceModel CGColorSpaceGetModel(CGColorSpaceRef space) { return checked(space, "CGColorSpaceGetModel").model(); }
 
 size_t CGColorSpaceGetNumberOfComponents(CGColorSpaceRef space) {
   return checked(space, "CGColorSpaceGetNumberOfComponents").componentCount();
+}
+
+cf::CFStringRef CGColorSpaceCopyName(CGColorSpaceRef space) {
+  const std::string& name = checked(space, "CGColorSpaceCopyName").name();
+  return name.empty() ? nullptr : cf::CFStringCreateWithUTF8(name);
 }
 
 }  // namespace coregraphics

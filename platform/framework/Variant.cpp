@@ -19,6 +19,9 @@ struct LeadingNumber {
   bool negative = false;
   bool overflow = false;  // the integer does not fit 64 unsigned bits
   uint64_t magnitude = 0;
+  // The unsigned decimal digits read (empty for radix numbers and none).
+  size_t decimalBegin = 0;
+  size_t decimalEnd = 0;
 };
 
 bool isBlank(char c) {
@@ -98,6 +101,8 @@ LeadingNumber scanDecimalNumber(const std::string& text, size_t pos) {
     magnitude = negativeExponent ? 0.0 : std::numeric_limits<double>::infinity();
   }
   number.value = number.negative ? -magnitude : magnitude;
+  number.decimalBegin = mantissaStart;
+  number.decimalEnd = pos;
   return number;
 }
 
@@ -201,6 +206,15 @@ int comparisonFamily(Variant::Kind kind) {
 
 double parseLeadingNumber(const std::string& utf8) {
   return scanLeadingNumber(utf8).value;
+}
+
+float parseLeadingSingle(const std::string& utf8) {
+  const LeadingNumber number = scanLeadingNumber(utf8);
+  if (number.decimalEnd == number.decimalBegin) return float(number.value);
+  float magnitude = 0;
+  const auto result = std::from_chars(utf8.data() + number.decimalBegin, utf8.data() + number.decimalEnd, magnitude);
+  if (result.ec != std::errc()) return float(number.value);  // beyond the single range
+  return number.negative ? -magnitude : magnitude;
 }
 
 int32_t truncateToInt32(double d) {

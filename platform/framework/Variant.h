@@ -168,6 +168,10 @@ class Variant {
 // leading blanks skipped, then sign, digits, decimal point, exponent; "&h",
 // "&o", "&b" prefixes; anything unreadable gives 0. "12abc" gives 12.
 double parseLeadingNumber(const std::string& utf8);
+// The same leading number read straight to the nearest single (decimal
+// digits are not rounded to a double first), so that formatSingle's text
+// reads back as the same single. Independent of the C locale.
+float parseLeadingSingle(const std::string& utf8);
 
 // The framework's double-to-integer conversion: truncation toward zero,
 // saturating at the limits; NaN gives 0.
