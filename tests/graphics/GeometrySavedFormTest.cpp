@@ -20,59 +20,15 @@
 using namespace CoreGraphics;
 using geometrytest::arrayOf;
 using geometrytest::bits;
+using geometrytest::expectSameBits;
+using geometrytest::fieldsOfPoint;
+using geometrytest::fieldsOfRect;
+using geometrytest::fieldsOfSize;
 using geometrytest::number;
 namespace cf = corefoundation;
 
-namespace {
-
-const float kSmallestSubnormal = std::numeric_limits<float>::denorm_min();
-
-// Values that take up to nine significant digits to write, signed zero and
-// the ends of the float range.
-struct GeometryCase {
-  const char* name;
-  std::vector<float> fields;  // two: a point and a size; four: a rectangle
-};
-const GeometryCase kGeometryCases[] = {
-    {"half and quarter", {1.5f, -2.25f}},
-    {"letter page", {0, 0, 612, 792}},
-    {"negative zero", {-0.0f, -0.0f}},
-    {"nine digits", {0.1f, 1.0f / 3.0f, 1234.56787f, 16777215.0f}},
-    {"range ends", {-3.4028235e38f, kSmallestSubnormal}},
-    {"mixed", {kSmallestSubnormal, -0.0f, 3.4028235e38f, -1.0f / 3.0f}},
-};
-
-std::vector<float> fieldsOfPoint(const pointPtr& p) { return {p->X, p->Y}; }
-std::vector<float> fieldsOfSize(const sizePtr& s) { return {s->width, s->height}; }
-std::vector<float> fieldsOfRect(const rect& r) { return {r.x, r.y, r.width, r.height}; }
-
-void expectSameBits(const std::vector<float>& actual, const std::vector<float>& expected, const std::string& what) {
-  ASSERT_EQ(actual.size(), expected.size()) << what;
-  for (size_t i = 0; i < expected.size(); ++i)
-    EXPECT_EQ(bits(actual[i]), bits(expected[i])) << what << " field " << i;
-}
-
-// A saved array on its way back: memory keeps the array itself.
-using Channel = std::function<CFArrayPtr(const CFArrayPtr&)>;
-
-void expectRoundTrips(const Channel& channel, const std::string& channelName) {
-  for (const GeometryCase& c : kGeometryCases) {
-    const std::string what = channelName + " / " + c.name;
-    const std::vector<float>& f = c.fields;
-    if (f.size() == 2) {
-      expectSameBits(fieldsOfPoint(pointFromCFArray(channel(asCFArray(makePoint(f[0], f[1]))))), f, what + " point");
-      expectSameBits(fieldsOfSize(sizeFromCFArray(channel(asCFArray(makeSize(f[0], f[1]))))), f, what + " size");
-    } else {
-      expectSameBits(fieldsOfRect(rectFromCFArray(channel(asCFArray(makeRect(f[0], f[1], f[2], f[3]))))), f,
-                     what + " rect");
-    }
-  }
-}
-
-}  // namespace
-
 TEST(GeometrySavedForm, RoundTripsBitForBitInMemory) {
-  expectRoundTrips([](const CFArrayPtr& array) { return array; }, "memory");
+  geometrytest::expectRoundTrips([](const CFArrayPtr& array) { return array; }, "memory");
 }
 
 TEST(GeometrySavedForm, WritersMakeNewArraysOfFloat32NumbersInFieldOrder) {
