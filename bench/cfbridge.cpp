@@ -3,6 +3,8 @@
 // clone, each against copying a std::map of the same entries.
 #include <benchmark/benchmark.h>
 
+#include "bench/RatioReporter.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -78,38 +80,10 @@ BENCHMARK(BM_CreateWithDictionary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DictionaryValue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateMutableClone)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table and keeps each run's CPU time for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void printRatios() const {
-    auto reference = cpu_.find("BM_StdMapCopy");
-    if (reference == cpu_.end() || reference->second <= 0) return;
-    for (const char* name : {"BM_CreateWithDictionary", "BM_DictionaryValue", "BM_CreateMutableClone"}) {
-      auto ours = cpu_.find(name);
-      if (ours == cpu_.end()) continue;
-      std::printf("ratio %s / std::map copy: %.2f\n", name + 3, ours->second / reference->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> cpu_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runWithRatios(argc, argv, {{"BM_CreateWithDictionary", "BM_StdMapCopy"},
+                                           {"BM_DictionaryValue", "BM_StdMapCopy"},
+                                           {"BM_CreateMutableClone", "BM_StdMapCopy"}});
 }

@@ -2,6 +2,8 @@
 // look up and iterate 20,000 text keys; prints the time ratio of each.
 #include <benchmark/benchmark.h>
 
+#include "bench/RatioReporter.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -94,38 +96,10 @@ BENCHMARK(BM_StdMap_lookup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Dictionary_iterate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StdMap_iterate)->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table and keeps each run's CPU time for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void printRatios() const {
-    for (const char* operation : {"insert", "lookup", "iterate"}) {
-      auto ours = cpu_.find(std::string("BM_Dictionary_") + operation);
-      auto reference = cpu_.find(std::string("BM_StdMap_") + operation);
-      if (ours == cpu_.end() || reference == cpu_.end() || reference->second <= 0) continue;
-      std::printf("ratio %s (framework::Dictionary / std::map): %.2f\n", operation,
-                  ours->second / reference->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> cpu_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runWithRatios(argc, argv, {{"BM_Dictionary_insert", "BM_StdMap_insert"},
+                                           {"BM_Dictionary_lookup", "BM_StdMap_lookup"},
+                                           {"BM_Dictionary_iterate", "BM_StdMap_iterate"}});
 }
