@@ -5,10 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "platform/corefoundation/CFString.h"
+#include "bridge/cocoa/Mervane2015Messaging.h"
 #include "platform/framework/SpecialFolder.h"
 #include "platform/framework/ui/WindowList.h"
-#include "platform/native/Foundation.h"
 #include "platform/native/NSProcessInfo.h"
 #include "platform/native/ProcessClasses.h"
 #include "platform/native/Registry.h"
@@ -28,30 +27,26 @@ Value send(const Value& receiver, const char* selector, const native::Arguments&
   return native::guardedSend(receiver, selector, args);
 }
 
-framework::String textOf(const Value& string) { return framework::String(native::stringText(string.object())); }
+// The text of a string a message answered.
+framework::String textOfResult(const Value& string) { return textOf(string.object()); }
 
-// A Core Foundation string handed to one call and released after it.
+// A string handed to one call and released after it.
 class BorrowedString {
  public:
-  explicit BorrowedString(const framework::String& text)
-      : string_(corefoundation::CFStringCreateWithUTF8(text.toUTF8())) {}
+  explicit BorrowedString(const framework::String& text) : string_(createString(text)) {}
   ~BorrowedString() {
-    if (string_) corefoundation::CFRelease(string_);
+    if (string_) string_->release();
   }
   BorrowedString(const BorrowedString&) = delete;
   BorrowedString& operator=(const BorrowedString&) = delete;
-  Value value() const { return string_ ? Value(string_) : Value(); }
+  Value value() const { return Value(string_); }
 
  private:
-  corefoundation::CFStringRef string_;
+  native::Object* string_;
 };
 
 int32_t toInt32(int64_t value) {
   return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-bool respondsTo(const Value& receiver, const char* selector) {
-  return send(receiver, "respondsToSelector:", {Value(native::selectorNamed(selector))}).boolValue();
 }
 
 }  // namespace
@@ -62,7 +57,7 @@ framework::String bundleIdentifier() {
   static framework::String mBundleIdentifier;
   if (mBundleIdentifier.empty()) {
     native::AutoreleasePool pool;
-    mBundleIdentifier = textOf(send(Value(mainBundle()), "bundleIdentifier"));
+    mBundleIdentifier = textOfResult(send(Value(mainBundle()), "bundleIdentifier"));
   }
   return mBundleIdentifier;
 }
@@ -81,7 +76,7 @@ framework::String withoutDebugPart(const framework::String& name) {
 framework::String localizedAppName() {
   native::AutoreleasePool pool;
   Value application = sendToClass("NSRunningApplication", "currentApplication");
-  return withoutDebugPart(textOf(send(application, "localizedName")));
+  return withoutDebugPart(textOfResult(send(application, "localizedName")));
 }
 
 framework::String versionString(const framework::ApplicationVersion& app) {
@@ -103,7 +98,7 @@ NSOperatingSystemVersion operatingSystemVersion() {
   static NSOperatingSystemVersion OSVersion;
   if (OSVersion.majorVersion != 0) return OSVersion;
   Value info = sendToClass("NSProcessInfo", "processInfo");
-  if (!respondsTo(info, "operatingSystemVersion")) return OSVersion;
+  if (!respondsToSelector(info.object(), "operatingSystemVersion")) return OSVersion;
   native::NSOperatingSystemVersion answer;
   if (send(info, "operatingSystemVersion").structure().read(answer))
     OSVersion = {toInt32(answer.majorVersion), toInt32(answer.minorVersion), toInt32(answer.patchVersion)};
@@ -139,7 +134,7 @@ framework::FolderItemPtr resourcesFolder() {
   if (!mResourcesFolder || !mResourcesFolder->exists()) {
     native::AutoreleasePool pool;
     Value bundle = sendToClass("NSBundle", "mainBundle");
-    std::string path = native::stringText(send(bundle, "resourcePath").object());
+    std::string path = textOfResult(send(bundle, "resourcePath")).toUTF8();
     mResourcesFolder = path.empty() ? nullptr : framework::FolderItem::create(path);
   }
   return mResourcesFolder;
@@ -163,11 +158,11 @@ framework::FolderItemPtr containerForAppGroupIdentifier(const framework::String&
     Value created = send(manager, "createDirectoryAtURL:withIntermediateDirectories:attributes:error:",
                          {url, Value(true), Value(), Value::pointer(&error)});
     if (!created.boolValue()) {
-      errorText = textOf(send(Value(error), "localizedDescription"));
+      errorText = textOfResult(send(Value(error), "localizedDescription"));
       return nullptr;
     }
   }
-  return framework::FolderItem::fromURL(native::stringText(send(url, "absoluteString").object()));
+  return framework::FolderItem::fromURL(textOfResult(send(url, "absoluteString")).toUTF8());
 }
 
 }  // namespace Mervane2015
