@@ -1,0 +1,144 @@
+#pragma once
+// The drawing surface of the whole program: one Core Graphics context
+// reference with the drawing operations in single precision. The object
+// owns exactly one reference to its context and releases it when it goes.
+// Made by createContextWithGraphics (a paint event's graphics object),
+// createContextWithCGContext (a context handed over, as printing does) and
+// createContext (a new off-screen bitmap).
+#include <cstdint>
+#include <memory>
+
+#include "graphics/CGColor.h"
+#include "graphics/CoreGraphicsColorSpace.h"
+#include "graphics/Geometry.h"
+#include "graphics/RAWCoreGraphics.h"
+#include "graphics/image.h"
+#include "graphics/imageProperties.h"
+#include "graphics/path.h"
+#include "platform/framework/Color.h"
+#include "platform/framework/Object.h"
+#include "platform/framework/ui/Graphics.h"
+
+namespace CoreGraphics {
+
+// Core Graphics' own path drawing modes.
+enum CGPathDrawingMode : int32_t {
+  kCGPathFill = 0,
+  kCGPathEOFill = 1,
+  kCGPathStroke = 2,
+  kCGPathFillStroke = 3,
+  kCGPathEOFillStroke = 4,
+};
+
+class context;
+using contextPtr = std::shared_ptr<context>;
+
+class context : public framework::Object {
+ public:
+  // Core Graphics' own values.
+  enum InterpolationQuality : int32_t {
+    kCGInterpolationDefault = 0,
+    kCGInterpolationNone = 1,
+    kCGInterpolationLow = 2,
+    kCGInterpolationHigh = 3,
+    kCGInterpolationMedium = 4,
+  };
+  enum LineCap : int32_t { kCGLineCapButt = 0, kCGLineCapRound = 1, kCGLineCapSquare = 2 };
+
+  context() = default;
+  context(const context&) = delete;
+  context& operator=(const context&) = delete;
+  // Releases the one reference.
+  ~context() override;
+
+  // The context reference; 0 when there is none. Assigning neither retains
+  // nor releases.
+  intptr_t Handle() const { return mHandle; }
+  void setHandle(intptr_t handle) { mHandle = handle; }
+  // The handle as a reference, no further reference taken.
+  coregraphics::CGContextRef ID() const { return reinterpret_cast<coregraphics::CGContextRef>(mHandle); }
+  // The size of getClipBounds: it follows the current transform and clip.
+  float Width() const;
+  float Height() const;
+
+  // The operations, in the order of the class's table.
+  void drawRect(const rect& r);
+  void translate(float tx, float ty);
+  // Does nothing.
+  void OLD_scale(float sx, float sy);
+  // The clip's bounding box in user space.
+  rect getClipBounds() const;
+  void restoreState();
+  // By degrees × 0.017453292519943278.
+  void rotate(float degrees);
+  void saveState();
+  void clipToRect(float x, float y, float width, float height);
+  void setLineWidth(float width);
+  void antialiasing(bool on);
+  void setInterpolationQuality(InterpolationQuality quality);
+  void fillRect(const rect& r);
+  // Framework colours: red, green and blue bytes ÷ 255, alpha
+  // 1 − transparency byte ÷ 255.
+  void strokeColor(framework::Color color);
+  void fillColor(framework::Color color);
+  void beginPath();
+  void closePath();
+  // Draws and consumes the current path.
+  void drawPath(CGPathDrawingMode mode);
+  void moveToPoint(float x, float y);
+  void addLineToPoint(float x, float y);
+  void fillOval(const rect& r);
+  void drawOval(const rect& r);
+  void setAlpha(float alpha);
+  // Intersects the clip with the current path (non-zero) and consumes it.
+  void clipToPath();
+  void setTextMatrix(const AffineTransform& matrix);
+  // A nil path raises NilObjectException.
+  void addPath(const pathPtr& p);
+  void fillPath();
+  void strokePath();
+  // The image's top row at the rectangle's larger y; a nil image raises
+  // NilObjectException.
+  void drawImage(const imagePtr& img, const rect& r);
+  // A snapshot of a bitmap context's pixels, carrying a copy of the
+  // properties when given; nil for a context that is no bitmap.
+  imagePtr createCGImage(const imagePropertiesPtr& properties);
+  // Begin, move, line, close, stroke.
+  void drawLine(float x1, float y1, float x2, float y2);
+  // The pattern {dash, gap} from phase 0, only when both are above 0;
+  // otherwise the pattern stays as it is.
+  void setLineDash(float dash, float gap);
+  void setLineCap(LineCap cap);
+  // A bitmap's colour space (its own retain), nil for other contexts.
+  colorSpacePtr colorSpace() const;
+  rect convertRectToDeviceSpace(const rect& r) const;
+  void clearRect(const rect& r);
+  int32_t bitsPerComponent() const;
+  // A nil colour leaves the colour unchanged.
+  void strokeColor(const CGColorPtr& color);
+  void fillColor(const CGColorPtr& color);
+  // y grows downwards: translate by the clip box's height, then scale (1, −1).
+  void flipContextCoords();
+
+  std::string className() const override { return "CoreGraphics.context"; }
+
+ private:
+  intptr_t mHandle = 0;
+};
+
+// A context on the graphics object's native context, retained once; a nil
+// graphics object raises NilObjectException.
+contextPtr createContextWithGraphics(const framework::ui::GraphicsPtr& graphics);
+// A context on the given reference, retained once; nil gives a context
+// whose handle is 0.
+contextPtr createContextWithCGContext(coregraphics::CGContextRef ref);
+// A new off-screen bitmap of width × height pixels: bits per component ×
+// (the space's components, plus one unless the alpha info is 0 or 7) ÷ 8
+// bytes a pixel; a nil space means device RGB. Nil, without a message, when
+// the layout or the size is refused (w or h ≤ 0, more than 2 GiB).
+contextPtr createContext(int32_t width, int32_t height, RAWCoreGraphics::CGImageAlphaInfo alphaInfo,
+                         int32_t bitsPerComponent, const colorSpacePtr& space);
+// 5: no alpha, the last byte of each pixel ignored; for opaque bitmaps.
+RAWCoreGraphics::CGImageAlphaInfo defaultMaskNoneComponent();
+
+}  // namespace CoreGraphics
