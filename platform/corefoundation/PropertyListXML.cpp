@@ -536,7 +536,7 @@ std::string formatXMLDate(double absoluteTime) {
   int64_t seconds = unix - days * 86400;
   int64_t y, m, d;
   civilFromDays(days, y, m, d);
-  char buffer[48];
+  char buffer[128];  // wide enough for any 64-bit field values
   std::snprintf(buffer, sizeof buffer, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lldZ", static_cast<long long>(y),
                 static_cast<long long>(m), static_cast<long long>(d), static_cast<long long>(seconds / 3600),
                 static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
