@@ -63,6 +63,26 @@ TEST(CGContext, InitialStateIsCoreGraphics) {
   EXPECT_EQ(rowPattern(c.get(), 5, 28, 42), "..##########..");
 }
 
+TEST(CGContext, MiterLimitIsTheCoreGraphicsRatio) {
+  // Legs meeting at 20 degrees: the miter is 1 / sin(10°) = 5.76 line widths
+  // long, so limit 10 (the default) and 6 keep it, 5 bevels it.
+  struct Case {
+    CGFloat limit;
+    bool mitred;
+  } cases[] = {{10, true}, {6, true}, {5, false}};
+  for (const Case& k : cases) {
+    Context c = cgtest::rgbaBitmap(260, 200);
+    CGContextSetLineWidth(c.get(), 10);
+    if (k.limit != 10) CGContextSetMiterLimit(c.get(), k.limit);
+    const double a = 10 * 3.14159265358979323846 / 180;
+    CGContextMoveToPoint(c.get(), 200 - 150 * std::cos(a), 100 - 150 * std::sin(a));
+    CGContextAddLineToPoint(c.get(), 200, 100);
+    CGContextAddLineToPoint(c.get(), 200 - 150 * std::cos(a), 100 + 150 * std::sin(a));
+    CGContextStrokePath(c.get());
+    EXPECT_EQ(pixelUp(c.get(), 220, 100).alpha() == 255, k.mitred) << "limit " << k.limit;
+  }
+}
+
 TEST(CGContext, DashLengthsAreUserUnits) {
   struct Case {
     const char* name;
