@@ -1,113 +1,171 @@
 #include "platform/native/NSColor.h"
 
-#include "platform/coregraphics/CGContext.h"
+#include <QGuiApplication>
+#include <QPalette>
+
+#include "platform/coregraphics/CGImage.h"
 #include "platform/framework/Variant.h"
-#include "platform/native/Foundation.h"
-#include "platform/native/NSGraphicsContext.h"
+
+namespace cg = coregraphics;
 
 namespace native {
 
-NSColor::NSColor(std::string colorSpaceName, std::vector<double> components)
-    : Object(&classRecord()), colorSpaceName_(std::move(colorSpaceName)), components_(std::move(components)) {}
+namespace {
+
+struct SystemColor {
+  const char* name;
+  QPalette::ColorRole role;
+};
+
+constexpr SystemColor kSystemColors[] = {
+    {"keyboardFocusIndicatorColor", QPalette::Highlight}, {"selectedControlColor", QPalette::Highlight},
+    {"alternateSelectedControlColor", QPalette::Highlight}, {"selectedMenuItemColor", QPalette::Highlight},
+    {"windowBackgroundColor", QPalette::Window},           {"controlBackgroundColor", QPalette::Base},
+};
+
+// The palette's colour now; opaque black without a GUI application.
+void resolveSystemColor(const std::string& name, float rgba[4]) {
+  rgba[0] = rgba[1] = rgba[2] = 0;
+  rgba[3] = 1;
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  for (const SystemColor& entry : kSystemColors) {
+    if (name != entry.name) continue;
+    QGuiApplication::palette().color(QPalette::Active, entry.role).getRgbF(&rgba[0], &rgba[1], &rgba[2], &rgba[3]);
+    return;
+  }
+}
+
+cg::CGColorRef createColor(cg::CGColorSpaceRef space, const std::vector<double>& components) {
+  std::vector<float> values(components.begin(), components.end());
+  return cg::CGColorCreate(space, values.data());
+}
+
+bool isRGBName(const std::string& name) { return name == kNSCalibratedRGBColorSpace || name == kNSDeviceRGBColorSpace; }
+
+bool isGreyName(const std::string& name) {
+  return name == kNSCalibratedWhiteColorSpace || name == kNSDeviceWhiteColorSpace;
+}
+
+// The space a conversion to that name makes its colour in (the caller's).
+cg::CGColorSpaceRef spaceForName(const std::string& name) {
+  if (name == kNSCalibratedRGBColorSpace) return cg::CGColorSpaceCreateWithName(cg::kCGColorSpaceGenericRGB);
+  if (name == kNSDeviceRGBColorSpace) return cg::CGColorSpaceCreateDeviceRGB();
+  if (name == kNSCalibratedWhiteColorSpace) return cg::CGColorSpaceCreateWithName(cg::kCGColorSpaceGenericGray);
+  return cg::CGColorSpaceCreateDeviceGray();
+}
+
+NSColor* newColorIn(const std::string& spaceName, std::vector<double> components) {
+  cg::CGColorSpaceRef space = spaceForName(spaceName);
+  auto* color = autoreleased(new NSColor(space, std::move(components)));
+  cg::CGColorSpaceRelease(space);
+  return color;
+}
+
+}  // namespace
+
+NSColor::NSColor(cg::CGColorSpaceRef space, std::vector<double> components)
+    : Object(&classRecord()), kind_(Kind::Components), space_(space), components_(std::move(components)) {
+  cg::CGColorSpaceRetain(space_);
+  components_.resize(space_->componentCount() + 1, 1.0);
+}
+
+NSColor::NSColor(Object* image, cg::CGImageRef pattern)
+    : Object(&classRecord()), kind_(Kind::Pattern), image_(image) {
+  if (image_) image_->retain();
+  color_ = cg::CGColorCreateWithPatternImage(pattern);
+}
+
+NSColor::NSColor(std::string systemColorName)
+    : Object(&classRecord()), kind_(Kind::System), systemName_(std::move(systemColorName)) {}
+
+NSColor::~NSColor() {
+  for (cg::CGColorRef color : resolved_) cg::CGColorRelease(color);
+  cg::CGColorRelease(color_);
+  if (image_) image_->release();
+  cg::CGColorSpaceRelease(space_);
+}
 
 ClassRecord& NSColor::classRecord() {
   static ClassRecord record{"NSColor"};
   return record;
 }
 
+std::string NSColor::spaceNameFor(cg::CGColorSpaceRef space) {
+  const std::string& name = space->name();
+  switch (space->model()) {
+    case cg::kCGColorSpaceModelRGB:
+      if (name.empty()) return kNSDeviceRGBColorSpace;
+      if (name == cg::kCGColorSpaceGenericRGB) return kNSCalibratedRGBColorSpace;
+      break;
+    case cg::kCGColorSpaceModelMonochrome:
+      if (name.empty()) return kNSDeviceWhiteColorSpace;
+      if (name == cg::kCGColorSpaceGenericGray) return kNSCalibratedWhiteColorSpace;
+      break;
+    case cg::kCGColorSpaceModelCMYK:
+      return kNSDeviceCMYKColorSpace;
+    default:
+      break;
+  }
+  return kNSCustomColorSpace;
+}
+
+std::string NSColor::colorSpaceName() const {
+  switch (kind_) {
+    case Kind::Components: return spaceNameFor(space_);
+    case Kind::Pattern: return kNSPatternColorSpace;
+    case Kind::System: return kNSNamedColorSpace;
+  }
+  return {};
+}
+
+cg::CGColorRef NSColor::cgColor() const {
+  if (kind_ != Kind::System) {
+    if (!color_) color_ = createColor(space_, components_);
+    return color_;
+  }
+  float rgba[4];
+  resolveSystemColor(systemName_, rgba);
+  cg::CGColorSpaceRef space = cg::CGColorSpaceCreateWithName(cg::kCGColorSpaceGenericRGB);
+  resolved_.push_back(cg::CGColorCreate(space, rgba));
+  cg::CGColorSpaceRelease(space);
+  return resolved_.back();
+}
+
 bool NSColor::rgba(double out[4]) const {
-  if (colorSpaceName_ == kNSCalibratedRGBColorSpace && components_.size() == 4) {
-    for (int i = 0; i < 4; ++i) out[i] = components_[size_t(i)];
-    return true;
+  if (kind_ == Kind::Pattern) return false;
+  float values[4];
+  if (kind_ == Kind::System)
+    resolveSystemColor(systemName_, values);
+  else
+    cg::CGColorGetRGBA(cgColor(), values);
+  for (int i = 0; i < 4; ++i) out[i] = values[i];
+  return true;
+}
+
+double NSColor::alpha() const {
+  if (kind_ == Kind::Pattern) return 1.0;
+  if (kind_ == Kind::Components) return components_.back();
+  double values[4];
+  rgba(values);
+  return values[3];
+}
+
+NSColor* NSColor::converted(const std::string& spaceName) {
+  if (spaceName == colorSpaceName()) return this;
+  const cg::CGColorSpaceModel model = kind_ == Kind::Components ? space_->model() : cg::kCGColorSpaceModelUnknown;
+  double v[4];
+  if (isRGBName(spaceName)) {
+    const bool convertible = kind_ == Kind::System || model == cg::kCGColorSpaceModelRGB ||
+                             model == cg::kCGColorSpaceModelMonochrome || model == cg::kCGColorSpaceModelCMYK;
+    if (!convertible || !rgba(v)) return nullptr;
+    return newColorIn(spaceName, {v[0], v[1], v[2], v[3]});
   }
-  if (colorSpaceName_ == kNSCalibratedWhiteColorSpace && components_.size() == 2) {
-    out[0] = out[1] = out[2] = components_[0];
-    out[3] = components_[1];
-    return true;
+  if (isGreyName(spaceName) && (model == cg::kCGColorSpaceModelMonochrome || model == cg::kCGColorSpaceModelRGB)) {
+    rgba(v);
+    const double white = model == cg::kCGColorSpaceModelRGB ? 0.299 * v[0] + 0.587 * v[1] + 0.114 * v[2] : v[0];
+    return newColorIn(spaceName, {white, v[3]});
   }
-  return false;
-}
-
-namespace {
-
-Value argument(const Arguments& args, size_t i) { return i < args.size() ? args[i] : Value(); }
-
-std::string descriptionOf(const NSColor* color) {
-  std::string text = color->colorSpaceName();
-  for (double c : color->components()) text += " " + framework::formatDouble(c);
-  return text;
-}
-
-void addFactories(ClassRecord* cls) {
-  addClassMethod(cls, "colorWithCalibratedRed:green:blue:alpha:", "@#:dddd",
-                 [](ClassRecord*, double red, double green, double blue, double alpha) {
-                   return autoreleased(new NSColor(kNSCalibratedRGBColorSpace, {red, green, blue, alpha}));
-                 });
-  addClassMethod(cls, "colorWithCalibratedWhite:alpha:", "@#:dd", [](ClassRecord*, double white, double alpha) {
-    return autoreleased(new NSColor(kNSCalibratedWhiteColorSpace, {white, alpha}));
-  });
-}
-
-void addReaders(ClassRecord* cls) {
-  addInstanceMethod(cls, "colorSpaceName", "@@:", [](NSColor* self) { return makeString(self->colorSpaceName()); });
-  addInstanceMethod(cls, "colorUsingColorSpaceName:", "@@:@",
-                    [](const Value& self, SEL cmd, const Arguments& args) -> Value {
-                      auto* color = self.objectAs<NSColor>();
-                      if (!color) detail::raiseWrongReceiver(cmd, self);
-                      std::string space = stringArgument(argument(args, 0), cmd);
-                      if (space == color->colorSpaceName()) return self;
-                      double rgba[4];
-                      if (space == kNSCalibratedRGBColorSpace && color->rgba(rgba))
-                        return autoreleased(new NSColor(kNSCalibratedRGBColorSpace, {rgba[0], rgba[1], rgba[2], rgba[3]}));
-                      return Value();
-                    });
-  addInstanceMethod(cls, "getRed:green:blue:alpha:", "v@:^d^d^d^d",
-                    [](const Value& self, SEL cmd, const Arguments& args) -> Value {
-                      auto* color = self.objectAs<NSColor>();
-                      if (!color) detail::raiseWrongReceiver(cmd, self);
-                      if (color->colorSpaceName() != kNSCalibratedRGBColorSpace)
-                        raiseNativeException(kNSInvalidArgumentException,
-                                             "*** -getRed:green:blue:alpha: not valid for the NSColor " +
-                                                 descriptionOf(color) + "; need to first convert colorspace.");
-                      for (size_t i = 0; i < 4; ++i)
-                        if (auto* out = static_cast<double*>(argument(args, i).pointerValue()))
-                          *out = color->components()[i];
-                      return Value();
-                    });
-  addInstanceMethod(cls, "alphaComponent", "d@:", [](NSColor* self) { return self->alpha(); });
-  addInstanceMethod(cls, "description", "@@:", [](NSColor* self) { return makeString(descriptionOf(self)); });
-}
-
-// Colours that have no RGB form set nothing.
-void addSetters(ClassRecord* cls) {
-  addInstanceMethod(cls, "set", "v@:", [](NSColor* self) {
-    NSGraphicsContext* current = NSGraphicsContext::current();
-    double rgba[4];
-    if (!current || !self->rgba(rgba)) return;
-    coregraphics::CGContextSetRGBFillColor(current->cgContext(), rgba[0], rgba[1], rgba[2], rgba[3]);
-    coregraphics::CGContextSetRGBStrokeColor(current->cgContext(), rgba[0], rgba[1], rgba[2], rgba[3]);
-  });
-  addInstanceMethod(cls, "setFill", "v@:", [](NSColor* self) {
-    NSGraphicsContext* current = NSGraphicsContext::current();
-    double rgba[4];
-    if (current && self->rgba(rgba))
-      coregraphics::CGContextSetRGBFillColor(current->cgContext(), rgba[0], rgba[1], rgba[2], rgba[3]);
-  });
-  addInstanceMethod(cls, "setStroke", "v@:", [](NSColor* self) {
-    NSGraphicsContext* current = NSGraphicsContext::current();
-    double rgba[4];
-    if (current && self->rgba(rgba))
-      coregraphics::CGContextSetRGBStrokeColor(current->cgContext(), rgba[0], rgba[1], rgba[2], rgba[3]);
-  });
-}
-
-}  // namespace
-
-void registerColorClass() {
-  ClassRecord* cls = registerClass(NSColor::classRecord(), "NSObject");
-  addFactories(cls);
-  addReaders(cls);
-  addSetters(cls);
+  return nullptr;
 }
 
 }  // namespace native
