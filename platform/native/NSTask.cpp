@@ -1,5 +1,7 @@
 #include "platform/native/NSTask.h"
 
+#include <unordered_set>
+
 #include "platform/native/NSPipe.h"
 #include "platform/native/Registry.h"
 
@@ -102,6 +104,18 @@ int32_t NSTask::terminationStatus() {
   return process_ ? int32_t(process_->exitCode()) : 0;
 }
 
+namespace {
+
+// Process objects of abandoned children that still run. They outlive their
+// task on purpose, until the child ends; kept here so that they stay
+// reachable (and visible to leak checkers as such) until then.
+std::unordered_set<QProcess*>& abandonedProcesses() {
+  static auto* processes = new std::unordered_set<QProcess*>();
+  return *processes;
+}
+
+}  // namespace
+
 void NSTask::abandonProcess() {
   if (!process_) return;
   QProcess* process = process_;
@@ -117,7 +131,11 @@ void NSTask::abandonProcess() {
                    [process] { process->readAllStandardOutput(); });
   QObject::connect(process, &QProcess::readyReadStandardError, process,
                    [process] { process->readAllStandardError(); });
-  QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+  abandonedProcesses().insert(process);
+  QObject::connect(process, &QProcess::finished, process, [process] {
+    abandonedProcesses().erase(process);
+    process->deleteLater();
+  });
 }
 
 }  // namespace native
