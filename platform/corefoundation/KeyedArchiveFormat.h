@@ -1,0 +1,53 @@
+#pragma once
+// What the keyed archiver and unarchiver share: the class names and their
+// chains, and the text form of the geometry an NSValue holds.
+#include <string>
+#include <vector>
+
+#include "platform/corefoundation/CFBase.h"
+#include "platform/native/Registry.h"
+
+namespace corefoundation {
+
+namespace keyed {
+
+constexpr const char* kArchiverName = "NSKeyedArchiver";
+constexpr int kArchiveVersion = 100000;
+
+// "$classes" of a class record: the class and its superclasses.
+std::vector<std::string> classChain(const std::string& className);
+
+// NSValue "NS.special" codes and their keys.
+enum Special { kPointSpecial = 1, kSizeSpecial = 2, kRectSpecial = 3 };
+const char* specialKey(int special);  // "NS.pointval" ...; NULL for others
+
+// The special code of a structure ("NSPoint", "NSSize", "NSRect" of
+// single-precision fields); 0 for any other structure.
+int specialOf(const native::Structure& structure);
+// "{x, y}", "{w, h}" or "{{x, y}, {w, h}}" with the shortest digits.
+std::string geometryText(const native::Structure& structure);
+// The structure of a special code read from its text; false when the
+// text is not of that form.
+bool readGeometry(int special, const std::string& text, native::Structure& structure);
+
+// A retained reference released when the scope ends.
+class Owned {
+ public:
+  explicit Owned(CFTypeRef ref = nullptr) : ref_(ref) {}
+  ~Owned();
+  Owned(const Owned&) = delete;
+  Owned& operator=(const Owned&) = delete;
+  CFTypeRef get() const { return ref_; }
+  CFTypeRef release() {
+    CFTypeRef r = ref_;
+    ref_ = nullptr;
+    return r;
+  }
+
+ private:
+  CFTypeRef ref_;
+};
+
+}  // namespace keyed
+
+}  // namespace corefoundation
