@@ -13,25 +13,6 @@ namespace cf = corefoundation;
 
 namespace Mervane2015 {
 
-namespace {
-
-// A text as a Core Foundation string for the length of one call.
-class TemporaryString {
- public:
-  explicit TemporaryString(const framework::String& text) : string_(createString(text)) {}
-  ~TemporaryString() {
-    if (string_) string_->release();
-  }
-  TemporaryString(const TemporaryString&) = delete;
-  TemporaryString& operator=(const TemporaryString&) = delete;
-  native::Object* get() const { return string_; }
-
- private:
-  native::Object* string_;
-};
-
-}  // namespace
-
 native::Object* objectOf(const native::Value& value) {
   if (value.tag() == native::Value::Tag::Pointer) return static_cast<native::Object*>(value.pointerValue());
   return value.object();

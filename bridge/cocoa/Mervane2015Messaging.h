@@ -58,4 +58,19 @@ native::Object* createString(const framework::String& text);
 // The UTF-8 text of a string object ("" for nil).
 framework::String textOf(native::Object* string);
 
+// A text as a string object for the length of one call.
+class TemporaryString {
+ public:
+  explicit TemporaryString(const framework::String& text) : string_(createString(text)) {}
+  ~TemporaryString() {
+    if (string_) string_->release();
+  }
+  TemporaryString(const TemporaryString&) = delete;
+  TemporaryString& operator=(const TemporaryString&) = delete;
+  native::Object* get() const { return string_; }
+
+ private:
+  native::Object* string_;
+};
+
 }  // namespace Mervane2015

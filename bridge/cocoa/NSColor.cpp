@@ -8,26 +8,12 @@
 #include "platform/framework/Variant.h"
 #include "platform/native/Registry.h"
 
+using Mervane2015::TemporaryString;
 using native::Value;
 
 namespace {
 
 constexpr const char* kCalibratedRGB = "NSCalibratedRGBColorSpace";
-
-// A text as a string object for the length of one call.
-class TemporaryString {
- public:
-  explicit TemporaryString(const framework::String& text) : string_(Mervane2015::createString(text)) {}
-  ~TemporaryString() {
-    if (string_) string_->release();
-  }
-  TemporaryString(const TemporaryString&) = delete;
-  TemporaryString& operator=(const TemporaryString&) = delete;
-  native::Object* get() const { return string_; }
-
- private:
-  native::Object* string_;
-};
 
 NSColorPtr wrap(const Value& result) {
   native::Object* color = Mervane2015::objectOf(result);
