@@ -188,6 +188,7 @@ QColor qColorOf(uint32_t framework) {
 }
 
 void drawWithQPainter(QPainter& painter) {
+  painter.setOpacity(1);
   painter.fillRect(QRectF(0, 0, kPageWidth, kPageHeight), Qt::white);
   for (const Shape& s : page()) {
     const QPainterPath p = qtPathOf(s);
@@ -235,8 +236,10 @@ void BM_QPainterPage(benchmark::State& state) {
   for (auto _ : state) drawWithQPainter(painter);
 }
 
-BENCHMARK(BM_DrawingLayerPage)->Arg(16)->Arg(8)->Unit(benchmark::kMillisecond)->Repetitions(9);
-BENCHMARK(BM_QPainterPage)->Arg(16)->Arg(8)->Unit(benchmark::kMillisecond)->Repetitions(9);
+// Short repetitions, run in random order (main), so that a change of load
+// on the machine falls on both sides alike.
+BENCHMARK(BM_DrawingLayerPage)->Arg(16)->Arg(8)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(15);
+BENCHMARK(BM_QPainterPage)->Arg(16)->Arg(8)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(15);
 
 // Keeps the median of each benchmark's repetitions.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -263,8 +266,12 @@ class MedianReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  std::vector<char*> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);  // a later argument may still turn it off
+  int count = int(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (const char* bits : {"16", "8"})
