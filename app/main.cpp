@@ -1,12 +1,14 @@
 #include "app/App.h"
 #include "app/Plugins.h"
 #include "graphics/CoreFoundationTypes.h"
+#include "platform/coreimage/CIColor.h"
 #include "platform/framework/Resources.h"
 
 int main(int argc, char** argv) {
   framework::setProgramPath(argc > 0 ? argv[0] : "");
   loadPlugins();
   CoreGraphics::registerCoreFoundationTypes();
+  coreimage::registerCoreImageClasses();
   App app(argc, argv);
   return app.run();
 }
