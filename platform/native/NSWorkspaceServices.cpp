@@ -1,0 +1,125 @@
+#include "platform/native/NSWorkspaceServices.h"
+
+#include <sys/stat.h>
+
+#include <QIcon>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStringList>
+
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/String.h"
+#include "platform/native/FileURLSupport.h"
+#include "platform/native/Foundation.h"
+#include "platform/native/NSImage.h"
+#include "platform/native/NSWorkspace.h"
+#include "platform/native/Registry.h"
+
+namespace native {
+
+namespace {
+
+constexpr int kRevealTimeoutMs = 5000;
+constexpr float kIconPoints = 32;
+
+QStringList arguments(std::initializer_list<std::string> texts) {
+  QStringList list;
+  for (const std::string& t : texts) list << QString::fromStdString(t);
+  return list;
+}
+
+bool startDetached(const QString& program, const QStringList& args) { return QProcess::startDetached(program, args); }
+
+// The file URL text of a path, every reserved character escaped (so that a
+// comma cannot split dbus-send's array argument).
+std::string uriOf(const std::string& path) { return framework::FolderItem(path).urlPath(); }
+
+std::string folderOf(const std::string& path) {
+  framework::FolderItem item(path);
+  framework::FolderItemPtr parent = item.parent();
+  return parent ? parent->nativePath() : path;
+}
+
+bool askFileManager(const std::vector<std::string>& paths) {
+  std::string items;
+  for (const std::string& path : paths) items += (items.empty() ? "" : ",") + uriOf(path);
+  QProcess bus;
+  bus.start("dbus-send",
+            arguments({"--session", "--print-reply", "--reply-timeout=3000", "--dest=org.freedesktop.FileManager1",
+                       "--type=method_call", "/org/freedesktop/FileManager1", "org.freedesktop.FileManager1.ShowItems",
+                       "array:string:" + items, "string:"}));
+  if (!bus.waitForStarted(kRevealTimeoutMs)) return false;
+  if (!bus.waitForFinished(kRevealTimeoutMs)) {
+    bus.kill();
+    bus.waitForFinished(kRevealTimeoutMs);
+    return false;
+  }
+  return bus.exitStatus() == QProcess::NormalExit && bus.exitCode() == 0;
+}
+
+std::vector<std::string> pathsOfURLArray(const Value& array) {
+  std::vector<std::string> paths;
+  Value count = guardedSend(array, "count");
+  for (int64_t i = 0; i < count.int64Value(); ++i) {
+    std::string path = filePathOfURL(guardedSend(array, "objectAtIndex:", {Value::int64(i)}));
+    if (!path.empty()) paths.push_back(path);
+  }
+  return paths;
+}
+
+}  // namespace
+
+bool hasApplicationNamed(const std::string& applicationName) {
+  return applicationName.empty() || framework::String(applicationName) == framework::String("Mail");
+}
+
+OpenResult openFileWithApplication(const std::string& path, const std::string& applicationName) {
+  if (!hasApplicationNamed(applicationName)) return OpenResult::NoSuchApplication;
+  // An absolute path cannot be taken for one of the program's options.
+  if (path.empty() || path[0] != '/') return OpenResult::NotStarted;
+  bool started = applicationName.empty() ? startDetached("xdg-open", arguments({path}))
+                                         : startDetached("xdg-email", arguments({"--attach", path}));
+  return started ? OpenResult::Started : OpenResult::NotStarted;
+}
+
+bool revealItems(const std::vector<std::string>& paths) {
+  if (paths.empty() || paths.front().empty() || paths.front()[0] != '/') return false;
+  if (askFileManager(paths)) return true;
+  return startDetached("xdg-open", arguments({folderOf(paths.front())}));
+}
+
+std::string iconNameForPath(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return "folder";
+  QMimeType type = QMimeDatabase().mimeTypeForFile(QString::fromStdString(path));
+  if (!type.isValid()) return "unknown";
+  if (!QIcon::hasThemeIcon(type.iconName()) && QIcon::hasThemeIcon(type.genericIconName()))
+    return type.genericIconName().toStdString();
+  return type.iconName().toStdString();
+}
+
+void registerWorkspaceServices() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  registerWorkspaceClass();
+  registerImageClass();
+  ClassRecord* cls = NSWorkspace::classRecord();
+  addInstanceMethod(cls, "openFile:withApplication:", "B@:@@",
+                    [](const Value&, SEL cmd, const Arguments& args) -> Value {
+                      std::string path = stringArgument(args.size() > 0 ? args[0] : Value(), cmd);
+                      std::string application = stringArgument(args.size() > 1 ? args[1] : Value(), cmd);
+                      if (path.empty()) return false;
+                      return openFileWithApplication(path, application) == OpenResult::Started;
+                    });
+  addInstanceMethod(cls, "activateFileViewerSelectingURLs:", "v@:@",
+                    [](NSWorkspace*, const Value& urls) { revealItems(pathsOfURLArray(urls)); });
+  addInstanceMethod(cls, "iconForFile:", "@@:@", [](const Value&, SEL cmd, const Arguments& args) -> Value {
+    std::string path = stringArgument(args.empty() ? Value() : args[0], cmd);
+    std::string name = iconNameForPath(path);
+    QIcon icon = QIcon::fromTheme(QString::fromStdString(name));
+    return Value(autorelease(new NSImage(icon, name, NSSize32{kIconPoints, kIconPoints})));
+  });
+}
+
+}  // namespace native

@@ -1,0 +1,44 @@
+#pragma once
+// The shared workspace's desktop services, beside its file typing
+// (NSWorkspace.h), over freedesktop conventions:
+//
+// - opening a file with a named application: "Mail" (any case) runs
+//   `xdg-email --attach <path>`, no name (nil or "") runs `xdg-open <path>`;
+//   other names (the photo applications of the desktop system) have no
+//   counterpart here;
+// - revealing files: org.freedesktop.FileManager1.ShowItems over the
+//   session bus (dbus-send); when nothing answers, the folder holding the
+//   first file opens with the default application (xdg-open);
+// - file icons: the icon theme's icon for the file's MIME type, or the
+//   folder icon, 32 × 32 points.
+//
+// Programs are found on PATH and run with argument lists, never through a
+// shell; paths must be absolute (so that none reads as an option).
+#include <string>
+#include <vector>
+
+namespace native {
+
+enum class OpenResult { Started, NotStarted, NoSuchApplication };
+
+// Starts the program for the application name; waits for nothing.
+OpenResult openFileWithApplication(const std::string& path, const std::string& applicationName);
+
+// Whether openFileWithApplication knows the name ("" and "Mail", any case).
+bool hasApplicationNamed(const std::string& applicationName);
+
+// Asks the file manager to show the items selected; falls back to opening
+// the first item's folder. False when neither could be started.
+bool revealItems(const std::vector<std::string>& paths);
+
+// The icon theme's name for the item's icon: "folder" for a folder, else
+// the MIME type's icon name (its generic icon name when the theme has no
+// icon of the first, "unknown" for none).
+std::string iconNameForPath(const std::string& path);
+
+// Adds openFile:withApplication:, activateFileViewerSelectingURLs: and
+// iconForFile: (an autoreleased NSImage) to "NSWorkspace" (registering the
+// class first), once; later calls do nothing.
+void registerWorkspaceServices();
+
+}  // namespace native
