@@ -1,0 +1,198 @@
+// Workspace services: opening with an application and revealing against
+// recording stand-ins first on PATH, icons, and thumbnails.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QImage>
+#include <cstdlib>
+#include <fstream>
+
+#include "JPEGFixtures.h"
+#include "bridge/cocoa/Mervane2015Workspace.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/SystemLog.h"
+#include "platform/imageio/Thumbnails.h"
+#include "platform/native/NSImage.h"
+#include "platform/native/Registry.h"
+#include "tests/support/TestSupport.h"
+
+using framework::FolderItem;
+using testing_support::ScopedEnv;
+using testing_support::TempDir;
+
+namespace {
+
+void write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::string read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Programs that write their name and arguments (one per line, bracketed)
+// to $RECORD and exit with $<NAME>_STATUS (0 when unset).
+class RecordingPrograms {
+ public:
+  explicit RecordingPrograms(const TempDir& tmp)
+      : bin_(tmp.file("bin")),
+        record_(tmp.file("record.txt")),
+        path_("PATH", (bin_ + ":" + std::getenv("PATH")).c_str()),
+        recordEnv_("RECORD", record_.c_str()) {
+    ::mkdir(bin_.c_str(), 0755);
+    for (const char* name : {"xdg-email", "xdg-open", "dbus-send"}) {
+      std::string status = std::string(name) == "dbus-send" ? "${DBUS_SEND_STATUS:-0}" : "0";
+      std::string script =
+          "#!/bin/sh\n{ printf '%s\\n' \"$(basename \"$0\")\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; "
+          "done; } >> \"$RECORD\"\nexit " +
+          status + "\n";
+      write(bin_ + "/" + name, script);
+      ::chmod((bin_ + "/" + name).c_str(), 0755);
+    }
+  }
+  // The record once it names `programs` programs (or after a time-out).
+  std::string waitFor(int programs) const {
+    testing_support::processEventsUntil([&] { return countPrograms() >= programs; });
+    return read(record_);
+  }
+  std::string now() const { return read(record_); }
+
+ private:
+  // Lines that are no bracketed argument name a program.
+  int countPrograms() const {
+    int n = 0;
+    std::string text = read(record_);
+    for (size_t start = 0; start < text.size();) {
+      size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      if (end > start && text[start] != '[') ++n;
+      start = end + 1;
+    }
+    return n;
+  }
+
+  std::string bin_;
+  std::string record_;
+  ScopedEnv path_;
+  ScopedEnv recordEnv_;
+};
+
+QImage pixelsOf(coregraphics::CGImageRef image) {
+  QImage pixels = coregraphics::CGImageGetQImage(image);
+  coregraphics::CGImageRelease(image);
+  return pixels;
+}
+
+}  // namespace
+
+TEST(Mervane2015Workspace, LaunchWithAppRunsTheMailProgramWithoutAShell) {
+  TempDir tmp;
+  RecordingPrograms programs(tmp);
+  const std::string file = tmp.file("My 'card' $x.jpg");
+  write(file, "jpeg");
+  native::AutoreleasePool pool;
+  EXPECT_TRUE(Mervane2015::launchWithApp(FolderItem::create(file), "Mail"));
+  EXPECT_EQ(programs.waitFor(1), "xdg-email\n[--attach]\n[" + file + "]\n");
+  EXPECT_TRUE(Mervane2015::launchWithApp(FolderItem::create(file), "mAIL"));
+  EXPECT_EQ(programs.waitFor(2), "xdg-email\n[--attach]\n[" + file + "]\nxdg-email\n[--attach]\n[" + file + "]\n");
+
+  framework::SystemLog::Capture log;
+  EXPECT_FALSE(Mervane2015::launchWithApp(FolderItem::create(file), "Photos"));
+  EXPECT_EQ(log.count("Mervane2015.launchWithApp no application named Photos"), 1);
+  EXPECT_THROW(Mervane2015::launchWithApp(nullptr, "Mail"), framework::NilObjectException);
+}
+
+TEST(Mervane2015Workspace, ShowInFinderAsksTheFileManagerThenOpensTheFolder) {
+  TempDir tmp;
+  RecordingPrograms programs(tmp);
+  const std::string file = tmp.file("My 'card' $x.jpg");
+  write(file, "jpeg");
+  const std::string bus =
+      "dbus-send\n[--session]\n[--print-reply]\n[--reply-timeout=3000]\n[--dest=org.freedesktop.FileManager1]\n"
+      "[--type=method_call]\n[/org/freedesktop/FileManager1]\n[org.freedesktop.FileManager1.ShowItems]\n"
+      "[array:string:file://" +
+      tmp.path() + "/My%20%27card%27%20%24x.jpg]\n[string:]\n";
+  native::AutoreleasePool pool;
+  Mervane2015::showInFinder(FolderItem::create(file));
+  EXPECT_EQ(programs.now(), bus);
+
+  ::unlink(tmp.file("record.txt").c_str());
+  ScopedEnv noAnswer("DBUS_SEND_STATUS", "1");
+  Mervane2015::showInFinder(FolderItem::create(file));
+  EXPECT_EQ(programs.waitFor(2), bus + "xdg-open\n[" + tmp.path() + "]\n");
+  EXPECT_THROW(Mervane2015::showInFinder(nullptr), framework::NilObjectException);
+}
+
+TEST(Mervane2015Workspace, IconsForAFileAndAFolder) {
+  TempDir tmp;
+  write(tmp.file("notes.txt"), "text");
+  native::AutoreleasePool pool;
+  for (const std::string& path : {tmp.file("notes.txt"), tmp.path()}) {
+    auto* icon = dynamic_cast<native::NSImage*>(Mervane2015::iconForFile(FolderItem::create(path)));
+    ASSERT_TRUE(icon) << path;
+    native::NSSize32 size;
+    ASSERT_TRUE(native::guardedSend(icon, "size").structure().read(size));
+    EXPECT_EQ(size.width, 32.0f);
+    EXPECT_EQ(size.height, 32.0f);
+    if (path == tmp.path())
+      EXPECT_EQ(icon->iconName(), "folder");
+    else
+      EXPECT_TRUE(icon->iconName() == "text-plain" || icon->iconName() == "text-x-generic") << icon->iconName();
+  }
+  EXPECT_THROW(Mervane2015::iconForFile(nullptr), framework::NilObjectException);
+}
+
+TEST(Mervane2015Workspace, PreviewImageFitsUprightAndNeverEnlarges) {
+  TempDir tmp;
+  ASSERT_TRUE(jpeg_fixtures::saveTwoColourJPEG(tmp.file("wide.jpg"), 400, 200));
+  ASSERT_TRUE(jpeg_fixtures::saveTwoColourJPEG(tmp.file("small.jpg"), 32, 16));
+  ASSERT_TRUE(jpeg_fixtures::saveTwoColourJPEG(tmp.file("rotated.jpg"), 400, 200, 6));
+  struct Row {
+    const char* file;
+    double size, scale;
+    int width, height;
+  } rows[] = {
+      {"wide.jpg", 64, 1, 64, 32},
+      {"wide.jpg", 64, 2, 128, 64},
+      {"small.jpg", 64, 1, 32, 16},
+      {"rotated.jpg", 64, 1, 32, 64},
+  };
+  for (const Row& row : rows) {
+    QImage image = pixelsOf(Mervane2015::previewImage(FolderItem::create(tmp.file(row.file)), row.size, row.scale));
+    EXPECT_EQ(image.width(), row.width) << row.file << " " << row.scale;
+    EXPECT_EQ(image.height(), row.height) << row.file << " " << row.scale;
+  }
+  // Stored left red, right blue; upright (turned clockwise) red is on top.
+  QImage upright = pixelsOf(Mervane2015::previewImage(FolderItem::create(tmp.file("rotated.jpg")), 64, 1));
+  EXPECT_GT(qRed(upright.pixel(16, 4)), 200);
+  EXPECT_GT(qBlue(upright.pixel(16, 60)), 200);
+  EXPECT_THROW(Mervane2015::previewImage(nullptr, 64, 1), framework::NilObjectException);
+}
+
+TEST(Mervane2015Workspace, PreviewImageOfOtherFilesComesFromTheThumbnailCache) {
+  TempDir tmp;
+  ScopedEnv cache("XDG_CACHE_HOME", tmp.file("cache").c_str());
+  const std::string text = tmp.file("notes.txt");
+  write(text, "plain text");
+  auto file = FolderItem::create(text);
+  EXPECT_EQ(Mervane2015::previewImage(file, 64, 1), nullptr);
+
+  struct stat info {};
+  ::stat(text.c_str(), &info);
+  auto writeEntry = [&](time_t mtime) {
+    ::mkdir(tmp.file("cache").c_str(), 0700);
+    ::mkdir(tmp.file("cache/thumbnails").c_str(), 0700);
+    ::mkdir(tmp.file("cache/thumbnails/normal").c_str(), 0700);
+    QImage entry(128, 64, QImage::Format_RGB32);
+    entry.fill(Qt::green);
+    entry.setText("Thumb::URI", QString::fromStdString(imageio::thumbnailURI(text)));
+    entry.setText("Thumb::MTime", QString::number(qlonglong(mtime)));
+    ASSERT_TRUE(entry.save(
+        QString::fromStdString(tmp.file("cache/thumbnails/normal/" + imageio::thumbnailCacheName(text))), "png"));
+  };
+  writeEntry(info.st_mtime + 10);  // stale: made for an older version of the file
+  EXPECT_EQ(Mervane2015::previewImage(file, 64, 1), nullptr);
+  writeEntry(info.st_mtime);
+  QImage image = pixelsOf(Mervane2015::previewImage(file, 64, 1));
+  EXPECT_EQ(image.width(), 64);
+  EXPECT_EQ(image.height(), 32);
+}
