@@ -15,6 +15,9 @@ namespace imageio {
 
 namespace {
 
+// The thumbnails a document package may hold in its "QuickLook" folder.
+const char* const kPackageThumbnails[] = {"Thumbnail.png", "Thumbnail.jpg", "Thumbnail.tiff"};
+
 // The size folders of the cache, smallest first.
 const char* const kCacheFolders[] = {"normal", "large", "x-large", "xx-large"};
 
@@ -61,6 +64,18 @@ QImage vipsThumbnail(const std::string& path, int maximumPixels) {
     vips_error_clear();
     return QImage();
   }
+}
+
+// A document package's own thumbnail ("QuickLook/Thumbnail.<type>").
+QImage packageThumbnail(const std::string& folder, int maximumPixels) {
+  for (const char* name : kPackageThumbnails) {
+    std::string path = folder + "/QuickLook/" + name;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    QImage image = vipsThumbnail(path, maximumPixels);
+    if (!image.isNull()) return image;
+  }
+  return QImage();
 }
 
 // A cache entry that belongs to the file as it is now.
@@ -113,7 +128,9 @@ std::string thumbnailCacheName(const std::string& path) {
 
 QImage createThumbnail(const std::string& path, int maximumPixels) {
   if (path.empty() || maximumPixels <= 0) return QImage();
-  QImage image = vipsThumbnail(path, maximumPixels);
+  struct stat info {};
+  bool isFolder = ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  QImage image = isFolder ? packageThumbnail(path, maximumPixels) : vipsThumbnail(path, maximumPixels);
   if (!image.isNull()) return image;
   return cachedThumbnail(path, maximumPixels);
 }

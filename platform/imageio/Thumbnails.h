@@ -1,9 +1,11 @@
 #pragma once
 // Thumbnails of files in place of the desktop system's previews: image
-// files are read and shrunk by libvips (EXIF orientation applied); for any
-// other file the freedesktop thumbnail cache ($XDG_CACHE_HOME/thumbnails,
-// else ~/.cache/thumbnails) is asked for an entry that is still valid (its
-// "Thumb::URI" and "Thumb::MTime" match the file).
+// files are read and shrunk by libvips (EXIF orientation applied), a
+// document package (a folder) gives its "QuickLook/Thumbnail.png", ".jpg"
+// or ".tiff" the same way; for any other file the freedesktop thumbnail
+// cache ($XDG_CACHE_HOME/thumbnails, else ~/.cache/thumbnails) is asked for
+// an entry that is still valid (its "Thumb::URI" and "Thumb::MTime" match
+// the file).
 #include <QImage>
 #include <string>
 

@@ -146,6 +146,10 @@ TEST(Mervane2015Workspace, PreviewImageFitsUprightAndNeverEnlarges) {
   ASSERT_TRUE(jpeg_fixtures::saveTwoColourJPEG(tmp.file("wide.jpg"), 400, 200));
   ASSERT_TRUE(jpeg_fixtures::saveTwoColourJPEG(tmp.file("small.jpg"), 32, 16));
   ASSERT_TRUE(jpeg_fixtures::saveTwoColourJPEG(tmp.file("rotated.jpg"), 400, 200, 6));
+  // A card package shows its Quick Look thumbnail, a link to its preview.
+  ::mkdir(tmp.file("card.mwcard").c_str(), 0755);
+  ::mkdir(tmp.file("card.mwcard/QuickLook").c_str(), 0755);
+  ASSERT_EQ(::symlink(tmp.file("wide.jpg").c_str(), tmp.file("card.mwcard/QuickLook/Thumbnail.jpg").c_str()), 0);
   struct Row {
     const char* file;
     double size, scale;
@@ -155,6 +159,7 @@ TEST(Mervane2015Workspace, PreviewImageFitsUprightAndNeverEnlarges) {
       {"wide.jpg", 64, 2, 128, 64},
       {"small.jpg", 64, 1, 32, 16},
       {"rotated.jpg", 64, 1, 32, 64},
+      {"card.mwcard", 64, 1, 64, 32},
   };
   for (const Row& row : rows) {
     QImage image = pixelsOf(Mervane2015::previewImage(FolderItem::create(tmp.file(row.file)), row.size, row.scale));
