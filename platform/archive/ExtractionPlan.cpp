@@ -65,7 +65,13 @@ bool ExtractionPlan::read(zip_t* zip, const ExtractLimits& limits, ArchiveResult
     return false;
   }
   bool ok = true;
-  for (zip_int64_t i = 0; i < count; ++i) ok = readEntry(zip, zip_uint64_t(i), result) && ok;
+  for (zip_int64_t i = 0; i < count; ++i) {
+    if (result.problems().size() >= kMaximumProblems) {
+      result.add("the archive", "has more problems than are listed");
+      return false;
+    }
+    ok = readEntry(zip, zip_uint64_t(i), limits.maximumDepth, result) && ok;
+  }
   if (ok && topLevel_.empty()) {
     result.add("the archive", "holds no item");
     ok = false;
@@ -73,7 +79,7 @@ bool ExtractionPlan::read(zip_t* zip, const ExtractLimits& limits, ArchiveResult
   return ok;
 }
 
-bool ExtractionPlan::readEntry(zip_t* zip, zip_uint64_t index, ArchiveResult& result) {
+bool ExtractionPlan::readEntry(zip_t* zip, zip_uint64_t index, size_t maximumDepth, ArchiveResult& result) {
   const char* raw = zip_get_name(zip, index, ZIP_FL_ENC_GUESS);
   if (!raw) {
     result.add("entry " + std::to_string(index + 1), zipErrorText(zip_get_error(zip)));
@@ -86,6 +92,10 @@ bool ExtractionPlan::readEntry(zip_t* zip, zip_uint64_t index, ArchiveResult& re
   std::string why;
   if (!parseEntryPath(item.name, item.path, why)) {
     result.add(item.name, why);
+    return false;
+  }
+  if (item.path.components.size() > maximumDepth) {
+    result.add(item.name, "the name nests deeper than " + std::to_string(maximumDepth) + " folders");
     return false;
   }
   if (!classify(zip, item)) {
@@ -108,12 +118,12 @@ bool ExtractionPlan::place(const PlannedItem& item, ArchiveResult& result) {
     prefix += (i ? "/" : "") + c[i];
     auto found = nodes_.find(prefix);
     if (found == nodes_.end()) {
-      nodes_[prefix] = Node::ImpliedFolder;
+      nodes_[prefix] = {Node::ImpliedFolder, items_.size()};
       items_.push_back(impliedFolder(std::vector<std::string>(c.begin(), c.begin() + long(i) + 1)));
-    } else if (found->second == Node::File) {
+    } else if (found->second.node == Node::File) {
       result.add(item.name, "would be written inside the file \"" + printableName(prefix) + "\"");
       return false;
-    } else if (found->second == Node::Link) {
+    } else if (found->second.node == Node::Link) {
       result.add(item.name, "would be written through the symbolic link \"" + printableName(prefix) + "\"");
       return false;
     }
@@ -122,12 +132,12 @@ bool ExtractionPlan::place(const PlannedItem& item, ArchiveResult& result) {
   auto found = nodes_.find(full);
   bool folder = item.kind == PlannedItem::Kind::Folder;
   if (found == nodes_.end()) {
-    nodes_[full] = folder ? Node::Folder : (item.kind == PlannedItem::Kind::Link ? Node::Link : Node::File);
+    Node node = folder ? Node::Folder : (item.kind == PlannedItem::Kind::Link ? Node::Link : Node::File);
+    nodes_[full] = {node, items_.size()};
     items_.push_back(item);
-  } else if (found->second == Node::ImpliedFolder && folder) {
-    found->second = Node::Folder;
-    for (PlannedItem& existing : items_)
-      if (existing.implied && existing.path.components == c) existing = item;
+  } else if (found->second.node == Node::ImpliedFolder && folder) {
+    found->second.node = Node::Folder;
+    items_[found->second.item] = item;
   } else {
     result.add(item.name, "would replace an item unpacked before");
     return false;

@@ -29,10 +29,13 @@ struct PlannedItem {
 
 class ExtractionPlan {
  public:
-  // Reads the archive's entries. False, with one problem per entry, when an
-  // entry's name is unsafe or it would replace something unpacked before
-  // or be written through a link; macOS metadata and special files are
-  // skipped (the latter logged).
+  static constexpr size_t kMaximumProblems = 20;
+
+  // Reads the archive's entries. False, with one problem per entry (the
+  // first kMaximumProblems of them), when an entry's name is unsafe or too
+  // deep, or it would replace something unpacked before or be written
+  // through a link; macOS metadata and special files are skipped (the
+  // latter logged).
   bool read(zip_t* zip, const ExtractLimits& limits, ArchiveResult& result);
 
   // Folders (explicit and implied) and files in archive order, then links.
@@ -44,10 +47,14 @@ class ExtractionPlan {
 
  private:
   enum class Node { ImpliedFolder, Folder, File, Link };
-  bool readEntry(zip_t* zip, zip_uint64_t index, ArchiveResult& result);
+  struct Placed {
+    Node node;
+    size_t item;  // its place in items_
+  };
+  bool readEntry(zip_t* zip, zip_uint64_t index, size_t maximumDepth, ArchiveResult& result);
   bool place(const PlannedItem& item, ArchiveResult& result);
 
-  std::map<std::string, Node> nodes_;
+  std::map<std::string, Placed> nodes_;
   std::vector<PlannedItem> items_;
   std::vector<std::string> topLevel_;
 };

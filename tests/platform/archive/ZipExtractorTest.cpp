@@ -77,6 +77,12 @@ TEST(ZipExtractor, HostileArchivesAreRefusedWholesale) {
        [](ZipBuilder& z) { z.file("pkg/a", "1").file("pkg/a/b", "2"); }},
       {"size limit", "pkg/big: the archive unpacks to more than 1000 bytes",
        [](ZipBuilder& z) { z.file("pkg/big", std::string(10000, 'z')); }, nullptr, 1000},
+      {"deep", "the name nests deeper than 256 folders",
+       [](ZipBuilder& z) {
+         std::string name = "pkg";
+         for (int i = 0; i < 300; ++i) name += "/d";
+         z.file(name, "x");
+       }},
       {"bad CRC", "pkg/c: CRC error", [](ZipBuilder& z) { z.file("pkg/c", "hello crc world", 0100644, true); },
        [](const std::string& path) { patchBytes(path, "hello crc world", "hello CRC world"); }},
   };
