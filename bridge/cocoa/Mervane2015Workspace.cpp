@@ -21,27 +21,12 @@ native::Value sharedWorkspace() {
   return native::guardedSendToClass("NSWorkspace", "sharedWorkspace");
 }
 
-// A string owned for the length of a send.
-class OwnedString {
- public:
-  explicit OwnedString(const framework::String& text) : string_(createString(text)) {}
-  ~OwnedString() {
-    if (string_) string_->release();
-  }
-  OwnedString(const OwnedString&) = delete;
-  OwnedString& operator=(const OwnedString&) = delete;
-  native::Object* get() const { return string_; }
-
- private:
-  native::Object* string_;
-};
-
 }  // namespace
 
 bool launchWithApp(const framework::FolderItemPtr& item, const framework::String& applicationName) {
   requireItem(item, "Mervane2015.launchWithApp");
-  OwnedString path(framework::String(item->nativePath()));
-  OwnedString application(applicationName);
+  TemporaryString path(framework::String(item->nativePath()));
+  TemporaryString application(applicationName);
   native::Value workspace = sharedWorkspace();
   bool opened =
       native::guardedSend(workspace, "openFile:withApplication:", {path.get(), application.get()}).boolValue();
@@ -60,7 +45,7 @@ void showInFinder(const framework::FolderItemPtr& item) {
 
 native::Object* iconForFile(const framework::FolderItemPtr& item) {
   requireItem(item, "Mervane2015.iconForFile");
-  OwnedString path(framework::String(item->nativePath()));
+  TemporaryString path(framework::String(item->nativePath()));
   native::Value workspace = sharedWorkspace();
   return objectOf(native::guardedSend(workspace, "iconForFile:", {path.get()}));
 }
