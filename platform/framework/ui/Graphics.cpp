@@ -3,12 +3,23 @@
 namespace framework::ui {
 
 Graphics::Graphics(std::shared_ptr<QImage> image)
-    : image_(std::move(image)), context_(coregraphics::CGContextCreateWithPaintDevice(image_.get())) {}
+    : image_(std::move(image)),
+      context_(coregraphics::CGContextCreateWithPaintDevice(image_.get())),
+      width_(image_->width()),
+      height_(image_->height()) {}
 
-Graphics::~Graphics() { coregraphics::CGContextRelease(context_); }
+Graphics::Graphics(QPainter* painter, int32_t width, int32_t height)
+    : context_(coregraphics::CGContextCreateWithPainter(painter)), width_(width), height_(height) {}
+
+Graphics::~Graphics() { endDrawing(); }
 
 void* Graphics::handle(int32_t type) const {
   return type == HandleTypeCGContextRef ? static_cast<void*>(context_) : nullptr;
+}
+
+void Graphics::endDrawing() {
+  coregraphics::CGContextRelease(context_);
+  context_ = nullptr;
 }
 
 }  // namespace framework::ui

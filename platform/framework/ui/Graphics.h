@@ -1,13 +1,17 @@
 #pragma once
-// The framework's graphics object of a picture: it draws through a Core
-// Graphics bitmap context over the picture's pixels (y-up base), which its
-// handle of type 5 gives.
+// The framework's graphics object: it draws through a Core Graphics context
+// (y-up base), which its handle of type 5 gives. A picture's graphics object
+// draws into the picture's pixels for as long as it lives; a canvas's
+// (Canvas.h) draws through the painter of one paint event and gives up its
+// context when the event ends.
 #include <QImage>
 #include <cstdint>
 #include <memory>
 
 #include "platform/coregraphics/CGContext.h"
 #include "platform/framework/Object.h"
+
+class QPainter;
 
 namespace framework::ui {
 
@@ -19,21 +23,29 @@ class Graphics : public Object {
   };
 
   explicit Graphics(std::shared_ptr<QImage> image);
+  // On an active painter whose surface is width × height points.
+  Graphics(QPainter* painter, int32_t width, int32_t height);
   ~Graphics() override;
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
   std::string className() const override { return "Graphics"; }
 
   // Type 5: the Core Graphics context, not retained for the caller (it
-  // lives as long as this object). Other types: nil.
+  // lives as long as this object, or until endDrawing). Other types, and
+  // type 5 after endDrawing: nil.
   void* handle(int32_t type) const;
   coregraphics::CGContextRef context() const { return context_; }
-  int32_t width() const { return image_->width(); }
-  int32_t height() const { return image_->height(); }
+  int32_t width() const { return width_; }
+  int32_t height() const { return height_; }
+
+  // Gives up the context (the end of a paint event).
+  void endDrawing();
 
  private:
   std::shared_ptr<QImage> image_;
   coregraphics::CGContextRef context_;
+  int32_t width_;
+  int32_t height_;
 };
 
 using GraphicsPtr = std::shared_ptr<Graphics>;

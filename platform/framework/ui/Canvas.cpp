@@ -1,0 +1,109 @@
+#include "platform/framework/ui/Canvas.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <memory>
+
+#include "platform/framework/UnhandledException.h"
+
+namespace framework::ui {
+
+namespace {
+
+char controlCharacterOf(int key) {
+  switch (key) {
+    case Qt::Key_Home: return Canvas::kKeyHome;
+    case Qt::Key_Enter: return Canvas::kKeyEnter;
+    case Qt::Key_End: return Canvas::kKeyEnd;
+    case Qt::Key_Backspace: return Canvas::kKeyBackspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return Canvas::kKeyTab;
+    case Qt::Key_PageUp: return Canvas::kKeyPageUp;
+    case Qt::Key_PageDown: return Canvas::kKeyPageDown;
+    case Qt::Key_Return: return Canvas::kKeyReturn;
+    case Qt::Key_Escape: return Canvas::kKeyEscape;
+    case Qt::Key_Left: return Canvas::kKeyLeft;
+    case Qt::Key_Right: return Canvas::kKeyRight;
+    case Qt::Key_Up: return Canvas::kKeyUp;
+    case Qt::Key_Down: return Canvas::kKeyDown;
+    case Qt::Key_Delete: return Canvas::kKeyDelete;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
+
+Canvas::~Canvas() = default;
+
+void Canvas::Paint(const GraphicsPtr&, const std::vector<QRect>&) {}
+
+bool Canvas::MouseDown(int32_t, int32_t) { return false; }
+
+void Canvas::MouseDrag(int32_t, int32_t) {}
+
+void Canvas::MouseUp(int32_t, int32_t) {}
+
+bool Canvas::KeyDown(const std::string&) { return false; }
+
+std::string Canvas::keyText(const QKeyEvent& event) {
+  if (const char control = controlCharacterOf(event.key())) return std::string(1, control);
+  return event.text().toStdString();
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+  const std::vector<QRect> areas(event->region().begin(), event->region().end());
+  QPainter painter(this);
+  const auto g = std::make_shared<Graphics>(&painter, width(), height());
+  UnhandledException::guard([&] { Paint(g, areas); });
+  g->endDrawing();  // before the painter ends: the context restores its state
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  bool kept = false;
+  UnhandledException::guard([&] { kept = MouseDown(at.x(), at.y()); });
+  pointerKept_ = kept;
+  event->setAccepted(kept);
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* event) {
+  if (!pointerKept_ || event->buttons() == Qt::NoButton) {
+    event->ignore();
+    return;
+  }
+  const QPoint at = event->position().toPoint();
+  UnhandledException::guard([&] { MouseDrag(at.x(), at.y()); });
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (!pointerKept_) {
+    event->ignore();
+    return;
+  }
+  pointerKept_ = false;
+  const QPoint at = event->position().toPoint();
+  UnhandledException::guard([&] { MouseUp(at.x(), at.y()); });
+}
+
+bool Canvas::keyHandled(QKeyEvent* event) {
+  const std::string key = keyText(*event);
+  if (key.empty()) return false;
+  bool handled = false;
+  UnhandledException::guard([&] { handled = KeyDown(key); });
+  return handled;
+}
+
+// Keys are offered here, before QWidget takes Tab for the focus chain.
+bool Canvas::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress && keyHandled(static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+}  // namespace framework::ui

@@ -1,0 +1,74 @@
+#pragma once
+// The framework canvas over QWidget; its events are virtual functions, each
+// run guarded (UnhandledException::guard), as the window's are.
+//
+// Paint gets a graphics object on the painter of the paint event: its
+// handle of type 5 is a Core Graphics context (y-up, initial transform
+// scale(device pixel ratio)) that is valid until Paint returns; the canvas
+// releases it then, and the graphics object's handle answers nil after.
+//
+// Pointer positions are widget points, (0, 0) at the top left. A press
+// goes to MouseDown; when that answers true the canvas keeps the pointer:
+// moves with a button held go to MouseDrag and the release to MouseUp.
+// Keys go to KeyDown as text; the keys that type nothing come as the
+// framework's control characters (kKey... below). A key KeyDown answers
+// false for goes on as Qt would take it (Tab moves the focus). The canvas
+// takes no focus unless given a focus policy.
+#include <QWidget>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/framework/ui/Graphics.h"
+
+class QKeyEvent;
+
+namespace framework::ui {
+
+class Canvas : public QWidget {
+ public:
+  explicit Canvas(QWidget* parent = nullptr);
+  ~Canvas() override;
+
+  // The framework's control characters of keys that type nothing.
+  static constexpr char kKeyHome = 1;
+  static constexpr char kKeyEnter = 3;
+  static constexpr char kKeyEnd = 4;
+  static constexpr char kKeyBackspace = 8;
+  static constexpr char kKeyTab = 9;
+  static constexpr char kKeyPageUp = 11;
+  static constexpr char kKeyPageDown = 12;
+  static constexpr char kKeyReturn = 13;
+  static constexpr char kKeyEscape = 27;
+  static constexpr char kKeyLeft = 28;
+  static constexpr char kKeyRight = 29;
+  static constexpr char kKeyUp = 30;
+  static constexpr char kKeyDown = 31;
+  static constexpr char kKeyDelete = 127;
+  // The text KeyDown gets for a key event; empty for keys that give none
+  // (modifiers alone).
+  static std::string keyText(const QKeyEvent& event);
+
+ protected:
+  // `areas`: the parts to repaint, in widget points.
+  virtual void Paint(const GraphicsPtr& g, const std::vector<QRect>& areas);
+  // True keeps the pointer for MouseDrag and MouseUp.
+  virtual bool MouseDown(int32_t x, int32_t y);
+  virtual void MouseDrag(int32_t x, int32_t y);
+  virtual void MouseUp(int32_t x, int32_t y);
+  // True when the key was handled.
+  virtual bool KeyDown(const std::string& key);
+
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool keyHandled(QKeyEvent* event);
+
+  bool pointerKept_ = false;
+};
+
+}  // namespace framework::ui
