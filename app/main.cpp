@@ -3,12 +3,14 @@
 #include "graphics/CoreFoundationTypes.h"
 #include "platform/coreimage/CIColor.h"
 #include "platform/framework/Resources.h"
+#include "platform/native/ServiceClasses.h"
 
 int main(int argc, char** argv) {
   framework::setProgramPath(argc > 0 ? argv[0] : "");
   loadPlugins();
   CoreGraphics::registerCoreFoundationTypes();
   coreimage::registerCoreImageClasses();
+  native::registerServiceClasses();
   App app(argc, argv);
   return app.run();
 }

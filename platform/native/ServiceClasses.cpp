@@ -1,0 +1,25 @@
+#include "platform/native/ServiceClasses.h"
+
+#include "platform/native/NSDocument.h"
+#include "platform/native/NSFileManagerServices.h"
+#include "platform/native/NSImage.h"
+#include "platform/native/NSKeyedArchiverClasses.h"
+#include "platform/native/NSWorkspace.h"
+#include "platform/native/NSWorkspaceServices.h"
+#include "platform/native/ProcessClasses.h"
+#include "platform/native/PropertyListFileMethods.h"
+
+namespace native {
+
+void registerServiceClasses() {
+  registerProcessClasses();
+  registerFileManagerServices();
+  registerWorkspaceClass();
+  registerWorkspaceServices();
+  registerDocumentClass();
+  registerImageClass();
+  registerKeyedArchiveClasses();
+  registerPropertyListFileMethods();
+}
+
+}  // namespace native

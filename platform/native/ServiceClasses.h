@@ -1,0 +1,11 @@
+#pragma once
+
+namespace native {
+
+// Registers every native class of the application and desktop services
+// (bundle, process, file manager, workspace, documents, images, keyed
+// archives, property-list files), so that any code can find them by name.
+// Each registration happens once; calling this again does nothing.
+void registerServiceClasses();
+
+}  // namespace native

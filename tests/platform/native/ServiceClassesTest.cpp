@@ -1,0 +1,14 @@
+#include "platform/native/ServiceClasses.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/native/Registry.h"
+
+TEST(ServiceClasses, EveryServiceClassCanBeFoundByNameOnceRegistered) {
+  native::registerServiceClasses();
+  native::registerServiceClasses();  // a second call changes nothing
+  for (const char* name : {"NSBundle", "NSProcessInfo", "NSRunningApplication", "NSFileManager", "NSWorkspace",
+                           "NSDocument", "NSImage", "NSKeyedArchiver", "NSKeyedUnarchiver"}) {
+    EXPECT_NE(native::classNamed(name), nullptr) << name;
+  }
+}
