@@ -1,6 +1,8 @@
 #pragma once
-// The one place where Core Graphics colours become Qt colours.
+// The one place where Core Graphics colours become Qt colours and brushes.
+#include <QBrush>
 #include <QColor>
+#include <QTransform>
 
 #include "platform/coregraphics/CGColor.h"
 #include "platform/coregraphics/CGGeometry.h"
@@ -11,5 +13,11 @@ namespace coregraphics {
 QColor qColorFromRGBA(CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha);
 // Through the colour's RGBA form (grey and CMYK converted).
 QColor qColorFromCGColor(CGColorRef color);
+// The texture brush of a pattern colour: its image, faded by the colour's
+// alpha, tiled upright in a y-up space with one tile's lower left at that
+// space's origin, one image pixel a unit. The brush's transform maps image
+// pixels through `patternSpaceToDevice` (the y-up space to device space).
+// No brush (Qt::NoBrush) for an empty image.
+QBrush qBrushFromPatternColor(CGColorRef color, const QTransform& patternSpaceToDevice);
 
 }  // namespace coregraphics

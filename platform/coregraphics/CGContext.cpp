@@ -16,7 +16,7 @@ QTransform inverseCTM(const ContextObject& c, bool* invertible) { return c.state
 QTransform userToPainter(const ContextObject& c) { return c.state().ctm * c.base(); }
 
 void fillDevicePath(ContextObject& c, const QPainterPath& devicePath, bool evenOdd) {
-  const QBrush brush(c.state().fill);
+  const QBrush brush = c.fillBrush(false);
   if (!evenOdd) {
     c.paint(PaintKind::Fill, c.base(), [&](QPainter& p) { p.fillPath(devicePath, brush); });
     return;
@@ -43,8 +43,18 @@ void strokeUserPath(ContextObject& c, const QPainterPath& userPath) {
 }
 
 void fillUserPath(ContextObject& c, const QPainterPath& userPath) {
-  const QBrush brush(c.state().fill);
+  const QBrush brush = c.fillBrush(true);
   c.paint(PaintKind::Fill, userToPainter(c), [&](QPainter& p) { p.fillPath(userPath, brush); });
+}
+
+// A colour, or a pattern colour's tiles in the default user space.
+void setPaint(const ContextObject& c, CGColorRef color, QColor& paint, std::shared_ptr<const QBrush>& pattern) {
+  if (!CGColorGetPatternImage(color)) {
+    paint = qColorFromCGColor(color);
+    pattern.reset();
+    return;
+  }
+  pattern = std::make_shared<const QBrush>(qBrushFromPatternColor(color, c.defaultCTM()));
 }
 
 QPainterPath userRectPath(const CGRect& rect) {
@@ -198,11 +208,15 @@ void CGContextSetAlpha(CGContextRef c, CGFloat alpha) {
 }
 
 void CGContextSetRGBFillColor(CGContextRef c, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
-  if (c) c->state().fill = qColorFromRGBA(red, green, blue, alpha);
+  if (!c) return;
+  c->state().fill = qColorFromRGBA(red, green, blue, alpha);
+  c->state().fillPattern.reset();
 }
 
 void CGContextSetRGBStrokeColor(CGContextRef c, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
-  if (c) c->state().stroke = qColorFromRGBA(red, green, blue, alpha);
+  if (!c) return;
+  c->state().stroke = qColorFromRGBA(red, green, blue, alpha);
+  c->state().strokePattern.reset();
 }
 
 void CGContextSetGrayFillColor(CGContextRef c, CGFloat gray, CGFloat alpha) {
@@ -214,11 +228,11 @@ void CGContextSetGrayStrokeColor(CGContextRef c, CGFloat gray, CGFloat alpha) {
 }
 
 void CGContextSetFillColorWithColor(CGContextRef c, CGColorRef color) {
-  if (c && color) c->state().fill = qColorFromCGColor(color);
+  if (c && color) setPaint(*c, color, c->state().fill, c->state().fillPattern);
 }
 
 void CGContextSetStrokeColorWithColor(CGContextRef c, CGColorRef color) {
-  if (c && color) c->state().stroke = qColorFromCGColor(color);
+  if (c && color) setPaint(*c, color, c->state().stroke, c->state().strokePattern);
 }
 
 // --- the current path -------------------------------------------------
@@ -304,6 +318,11 @@ void CGContextStrokePath(CGContextRef c) { CGContextDrawPath(c, kCGPathStroke); 
 void CGContextFillRect(CGContextRef c, CGRect rect) {
   if (!c) return;
   const QRectF r = toQt(CGRectStandardize(rect));
+  if (c->state().fillPattern) {
+    const QBrush brush = c->fillBrush(true);
+    c->paint(PaintKind::Fill, userToPainter(*c), [&](QPainter& p) { p.fillRect(r, brush); });
+    return;
+  }
   const QColor fill = c->state().fill;
   c->paint(PaintKind::Fill, userToPainter(*c), [&](QPainter& p) { p.fillRect(r, fill); });
 }

@@ -104,7 +104,11 @@ void CGContextSetRGBFillColor(CGContextRef c, CGFloat red, CGFloat green, CGFloa
 void CGContextSetRGBStrokeColor(CGContextRef c, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha);
 void CGContextSetGrayFillColor(CGContextRef c, CGFloat gray, CGFloat alpha);
 void CGContextSetGrayStrokeColor(CGContextRef c, CGFloat gray, CGFloat alpha);
-// A NULL colour leaves the colour unchanged.
+// A NULL colour leaves the colour unchanged. A pattern colour fills (or
+// strokes) with its image tiled in the default user space (the space of
+// the initial CTM), as in Core Graphics: upright, one tile's lower left at
+// that space's origin, one image pixel a unit, faded by the colour's alpha;
+// later changes of the CTM do not move the tiles.
 void CGContextSetFillColorWithColor(CGContextRef c, CGColorRef color);
 void CGContextSetStrokeColorWithColor(CGContextRef c, CGColorRef color);
 

@@ -127,6 +127,7 @@ ContextObject::ContextObject(QPainter* painter, std::unique_ptr<QPainter> ownedP
   base_ = g.base * painter->worldTransform();
   surface_ = g.surface;
   state_.ctm = g.ctm;
+  defaultCTM_ = g.ctm;
   state_.clip = surfaceClip(surface_);
   if (painter->hasClipping()) {
     // A clip the painter already had (in its logical coordinates) stays in force.
@@ -248,8 +249,30 @@ QPainter* ContextObject::painterForUserSpace() {
   return painter_;
 }
 
+namespace {
+
+// A pattern brush (image pixels to device space) for drawing in the
+// coordinates that `drawingToDevice` maps to device space.
+QBrush patternIn(const QBrush& pattern, const QTransform& drawingToDevice) {
+  bool invertible = false;
+  const QTransform toDrawing = drawingToDevice.inverted(&invertible);
+  if (!invertible) return QBrush();
+  QBrush brush = pattern;
+  brush.setTransform(pattern.transform() * toDrawing);
+  return brush;
+}
+
+}  // namespace
+
+QBrush ContextObject::fillBrush(bool inUserSpace) const {
+  if (!state_.fillPattern) return QBrush(state_.fill);
+  return inUserSpace ? patternIn(*state_.fillPattern, state_.ctm) : *state_.fillPattern;
+}
+
+// Strokes are drawn in user space.
 QPen ContextObject::strokePen() const {
-  QPen pen(state_.stroke, state_.lineWidth);
+  QPen pen = state_.strokePattern ? QPen(patternIn(*state_.strokePattern, state_.ctm), state_.lineWidth)
+                                  : QPen(state_.stroke, state_.lineWidth);
   switch (state_.lineCap) {
     case kCGLineCapRound: pen.setCapStyle(Qt::RoundCap); break;
     case kCGLineCapSquare: pen.setCapStyle(Qt::SquareCap); break;

@@ -43,6 +43,11 @@ struct GState {
   ClipRegion clip;
   QColor fill = QColor(0, 0, 0);
   QColor stroke = QColor(0, 0, 0);
+  // The tiles of a pattern colour, in force instead of the colour while
+  // set: a texture brush whose transform maps image pixels to device space
+  // (CGColorQt.h). Null for plain colours.
+  std::shared_ptr<const QBrush> fillPattern;
+  std::shared_ptr<const QBrush> strokePattern;
   CGFloat lineWidth = 1;
   CGLineCap lineCap = kCGLineCapButt;
   CGLineJoin lineJoin = kCGLineJoinMiter;
@@ -86,6 +91,8 @@ class ContextObject : public corefoundation::CFObject {
   QPainter* painter() const { return painter_; }
   const QTransform& base() const { return base_; }
   const QRectF& surface() const { return surface_; }
+  // The initial CTM: the default user space, which patterns are tiled in.
+  const QTransform& defaultCTM() const { return defaultCTM_; }
 
   // Clips (device space), each intersecting the current clip.
   void clipToDeviceRect(const QRectF& rect);
@@ -110,6 +117,9 @@ class ContextObject : public corefoundation::CFObject {
   CGPoint textPosition;
 
   QPen strokePen() const;
+  // The fill for drawing in user space (the CTM's input) or, with
+  // inUserSpace false, in device space.
+  QBrush fillBrush(bool inUserSpace) const;
 
  private:
   struct AppliedState {
@@ -133,6 +143,7 @@ class ContextObject : public corefoundation::CFObject {
   QPaintDevice* device_ = nullptr;
   QTransform base_;              // device space (y up) to the painter's coordinates
   QRectF surface_;               // the device in device space
+  QTransform defaultCTM_;
   GState state_;
   std::vector<GState> saved_;
   PathGeometry path_;

@@ -214,3 +214,19 @@ TEST_F(ColorDrawing, SetAndSetFillColourTheCurrentContext) {
 }
 
 }  // namespace
+
+TEST_F(ColorDrawing, APatternFillsWithItsImageTiledFromTheOrigin) {
+  Value pattern = sendTo("NSColor", "colorWithPatternImage:", {patternImage()});
+  native::sendMessage(sendTo("NSColor", "colorWithDeviceRed:green:blue:alpha:", {0.0, 1.0, 0.0, 1.0}), "set");
+  native::NSRectFill({0, 0, 2, 2});
+  native::sendMessage(pattern, "setFill");
+  native::NSRectFill({1, 0, 1, 1});
+  EXPECT_EQ(image->pixel(1, 1), qRgb(0, 0, 255)) << "the tile's right pixel: tiles start at the origin";
+  EXPECT_EQ(image->pixel(0, 1), qRgb(0, 255, 0));
+  native::sendMessage(pattern, "set");
+  native::NSRectFill({0, 0, 2, 2});
+  for (int y : {0, 1}) {
+    EXPECT_EQ(image->pixel(0, y), qRgb(255, 0, 0)) << y;
+    EXPECT_EQ(image->pixel(1, y), qRgb(0, 0, 255)) << y;
+  }
+}
