@@ -111,6 +111,11 @@ Owned::~Owned() {
   if (ref_) CFRelease(ref_);
 }
 
+OwnedList::~OwnedList() {
+  for (CFTypeRef ref : refs_)
+    if (ref) CFRelease(ref);
+}
+
 }  // namespace keyed
 
 }  // namespace corefoundation

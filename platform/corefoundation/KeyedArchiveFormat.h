@@ -2,6 +2,7 @@
 // What the keyed archiver and unarchiver share: the class names and their
 // chains, and the text form of the geometry an NSValue holds.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/corefoundation/CFBase.h"
@@ -46,6 +47,22 @@ class Owned {
 
  private:
   CFTypeRef ref_;
+};
+
+// Retained references gathered for a new container, released when the
+// scope ends unless the container took them over (a refusal part way
+// through leaves nothing behind).
+class OwnedList {
+ public:
+  OwnedList() = default;
+  ~OwnedList();
+  OwnedList(const OwnedList&) = delete;
+  OwnedList& operator=(const OwnedList&) = delete;
+  void add(CFTypeRef ref) { refs_.push_back(ref); }
+  std::vector<CFTypeRef> release() { return std::exchange(refs_, {}); }
+
+ private:
+  std::vector<CFTypeRef> refs_;
 };
 
 }  // namespace keyed

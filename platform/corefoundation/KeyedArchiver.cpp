@@ -122,9 +122,9 @@ class Encoder {
   }
 
   CFTypeRef uidArray(const std::vector<CFTypeRef>& values) {
-    std::vector<CFTypeRef> uids;
-    for (CFTypeRef value : values) uids.push_back(uid(encode(value)));
-    return new ArrayObject(std::move(uids), false);
+    keyed::OwnedList uids;
+    for (CFTypeRef value : values) uids.add(uid(encode(value)));
+    return new ArrayObject(uids.release(), false);
   }
 
   CFTypeRef encodeRecord(CFTypeRef object) {

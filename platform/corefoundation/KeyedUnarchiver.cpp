@@ -128,10 +128,10 @@ class Decoder {
   }
 
   CFTypeRef arrayOf(CFDictionaryRef record, bool isMutable) {
-    std::vector<CFTypeRef> values;
+    keyed::OwnedList values;
     for (CFTypeRef reference : references(record, "NS.objects"))
-      if (CFTypeRef value = decode(uidOf(reference, "an array member"))) values.push_back(CFRetain(value));
-    return new ArrayObject(std::move(values), isMutable);
+      if (CFTypeRef value = decode(uidOf(reference, "an array member"))) values.add(CFRetain(value));
+    return new ArrayObject(values.release(), isMutable);
   }
 
   CFTypeRef dictionaryOf(CFDictionaryRef record, bool isMutable) {

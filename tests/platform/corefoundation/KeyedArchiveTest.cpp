@@ -267,3 +267,36 @@ TEST(KeyedArchive, OtherClassesRefuseToArchive) {
   }
   EXPECT_NE(message.find("objects of class NSURL cannot be archived"), std::string::npos) << message;
 }
+
+// What was made before a refusal is released (the sanitizer build sees a
+// leak otherwise).
+TEST(KeyedArchive, RefusalsPartWayThroughAContainerRaise) {
+  auto arrayClass = [] { return classRecord("NSArray", {str("NSArray"), str("NSObject")}); };
+  auto dictionaryClass = [] { return classRecord("NSDictionary", {str("NSDictionary"), str("NSObject")}); };
+  std::function<CFDataRef()> archives[] = {
+      [&] {
+        return handMadeArchive({dict({{"NS.objects", array({uid(3), uid(99)})}, {"$class", uid(2)}}), arrayClass(),
+                                str("kept until the bad reference")},
+                               uid(1));
+      },
+      [&] {
+        return handMadeArchive({dict({{"NS.keys", array({uid(3), uid(3)})},
+                                      {"NS.objects", array({uid(4), uid(99)})},
+                                      {"$class", uid(2)}}),
+                                dictionaryClass(), str("k"), str("v")},
+                               uid(1));
+      },
+  };
+  for (auto& make : archives) {
+    auto data = own(make());
+    EXPECT_THROW(own(keyedArchiveCreateObject(data.get())), std::exception);
+  }
+
+  auto path = own(str("/tmp/x"));
+  auto url =
+      own(CFURLCreateWithFileSystemPath(nullptr, cf_cast<StringObject>(path.get()), kCFURLPOSIXPathStyle, false));
+  auto holder = own(array({str("first"), num(kCFNumberSInt32Type, 2), CFRetain(url.get())}));
+  EXPECT_THROW(own(keyedArchiveCreateData(holder.get())), std::exception);
+  auto keyed = own(dict({{"a", str("x")}, {"b", CFRetain(url.get())}}));
+  EXPECT_THROW(own(keyedArchiveCreateData(keyed.get())), std::exception);
+}
