@@ -253,6 +253,7 @@ TEST_F(NSTaskTest, WaitingMakesNoBlock) {
   };
   static const PluginModuleDefinition module{13, "BlockBridge", methods, 2, {0}};
   PluginHost::registerModule(&module);
+  CountingBridge::creates = CountingBridge::releases = 0;
 
   Watched watched;
   watched.task->launch(kShell, shell("true"), true);
@@ -275,7 +276,11 @@ TEST_F(NSTaskTest, WithoutThePluginALaunchStillCompletes) {
   }
   int mentions = 0;
   for (const std::string& line : log.lines()) mentions += line.find("BlockBridge") != std::string::npos;
-  EXPECT_LE(mentions, 1);  // logged once per process
+  // Logged once per process, at the first launch without the plug-in; no
+  // other test of this program launches without it, so only a repeated run
+  // of this one finds it logged already.
+  static int runs = 0;
+  EXPECT_EQ(mentions, ++runs == 1 ? 1 : 0);
 }
 
 }  // namespace
