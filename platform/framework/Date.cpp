@@ -1,5 +1,6 @@
 #include "platform/framework/Date.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -75,8 +76,14 @@ double systemOffsetAtWallClock(double totalSeconds) {
   return Date::systemOffsetAtUnix(wallUnix - guess * 3600.0);
 }
 
+// Whole seconds of a wall clock for the calendar arithmetic: NaN reads as
+// 0 and anything beyond some 30 million years either way is held there, so
+// that a date read from a damaged file stays within 64 bits.
+constexpr double kCalendarLimit = 1e15;
+
 int64_t wholeSeconds(double totalSeconds) {
-  return int64_t(std::floor(totalSeconds));
+  if (std::isnan(totalSeconds)) return 0;
+  return int64_t(std::floor(std::clamp(totalSeconds, -kCalendarLimit, kCalendarLimit)));
 }
 
 int64_t dayNumber(double totalSeconds) {
@@ -160,6 +167,7 @@ std::shared_ptr<Date> Date::fromUnixLocal(double unixSeconds) {
 
 double Date::systemOffsetAtUnix(double unixSeconds) {
   tzset();  // follow changes of TZ made while running
+  if (!(std::fabs(unixSeconds) <= kCalendarLimit)) return 0;
   const time_t instant = time_t(std::floor(unixSeconds));
   struct tm local {};
   if (!localtime_r(&instant, &local)) return 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/framework/Exceptions.h"
 #include "tests/support/TestSupport.h"
 
@@ -97,6 +99,29 @@ TEST(DateTest, ChangingTheOffsetKeepsTheInstant) {
   const auto fromUnix = Date::fromUnix(978307200, 1);
   EXPECT_EQ(fromUnix->sqlDateTime(), "2001-01-01 01:00:00");
   EXPECT_EQ(fromUnix->unixSeconds(), 978307200);
+}
+
+// Dates read from damaged files: NaN reads as the start of the count, huge
+// instants are held some 30 million years out; the fields stay in range.
+TEST(DateTest, InstantsFarOutsideTheCalendarGiveFieldsInRange) {
+  ScopedEnv tz("TZ", "UTC");
+  const double instants[] = {std::nan(""), 1e300, -1e300, HUGE_VAL, -HUGE_VAL, 9.3e18};
+  for (double instant : instants) {
+    for (const auto& d : {Date::fromUnix(instant, 0), Date::fromUnixLocal(instant)}) {
+      EXPECT_GE(d->month(), 1) << instant;
+      EXPECT_LE(d->month(), 12) << instant;
+      EXPECT_GE(d->day(), 1) << instant;
+      EXPECT_LE(d->hour(), 23) << instant;
+      EXPECT_GE(d->hour(), 0) << instant;
+      EXPECT_LE(d->minute(), 59) << instant;
+      EXPECT_GE(d->dayOfWeek(), 1) << instant;
+      EXPECT_LE(d->dayOfWeek(), 7) << instant;
+      EXPECT_EQ(d->sqlDateTime().substr(d->sqlDateTime().size() - 9, 1), " ") << d->sqlDateTime();
+    }
+  }
+  EXPECT_EQ(Date::fromUnix(std::nan(""), 0)->sqlDate(), "1904-01-01");
+  EXPECT_GT(Date::fromUnix(1e300, 0)->year(), 30000000);
+  EXPECT_LT(Date::fromUnix(-1e300, 0)->year(), -30000000);
 }
 
 }  // namespace
