@@ -23,8 +23,10 @@ using namespace corefoundation;
 // A property-list file is small; anything larger is not read.
 constexpr off_t kLargestFile = off_t(256) << 20;
 
+// Opened without blocking, so that a named pipe put in the file's place
+// is refused at once instead of waiting for a writer.
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info {};
   bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kLargestFile;

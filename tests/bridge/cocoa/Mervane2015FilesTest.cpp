@@ -183,6 +183,14 @@ TEST(Mervane2015Files, PropertyListFilesByURL) {
   EXPECT_EQ(Mervane2015::NSDictionaryWithContentsOfURL(urlOf(tmp.file("missing.plist"))), nullptr);
   write(tmp.file("text.plist"), "just text");
   EXPECT_EQ(Mervane2015::NSDictionaryWithContentsOfURL(urlOf(tmp.file("text.plist"))), nullptr);
+  // A named pipe in the file's place gives nil at once (the child is
+  // stopped if it waits for a writer).
+  ASSERT_EQ(::mkfifo(tmp.file("pipe.plist").c_str(), 0600), 0);
+  EXPECT_EQ(testing_support::runInChild([&] {
+              ::alarm(5);
+              return Mervane2015::NSDictionaryWithContentsOfURL(urlOf(tmp.file("pipe.plist"))) ? 1 : 0;
+            }),
+            0);
 
   // What has no property-list form gives false and keeps the old file.
   const std::string old = read(tmp.file("info.plist"));
