@@ -7,10 +7,11 @@ namespace framework {
 namespace {
 
 // Every delegate alive, by handle: plug-ins hand back raw pointers, and only
-// these are delegates.
+// these are delegates. Never torn down, so that delegates still locked at
+// exit can go in any order.
 std::unordered_set<const void*>& liveDelegates() {
-  static std::unordered_set<const void*> delegates;
-  return delegates;
+  static auto* delegates = new std::unordered_set<const void*>();
+  return *delegates;
 }
 
 }  // namespace

@@ -39,9 +39,10 @@ struct HostState {
   std::vector<std::string> folders;  // empty: the program's own
 };
 
+// Never torn down: delegates locked by a plug-in may outlive every static.
 HostState& host() {
-  static HostState state;
-  return state;
+  static auto* state = new HostState();
+  return *state;
 }
 
 std::string folded(const std::string& text) {
