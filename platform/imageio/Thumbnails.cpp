@@ -129,8 +129,14 @@ std::string thumbnailCacheName(const std::string& path) {
 QImage createThumbnail(const std::string& path, int maximumPixels) {
   if (path.empty() || maximumPixels <= 0) return QImage();
   struct stat info {};
-  bool isFolder = ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-  QImage image = isFolder ? packageThumbnail(path, maximumPixels) : vipsThumbnail(path, maximumPixels);
+  if (::stat(path.c_str(), &info) != 0) return QImage();
+  // Only files and packages are read: a named pipe or a device would hold
+  // the reader up.
+  QImage image;
+  if (S_ISDIR(info.st_mode))
+    image = packageThumbnail(path, maximumPixels);
+  else if (S_ISREG(info.st_mode))
+    image = vipsThumbnail(path, maximumPixels);
   if (!image.isNull()) return image;
   return cachedThumbnail(path, maximumPixels);
 }

@@ -2,6 +2,7 @@
 // recording stand-ins first on PATH, icons, and thumbnails.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <cstdlib>
@@ -180,6 +181,13 @@ TEST(Mervane2015Workspace, PreviewImageOfOtherFilesComesFromTheThumbnailCache) {
   write(text, "plain text");
   auto file = FolderItem::create(text);
   EXPECT_EQ(Mervane2015::previewImage(file, 64, 1), nullptr);
+  // A named pipe gives nil at once (the child is stopped if it waits).
+  ASSERT_EQ(::mkfifo(tmp.file("pipe.jpg").c_str(), 0600), 0);
+  EXPECT_EQ(testing_support::runInChild([&] {
+              ::alarm(5);
+              return Mervane2015::previewImage(FolderItem::create(tmp.file("pipe.jpg")), 64, 1) ? 1 : 0;
+            }),
+            0);
 
   struct stat info {};
   ::stat(text.c_str(), &info);
