@@ -43,6 +43,7 @@ QImage toQImage(vips::VImage image) {
   if (image.bands() > 4) image = image.extract_band(0, vips::VImage::option()->set("n", 4));
   bool alpha = image.bands() == 4;
   QImage out(image.width(), image.height(), alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+  if (out.isNull()) return out;  // too large to hold
   size_t size = 0;
   auto* bytes = static_cast<uint8_t*>(image.write_to_memory(&size));
   size_t row = size_t(image.width()) * size_t(image.bands());
