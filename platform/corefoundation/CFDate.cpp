@@ -17,6 +17,15 @@ const DateObject& checked(CFDateRef date, const char* function) {
 }
 }  // namespace
 
+int64_t unixMillisecondsOf(CFAbsoluteTime at) {
+  constexpr double kTwoTo63 = 9223372036854775808.0;
+  const double ms = std::floor((at + kCFAbsoluteTimeIntervalSince1970) * 1000.0);
+  if (std::isnan(ms)) return 0;
+  if (ms >= kTwoTo63) return INT64_MAX;
+  if (ms < -kTwoTo63) return INT64_MIN;
+  return int64_t(ms);
+}
+
 CFAbsoluteTime CFAbsoluteTimeGetCurrent() {
   auto since1970 = std::chrono::system_clock::now().time_since_epoch();
   return std::chrono::duration<double>(since1970).count() - kCFAbsoluteTimeIntervalSince1970;
@@ -33,8 +42,8 @@ CFHashCode DateObject::hash() const {
 }
 
 std::string DateObject::description() const {
-  qint64 ms = qint64(std::floor((at_ + kCFAbsoluteTimeIntervalSince1970) * 1000.0));
-  QString text = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  QString text =
+      QDateTime::fromMSecsSinceEpoch(unixMillisecondsOf(at_), Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   return text.toStdString() + " +0000";
 }
 

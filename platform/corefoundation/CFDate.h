@@ -12,6 +12,12 @@ constexpr CFTimeInterval kCFAbsoluteTimeIntervalSince1970 = 978307200.0;
 
 CFAbsoluteTime CFAbsoluteTimeGetCurrent();
 
+// Ours: the milliseconds from 1970-01-01 00:00 GMT of an absolute time, for
+// the calls that take a whole number. A date read from a file may hold any
+// double: the result saturates at the 64-bit limits, and a time that is not
+// a number counts as 1970-01-01.
+int64_t unixMillisecondsOf(CFAbsoluteTime at);
+
 class DateObject : public CFObject {
  public:
   explicit DateObject(CFAbsoluteTime at);

@@ -71,8 +71,7 @@ CFStringRef CFTimeZoneGetName(CFTimeZoneRef zone) { return checked(zone, "CFTime
 
 CFTimeInterval CFTimeZoneGetSecondsFromGMT(CFTimeZoneRef zone, CFAbsoluteTime at) {
   const QTimeZone& z = checked(zone, "CFTimeZoneGetSecondsFromGMT").zone();
-  qint64 ms = qint64(std::floor((at + kCFAbsoluteTimeIntervalSince1970) * 1000.0));
-  return CFTimeInterval(z.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC)));
+  return CFTimeInterval(z.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(unixMillisecondsOf(at), Qt::UTC)));
 }
 
 }  // namespace corefoundation

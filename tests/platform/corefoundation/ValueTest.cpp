@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 
 #include "BuildConfig.h"
 #include "platform/corefoundation/CFArray.h"
@@ -89,6 +90,34 @@ TEST(CFTimeZone, SystemZoneFollowsTZWithDaylightSaving) {
   testing_support::ScopedEnv utc("TZ", "UTC");
   auto utcZone = own(CFTimeZoneCopySystem());
   EXPECT_EQ(CFTimeZoneGetSecondsFromGMT(utcZone.get(), july), 0);
+}
+
+// A binary property list may hold any double as a date: times that no
+// calendar reaches get defined offsets and descriptions.
+TEST(CFTimeZone, TimesOutsideTheCalendarGetDefinedOffsets) {
+  testing_support::ScopedEnv tz("TZ", "Europe/Berlin");
+  auto zone = own(CFTimeZoneCopySystem());
+  const struct {
+    CFAbsoluteTime at;
+    const char* description;  // "" when any text serves
+  } cases[] = {
+      {std::nan(""), "1970-01-01 00:00:00 +0000"},
+      {-kCFAbsoluteTimeIntervalSince1970, "1970-01-01 00:00:00 +0000"},
+      {HUGE_VAL, ""},
+      {-HUGE_VAL, ""},
+      {1e300, ""},
+      {-1e300, ""},
+  };
+  for (const auto& c : cases) {
+    const double offset = CFTimeZoneGetSecondsFromGMT(zone.get(), c.at);
+    EXPECT_TRUE(offset > -86400 && offset < 86400) << c.at << ": " << offset;
+    auto date = own(CFDateCreate(nullptr, c.at));
+    const std::string text = date->description();
+    if (*c.description) {
+      EXPECT_EQ(text, c.description) << c.at;
+    }
+  }
+  EXPECT_EQ(CFTimeZoneGetSecondsFromGMT(zone.get(), std::nan("")), 3600);  // as at 1970
 }
 
 TEST(CFBundle, MainAndSystemBundles) {
