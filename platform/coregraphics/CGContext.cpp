@@ -108,6 +108,10 @@ CGContextRef CGContextCreateWithPaintDevice(QPaintDevice* device) {
   return context;
 }
 
+void CGContextDetachPainter(CGContextRef c) {
+  if (c) c->detachPainter();
+}
+
 // --- graphics state ---------------------------------------------------
 
 void CGContextSaveGState(CGContextRef c) {

@@ -69,6 +69,13 @@ CGContextRef CGContextCreateWithPainter(QPainter* painter);
 // the device now (ended at the last release); NULL when neither works.
 CGContextRef CGContextCreateWithPaintDevice(QPaintDevice* device);
 
+// Ends a device context's use of its painter while the context may still
+// be retained (the end of a paint event, or of a picture's pixels): the
+// painter's state is restored now, a painter the context began is ended,
+// and drawing through the context does nothing afterwards. Bitmap contexts
+// are left as they are.
+void CGContextDetachPainter(CGContextRef c);
+
 // Graphics state.
 void CGContextSaveGState(CGContextRef c);
 void CGContextRestoreGState(CGContextRef c);
@@ -166,7 +173,8 @@ CGPoint CGContextGetTextPosition(CGContextRef c);
 // Qt themselves: the context's painter, set up for the current user space
 // (transform = CTM over the y-up base, clip, alpha, antialiasing and
 // interpolation applied). Keep it only until CGContextEndQtPainting;
-// changes made to the painter are forgotten then. NULL for NULL.
+// changes made to the painter are forgotten then. NULL for NULL, and once
+// the painter is detached.
 QPainter* CGContextBeginQtPainting(CGContextRef c);
 void CGContextEndQtPainting(CGContextRef c);
 

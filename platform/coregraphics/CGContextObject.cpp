@@ -138,10 +138,21 @@ ContextObject::ContextObject(QPainter* painter, std::unique_ptr<QPainter> ownedP
 }
 
 ContextObject::~ContextObject() {
+  detachPainter();
+  if (ownedPainter_) ownedPainter_->end();  // a bitmap's
+  if (bitmap_ && bitmap_->space) cf::CFRelease(bitmap_->space);
+}
+
+void ContextObject::detachPainter() {
+  if (bitmap_ || !painter_) return;
   if (device_ && contextForDevice(device_) == this) deviceContexts().erase(device_);
   if (restorePainter_) painter_->restore();
+  restorePainter_ = false;
   if (ownedPainter_) ownedPainter_->end();
-  if (bitmap_ && bitmap_->space) cf::CFRelease(bitmap_->space);
+  ownedPainter_.reset();
+  painter_ = nullptr;
+  device_ = nullptr;
+  applied_.valid = false;
 }
 
 std::string ContextObject::description() const {
@@ -244,6 +255,7 @@ void ContextObject::prepare(PaintKind kind, const QTransform& transform) {
 }
 
 QPainter* ContextObject::painterForUserSpace() {
+  if (!painter_) return nullptr;
   prepare(PaintKind::Fill, state_.ctm * base_);
   applied_.valid = false;
   return painter_;

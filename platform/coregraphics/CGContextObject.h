@@ -101,16 +101,20 @@ class ContextObject : public corefoundation::CFObject {
 
   // The one paint step: prepares the painter for `kind` under `transform`
   // (Qt's world transform for the drawing) and runs draw(painter). Nothing
-  // is drawn into an empty clip.
+  // is drawn into an empty clip, nor once the painter is given up.
   template <class Draw>
   void paint(PaintKind kind, const QTransform& transform, Draw&& draw) {
-    if (state_.clip.isEmpty()) return;
+    if (!painter_ || state_.clip.isEmpty()) return;
     prepare(kind, transform);
     draw(*painter_);
   }
   // The painter set up for user space, for other stand-ins; forgetPainter
-  // afterwards.
+  // afterwards. NULL once the painter is given up.
   QPainter* painterForUserSpace();
+  // Gives up the painter of a painter context for good: its state is
+  // restored (a painter the context began is ended) and later drawing does
+  // nothing. Bitmap contexts keep theirs.
+  void detachPainter();
   void forgetPainterState() { applied_.valid = false; }
 
   CGAffineTransform textMatrix = CGAffineTransformIdentity();

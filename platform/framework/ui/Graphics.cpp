@@ -18,6 +18,9 @@ void* Graphics::handle(int32_t type) const {
 }
 
 void Graphics::endDrawing() {
+  // A context kept past this point must not reach the event's painter, or
+  // the picture's pixels, once they are gone.
+  coregraphics::CGContextDetachPainter(context_);
   coregraphics::CGContextRelease(context_);
   context_ = nullptr;
 }

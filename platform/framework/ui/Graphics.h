@@ -38,7 +38,8 @@ class Graphics : public Object {
   int32_t width() const { return width_; }
   int32_t height() const { return height_; }
 
-  // Gives up the context (the end of a paint event).
+  // Gives up the context (the end of a paint event). A context that a
+  // caller still holds then draws nothing.
   void endDrawing();
 
  private:

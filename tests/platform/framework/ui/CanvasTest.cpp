@@ -15,6 +15,7 @@
 #include "platform/coregraphics/CGContext.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/UnhandledException.h"
+#include "platform/framework/ui/Picture.h"
 
 namespace cg = coregraphics;
 using framework::ui::Canvas;
@@ -111,6 +112,35 @@ TEST(Canvas, PaintDrawsYUpThroughTheEventsContext) {
     ASSERT_EQ(painted.size(), 1u);
     EXPECT_EQ(painted[0], QRect(0, 0, 60, 40));
   }
+}
+
+// A context that someone keeps past the end of its graphics object (the
+// paint event's painter, a picture's pixels) draws nothing and goes away
+// without touching what is gone; the painter's state was restored in time.
+TEST(Graphics, AContextKeptPastItsGraphicsDrawsNothing) {
+  RecordingCanvas canvas;
+  canvas.resize(20, 20);
+  cg::CGContextRef kept = nullptr;
+  canvas.onPaint = [&](const GraphicsPtr& g, const std::vector<QRect>&) {
+    kept = cg::CGContextRetain(static_cast<cg::CGContextRef>(g->handle(framework::ui::Graphics::HandleTypeCGContextRef)));
+    cg::CGContextSaveGState(kept);
+  };
+  render(canvas, 1);
+  ASSERT_NE(kept, nullptr);
+  cg::CGContextSetRGBFillColor(kept, 1, 0, 0, 1);
+  cg::CGContextFillRect(kept, cg::CGRectMake(0, 0, 20, 20));
+  EXPECT_EQ(cg::CGContextBeginQtPainting(kept), nullptr);
+  cg::CGContextRelease(kept);
+
+  auto picture = std::make_shared<framework::ui::Picture>(4, 4);
+  cg::CGContextRef onPicture = cg::CGContextRetain(
+      static_cast<cg::CGContextRef>(picture->graphics()->handle(framework::ui::Graphics::HandleTypeCGContextRef)));
+  cg::CGContextSetRGBFillColor(onPicture, 0, 0, 1, 1);
+  cg::CGContextFillRect(onPicture, cg::CGRectMake(0, 0, 4, 4));
+  EXPECT_EQ(picture->pixel(1, 1), framework::Color(0x000000FF)) << "drawn while the picture lives";
+  picture.reset();
+  cg::CGContextFillRect(onPicture, cg::CGRectMake(0, 0, 4, 4));
+  cg::CGContextRelease(onPicture);
 }
 
 TEST(Canvas, AFailingEventIsReportedAndTheCanvasGoesOn) {
