@@ -91,9 +91,9 @@ std::string invalid(CFIndex format, const std::string& what) {
   return "Property list invalid for format: " + std::to_string(format) + " (" + what + ")";
 }
 
-// 0001-01-01 and 9999-12-31 23:59:59 as absolute times: the years an XML
-// date can write.
-constexpr double kEarliestXMLDate = -63113904000.0;
+// 0000-01-01 and 9999-12-31 23:59:59 as absolute times: the four-digit
+// years of an XML date, the same the reader takes.
+constexpr double kEarliestXMLDate = -63145526400.0;
 constexpr double kLatestXMLDate = 252423993599.0;
 
 struct Checker {
@@ -109,7 +109,7 @@ struct Checker {
       case Kind::Date: {
         double at = CFDateGetAbsoluteTime(static_cast<CFDateRef>(value));
         if (format == 100 && !(at >= kEarliestXMLDate && at <= kLatestXMLDate))
-          return invalid(format, "a date lies outside the years 1 to 9999");
+          return invalid(format, "a date lies outside the years 0 to 9999");
         return {};
       }
       case Kind::Number:

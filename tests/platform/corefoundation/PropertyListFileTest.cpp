@@ -184,12 +184,24 @@ TEST(PropertyListFile, RealsAndDatesReadBackExactly) {
                {-1, "2000-12-31T23:59:59Z"},
                {-978307200, "1970-01-01T00:00:00Z"},
                {3124137599.0, "2099-12-31T23:59:59Z"},
-               {67121041.0, "2003-02-16T20:44:01Z"}};
+               {67121041.0, "2003-02-16T20:44:01Z"},
+               {-63145526400.0, "0000-01-01T00:00:00Z"},
+               {252423993599.0, "9999-12-31T23:59:59Z"}};
   for (const auto& c : dates) {
     EXPECT_EQ(plist::formatXMLDate(c.at), c.text);
     double back = 1;
     EXPECT_TRUE(plist::parseXMLDate(c.text, back));
     EXPECT_EQ(back, c.at) << c.text;
+    // Every date XML reads, XML writes again.
+    auto date = own(CFDateCreate(nullptr, c.at));
+    auto again = own(decode(encode(date.get(), kCFPropertyListXMLFormat_v1_0)));
+    ASSERT_NE(again, nullptr) << c.text;
+    EXPECT_EQ(CFDateGetAbsoluteTime(static_cast<DateObject*>(again.get())), c.at) << c.text;
+  }
+  for (double outside : {-63145526401.0, 252423993600.0}) {
+    auto date = own(CFDateCreate(nullptr, outside));
+    EXPECT_FALSE(CFPropertyListIsValid(date.get(), kCFPropertyListXMLFormat_v1_0)) << outside;
+    EXPECT_TRUE(CFPropertyListIsValid(date.get(), kCFPropertyListBinaryFormat_v1_0)) << outside;
   }
 }
 
