@@ -126,9 +126,16 @@ cg::CGColorRef NSColor::cgColor() const {
   float rgba[4];
   resolveSystemColor(systemName_, rgba);
   cg::CGColorSpaceRef space = cg::CGColorSpaceCreateWithName(cg::kCGColorSpaceGenericRGB);
-  resolved_.push_back(cg::CGColorCreate(space, rgba));
+  cg::CGColorRef color = cg::CGColorCreate(space, rgba);
   cg::CGColorSpaceRelease(space);
-  return resolved_.back();
+  // The palette seldom changes: while it stays, the last colour serves
+  // again, so a long-lived colour does not pile up one per call.
+  if (!resolved_.empty() && cg::CGColorEqualToColor(resolved_.back(), color)) {
+    cg::CGColorRelease(color);
+    return resolved_.back();
+  }
+  resolved_.push_back(color);
+  return color;
 }
 
 bool NSColor::rgba(double out[4]) const {

@@ -78,8 +78,8 @@ class NSColor : public Object {
   Object* patternImage() const { return image_; }
 
   // The colour's Core Graphics colour, owned by the colour. A system
-  // colour's is resolved at each call; each stays valid while the colour
-  // lives.
+  // colour's is resolved at each call (the same one again while the
+  // palette has not changed); each stays valid while the colour lives.
   coregraphics::CGColorRef cgColor() const;
   // Red, green, blue and alpha through the RGBA conversion; false for a
   // pattern.

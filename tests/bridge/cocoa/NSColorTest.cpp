@@ -113,6 +113,16 @@ TEST_F(Colors, SystemColoursFollowThePaletteAtEachConversion) {
   setPaletteColor(QPalette::Highlight, QColor(255, 0, 0));
   EXPECT_EQ(focus->VelaColor().value, 0x00FF0000u);  // the same holder, the new palette
   EXPECT_EQ(NSColor::colorWithCGColorRef(focus->CGColorRef())->VelaColor().value, 0x00FF0000u);
+
+  // While the palette stays, one Core Graphics colour serves every call;
+  // after a change a new one comes, and the earlier one stays valid.
+  coregraphics::CGColorRef red = focus->CGColorRef();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(focus->CGColorRef(), red);
+  setPaletteColor(QPalette::Highlight, QColor(0, 255, 0));
+  coregraphics::CGColorRef green = focus->CGColorRef();
+  EXPECT_NE(green, red);
+  EXPECT_EQ(coregraphics::CGColorGetComponents(green)[1], 1.0f);
+  EXPECT_EQ(coregraphics::CGColorGetComponents(red)[0], 1.0f);
 }
 
 TEST_F(Colors, TheStoredColoursSpaceComesFromItsNameOrItsCount) {
