@@ -1,5 +1,6 @@
 #include "platform/coregraphics/CGBitmap.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/coregraphics/CGContextObject.h"
@@ -63,7 +64,10 @@ CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size
   const uint64_t minimumRow = uint64_t(width) * row->bytesPerPixel;
   const uint64_t rowBytes = bytesPerRow == 0 ? minimumRow : uint64_t(bytesPerRow);
   if (rowBytes < minimumRow) return nullptr;
-  if (rowBytes > kCGBitmapMaximumBytes / height) return nullptr;  // more than 2 GiB of pixels
+  // The backing image pads each row to 4 bytes (a 1-pixel-wide grey bitmap
+  // takes four times what it declares): both sizes must stay within 2 GiB.
+  const uint64_t backingRow = (minimumRow + 3) / 4 * 4;
+  if (std::max(rowBytes, backingRow) > kCGBitmapMaximumBytes / height) return nullptr;
   QImage pixels(int(width), int(height), row->format);
   if (pixels.isNull()) return nullptr;
   pixels.fill(0);

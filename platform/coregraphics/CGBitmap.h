@@ -17,7 +17,8 @@
 //
 // Anything else gives NULL, as Core Graphics refuses it. Sizes are checked
 // in 64 bits: a width or height of 0, bytes per row below width × bytes per
-// pixel, and more than 2 GiB of pixels are refused. New bitmaps start with
+// pixel, and more than 2 GiB of pixels (declared, or in the backing image,
+// whose rows are padded to 4 bytes) are refused. New bitmaps start with
 // every byte 0.
 #include "platform/coregraphics/CGContext.h"
 

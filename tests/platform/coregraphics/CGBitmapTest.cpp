@@ -101,6 +101,8 @@ TEST(CGBitmap, RefusedLayoutsAndSizesGiveNull) {
       {"30000 x 30000 at 16 bits (7 GB)", Space::RGB, 16, 5, 30000, 30000, 0},
       {"30000 x 30000 at 8 bits (3.6 GB)", Space::RGB, 8, 5, 30000, 30000, 0},
       {"rows whose product overflows", Space::RGB, 8, 5, 10, size_t(1) << 40, 0},
+      // 540 MB declared, but the backing pads each 1-byte row to 4 (2.16 GB).
+      {"a 1-pixel-wide grey column of 540 million rows", Space::Grey, 8, 0, 1, 540000000, 0},
   };
   for (const Row& row : rows) {
     auto c = bitmap(row.space, row.bits, row.info, row.width, row.height, row.bytesPerRow);
