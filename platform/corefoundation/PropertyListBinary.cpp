@@ -30,6 +30,13 @@ constexpr size_t kTrailerSize = 32;
 constexpr uint64_t kMaximumObjectsMade = uint64_t(1) << 20;
 constexpr uint64_t kObjectsPerStoredObject = 16;
 constexpr uint64_t kObjectsAlwaysAllowed = 4096;
+// The most bytes of text and data one read hands out, a leaf counted once
+// for every reference to it: each reference to a data object reads as a
+// copy of its own, and each one to a string is converted on its own later,
+// so references to one large leaf could otherwise make a small file take
+// any amount of memory.
+constexpr uint64_t kBytesPerStoredByte = 16;
+constexpr uint64_t kBytesAlwaysAllowed = uint64_t(64) << 20;
 
 enum Marker : uint8_t {
   kFalse = 0x08,
@@ -84,6 +91,7 @@ class BinaryReader {
     if (tableOffset_ <= kHeaderSize || tableOffset_ >= tableSpace) return fail("bad offset table position");
     if (count_ > (tableSpace - tableOffset_) / offsetSize_) return fail("the offset table does not fit");
     budget_ = std::min(kMaximumObjectsMade, count_ * kObjectsPerStoredObject + kObjectsAlwaysAllowed);
+    byteBudget_ = uint64_t(size_) * kBytesPerStoredByte + kBytesAlwaysAllowed;
     cache_.assign(count_, nullptr);
     onPath_.assign(count_, false);
     return true;
@@ -114,9 +122,20 @@ class BinaryReader {
     return true;
   }
 
+  // Counts `bytes` of text or data against the byte budget.
+  bool spend(uint64_t bytes) {
+    if (bytes > byteBudget_ - spent_) return fail("too much text and data");
+    spent_ += bytes;
+    return true;
+  }
+
   CFTypeRef object(uint64_t index, int depth) {
     if (depth > kPropertyListMaximumDepth) return fail("containers are nested too deeply"), nullptr;
-    if (cache_[index]) return CFRetain(cache_[index]);
+    if (CFTypeRef cached = cache_[index]) {
+      auto* string = cf_cast<StringObject>(cached);
+      if (string && !spend(2 * uint64_t(string->units().size()))) return nullptr;
+      return CFRetain(cached);
+    }
     if (onPath_[index]) return fail("a container holds itself"), nullptr;
     if (++made_ > budget_) return fail("too many objects"), nullptr;
     uint64_t pos;
@@ -181,13 +200,13 @@ class BinaryReader {
 
   CFTypeRef data(uint64_t pos, uint8_t low) {
     uint64_t count;
-    if (!readCount(pos, low, count) || !fits(pos, count)) return nullptr;
+    if (!readCount(pos, low, count) || !fits(pos, count) || !spend(count)) return nullptr;
     return maker_.data(std::vector<uint8_t>(bytes_ + pos, bytes_ + pos + count));
   }
 
   CFTypeRef asciiString(uint64_t pos, uint8_t low) {
     uint64_t count;
-    if (!readCount(pos, low, count) || !fits(pos, count)) return nullptr;
+    if (!readCount(pos, low, count) || !fits(pos, count) || !spend(2 * count)) return nullptr;
     std::u16string units;
     units.reserve(count);
     for (uint64_t i = 0; i < count; ++i) {
@@ -200,7 +219,8 @@ class BinaryReader {
 
   CFTypeRef unicodeString(uint64_t pos, uint8_t low) {
     uint64_t count;
-    if (!readCount(pos, low, count) || count > tableOffset_ / 2 || !fits(pos, count * 2)) return nullptr;
+    if (!readCount(pos, low, count) || count > tableOffset_ / 2 || !fits(pos, count * 2) || !spend(2 * count))
+      return nullptr;
     std::u16string units;
     units.reserve(count);
     for (uint64_t i = 0; i < count; ++i) units.push_back(char16_t(bigEndian(bytes_ + pos + 2 * i, 2)));
@@ -257,6 +277,7 @@ class BinaryReader {
   std::vector<CFTypeRef> cache_;
   std::vector<bool> onPath_;
   uint64_t made_ = 0, budget_ = 0;
+  uint64_t spent_ = 0, byteBudget_ = 0;  // bytes of text and data
   std::string why_;
 };
 

@@ -109,6 +109,24 @@ Bytes nestedBinaryArrays(int depth) {
   return out;
 }
 
+// A binary list whose top array refers `references` times to one leaf:
+// data, or an ASCII string, of `size` bytes (one-byte references, four-byte
+// offsets).
+Bytes arrayOfOneSharedLeaf(uint8_t marker, uint32_t size, uint16_t references) {
+  Bytes out = {'b', 'p', 'l', 'i', 's', 't', '0', '0', 0xAF, 0x11, uint8_t(references >> 8), uint8_t(references)};
+  out.insert(out.end(), references, 1);
+  const size_t leaf = out.size();
+  out.insert(out.end(), {uint8_t(marker | 0x0F), 0x12, uint8_t(size >> 24), uint8_t(size >> 16), uint8_t(size >> 8),
+                         uint8_t(size)});
+  out.insert(out.end(), size, 'x');
+  const size_t table = out.size();
+  for (size_t offset : {size_t(8), leaf})
+    out.insert(out.end(), {uint8_t(offset >> 24), uint8_t(offset >> 16), uint8_t(offset >> 8), uint8_t(offset)});
+  out.insert(out.end(), {0, 0, 0, 0, 0, 0, 4, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0});
+  out.insert(out.end(), {0, 0, 0, 0, uint8_t(table >> 24), uint8_t(table >> 16), uint8_t(table >> 8), uint8_t(table)});
+  return out;
+}
+
 bool startsWith(const Bytes& bytes, const std::string& prefix) {
   return bytes.size() >= prefix.size() && std::memcmp(bytes.data(), prefix.data(), prefix.size()) == 0;
 }
@@ -362,6 +380,37 @@ TEST(PropertyListFile, MalformedInputGivesNothing) {
     std::string why;
     EXPECT_EQ(own(decode(c.bytes, &why)), nullptr) << c.name;
     EXPECT_FALSE(why.empty()) << c.name;
+  }
+}
+
+// Each reference to a data object reads as a copy of its own, and each
+// reference to a string is converted on its own: references to one large
+// leaf must not make a small file take any amount of memory.
+TEST(PropertyListFile, ReferencesToOneLargeLeafAreBounded) {
+  const struct {
+    const char* name;
+    uint8_t marker;
+    uint32_t size;
+    bool read;
+  } cases[] = {
+      {"small data", 0x40, 100, true},
+      {"small string", 0x50, 100, true},
+      {"large data", 0x40, 256 * 1024, false},
+      {"large string", 0x50, 256 * 1024, false},
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    auto read = own(decode(arrayOfOneSharedLeaf(c.marker, c.size, 1000), &why));
+    EXPECT_EQ(read != nullptr, c.read) << c.name;
+    if (!c.read) {
+      EXPECT_EQ(why, "The data couldn\u2019t be read because it isn\u2019t in the correct format. (too much text and data)")
+          << c.name;
+    } else if (read) {
+      auto* array = cf_cast<ArrayObject>(read.get());
+      ASSERT_NE(array, nullptr) << c.name;
+      ASSERT_EQ(array->values().size(), 1000u) << c.name;
+      EXPECT_EQ(CFGetTypeID(array->values()[999]), c.marker == 0x40 ? CFDataGetTypeID() : CFStringGetTypeID());
+    }
   }
 }
 
