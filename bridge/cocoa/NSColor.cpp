@@ -125,6 +125,9 @@ NSColorPtr NSColor::colorUsingColorSpaceName(const framework::String& spaceName)
 }
 
 framework::String NSColor::stringValue(int32_t representation) const {
+  // A holder of no colour has no text: as written it would store "NSColor{ 0}",
+  // which no reader takes back.
+  if (!Handle) return {};
   switch (representation) {
     case kVelaColorString:
       return framework::Variant(VelaColor()).stringValue();

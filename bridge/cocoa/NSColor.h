@@ -36,7 +36,8 @@ class NSColor : public NSObject {
   // kept within 0 to 255, transparency 255 - alpha times 255.
   virtual framework::Color VelaColor() const;
   virtual NSColorPtr colorUsingColorSpaceName(const framework::String& spaceName) const;
-  // Representations 0, 1 and 2; "" for any other.
+  // Representations 0, 1 and 2; "" for any other, and for a holder of no
+  // colour.
   virtual framework::String stringValue(int32_t representation) const;
   // Components including alpha; pattern and system colours raise
   // ObjCException.

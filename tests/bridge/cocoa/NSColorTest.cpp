@@ -94,6 +94,13 @@ TEST_F(Colors, FailuresRaiseTheFrameworksExceptions) {
   }
   EXPECT_FALSE(grey->colorUsingColorSpaceName("NSDeviceCMYKColorSpace"));
   EXPECT_FALSE(NSColor::colorWithCIColorRef(nullptr, true));
+
+  // A holder of no colour answers neutral values, and no text to store.
+  const NSColor none(nullptr, true);
+  for (int32_t representation : {0, 1, 2}) EXPECT_EQ(none.stringValue(representation).toUTF8(), "") << representation;
+  EXPECT_EQ(none.VelaColor().value, 0u);
+  EXPECT_EQ(none.numberOfComponents(), 0);
+  EXPECT_EQ(none.CGColorRef(), nullptr);
 }
 
 TEST_F(Colors, SystemColoursFollowThePaletteAtEachConversion) {
