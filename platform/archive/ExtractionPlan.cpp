@@ -65,12 +65,12 @@ bool ExtractionPlan::read(zip_t* zip, const ExtractLimits& limits, ArchiveResult
     return false;
   }
   bool ok = true;
-  for (zip_int64_t i = 0; i < count; ++i) {
+  for (zip_int64_t i = 0; i < count && !exhausted_; ++i) {
     if (result.problems().size() >= kMaximumProblems) {
       result.add("the archive", "has more problems than are listed");
       return false;
     }
-    ok = readEntry(zip, zip_uint64_t(i), limits.maximumDepth, result) && ok;
+    ok = readEntry(zip, zip_uint64_t(i), limits, result) && ok;
   }
   if (ok && topLevel_.empty()) {
     result.add("the archive", "holds no item");
@@ -79,7 +79,7 @@ bool ExtractionPlan::read(zip_t* zip, const ExtractLimits& limits, ArchiveResult
   return ok;
 }
 
-bool ExtractionPlan::readEntry(zip_t* zip, zip_uint64_t index, size_t maximumDepth, ArchiveResult& result) {
+bool ExtractionPlan::readEntry(zip_t* zip, zip_uint64_t index, const ExtractLimits& limits, ArchiveResult& result) {
   const char* raw = zip_get_name(zip, index, ZIP_FL_ENC_GUESS);
   if (!raw) {
     result.add("entry " + std::to_string(index + 1), zipErrorText(zip_get_error(zip)));
@@ -94,8 +94,8 @@ bool ExtractionPlan::readEntry(zip_t* zip, zip_uint64_t index, size_t maximumDep
     result.add(item.name, why);
     return false;
   }
-  if (item.path.components.size() > maximumDepth) {
-    result.add(item.name, "the name nests deeper than " + std::to_string(maximumDepth) + " folders");
+  if (item.path.components.size() > limits.maximumDepth) {
+    result.add(item.name, "the name nests deeper than " + std::to_string(limits.maximumDepth) + " folders");
     return false;
   }
   if (!classify(zip, item)) {
@@ -108,18 +108,33 @@ bool ExtractionPlan::readEntry(zip_t* zip, zip_uint64_t index, size_t maximumDep
     item.mtime = st.mtime;
     item.hasMtime = true;
   }
-  return place(item, result);
+  return place(item, limits, result);
 }
 
-bool ExtractionPlan::place(const PlannedItem& item, ArchiveResult& result) {
+bool ExtractionPlan::addItem(const PlannedItem& item, const ExtractLimits& limits, ArchiveResult& result) {
+  nameBytes_ += item.path.joined().size();
+  if (items_.size() >= limits.maximumEntries) {
+    result.add("the archive", "unpacks to more than " + std::to_string(limits.maximumEntries) + " files and folders");
+    exhausted_ = true;
+  } else if (nameBytes_ > limits.maximumNameBytes) {
+    result.add("the archive", "holds names of more than " + std::to_string(limits.maximumNameBytes) + " bytes in all");
+    exhausted_ = true;
+  } else {
+    items_.push_back(item);
+  }
+  return !exhausted_;
+}
+
+bool ExtractionPlan::place(const PlannedItem& item, const ExtractLimits& limits, ArchiveResult& result) {
   const std::vector<std::string>& c = item.path.components;
   std::string prefix;
   for (size_t i = 0; i + 1 < c.size(); ++i) {
     prefix += (i ? "/" : "") + c[i];
     auto found = nodes_.find(prefix);
     if (found == nodes_.end()) {
-      nodes_[prefix] = {Node::ImpliedFolder, items_.size()};
-      items_.push_back(impliedFolder(std::vector<std::string>(c.begin(), c.begin() + long(i) + 1)));
+      if (!addItem(impliedFolder(std::vector<std::string>(c.begin(), c.begin() + long(i) + 1)), limits, result))
+        return false;
+      nodes_[prefix] = {Node::ImpliedFolder, items_.size() - 1};
     } else if (found->second.node == Node::File) {
       result.add(item.name, "would be written inside the file \"" + printableName(prefix) + "\"");
       return false;
@@ -133,8 +148,8 @@ bool ExtractionPlan::place(const PlannedItem& item, ArchiveResult& result) {
   bool folder = item.kind == PlannedItem::Kind::Folder;
   if (found == nodes_.end()) {
     Node node = folder ? Node::Folder : (item.kind == PlannedItem::Kind::Link ? Node::Link : Node::File);
-    nodes_[full] = {node, items_.size()};
-    items_.push_back(item);
+    if (!addItem(item, limits, result)) return false;
+    nodes_[full] = {node, items_.size() - 1};
   } else if (found->second.node == Node::ImpliedFolder && folder) {
     found->second.node = Node::Folder;
     items_[found->second.item] = item;

@@ -34,8 +34,8 @@ class ExtractionPlan {
   // Reads the archive's entries. False, with one problem per entry (the
   // first kMaximumProblems of them), when an entry's name is unsafe or too
   // deep, or it would replace something unpacked before or be written
-  // through a link; macOS metadata and special files are skipped (the
-  // latter logged).
+  // through a link, or when the items or their names pass the limits;
+  // macOS metadata and special files are skipped (the latter logged).
   bool read(zip_t* zip, const ExtractLimits& limits, ArchiveResult& result);
 
   // Folders (explicit and implied) and files in archive order, then links.
@@ -51,12 +51,17 @@ class ExtractionPlan {
     Node node;
     size_t item;  // its place in items_
   };
-  bool readEntry(zip_t* zip, zip_uint64_t index, size_t maximumDepth, ArchiveResult& result);
-  bool place(const PlannedItem& item, ArchiveResult& result);
+  bool readEntry(zip_t* zip, zip_uint64_t index, const ExtractLimits& limits, ArchiveResult& result);
+  bool place(const PlannedItem& item, const ExtractLimits& limits, ArchiveResult& result);
+  // Adds a planned item within the limits on items and name bytes; false
+  // (and the plan exhausted) past them.
+  bool addItem(const PlannedItem& item, const ExtractLimits& limits, ArchiveResult& result);
 
   std::map<std::string, Placed> nodes_;
   std::vector<PlannedItem> items_;
   std::vector<std::string> topLevel_;
+  uint64_t nameBytes_ = 0;
+  bool exhausted_ = false;
 };
 
 }  // namespace archive

@@ -56,6 +56,7 @@ TEST(ZipExtractor, HostileArchivesAreRefusedWholesale) {
     std::function<void(ZipBuilder&)> build;
     std::function<void(const std::string&)> damage = nullptr;
     uint64_t maximumBytes = archive::ExtractLimits().maximumBytes;
+    uint64_t maximumEntries = archive::ExtractLimits().maximumEntries;
   };
   std::vector<Row> rows = {
       {"parent", "../x: the name leads out of the destination", [](ZipBuilder& z) { z.file("../x", "x"); }},
@@ -85,6 +86,18 @@ TEST(ZipExtractor, HostileArchivesAreRefusedWholesale) {
        }},
       {"bad CRC", "pkg/c: CRC error", [](ZipBuilder& z) { z.file("pkg/c", "hello crc world", 0100644, true); },
        [](const std::string& path) { patchBytes(path, "hello crc world", "hello CRC world"); }},
+      // Folders a name implies count as items, and each has its whole path:
+      // a small archive of deep names must not plan millions of them.
+      {"implied folders", "the archive: unpacks to more than 4 files and folders",
+       [](ZipBuilder& z) { z.file("pkg/a/b/c/d/f", "x"); }, nullptr, archive::ExtractLimits().maximumBytes, 4},
+      {"deep names", "the archive: holds names of more than 4194304 bytes in all",
+       [](ZipBuilder& z) {
+         for (int i = 0; i < 100; ++i) {
+           std::string name = "t" + std::to_string(i);
+           for (int k = 0; k < 250; ++k) name += "/a";
+           z.file(name, "");
+         }
+       }},
   };
   const auto before = snapshot(sandbox);
   for (const Row& row : rows) {
@@ -97,6 +110,7 @@ TEST(ZipExtractor, HostileArchivesAreRefusedWholesale) {
     if (row.damage) row.damage(path);
     archive::ExtractLimits limits;
     limits.maximumBytes = row.maximumBytes;
+    limits.maximumEntries = row.maximumEntries;
     archive::ArchiveResult result = archive::extractArchive(path, dest, limits);
     EXPECT_FALSE(result.ok()) << row.what;
     EXPECT_NE(result.text().find(row.reason), std::string::npos) << row.what << ": " << result.text();
