@@ -30,6 +30,11 @@ constexpr size_t kTrailerSize = 32;
 constexpr uint64_t kMaximumObjectsMade = uint64_t(1) << 20;
 constexpr uint64_t kObjectsPerStoredObject = 16;
 constexpr uint64_t kObjectsAlwaysAllowed = 4096;
+// The most references one read follows, a shared leaf's included: each
+// reference takes a place in its container, and a file holds at most one
+// reference per byte unless it shares containers.
+constexpr uint64_t kReferencesPerStoredByte = 4;
+constexpr uint64_t kReferencesAlwaysAllowed = uint64_t(1) << 16;
 // The most bytes of text and data one read hands out, a leaf counted once
 // for every reference to it: each reference to a data object reads as a
 // copy of its own, and each one to a string is converted on its own later,
@@ -92,6 +97,7 @@ class BinaryReader {
     if (count_ > (tableSpace - tableOffset_) / offsetSize_) return fail("the offset table does not fit");
     budget_ = std::min(kMaximumObjectsMade, count_ * kObjectsPerStoredObject + kObjectsAlwaysAllowed);
     byteBudget_ = uint64_t(size_) * kBytesPerStoredByte + kBytesAlwaysAllowed;
+    referenceBudget_ = uint64_t(size_) * kReferencesPerStoredByte + kReferencesAlwaysAllowed;
     cache_.assign(count_, nullptr);
     onPath_.assign(count_, false);
     return true;
@@ -131,6 +137,7 @@ class BinaryReader {
 
   CFTypeRef object(uint64_t index, int depth) {
     if (depth > kPropertyListMaximumDepth) return fail("containers are nested too deeply"), nullptr;
+    if (++followed_ > referenceBudget_) return fail("too many objects"), nullptr;
     if (CFTypeRef cached = cache_[index]) {
       auto* string = cf_cast<StringObject>(cached);
       if (string && !spend(2 * uint64_t(string->units().size()))) return nullptr;
@@ -277,6 +284,7 @@ class BinaryReader {
   std::vector<CFTypeRef> cache_;
   std::vector<bool> onPath_;
   uint64_t made_ = 0, budget_ = 0;
+  uint64_t followed_ = 0, referenceBudget_ = 0;
   uint64_t spent_ = 0, byteBudget_ = 0;  // bytes of text and data
   std::string why_;
 };

@@ -127,6 +127,25 @@ Bytes arrayOfOneSharedLeaf(uint8_t marker, uint32_t size, uint16_t references) {
   return out;
 }
 
+// A binary list whose top array refers `outer` times to one array that
+// refers `inner` times to true: a few bytes per reference, and outer x inner
+// references once unfolded.
+Bytes arrayOfOneSharedArray(uint16_t outer, uint32_t inner) {
+  Bytes out = {'b', 'p', 'l', 'i', 's', 't', '0', '0', 0xAF, 0x11, uint8_t(outer >> 8), uint8_t(outer)};
+  out.insert(out.end(), outer, 1);
+  const size_t shared = out.size();
+  out.insert(out.end(), {0xAF, 0x12, uint8_t(inner >> 24), uint8_t(inner >> 16), uint8_t(inner >> 8), uint8_t(inner)});
+  out.insert(out.end(), inner, 2);
+  const size_t leaf = out.size();
+  out.push_back(0x09);
+  const size_t table = out.size();
+  for (size_t offset : {size_t(8), shared, leaf})
+    out.insert(out.end(), {uint8_t(offset >> 24), uint8_t(offset >> 16), uint8_t(offset >> 8), uint8_t(offset)});
+  out.insert(out.end(), {0, 0, 0, 0, 0, 0, 4, 1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0});
+  out.insert(out.end(), {0, 0, 0, 0, uint8_t(table >> 24), uint8_t(table >> 16), uint8_t(table >> 8), uint8_t(table)});
+  return out;
+}
+
 bool startsWith(const Bytes& bytes, const std::string& prefix) {
   return bytes.size() >= prefix.size() && std::memcmp(bytes.data(), prefix.data(), prefix.size()) == 0;
 }
@@ -385,8 +404,8 @@ TEST(PropertyListFile, MalformedInputGivesNothing) {
 
 // Each reference to a data object reads as a copy of its own, and each
 // reference to a string is converted on its own: references to one large
-// leaf must not make a small file take any amount of memory.
-TEST(PropertyListFile, ReferencesToOneLargeLeafAreBounded) {
+// leaf or array must not make a small file take any amount of memory.
+TEST(PropertyListFile, ReferencesToOneLargeObjectAreBounded) {
   const struct {
     const char* name;
     uint8_t marker;
@@ -412,6 +431,14 @@ TEST(PropertyListFile, ReferencesToOneLargeLeafAreBounded) {
       EXPECT_EQ(CFGetTypeID(array->values()[999]), c.marker == 0x40 ? CFDataGetTypeID() : CFStringGetTypeID());
     }
   }
+  // The same for references to one array: each reference reads as a copy of
+  // the array, holding references of its own.
+  std::string why;
+  EXPECT_EQ(own(decode(arrayOfOneSharedArray(4000, 20000), &why)), nullptr);
+  EXPECT_NE(why.find("(too many objects)"), std::string::npos) << why;
+  auto small = own(decode(arrayOfOneSharedArray(100, 100)));
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(cf_cast<ArrayObject>(small.get())->values().size(), 100u);
 }
 
 TEST(PropertyListFile, InvalidValuesAreRefusedBeforeAnythingIsWritten) {
