@@ -147,7 +147,9 @@ void PathGeometry::arcToPoint(const QPointF& p1, const QPointF& p2, double radiu
   const QPointF v1 = p0 - p1, v2 = p2 - p1;
   const double l1 = length(v1), l2 = length(v2);
   const double cross = v1.x() * v2.y() - v1.y() * v2.x();
-  if (!invertible || !(radius > 0) || l1 == 0 || l2 == 0 || std::abs(cross) <= 1e-12 * l1 * l2) {
+  // Points or a radius that are no finite number make no arc either.
+  if (!invertible || !(radius > 0) || !std::isfinite(radius) || !std::isfinite(cross) || l1 == 0 || l2 == 0 ||
+      std::abs(cross) <= 1e-12 * l1 * l2) {
     lineTo(m.map(p1));
     return;
   }

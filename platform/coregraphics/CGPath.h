@@ -46,8 +46,8 @@ class PathGeometry {
   void addEllipse(const QRectF& r, const QTransform& m);
   // PostScript's arct: a line from the current point to the first tangent
   // point, then the arc of the given radius tangent to both lines, as cubic
-  // arcs. Collinear points, coinciding points or a radius ≤ 0 give a line to
-  // p1. The radius is never limited. Nothing happens without a current point.
+  // arcs. Collinear points, coinciding points, a radius ≤ 0, and points or
+  // a radius that are not finite give a line to p1. The radius is never limited. Nothing happens without a current point.
   void arcToPoint(const QPointF& p1, const QPointF& p2, double radius, const QTransform& m);
 
   // The tight box of every point of the path (control points not counted);

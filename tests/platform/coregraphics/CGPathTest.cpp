@@ -64,6 +64,8 @@ TEST(CGPath, DegenerateArcsGiveALineToTheCorner) {
       {"radius 0", 10, 0, 10, 10, 0},
       {"corner on the start", 0, 0, 10, 10, 5},
       {"corner on the end", 10, 0, 10, 0, 5},
+      {"an end that is no number", 10, 0, std::nan(""), 10, 5},
+      {"an infinite radius", 10, 0, 10, 10, HUGE_VAL},
   };
   for (const Case& c : cases) {
     Path path = newPath();
