@@ -45,7 +45,8 @@ std::string pair(float a, float b) {
 }
 
 // The numbers of the text in order, braces, commas and blanks between
-// them; false for anything else or a count other than `count`.
+// them; false for anything else, a number beyond the single range or a
+// count other than `count`.
 bool readNumbers(const std::string& text, size_t count, std::vector<float>& numbers) {
   const char* p = text.data();
   const char* end = p + text.size();
@@ -56,7 +57,7 @@ bool readNumbers(const std::string& text, size_t count, std::vector<float>& numb
     }
     double value = 0;
     auto [next, error] = std::from_chars(p, end, value);
-    if (error != std::errc() || !std::isfinite(value)) return false;
+    if (error != std::errc() || !std::isfinite(float(value))) return false;
     numbers.push_back(float(value));
     p = next;
   }

@@ -241,6 +241,14 @@ TEST(KeyedArchive, MalformedArchivesRaise) {
               classRecord("NSValue", {str("NSValue"), str("NSObject")}), str("{612}")},
              uid(1));
        }},
+      // Beyond the single-precision range: no paper is infinitely wide.
+      {"(NS.sizeval is no geometry)",
+       [] {
+         return handMadeArchive(
+             {dict({{"NS.special", num(kCFNumberSInt64Type, int64_t(2))}, {"NS.sizeval", uid(3)}, {"$class", uid(2)}}),
+              classRecord("NSValue", {str("NSValue"), str("NSObject")}), str("{1e300, 792}")},
+             uid(1));
+       }},
   };
   for (const Row& row : rows) {
     auto data = own(row.make());
