@@ -9,10 +9,11 @@
 // The whole archive is refused (false, nothing changed) when an entry is
 // absolute or has a ".." component or a NUL, would replace something
 // unpacked before, would be written through a symbolic link, fails its
-// CRC, or when the entry count or the bytes actually written pass the
-// limits. Link entries are made last and only when their text is relative
-// and resolves inside their top-level item; full-path links are skipped
-// and logged, links that lead out of the destination refuse the archive.
+// CRC, or when the entry count, the items and the bytes of their names, or
+// the bytes actually written pass the limits. Link entries are made last
+// and only when their text is relative and resolves inside their top-level
+// item; full-path links are skipped and logged, links that lead out of the
+// destination refuse the archive.
 // Special files are skipped; set-id bits are dropped.
 //
 // Everything is unpacked into a private folder inside the destination; the
