@@ -95,7 +95,7 @@ TEST(ZipExtractor, HostileArchivesAreRefusedWholesale) {
          for (int i = 0; i < 100; ++i) {
            std::string name = "t" + std::to_string(i);
            for (int k = 0; k < 250; ++k) name += "/a";
-           z.file(name, "");
+           z.file(name, "x");
          }
        }},
   };
