@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // Keyed archives in the layout of Foundation's keyed archiver: a binary
 // property list {"$archiver": "NSKeyedArchiver", "$version": 100000,
 // "$top": {"root": UID}, "$objects": ["$null", ...]}, each object stored
@@ -19,6 +20,10 @@ namespace corefoundation {
 
 // The deepest nesting of objects archived or unarchived.
 constexpr int kKeyedArchiveMaximumDepth = 256;
+// How many objects an archive may stand for once every shared object is
+// counted at each place it is referred to: what a walk over the decoded tree
+// visits. Keeps a small crafted archive from unfolding exponentially.
+constexpr uint64_t kKeyedArchiveMaximumUnfoldedObjects = 1000000;
 
 // The archive of `root` (NULL archives nil); the caller owns it. An object
 // of another class, a container holding itself or nesting past the bound

@@ -51,15 +51,24 @@ class Decoder {
     if (uid == 0) return nullptr;
     if (uid >= objects_.size()) malformed("object reference " + std::to_string(uid) + " out of range");
     auto known = done_.find(uid);
-    if (known != done_.end()) return known->second;
+    if (known != done_.end()) {
+      chargeUnfolded(unfolded_[uid]);
+      return known->second;
+    }
     if (inProgress_.count(uid)) malformed("an object contains itself");
     if (depth_ >= kKeyedArchiveMaximumDepth) malformed("objects nest too deeply");
     inProgress_.insert(uid);
     ++depth_;
+    const uint64_t outer = pendingUnfolded_;
+    pendingUnfolded_ = 0;
     CFTypeRef object = decodeStored(objects_[uid]);
+    const uint64_t size = 1 + pendingUnfolded_;  // members charged what they unfold into
+    pendingUnfolded_ = outer;
     --depth_;
     inProgress_.erase(uid);
     done_[uid] = object;
+    unfolded_[uid] = size;
+    chargeUnfolded(size);
     return object;
   }
 
@@ -160,8 +169,16 @@ class Decoder {
     return new native::NSValue(std::move(structure));
   }
 
+  // Adds what one member unfolds into to the object being decoded.
+  void chargeUnfolded(uint64_t size) {
+    pendingUnfolded_ += size;
+    if (pendingUnfolded_ > kKeyedArchiveMaximumUnfoldedObjects) malformed("shared objects unfold into too many objects");
+  }
+
   const std::vector<CFTypeRef>& objects_;
   std::unordered_map<uint32_t, CFTypeRef> done_;
+  std::unordered_map<uint32_t, uint64_t> unfolded_;
+  uint64_t pendingUnfolded_ = 0;
   std::unordered_set<uint32_t> inProgress_;
   int depth_ = 0;
 };

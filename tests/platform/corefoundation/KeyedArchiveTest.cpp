@@ -201,6 +201,17 @@ TEST(KeyedArchive, MalformedArchivesRaise) {
     objects.push_back(arrayClass());
     return handMadeArchive(std::move(objects), uid(1));
   };
+  auto doublingChain = [&] {
+    // 40 arrays, each holding the next twice: a small archive that a walk
+    // over the decoded tree would visit 2^40 times.
+    std::vector<CFTypeRef> objects;
+    for (uint32_t i = 1; i <= 40; ++i)
+      objects.push_back(dict(
+          {{"NS.objects", array(i < 40 ? std::vector<CFTypeRef>{uid(i + 1), uid(i + 1)} : std::vector<CFTypeRef>{})},
+           {"$class", uid(41)}}));
+    objects.push_back(arrayClass());
+    return handMadeArchive(std::move(objects), uid(1));
+  };
   struct Row {
     const char* reason;
     std::function<CFDataRef()> make;
@@ -219,6 +230,7 @@ TEST(KeyedArchive, MalformedArchivesRaise) {
          return handMadeArchive({dict({{"NS.objects", array({uid(1)})}, {"$class", uid(2)}}), arrayClass()}, uid(1));
        }},
       {"(objects nest too deeply)", deepChain},
+      {"(shared objects unfold into too many objects)", doublingChain},
       {"(key and object counts differ)",
        [] {
          return handMadeArchive(
