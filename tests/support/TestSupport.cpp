@@ -59,6 +59,17 @@ int runInChild(const std::function<int()>& body) {
   return WEXITSTATUS(status);
 }
 
+UnhandledProbe::UnhandledProbe() {
+  previous_ = framework::UnhandledException::setHandler([this](const framework::RuntimeException& e) {
+    seen.push_back(e.className() + ": " + e.message());
+    classNames.push_back(e.className());
+    messages.push_back(e.message());
+    return true;
+  });
+}
+
+UnhandledProbe::~UnhandledProbe() { framework::UnhandledException::setHandler(std::move(previous_)); }
+
 std::string fixturesPath() {
   const char* env = std::getenv("MERROWICK_FIXTURES");
   return env ? env : "tests/fixtures";

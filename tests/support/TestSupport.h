@@ -2,6 +2,9 @@
 // Helpers shared by the tests.
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "platform/framework/UnhandledException.h"
 
 namespace testing_support {
 
@@ -40,6 +43,23 @@ bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000)
 // Runs `body` in a forked child with the given environment variables set;
 // answers the child's exit code (body's result), or -1 when it crashed.
 int runInChild(const std::function<int()>& body);
+
+// Records what reaches the unhandled-exception hook while it lives (and
+// counts it as handled), then puts the previous handler back.
+class UnhandledProbe {
+ public:
+  UnhandledProbe();
+  ~UnhandledProbe();
+  UnhandledProbe(const UnhandledProbe&) = delete;
+  UnhandledProbe& operator=(const UnhandledProbe&) = delete;
+
+  std::vector<std::string> seen;        // "<class name>: <message>"
+  std::vector<std::string> classNames;
+  std::vector<std::string> messages;
+
+ private:
+  framework::UnhandledException::Handler previous_;
+};
 
 // The folder of the committed test fixtures.
 std::string fixturesPath();

@@ -34,21 +34,6 @@ class LambdaThread : public Thread {
   std::function<void()> body_;
 };
 
-// Records what reached the unhandled-exception hook while it lives.
-class HandlerProbe {
- public:
-  HandlerProbe() {
-    previous_ = framework::UnhandledException::setHandler([this](const framework::RuntimeException& e) {
-      seen.push_back(e.className() + ": " + e.message());
-      return true;
-    });
-  }
-  ~HandlerProbe() { framework::UnhandledException::setHandler(std::move(previous_)); }
-  std::vector<std::string> seen;
-
- private:
-  framework::UnhandledException::Handler previous_;
-};
 
 // Sets a flag when destroyed: shows that a thread's stack was unwound.
 struct UnwindWitness {
@@ -144,7 +129,7 @@ TEST(Thread, AnExceptionEscapingRunReachesTheUnhandledExceptionHook) {
       {[] { throw std::runtime_error("plain failure"); }, "RuntimeException: plain failure"},
   };
   for (const Case& c : cases) {
-    HandlerProbe probe;
+    testing_support::UnhandledProbe probe;
     bool resumedAfterCatch = false;
     LambdaThread t([&] {
       try {
@@ -214,7 +199,7 @@ TEST(Thread, KillEndsItAtItsNextYieldAndUnwindsRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    HandlerProbe probe;
+    testing_support::UnhandledProbe probe;
     bool unwound = false;
     int turns = 0;
     LambdaThread t([&] {

@@ -19,21 +19,6 @@ using testing_support::processEventsUntil;
 
 namespace {
 
-// Records what reached the unhandled-exception hook while it lives.
-class HandlerProbe {
- public:
-  HandlerProbe() {
-    previous_ = framework::UnhandledException::setHandler([this](const framework::RuntimeException& e) {
-      seen.push_back(e.className() + ": " + e.message());
-      return true;
-    });
-  }
-  ~HandlerProbe() { framework::UnhandledException::setHandler(std::move(previous_)); }
-  std::vector<std::string> seen;
-
- private:
-  framework::UnhandledException::Handler previous_;
-};
 
 class ThrowingReceiver : public QObject {
  public:
@@ -52,7 +37,7 @@ class ThrowingReceiver : public QObject {
 TEST(Application, IsTheFrameworkApplication) { EXPECT_EQ(framework::ui::Application::instance(), qApp); }
 
 TEST(Application, AnExceptionFromAnEventHandlerReachesTheHookAndTheAppGoesOn) {
-  HandlerProbe probe;
+  testing_support::UnhandledProbe probe;
   ThrowingReceiver receiver;
   QEvent sent(QEvent::User);
   EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &sent));
@@ -86,7 +71,7 @@ TEST(Application, RunRaisesOpenThenTheLaunchDocumentsThenCloseOnQuit) {
 }
 
 TEST(Application, AFailingOpenIsReportedAndTheLoopRuns) {
-  HandlerProbe probe;
+  testing_support::UnhandledProbe probe;
   TestApplication& app = TestApplication::get();
   app.clearRecord();
   app.onOpen = [&] {

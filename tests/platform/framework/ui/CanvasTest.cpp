@@ -16,6 +16,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/UnhandledException.h"
 #include "platform/framework/ui/Picture.h"
+#include "tests/support/TestSupport.h"
 
 namespace cg = coregraphics;
 using framework::ui::Canvas;
@@ -48,21 +49,6 @@ class RecordingCanvas : public Canvas {
   }
 };
 
-// Counts what reached the unhandled-exception hook while it lives.
-class HandlerProbe {
- public:
-  HandlerProbe() {
-    previous_ = framework::UnhandledException::setHandler([this](const framework::RuntimeException& e) {
-      seen.push_back(e.message());
-      return true;
-    });
-  }
-  ~HandlerProbe() { framework::UnhandledException::setHandler(std::move(previous_)); }
-  std::vector<std::string> seen;
-
- private:
-  framework::UnhandledException::Handler previous_;
-};
 
 // The canvas painted into a transparent image of the given pixel ratio.
 QImage render(Canvas& canvas, double ratio) {
@@ -144,7 +130,7 @@ TEST(Graphics, AContextKeptPastItsGraphicsDrawsNothing) {
 }
 
 TEST(Canvas, AFailingEventIsReportedAndTheCanvasGoesOn) {
-  HandlerProbe probe;
+  testing_support::UnhandledProbe probe;
   RecordingCanvas canvas;
   canvas.resize(20, 20);
   canvas.onPaint = [](const GraphicsPtr& g, const std::vector<QRect>&) {
@@ -157,7 +143,7 @@ TEST(Canvas, AFailingEventIsReportedAndTheCanvasGoesOn) {
   canvas.onKeyDown = [](const std::string&) -> bool { throw framework::RuntimeException("KeyDown failed"); };
   QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
   QApplication::sendEvent(&canvas, &key);
-  EXPECT_EQ(probe.seen, (std::vector<std::string>{"Paint failed", "KeyDown failed"}));
+  EXPECT_EQ(probe.messages, (std::vector<std::string>{"Paint failed", "KeyDown failed"}));
   EXPECT_FALSE(key.isAccepted()) << "a failed KeyDown handled nothing";
 
   cg::CGAffineTransform ctm{};

@@ -42,21 +42,6 @@ class RecordingWindow : public framework::ui::Window {
   void Resized() override { events.push_back("Resized"); }
 };
 
-// Counts what reached the unhandled-exception hook while it lives.
-class HandlerProbe {
- public:
-  HandlerProbe() {
-    previous_ = framework::UnhandledException::setHandler([this](const framework::RuntimeException& e) {
-      seen.push_back(e.className());
-      return true;
-    });
-  }
-  ~HandlerProbe() { framework::UnhandledException::setHandler(std::move(previous_)); }
-  std::vector<std::string> seen;
-
- private:
-  framework::UnhandledException::Handler previous_;
-};
 
 }  // namespace
 
@@ -81,12 +66,12 @@ TEST(Window, OpenComesOnceBeforeTheFirstShow) {
 }
 
 TEST(Window, AFailingOpenIsReportedAndTheWindowShows) {
-  HandlerProbe probe;
+  testing_support::UnhandledProbe probe;
   RecordingWindow window;
   window.onOpen = [] { throw framework::OutOfBoundsException("toolbar item"); };
   window.show();
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(probe.seen, std::vector<std::string>{"OutOfBoundsException"});
+  EXPECT_EQ(probe.classNames, std::vector<std::string>{"OutOfBoundsException"});
 }
 
 TEST(Window, CancelCloseDecidesWhetherItCloses) {
@@ -103,7 +88,7 @@ TEST(Window, CancelCloseDecidesWhetherItCloses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    HandlerProbe probe;
+    testing_support::UnhandledProbe probe;
     RecordingWindow window;
     window.cancelClose = c.cancel;
     if (c.throws) window.onCancelClose = [] { throw framework::IOException("save failed"); };
@@ -112,7 +97,7 @@ TEST(Window, CancelCloseDecidesWhetherItCloses) {
     EXPECT_EQ(window.isVisible(), !c.closes);
     EXPECT_EQ(window.count("CancelClose"), 1);
     EXPECT_EQ(window.count("Close"), c.closes ? 1 : 0);
-    EXPECT_EQ(probe.seen.size(), c.throws ? 1u : 0u);
+    EXPECT_EQ(probe.classNames.size(), c.throws ? 1u : 0u);
   }
 }
 
