@@ -15,6 +15,7 @@
 
 #include "platform/archive/FileSource.h"
 #include "platform/archive/ZipHandle.h"
+#include "platform/framework/PathNames.h"
 #include "platform/framework/SystemLog.h"
 
 namespace archive {
@@ -37,17 +38,6 @@ struct Identity {
   ino_t inode = 0;
   bool known = false;
 };
-
-std::string folderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::string withoutTrailingSlashes(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -174,7 +164,7 @@ bool syncFile(const std::string& path, int flags) {
 
 // A new empty file beside the target; "" when the folder refuses it.
 std::string temporaryBeside(const std::string& target) {
-  std::string pattern = folderOf(target) + "/." + nameOf(target) + ".XXXXXX";
+  std::string pattern = framework::parentPath(target) + "/." + framework::lastPathComponent(target) + ".XXXXXX";
   int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return {};
   ::close(fd);
@@ -213,7 +203,7 @@ bool writeArchive(const std::vector<PlannedEntry>& entries, const std::string& t
     ::unlink(temporary.c_str());
     return false;
   }
-  syncFile(folderOf(target), O_RDONLY | O_DIRECTORY);
+  syncFile(framework::parentPath(target), O_RDONLY | O_DIRECTORY);
   return true;
 }
 
@@ -228,7 +218,7 @@ ArchiveResult createArchive(const std::string& sourcePath, const std::string& ar
     result.add(source, std::strerror(errno));
     return result;
   }
-  if (source == "/" || nameOf(source).empty()) {
+  if (source == "/" || framework::lastPathComponent(source).empty()) {
     result.add(source, "the root folder cannot be archived");
     return result;
   }
@@ -242,7 +232,7 @@ ArchiveResult createArchive(const std::string& sourcePath, const std::string& ar
     skip = {existing.st_dev, existing.st_ino, true};
   }
   Planner planner(result, skip);
-  planner.planItem(source, nameOf(source), info);
+  planner.planItem(source, framework::lastPathComponent(source), info);
   if (!result.ok()) return result;
   if (planner.entries().empty()) {
     result.add(source, "nothing to archive");

@@ -7,20 +7,11 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/framework/PathNames.h"
+
 namespace corefoundation {
 
 namespace {
-
-std::string folderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 bool syncPath(const std::string& path, int flags) {
   int fd = ::open(path.c_str(), flags | O_CLOEXEC);
@@ -56,7 +47,7 @@ bool failAndRemove(const std::string& temporary) {
 }  // namespace
 
 std::string createTemporarySibling(const std::string& target) {
-  std::string pattern = folderOf(target) + "/." + nameOf(target) + ".XXXXXX";
+  std::string pattern = framework::parentPath(target) + "/." + framework::lastPathComponent(target) + ".XXXXXX";
   int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return {};
   // mkstemp makes the file private; give it the mode a new file gets.
@@ -72,7 +63,7 @@ bool replaceWithTemporary(const std::string& temporary, const std::string& targe
   struct stat old {};
   if (::stat(target.c_str(), &old) == 0) ::chmod(temporary.c_str(), old.st_mode & 07777);
   if (::rename(temporary.c_str(), target.c_str()) != 0) return failAndRemove(temporary);
-  syncPath(folderOf(target), O_RDONLY | O_DIRECTORY);
+  syncPath(framework::parentPath(target), O_RDONLY | O_DIRECTORY);
   return true;
 }
 

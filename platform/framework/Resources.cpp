@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "platform/framework/PathNames.h"
+
 namespace framework {
 
 namespace {
@@ -30,12 +32,6 @@ std::string programPath() {
 }
 
 // The folder part of a path ("/" for a top-level item, "." for a bare name).
-std::string folderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 bool isFolder(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -57,10 +53,10 @@ void setProgramPath(const std::string& argv0) {
 std::string resourcesPath() {
   const char* override = std::getenv("MERROWICK_RESOURCES");
   if (override && *override) return override;
-  std::string programFolder = folderOf(programPath());
+  std::string programFolder = framework::parentPath(programPath());
   std::string beside = programFolder + "/resources";
   if (isFolder(beside)) return beside;
-  std::string installed = folderOf(programFolder) + "/share/merrowick/resources";
+  std::string installed = framework::parentPath(programFolder) + "/share/merrowick/resources";
   if (isFolder(installed)) return installed;
   return beside;
 }
