@@ -83,7 +83,8 @@ BENCHMARK(BM_CreateMutableClone)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::runWithRatios(argc, argv, {{"BM_CreateWithDictionary", "BM_StdMapCopy"},
-                                           {"BM_DictionaryValue", "BM_StdMapCopy"},
-                                           {"BM_CreateMutableClone", "BM_StdMapCopy"}});
+  return bench::runWithRatios(argc, argv,
+                              {{"BM_CreateWithDictionary", "BM_StdMapCopy"},
+                               {"BM_DictionaryValue", "BM_StdMapCopy"},
+                               {"BM_CreateMutableClone", "BM_StdMapCopy"}});
 }

@@ -99,7 +99,8 @@ BENCHMARK(BM_StdMap_iterate)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::runWithRatios(argc, argv, {{"BM_Dictionary_insert", "BM_StdMap_insert"},
-                                           {"BM_Dictionary_lookup", "BM_StdMap_lookup"},
-                                           {"BM_Dictionary_iterate", "BM_StdMap_iterate"}});
+  return bench::runWithRatios(argc, argv,
+                              {{"BM_Dictionary_insert", "BM_StdMap_insert"},
+                               {"BM_Dictionary_lookup", "BM_StdMap_lookup"},
+                               {"BM_Dictionary_iterate", "BM_StdMap_iterate"}});
 }

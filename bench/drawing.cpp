@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kWidth = 2000;
 constexpr int kHeight = 1400;
-constexpr float kPageWidth = 500;   // points; the bitmap holds the page at 4 pixels a point
+constexpr float kPageWidth = 500;  // points; the bitmap holds the page at 4 pixels a point
 constexpr float kPageHeight = 350;
 constexpr int kShapes = 40;
 
@@ -36,7 +36,7 @@ enum class Kind { Rect, Oval, RoundRect, Heart, Star, Balloon, DashedLine };
 struct Shape {
   Kind kind;
   CoreGraphics::rect box;
-  uint32_t fill;    // framework colours: &hAARRGGBB, AA the transparency
+  uint32_t fill;  // framework colours: &hAARRGGBB, AA the transparency
   uint32_t stroke;
   float width;
   float alpha;
@@ -209,8 +209,7 @@ struct Target {
 
 Target targetFor(int64_t bits) {
   return bits == 16 ? Target{RAWCoreGraphics::kCGImageAlphaNoneSkipLast, 16, QImage::Format_RGBX64}
-                    : Target{RAWCoreGraphics::kCGImageAlphaPremultipliedLast, 8,
-                             QImage::Format_RGBA8888_Premultiplied};
+                    : Target{RAWCoreGraphics::kCGImageAlphaPremultipliedLast, 8, QImage::Format_RGBA8888_Premultiplied};
 }
 
 void BM_DrawingLayerPage(benchmark::State& state) {
@@ -253,8 +252,7 @@ class MedianReporter : public benchmark::ConsoleReporter {
   void printRatio(const std::string& ours, const std::string& reference) const {
     auto o = medians_.find(ours), r = medians_.find(reference);
     if (o == medians_.end() || r == medians_.end() || r->second <= 0) return;
-    std::printf("median ratio %s / %s: %.3f (goal <= 1.15)\n", ours.c_str(), reference.c_str(),
-                o->second / r->second);
+    std::printf("median ratio %s / %s: %.3f (goal <= 1.15)\n", ours.c_str(), reference.c_str(), o->second / r->second);
   }
 
  private:

@@ -33,13 +33,13 @@ typedef struct BlockBridgeDescriptor {
 
 /* The block record: the Blocks ABI's literal header, then what it captures. */
 typedef struct BlockBridgeBlock {
-  void* isa;       /* the stack-block class; the runtime sets the heap class */
-  int32_t flags;   /* BLOCKBRIDGE_HAS_COPY_DISPOSE, plus the runtime's bits */
+  void* isa;     /* the stack-block class; the runtime sets the heap class */
+  int32_t flags; /* BLOCKBRIDGE_HAS_COPY_DISPOSE, plus the runtime's bits */
   int32_t reserved;
-  void* invoke;    /* BlockBridge's invoke function */
+  void* invoke; /* BlockBridge's invoke function */
   const BlockBridgeDescriptor* descriptor;
-  void* delegate;  /* the host delegate */
-  void* invoker;   /* its invoker, or null */
+  void* delegate; /* the host delegate */
+  void* invoker;  /* its invoker, or null */
 } BlockBridgeBlock;
 
 PLUGIN_ABI_ASSERT(offsetof(BlockBridgeBlock, isa) == 0, "isa");

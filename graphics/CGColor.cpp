@@ -55,7 +55,8 @@ cg::CGColorRef createRGB(float red, float green, float blue, float alpha, cg::CG
 
 CGColor::CGColor(framework::Color color, float alpha) {
   cg::CGColorSpaceRef space = cg::CGColorSpaceCreateDeviceRGB();
-  setHandle(createRGB(byteFraction(color.red()), byteFraction(color.green()), byteFraction(color.blue()), alpha, space));
+  setHandle(
+      createRGB(byteFraction(color.red()), byteFraction(color.green()), byteFraction(color.blue()), alpha, space));
   cg::CGColorSpaceRelease(space);
 }
 

@@ -9,9 +9,9 @@
 namespace CoreGraphics {
 
 void registerCoreFoundationTypes() {
-  CoreFoundation::registerWrapperMaker(coregraphics::CGColorGetTypeID(), [](corefoundation::CFTypeRef ref, bool retain) {
-    return std::make_shared<CGColor>(ref, retain);
-  });
+  CoreFoundation::registerWrapperMaker(
+      coregraphics::CGColorGetTypeID(),
+      [](corefoundation::CFTypeRef ref, bool retain) { return std::make_shared<CGColor>(ref, retain); });
   CoreFoundation::registerColorReader(coregraphics::CGColorGetTypeID(), [](corefoundation::CFTypeRef ref, bool retain) {
     return CGColor(ref, retain).ColorValue();
   });

@@ -40,8 +40,7 @@ BitmapFormat bitmapFormatFor(cg::CGColorSpaceRef space, int32_t bitsPerComponent
     case cg::kCGColorSpaceModelCMYK:
       if (f.bitsPerComponent == 5) f.bitsPerComponent = 8;
       break;
-    default:
-      break;
+    default: break;
   }
   if (f.bitsPerComponent == 32) f.bitmapInfo += cg::kCGBitmapFloatComponents;
   if (f.bitsPerComponent == 5) f.bitmapInfo = kCGImageAlphaNoneSkipFirst;
@@ -166,8 +165,8 @@ cg::CGColorRef CGColorCreateGenericRGB(double red, double green, double blue, do
   return cg::CGColorCreateGenericRGB(float(red), float(green), float(blue), float(alpha));
 }
 
-cg::CGContextRef CGBitmapContextMake(int32_t width, int32_t height, cg::CGColorSpaceRef space,
-                                     int32_t bitsPerComponent, bool hasAlpha) {
+cg::CGContextRef CGBitmapContextMake(int32_t width, int32_t height, cg::CGColorSpaceRef space, int32_t bitsPerComponent,
+                                     bool hasAlpha) {
   const BitmapFormat f = bitmapFormatFor(space, bitsPerComponent, hasAlpha);
   cg::CGContextRef context = nullptr;
   if (width > 0 && height > 0 && f.bitsPerComponent > 0) {

@@ -16,9 +16,7 @@ constexpr const char* kOrientationKey = "kCGImagePropertyOrientation";
 constexpr const char* kTIFFKey = "kCGImagePropertyTIFFDictionary";
 
 // The image file key a named constant holds.
-CFTypePtr keyNamed(const char* constantName) {
-  return std::make_shared<CFType>(cf::constantValue(constantName), true);
-}
+CFTypePtr keyNamed(const char* constantName) { return std::make_shared<CFType>(cf::constantValue(constantName), true); }
 
 int32_t orientationOf(const CFDictionary& dictionary) {
   cf::CFTypeRef value = dictionary.GetValue("Orientation");

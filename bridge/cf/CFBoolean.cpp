@@ -19,7 +19,9 @@ bool valueOf(cf::CFTypeRef ref, const char* operation) {
 CFBoolean::CFBoolean(bool value)
     : CFType(CoreFoundation::k(value ? "kCFBooleanTrue" : "kCFBooleanFalse")->Handle(), true) {}
 
-bool CFBoolean::BooleanValue() const { return valueOf(requireHandle("CFBoolean.BooleanValue"), "CFBoolean.BooleanValue"); }
+bool CFBoolean::BooleanValue() const {
+  return valueOf(requireHandle("CFBoolean.BooleanValue"), "CFBoolean.BooleanValue");
+}
 
 int32_t CFBoolean::CFBooleanGetTypeID() { return int32_t(cf::CFBooleanGetTypeID()); }
 

@@ -42,7 +42,9 @@ framework::String CFBundle::GetInfoString() const { return framework::String(); 
 framework::String CFBundle::ShortVersionString() const { return framework::String(); }
 framework::String CFBundle::ExecutableName() const { return framework::String(); }
 
-std::shared_ptr<CFBundle> CFBundle::MainBundle() { return std::make_shared<CFBundle>(cf::CFBundleGetMainBundle(), true); }
+std::shared_ptr<CFBundle> CFBundle::MainBundle() {
+  return std::make_shared<CFBundle>(cf::CFBundleGetMainBundle(), true);
+}
 
 CFStringPtr CFBundle::CarbonIdentifier() {
   static const CFStringPtr identifier = std::make_shared<CFString>(framework::String("com.apple.Carbon"));

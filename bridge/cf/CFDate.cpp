@@ -30,8 +30,7 @@ framework::DatePtr CFDate::DateValue() const {
   const double absolute = cf::CFDateGetAbsoluteTime(dateRef(requireHandle("CFDate.DateValue"), "CFDate.DateValue"));
   // The system zone's offset at that instant.
   CFTimeZonePtr zone = CFTimeZone::SystemTimeZone();
-  const double offset =
-      cf::CFTimeZoneGetSecondsFromGMT(static_cast<cf::CFTimeZoneRef>(zone->Handle()), absolute);
+  const double offset = cf::CFTimeZoneGetSecondsFromGMT(static_cast<cf::CFTimeZoneRef>(zone->Handle()), absolute);
   auto date = std::make_shared<framework::Date>(1904, 1, 1, 0, 0, 0, offset / 3600.0);
   date->setTotalSeconds(absolute + offset + kSecondsFrom1904To2001);
   return date;

@@ -42,7 +42,8 @@ cf::CFTypeRef valueForKey(cf::CFDictionaryRef dict, const framework::String& key
 }  // namespace
 
 CFDictionary::CFDictionary() : mMutable(true) {
-  auto* keyCallBacks = static_cast<const cf::CFDictionaryKeyCallBacks*>(CoreFoundation::CConP("kCFTypeDictionaryKeyCallBacks"));
+  auto* keyCallBacks =
+      static_cast<const cf::CFDictionaryKeyCallBacks*>(CoreFoundation::CConP("kCFTypeDictionaryKeyCallBacks"));
   auto* valueCallBacks =
       static_cast<const cf::CFDictionaryValueCallBacks*>(CoreFoundation::CConP("kCFTypeDictionaryValueCallBacks"));
   setHandle(cf::CFDictionaryCreateMutable(cf::kCFAllocatorDefault, 0, keyCallBacks, valueCallBacks));
@@ -71,7 +72,8 @@ framework::Variant CFDictionary::OLD_ReadableValue(int32_t) const { return frame
 framework::Variant CFDictionary::OLD_ReadableValue(const framework::String&) const { return framework::Variant(); }
 
 cf::CFTypeRef CFDictionary::CreateMutableCopy() const {
-  cf::CFDictionaryRef dict = dictionaryRef(requireHandle("CFDictionary.CreateMutableCopy"), "CFDictionary.CreateMutableCopy");
+  cf::CFDictionaryRef dict =
+      dictionaryRef(requireHandle("CFDictionary.CreateMutableCopy"), "CFDictionary.CreateMutableCopy");
   return cf::CFDictionaryCreateMutableCopy(cf::kCFAllocatorDefault, cf::CFDictionaryGetCount(dict), dict);
 }
 
@@ -81,7 +83,8 @@ cf::CFTypeRef CFDictionary::CreateCopy() const {
 }
 
 framework::DictionaryPtr CFDictionary::DictionaryValue() const {
-  cf::CFDictionaryRef dict = dictionaryRef(requireHandle("CFDictionary.DictionaryValue"), "CFDictionary.DictionaryValue");
+  cf::CFDictionaryRef dict =
+      dictionaryRef(requireHandle("CFDictionary.DictionaryValue"), "CFDictionary.DictionaryValue");
   auto result = framework::Dictionary::create();
   std::vector<cf::CFTypeRef> keys, values;
   keysAndValues(dict, keys, values);

@@ -47,4 +47,6 @@ framework::String CFLocale::decimalSeperator() const {
   return value ? CFString::TextOf(value->Handle()) : framework::String();
 }
 
-std::shared_ptr<CFLocale> CFLocale::currentUser() { return std::make_shared<CFLocale>(cf::CFLocaleCopyCurrent(), false); }
+std::shared_ptr<CFLocale> CFLocale::currentUser() {
+  return std::make_shared<CFLocale>(cf::CFLocaleCopyCurrent(), false);
+}

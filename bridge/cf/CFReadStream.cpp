@@ -28,8 +28,8 @@ cf::CFTypeRef CFReadStream::CreateFromStream(int32_t format) const {
   if (!cf::systemLibraryHasFunction("Carbon", "CFPropertyListCreateWithStream")) return nullptr;
   auto detected = cf::CFPropertyListFormat(format);
   cf::CFErrorRef error = nullptr;
-  cf::CFTypeRef value = cf::CFPropertyListCreateWithStream(cf::kCFAllocatorDefault, stream, 0,
-                                                          cf::kCFPropertyListMutableContainersAndLeaves, &detected, &error);
+  cf::CFTypeRef value = cf::CFPropertyListCreateWithStream(
+      cf::kCFAllocatorDefault, stream, 0, cf::kCFPropertyListMutableContainersAndLeaves, &detected, &error);
   if (error) cf::CFRelease(error);
   return value;
 }

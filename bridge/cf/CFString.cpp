@@ -36,7 +36,8 @@ cf::CFStringRef CFString::CreateStringRef(const framework::String& text) {
   // A C string ends at its first NUL byte. Texts in UTF-16 or UTF-32 hold
   // NUL bytes inside their characters, so they go in as UTF-8.
   framework::String source = isWideEncoding(text.encoding()) ? framework::String(text.toUTF8()) : text;
-  return cf::CFStringCreateWithCString(cf::kCFAllocatorDefault, source.bytes().c_str(), encodingCode(source.encoding()));
+  return cf::CFStringCreateWithCString(cf::kCFAllocatorDefault, source.bytes().c_str(),
+                                       encodingCode(source.encoding()));
 }
 
 CFString::CFString(const framework::String& text) { setHandle(CreateStringRef(text)); }

@@ -99,8 +99,7 @@ namespace CoreFoundation {
 
 cf::CFTypeRef requireWrapper(const CFTypePtr& wrapper, const char* operation) {
   if (!wrapper) throw framework::NilObjectException(std::string(operation) + ": nil wrapper");
-  if (!wrapper->Handle())
-    throw framework::NilObjectException(std::string(operation) + ": the wrapper holds no object");
+  if (!wrapper->Handle()) throw framework::NilObjectException(std::string(operation) + ": the wrapper holds no object");
   return wrapper->Handle();
 }
 

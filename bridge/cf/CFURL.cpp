@@ -37,8 +37,8 @@ framework::MemoryBlockPtr CFURL::FSRef() const { return nullptr; }
 CFTypePtr CFURL::CopyQuarantineProperties() const { return nullptr; }
 
 framework::String CFURL::POSIXPath() const {
-  cf::CFStringRef path =
-      cf::CFURLCopyFileSystemPath(urlRef(requireHandle("CFURL.POSIXPath"), "CFURL.POSIXPath"), cf::kCFURLPOSIXPathStyle);
+  cf::CFStringRef path = cf::CFURLCopyFileSystemPath(urlRef(requireHandle("CFURL.POSIXPath"), "CFURL.POSIXPath"),
+                                                     cf::kCFURLPOSIXPathStyle);
   return path ? CFString(path, false).StringValue() : framework::String();
 }
 

@@ -28,7 +28,9 @@ CFStringPtr UTType::PrefferedTagWithClass(const CFStringPtr& tagClass) const {
   return ownedOrEmpty(identifier && cls ? cf::UTTypeCopyPreferredTagWithClass(identifier, cls) : nullptr);
 }
 
-CFStringPtr UTType::Extension() const { return PrefferedTagWithClass(CoreFoundation::k("kUTTagClassFilenameExtension")); }
+CFStringPtr UTType::Extension() const {
+  return PrefferedTagWithClass(CoreFoundation::k("kUTTagClassFilenameExtension"));
+}
 
 CFStringPtr UTType::MacType() const { return PrefferedTagWithClass(CoreFoundation::k("kUTTagClassOSType")); }
 

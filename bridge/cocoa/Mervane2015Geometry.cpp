@@ -113,17 +113,18 @@ TQRect64 NSIntegralRect(const TQRect64& rect) {
 
 void NSRectFill(const TQRect64& rect) {
   TQRect32 r = narrow(rect);
-  native::guardedCall(
-      [&] { native::NSRectFill(native::NSRect32{r.origin.x, r.origin.y, r.size.width, r.size.height}); });
+  native::guardedCall([&] {
+    native::NSRectFill(native::NSRect32{r.origin.x, r.origin.y, r.size.width, r.size.height});
+  });
 }
 
 double radian(double degrees) { return degrees * 0.01745329251994; }
 
 native::Object* initWithFrame(native::Object* view, const TQRect64& frame) {
   TQRect32 r = narrow(frame);
-  return native::guardedSend(view, "initWithFrame:",
-                             {structureArgument(native::kNSRectType,
-                                                {r.origin.x, r.origin.y, r.size.width, r.size.height})})
+  return native::guardedSend(
+             view, "initWithFrame:",
+             {structureArgument(native::kNSRectType, {r.origin.x, r.origin.y, r.size.width, r.size.height})})
       .object();
 }
 

@@ -93,40 +93,27 @@ native::Object* NSObjectRef(const Variant& value) {
     case framework::TypeBoolean:
     case framework::TypeDouble:
     case framework::TypeInt32:
-    case framework::TypeSingle:
-      return NSNumberRef(value);
+    case framework::TypeSingle: return NSNumberRef(value);
     case framework::TypeString:
     case framework::TypeCFStringRef:
-    case framework::TypeText:
-      return NSStringRef(stringOf(value));
-    case framework::TypeColor:
-      return NSColorRef(value.colorValue());
-    case framework::TypeDate:
-      return NSDateRef(value.dateValue());
-    case framework::TypePtr:
-      return static_cast<native::Object*>(value.pointerValue());
-    case framework::TypeNil:
-      return nullptr;
-    case framework::TypeObject:
-      return objectValueRef(value);
-    default:
-      unsupported("Mervane2015.NSObjectRef unsupported data type ", code);
+    case framework::TypeText: return NSStringRef(stringOf(value));
+    case framework::TypeColor: return NSColorRef(value.colorValue());
+    case framework::TypeDate: return NSDateRef(value.dateValue());
+    case framework::TypePtr: return static_cast<native::Object*>(value.pointerValue());
+    case framework::TypeNil: return nullptr;
+    case framework::TypeObject: return objectValueRef(value);
+    default: unsupported("Mervane2015.NSObjectRef unsupported data type ", code);
   }
 }
 
 native::Object* NSNumberRef(const Variant& value) {
   switch (value.type()) {
-    case framework::TypeBoolean:
-      return sendToClass("NSNumber", "numberWithBool:", {value.booleanValue()});
-    case framework::TypeDouble:
-      return sendToClass("NSNumber", "numberWithDouble:", {value.doubleValue()});
+    case framework::TypeBoolean: return sendToClass("NSNumber", "numberWithBool:", {value.booleanValue()});
+    case framework::TypeDouble: return sendToClass("NSNumber", "numberWithDouble:", {value.doubleValue()});
     case framework::TypeInt32:
-    case framework::TypeInt64:
-      return sendToClass("NSNumber", "numberWithInt:", {value.int32Value()});
-    case framework::TypeSingle:
-      return sendToClass("NSNumber", "numberWithFloat:", {value.singleValue()});
-    default:
-      unsupported("Mervane2015.NSNumberRef unknown data type ", value.type());
+    case framework::TypeInt64: return sendToClass("NSNumber", "numberWithInt:", {value.int32Value()});
+    case framework::TypeSingle: return sendToClass("NSNumber", "numberWithFloat:", {value.singleValue()});
+    default: unsupported("Mervane2015.NSNumberRef unknown data type ", value.type());
   }
 }
 

@@ -75,8 +75,8 @@ uint8_t byteOf(double product) {
 
 framework::Color componentsOf(native::Object* color) {
   double r = 0, g = 0, b = 0, a = 0;
-  send(color, "getRed:green:blue:alpha:",
-       {Value::pointer(&r), Value::pointer(&g), Value::pointer(&b), Value::pointer(&a)});
+  send(color,
+       "getRed:green:blue:alpha:", {Value::pointer(&r), Value::pointer(&g), Value::pointer(&b), Value::pointer(&a)});
   return framework::Color::rgb(byteOf(r * 255), byteOf(g * 255), byteOf(b * 255), byteOf(255 - a * 255));
 }
 
@@ -171,8 +171,8 @@ Variant dataValue(native::Object* object) {
 }
 
 [[noreturn]] void unsupported(const std::string& className) {
-  framework::SystemLog::log(
-      "Mervane2015.VelaValue unable to obtain that dataType as it's not supported at this time:" + className);
+  framework::SystemLog::log("Mervane2015.VelaValue unable to obtain that dataType as it's not supported at this time:" +
+                            className);
   throw framework::UnsupportedFormatException("");
 }
 
@@ -187,7 +187,8 @@ Variant VelaValue(native::Object* object) {
   if (isOneOf(name, {"NSString", "NSCFString", "NSCFConstantString"})) return stringValue(object);
   if (isOneOf(name, {"NSURL"})) return urlValue(object);
   if (isOneOf(name, {"NSColor", "NSDynamicSystemColor"})) return colorValue(object);
-  if (isOneOf(name, {"NSDictionary", "NSCFDictionary", "NSDictionaryM", "NSDictionaryI"})) return dictionaryValue(object);
+  if (isOneOf(name, {"NSDictionary", "NSCFDictionary", "NSDictionaryM", "NSDictionaryI"}))
+    return dictionaryValue(object);
   if (isOneOf(name, {"NSArray", "NSArrayM", "NSArrayI", "NSCFArray", "NSArray0"})) return arrayValue(object);
   if (isOneOf(name, {"NSDate"})) return dateValue(object);
   if (isOneOf(name, {"NSData", "NSCFData", "NSConcreteMutableData"})) return dataValue(object);

@@ -87,7 +87,8 @@ NSColorPtr colorFromBraceText(const std::string& text) {
   const int32_t count = framework::truncateToInt32(framework::parseLeadingNumber(trimmed(fields[1])));
   NSColorSpacePtr space = NSColorSpace::createClosestMatch(framework::String(fields[0]), count);
   if (!space) return nullptr;
-  if (count < 1 || int64_t(fields.size()) < int64_t(count) + 2) raiseUnsupported(text, " doesn't contain enough components.");
+  if (count < 1 || int64_t(fields.size()) < int64_t(count) + 2)
+    raiseUnsupported(text, " doesn't contain enough components.");
   std::vector<float> values;
   for (size_t i = 2; i < size_t(count) + 2; ++i) values.push_back(framework::parseLeadingSingle(trimmed(fields[i])));
   return NSColor::colorWithComponentValues(space, values, true);
@@ -129,8 +130,7 @@ framework::String NSColor::stringValue(int32_t representation) const {
   // which no reader takes back.
   if (!Handle) return {};
   switch (representation) {
-    case kVelaColorString:
-      return framework::Variant(VelaColor()).stringValue();
+    case kVelaColorString: return framework::Variant(VelaColor()).stringValue();
     case kCIColorString: {
       native::Object* ciColor = CIColorRef();
       if (!ciColor) return {};
@@ -150,8 +150,7 @@ framework::String NSColor::stringValue(int32_t representation) const {
       for (float c : components) text += " " + framework::formatSingle(c);
       return framework::String(text + "}");
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 

@@ -27,10 +27,8 @@ NSColorSpacePtr NSColorSpace::createClosestMatch(const framework::String& name, 
     const char* name;
     NSColorSpacePtr (*space)();
   } byName[] = {
-      {"NSDeviceCMYKColorSpace", deviceCMYKColorSpace},
-      {"NSDeviceWhiteColorSpace", deviceGrayColorSpace},
-      {"NSDeviceRGBColorSpace", deviceRGBColorSpace},
-      {"NSCalibratedWhiteColorSpace", genericGrayColorSpace},
+      {"NSDeviceCMYKColorSpace", deviceCMYKColorSpace},    {"NSDeviceWhiteColorSpace", deviceGrayColorSpace},
+      {"NSDeviceRGBColorSpace", deviceRGBColorSpace},      {"NSCalibratedWhiteColorSpace", genericGrayColorSpace},
       {"NSCalibratedRGBColorSpace", genericRGBColorSpace},
   };
   for (const auto& entry : byName)

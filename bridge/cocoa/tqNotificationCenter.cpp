@@ -103,7 +103,8 @@ void send(const framework::String& name, const framework::Variant& value1, const
   auto& centre = state();
   if (!centre.notificationSorter) return;
   auto values = std::make_shared<framework::Pair>(value1, value2);
-  centre.dispatchQueue.push_back(std::make_shared<framework::Pair>(framework::Variant(name), framework::Variant(values)));
+  centre.dispatchQueue.push_back(
+      std::make_shared<framework::Pair>(framework::Variant(name), framework::Variant(values)));
   armTimer();
 }
 

@@ -68,18 +68,14 @@ zip_int64_t statFile(FileState& s, void* data, zip_uint64_t length) {
 zip_int64_t callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
   auto& s = *static_cast<FileState*>(state);
   switch (command) {
-    case ZIP_SOURCE_OPEN:
-      return openFile(s);
-    case ZIP_SOURCE_READ:
-      return readFile(s, data, length);
+    case ZIP_SOURCE_OPEN: return openFile(s);
+    case ZIP_SOURCE_READ: return readFile(s, data, length);
     case ZIP_SOURCE_CLOSE:
       if (s.fd >= 0) ::close(s.fd);
       s.fd = -1;
       return 0;
-    case ZIP_SOURCE_STAT:
-      return statFile(s, data, length);
-    case ZIP_SOURCE_ERROR:
-      return zip_error_to_data(&s.error, data, length);
+    case ZIP_SOURCE_STAT: return statFile(s, data, length);
+    case ZIP_SOURCE_ERROR: return zip_error_to_data(&s.error, data, length);
     case ZIP_SOURCE_FREE:
       if (s.fd >= 0) ::close(s.fd);
       zip_error_fini(&s.error);
@@ -88,9 +84,7 @@ zip_int64_t callback(void* state, void* data, zip_uint64_t length, zip_source_cm
     case ZIP_SOURCE_SUPPORTS:
       return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
                                             ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-    default:
-      zip_error_set(&s.error, ZIP_ER_OPNOTSUPP, 0);
-      return -1;
+    default: zip_error_set(&s.error, ZIP_ER_OPNOTSUPP, 0); return -1;
   }
 }
 

@@ -76,12 +76,9 @@ bool ItemWriter::write(const PlannedItem& item) {
   UniqueFd parent = openParent(item);
   if (!parent) return failErrno(item);
   switch (item.kind) {
-    case PlannedItem::Kind::Folder:
-      return makeFolder(item, parent.get());
-    case PlannedItem::Kind::File:
-      return writeFile(item, parent.get());
-    case PlannedItem::Kind::Link:
-      return writeLink(item, parent.get());
+    case PlannedItem::Kind::Folder: return makeFolder(item, parent.get());
+    case PlannedItem::Kind::File: return writeFile(item, parent.get());
+    case PlannedItem::Kind::Link: return writeLink(item, parent.get());
   }
   return false;
 }
@@ -145,14 +142,12 @@ bool ItemWriter::writeLink(const PlannedItem& item, int parent) {
   if (!readLinkText(item, text)) return false;
   std::string why;
   switch (judgeLinkTarget(item.path, text, why)) {
-    case LinkVerdict::Hostile:
-      return fail(item, why);
+    case LinkVerdict::Hostile: return fail(item, why);
     case LinkVerdict::Skipped:
       framework::SystemLog::log("archive::extractArchive skipped the link " + printableName(item.name) + " to " +
                                 printableName(text) + ": " + why);
       return true;
-    case LinkVerdict::Inside:
-      break;
+    case LinkVerdict::Inside: break;
   }
   if (::symlinkat(text.c_str(), parent, lastName(item).c_str()) != 0) return failErrno(item);
   if (item.hasMtime) {

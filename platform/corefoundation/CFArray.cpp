@@ -8,8 +8,8 @@
 
 namespace corefoundation {
 
-const CFArrayCallBacks kCFTypeArrayCallBacks = {0, &callbacks::retain, &callbacks::release,
-                                                &callbacks::copyDescription, &callbacks::equal};
+const CFArrayCallBacks kCFTypeArrayCallBacks = {0, &callbacks::retain, &callbacks::release, &callbacks::copyDescription,
+                                                &callbacks::equal};
 
 namespace {
 
@@ -36,7 +36,8 @@ void checkValue(const ArrayObject& array, CFTypeRef value, const char* selector)
 void checkIndex(const ArrayObject& array, CFIndex index, CFIndex limit, const char* selector) {
   if (index < 0 || index > limit) {
     std::string bounds = limit < 0 ? "for empty array" : "beyond bounds [0 .. " + std::to_string(limit) + "]";
-    raiseNativeException(kNSRangeException, selectorText(array, selector) + "index " + std::to_string(index) + " " + bounds);
+    raiseNativeException(kNSRangeException,
+                         selectorText(array, selector) + "index " + std::to_string(index) + " " + bounds);
   }
 }
 

@@ -14,10 +14,10 @@ namespace {
 struct TypeRegistry {
   std::mutex mutex;
   std::map<CFTypeID, std::string> descriptions{
-      {kCFTypeTypeID, "CFType"},         {kCFStringTypeID, "CFString"},     {kCFDictionaryTypeID, "CFDictionary"},
-      {kCFArrayTypeID, "CFArray"},       {kCFDataTypeID, "CFData"},         {kCFBooleanTypeID, "CFBoolean"},
-      {kCFNumberTypeID, "CFNumber"},     {kCFURLTypeID, "CFURL"},           {kCFBundleTypeID, "CFBundle"},
-      {kCFUUIDTypeID, "CFUUID"},         {kCFLocaleTypeID, "CFLocale"},     {kCFDateTypeID, "CFDate"},
+      {kCFTypeTypeID, "CFType"},         {kCFStringTypeID, "CFString"}, {kCFDictionaryTypeID, "CFDictionary"},
+      {kCFArrayTypeID, "CFArray"},       {kCFDataTypeID, "CFData"},     {kCFBooleanTypeID, "CFBoolean"},
+      {kCFNumberTypeID, "CFNumber"},     {kCFURLTypeID, "CFURL"},       {kCFBundleTypeID, "CFBundle"},
+      {kCFUUIDTypeID, "CFUUID"},         {kCFLocaleTypeID, "CFLocale"}, {kCFDateTypeID, "CFDate"},
       {kCFTimeZoneTypeID, "CFTimeZone"},
   };
   CFTypeID next = 100;

@@ -28,11 +28,11 @@ CFBundleRef cocoaBundle() {
 }  // namespace
 
 BundleObject::BundleObject(const std::string& identifier, bool system)
-    : CFObject(&cfTypeClass(), kCFBundleTypeID), identifier_(CFStringMakeConstant(identifier.c_str())), system_(system) {}
+    : CFObject(&cfTypeClass(), kCFBundleTypeID),
+      identifier_(CFStringMakeConstant(identifier.c_str())),
+      system_(system) {}
 
-std::string BundleObject::description() const {
-  return CFObject::description() + " (" + identifier_->utf8() + ")";
-}
+std::string BundleObject::description() const { return CFObject::description() + " (" + identifier_->utf8() + ")"; }
 
 CFTypeID CFBundleGetTypeID() { return kCFBundleTypeID; }
 
@@ -42,7 +42,8 @@ CFBundleRef CFBundleGetMainBundle() {
 }
 
 CFBundleRef CFBundleGetBundleWithIdentifier(CFStringRef identifier) {
-  if (!identifier) raiseNativeException(kNSInvalidArgumentException, "CFBundleGetBundleWithIdentifier: NULL identifier");
+  if (!identifier)
+    raiseNativeException(kNSInvalidArgumentException, "CFBundleGetBundleWithIdentifier: NULL identifier");
   for (CFBundleRef bundle : {carbonBundle(), cocoaBundle(), CFBundleGetMainBundle()})
     if (bundle->identifier()->isEqual(*identifier)) return bundle;
   return nullptr;

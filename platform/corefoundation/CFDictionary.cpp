@@ -8,20 +8,20 @@ namespace corefoundation {
 
 const CFDictionaryKeyCallBacks kCFTypeDictionaryKeyCallBacks = {
     0, &callbacks::retain, &callbacks::release, &callbacks::copyDescription, &callbacks::equal, &callbacks::hash};
-const CFDictionaryValueCallBacks kCFTypeDictionaryValueCallBacks = {
-    0, &callbacks::retain, &callbacks::release, &callbacks::copyDescription, &callbacks::equal};
+const CFDictionaryValueCallBacks kCFTypeDictionaryValueCallBacks = {0, &callbacks::retain, &callbacks::release,
+                                                                    &callbacks::copyDescription, &callbacks::equal};
 
 namespace {
 
 bool standardCallBacks(const CFDictionaryKeyCallBacks* keys, const CFDictionaryValueCallBacks* values) {
   if (!keys || !values) return false;
-  bool keysOK = keys == &kCFTypeDictionaryKeyCallBacks ||
-                (keys->retain == kCFTypeDictionaryKeyCallBacks.retain &&
-                 keys->release == kCFTypeDictionaryKeyCallBacks.release &&
-                 keys->equal == kCFTypeDictionaryKeyCallBacks.equal && keys->hash == kCFTypeDictionaryKeyCallBacks.hash);
-  bool valuesOK = values == &kCFTypeDictionaryValueCallBacks ||
-                  (values->retain == kCFTypeDictionaryValueCallBacks.retain &&
-                   values->release == kCFTypeDictionaryValueCallBacks.release);
+  bool keysOK =
+      keys == &kCFTypeDictionaryKeyCallBacks ||
+      (keys->retain == kCFTypeDictionaryKeyCallBacks.retain && keys->release == kCFTypeDictionaryKeyCallBacks.release &&
+       keys->equal == kCFTypeDictionaryKeyCallBacks.equal && keys->hash == kCFTypeDictionaryKeyCallBacks.hash);
+  bool valuesOK =
+      values == &kCFTypeDictionaryValueCallBacks || (values->retain == kCFTypeDictionaryValueCallBacks.retain &&
+                                                     values->release == kCFTypeDictionaryValueCallBacks.release);
   return keysOK && valuesOK;
 }
 
@@ -35,7 +35,8 @@ std::string selectorText(const DictionaryObject& dict, const char* selector) {
 }
 
 void checkEntry(const DictionaryObject& dict, CFTypeRef key, CFTypeRef value) {
-  if (!key) raiseNativeException(kNSInvalidArgumentException, selectorText(dict, "setObject:forKey:") + "key cannot be nil");
+  if (!key)
+    raiseNativeException(kNSInvalidArgumentException, selectorText(dict, "setObject:forKey:") + "key cannot be nil");
   if (!value)
     raiseNativeException(kNSInvalidArgumentException, selectorText(dict, "setObject:forKey:") + "object cannot be nil");
 }

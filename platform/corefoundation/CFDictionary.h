@@ -88,8 +88,8 @@ using CFMutableDictionaryRef = DictionaryObject*;
 
 CFTypeID CFDictionaryGetTypeID();
 // NULL when the callbacks are not the standard ones.
-CFDictionaryRef CFDictionaryCreate(CFAllocatorRef alloc, const CFTypeRef* keys, const CFTypeRef* values,
-                                   CFIndex count, const CFDictionaryKeyCallBacks* keyCallBacks,
+CFDictionaryRef CFDictionaryCreate(CFAllocatorRef alloc, const CFTypeRef* keys, const CFTypeRef* values, CFIndex count,
+                                   const CFDictionaryKeyCallBacks* keyCallBacks,
                                    const CFDictionaryValueCallBacks* valueCallBacks);
 CFMutableDictionaryRef CFDictionaryCreateMutable(CFAllocatorRef alloc, CFIndex capacity,
                                                  const CFDictionaryKeyCallBacks* keyCallBacks,

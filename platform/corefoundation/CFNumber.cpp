@@ -14,10 +14,22 @@ namespace {
 
 const char* const kTypeNames[] = {
     "",
-    "kCFNumberSInt8Type",   "kCFNumberSInt16Type",  "kCFNumberSInt32Type",   "kCFNumberSInt64Type",
-    "kCFNumberFloat32Type", "kCFNumberFloat64Type", "kCFNumberCharType",     "kCFNumberShortType",
-    "kCFNumberIntType",     "kCFNumberLongType",    "kCFNumberLongLongType", "kCFNumberFloatType",
-    "kCFNumberDoubleType",  "kCFNumberCFIndexType", "kCFNumberNSIntegerType", "kCFNumberCGFloatType",
+    "kCFNumberSInt8Type",
+    "kCFNumberSInt16Type",
+    "kCFNumberSInt32Type",
+    "kCFNumberSInt64Type",
+    "kCFNumberFloat32Type",
+    "kCFNumberFloat64Type",
+    "kCFNumberCharType",
+    "kCFNumberShortType",
+    "kCFNumberIntType",
+    "kCFNumberLongType",
+    "kCFNumberLongLongType",
+    "kCFNumberFloatType",
+    "kCFNumberDoubleType",
+    "kCFNumberCFIndexType",
+    "kCFNumberNSIntegerType",
+    "kCFNumberCGFloatType",
 };
 
 const NumberObject& checked(CFNumberRef number, const char* function) {
@@ -49,18 +61,46 @@ bool fitsInWidth(int64_t v, CFIndex bytes) {
 
 int64_t readInteger(const void* p, CFIndex bytes) {
   switch (bytes) {
-    case 1: { int8_t v; std::memcpy(&v, p, 1); return v; }
-    case 2: { int16_t v; std::memcpy(&v, p, 2); return v; }
-    case 4: { int32_t v; std::memcpy(&v, p, 4); return v; }
-    default: { int64_t v; std::memcpy(&v, p, 8); return v; }
+    case 1: {
+      int8_t v;
+      std::memcpy(&v, p, 1);
+      return v;
+    }
+    case 2: {
+      int16_t v;
+      std::memcpy(&v, p, 2);
+      return v;
+    }
+    case 4: {
+      int32_t v;
+      std::memcpy(&v, p, 4);
+      return v;
+    }
+    default: {
+      int64_t v;
+      std::memcpy(&v, p, 8);
+      return v;
+    }
   }
 }
 
 void writeInteger(void* p, CFIndex bytes, int64_t value) {
   switch (bytes) {
-    case 1: { int8_t v = int8_t(value); std::memcpy(p, &v, 1); break; }
-    case 2: { int16_t v = int16_t(value); std::memcpy(p, &v, 2); break; }
-    case 4: { int32_t v = int32_t(value); std::memcpy(p, &v, 4); break; }
+    case 1: {
+      int8_t v = int8_t(value);
+      std::memcpy(p, &v, 1);
+      break;
+    }
+    case 2: {
+      int16_t v = int16_t(value);
+      std::memcpy(p, &v, 2);
+      break;
+    }
+    case 4: {
+      int32_t v = int32_t(value);
+      std::memcpy(p, &v, 4);
+      break;
+    }
     default: std::memcpy(p, &value, 8); break;
   }
 }
@@ -200,7 +240,8 @@ CFComparisonResult CFNumberCompare(CFNumberRef a, CFNumberRef b, void*) {
   const NumberObject& x = checked(a, "CFNumberCompare");
   const NumberObject& y = checked(b, "CFNumberCompare");
   if (x.isEqual(y)) return kCFCompareEqualTo;
-  if (!x.isFloat() && !y.isFloat()) return x.integerValue() < y.integerValue() ? kCFCompareLessThan : kCFCompareGreaterThan;
+  if (!x.isFloat() && !y.isFloat())
+    return x.integerValue() < y.integerValue() ? kCFCompareLessThan : kCFCompareGreaterThan;
   double dx = x.isFloat() ? x.realValue() : double(x.integerValue());
   double dy = y.isFloat() ? y.realValue() : double(y.integerValue());
   if (dx < dy) return kCFCompareLessThan;

@@ -22,8 +22,9 @@ T& checked(T* stream, const char* function) {
 
 CFErrorRef copyFailure(const FileStreamObject& stream) {
   if (stream.status() != kCFStreamStatusError) return nullptr;
-  return CFErrorCreateWithDescription(kCFAllocatorDefault, kCFErrorDomainPOSIX, stream.failure(),
-                                      "The operation couldn’t be completed. " + std::string(std::strerror(stream.failure())));
+  return CFErrorCreateWithDescription(
+      kCFAllocatorDefault, kCFErrorDomainPOSIX, stream.failure(),
+      "The operation couldn’t be completed. " + std::string(std::strerror(stream.failure())));
 }
 
 }  // namespace
@@ -124,9 +125,13 @@ CFIndex CFReadStreamRead(CFReadStreamRef stream, uint8_t* buffer, CFIndex buffer
 
 void CFReadStreamClose(CFReadStreamRef stream) { checked(stream, "CFReadStreamClose").close(); }
 
-CFStreamStatus CFReadStreamGetStatus(CFReadStreamRef stream) { return checked(stream, "CFReadStreamGetStatus").status(); }
+CFStreamStatus CFReadStreamGetStatus(CFReadStreamRef stream) {
+  return checked(stream, "CFReadStreamGetStatus").status();
+}
 
-CFErrorRef CFReadStreamCopyError(CFReadStreamRef stream) { return copyFailure(checked(stream, "CFReadStreamCopyError")); }
+CFErrorRef CFReadStreamCopyError(CFReadStreamRef stream) {
+  return copyFailure(checked(stream, "CFReadStreamCopyError"));
+}
 
 bool CFWriteStreamOpen(CFWriteStreamRef stream) {
   return checked(stream, "CFWriteStreamOpen").open(O_WRONLY | O_CREAT | O_TRUNC);

@@ -47,8 +47,8 @@ ByteTable buildByteTable(framework::TextEncoding encoding) {
   ByteTable table;
   for (int b = 0; b < 256; ++b) {
     table.toUnicode[size_t(b)] = 0xFFFFFFFF;
-    std::optional<std::string> utf8 = framework::convertBytes(std::string(1, char(b)), encoding,
-                                                              framework::TextEncoding::UTF8);
+    std::optional<std::string> utf8 =
+        framework::convertBytes(std::string(1, char(b)), encoding, framework::TextEncoding::UTF8);
     std::u32string decoded;
     if (!utf8 ||
         !decodeUTF8(reinterpret_cast<const uint8_t*>(utf8->data()), utf8->size(),
@@ -86,10 +86,20 @@ bool decodeUTF8(const uint8_t* s, size_t n, Sink&& sink) {
     size_t extra;
     char32_t cp;
     char32_t min;
-    if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; min = 0x80; }
-    else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; min = 0x800; }
-    else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; min = 0x10000; }
-    else return false;
+    if ((c & 0xE0) == 0xC0) {
+      extra = 1;
+      cp = c & 0x1F;
+      min = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+      extra = 2;
+      cp = c & 0x0F;
+      min = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+      extra = 3;
+      cp = c & 0x07;
+      min = 0x10000;
+    } else
+      return false;
     for (size_t k = 1; k <= extra; ++k) {
       if (i + k >= n || (s[i + k] & 0xC0) != 0x80) return false;
       cp = (cp << 6) | (s[i + k] & 0x3F);
@@ -105,11 +115,22 @@ bool bomOrHostOrder(const uint8_t*& s, size_t& n, size_t unit, bool& bigEndian, 
   bigEndian = false;  // host order (little-endian)
   if (n % unit) return false;
   if (n >= unit) {
-    if (unit == 2 && s[0] == 0xFE && s[1] == 0xFF) { bigEndian = true; s += 2; n -= 2; }
-    else if (unit == 2 && s[0] == 0xFF && s[1] == 0xFE) { s += 2; n -= 2; }
-    else if (unit == 4 && s[0] == 0 && s[1] == 0 && s[2] == 0xFE && s[3] == 0xFF) { bigEndian = true; s += 4; n -= 4; }
-    else if (unit == 4 && s[0] == 0xFF && s[1] == 0xFE && s[2] == 0 && s[3] == 0) { s += 4; n -= 4; }
-    else if (external) bigEndian = true;  // an external representation without a mark is big-endian
+    if (unit == 2 && s[0] == 0xFE && s[1] == 0xFF) {
+      bigEndian = true;
+      s += 2;
+      n -= 2;
+    } else if (unit == 2 && s[0] == 0xFF && s[1] == 0xFE) {
+      s += 2;
+      n -= 2;
+    } else if (unit == 4 && s[0] == 0 && s[1] == 0 && s[2] == 0xFE && s[3] == 0xFF) {
+      bigEndian = true;
+      s += 4;
+      n -= 4;
+    } else if (unit == 4 && s[0] == 0xFF && s[1] == 0xFE && s[2] == 0 && s[3] == 0) {
+      s += 4;
+      n -= 4;
+    } else if (external)
+      bigEndian = true;  // an external representation without a mark is big-endian
   }
   return true;
 }
@@ -125,8 +146,9 @@ bool decodeUTF16(const uint8_t* s, size_t n, bool bigEndian, std::u16string& out
 bool decodeUTF32(const uint8_t* s, size_t n, bool bigEndian, std::u32string& out) {
   if (n % 4) return false;
   for (size_t i = 0; i < n; i += 4) {
-    char32_t cp = bigEndian ? (char32_t(s[i]) << 24) | (char32_t(s[i + 1]) << 16) | (char32_t(s[i + 2]) << 8) | s[i + 3]
-                            : (char32_t(s[i + 3]) << 24) | (char32_t(s[i + 2]) << 16) | (char32_t(s[i + 1]) << 8) | s[i];
+    char32_t cp = bigEndian
+                      ? (char32_t(s[i]) << 24) | (char32_t(s[i + 1]) << 16) | (char32_t(s[i + 2]) << 8) | s[i + 3]
+                      : (char32_t(s[i + 3]) << 24) | (char32_t(s[i + 2]) << 16) | (char32_t(s[i + 1]) << 8) | s[i];
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
     out.push_back(cp);
   }
@@ -154,13 +176,16 @@ std::optional<std::u16string> decode(const uint8_t* bytes, size_t n, CFStringEnc
   std::u32string cps;
   switch (encoding) {
     case kCFStringEncodingUTF8:
-      if (external && n >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) { bytes += 3; n -= 3; }
-    {
-      std::u16string units;
-      units.reserve(n);
-      if (!decodeUTF8(bytes, n, [&units](char32_t cp) { appendUTF16(cp, units); })) return std::nullopt;
-      return units;
-    }
+      if (external && n >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
+        bytes += 3;
+        n -= 3;
+      }
+      {
+        std::u16string units;
+        units.reserve(n);
+        if (!decodeUTF8(bytes, n, [&units](char32_t cp) { appendUTF16(cp, units); })) return std::nullopt;
+        return units;
+      }
     case kCFStringEncodingUTF16:
     case kCFStringEncodingUTF16BE:
     case kCFStringEncodingUTF16LE: {
@@ -266,9 +291,7 @@ bool encodeCodePoint(char32_t cp, size_t width, const char16_t* units, CFStringE
   return true;
 }
 
-bool knownEncoding(CFStringEncoding encoding) {
-  return CFStringGetMaximumSizeForEncoding(1, encoding) != kCFNotFound;
-}
+bool knownEncoding(CFStringEncoding encoding) { return CFStringGetMaximumSizeForEncoding(1, encoding) != kCFNotFound; }
 
 // The whole range encoded; nothing when a character has no code.
 std::optional<std::string> encodeAll(const std::u16string& units, CFStringEncoding encoding) {

@@ -36,8 +36,7 @@ CFTypeID CFURLGetTypeID();
 CFURLRef CFURLCreateWithString(CFAllocatorRef alloc, CFStringRef string, CFURLRef baseURL);
 // A "file://" URL of an absolute POSIX path (percent-encoded UTF-8; a
 // trailing slash for a directory); NULL for a relative path.
-CFURLRef CFURLCreateWithFileSystemPath(CFAllocatorRef alloc, CFStringRef path, CFURLPathStyle style,
-                                       bool isDirectory);
+CFURLRef CFURLCreateWithFileSystemPath(CFAllocatorRef alloc, CFStringRef path, CFURLPathStyle style, bool isDirectory);
 // File system references do not exist on this system: always NULL.
 CFURLRef CFURLCreateFromFSRef(CFAllocatorRef alloc, const void* fsRef);
 // Borrowed: the URL's own text.

@@ -13,10 +13,10 @@ native::ClassRecord makeRecord(const char* name, CFTypeID typeID) {
 }
 }  // namespace
 
-#define CF_CLASS_RECORD(accessor, name, typeID)               \
-  native::ClassRecord& accessor() {                           \
+#define CF_CLASS_RECORD(accessor, name, typeID)                   \
+  native::ClassRecord& accessor() {                               \
     static native::ClassRecord record = makeRecord(name, typeID); \
-    return record;                                            \
+    return record;                                                \
   }
 
 CF_CLASS_RECORD(stringClass, "__NSCFString", kCFStringTypeID)
@@ -36,9 +36,18 @@ CF_CLASS_RECORD(cfTypeClass, "__NSCFType", kCFNotATypeID)
 #undef CF_CLASS_RECORD
 
 std::vector<native::ClassRecord*> allClassRecords() {
-  return {&stringClass(),       &numberClass(),           &booleanClass(),       &mutableDictionaryClass(),
-          &immutableDictionaryClass(), &mutableArrayClass(), &immutableArrayClass(), &mutableDataClass(),
-          &immutableDataClass(), &dateClass(),            &urlClass(),           &timeZoneClass(),
+  return {&stringClass(),
+          &numberClass(),
+          &booleanClass(),
+          &mutableDictionaryClass(),
+          &immutableDictionaryClass(),
+          &mutableArrayClass(),
+          &immutableArrayClass(),
+          &mutableDataClass(),
+          &immutableDataClass(),
+          &dateClass(),
+          &urlClass(),
+          &timeZoneClass(),
           &cfTypeClass()};
 }
 

@@ -20,14 +20,10 @@ std::vector<std::string> classChain(const std::string& className) {
 
 const char* specialKey(int special) {
   switch (special) {
-    case kPointSpecial:
-      return "NS.pointval";
-    case kSizeSpecial:
-      return "NS.sizeval";
-    case kRectSpecial:
-      return "NS.rectval";
-    default:
-      return nullptr;
+    case kPointSpecial: return "NS.pointval";
+    case kSizeSpecial: return "NS.sizeval";
+    case kRectSpecial: return "NS.rectval";
+    default: return nullptr;
   }
 }
 
@@ -83,8 +79,7 @@ std::string geometryText(const native::Structure& s) {
       s.read(r);
       return "{" + pair(r.x, r.y) + ", " + pair(r.width, r.height) + "}";
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -103,8 +98,7 @@ bool readGeometry(int special, const std::string& text, native::Structure& struc
       if (!readNumbers(text, 4, n)) return false;
       structure = native::Structure::of(native::kNSRectType, native::NSRect32{n[0], n[1], n[2], n[3]});
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

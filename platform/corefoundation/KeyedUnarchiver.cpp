@@ -172,7 +172,8 @@ class Decoder {
   // Adds what one member unfolds into to the object being decoded.
   void chargeUnfolded(uint64_t size) {
     pendingUnfolded_ += size;
-    if (pendingUnfolded_ > kKeyedArchiveMaximumUnfoldedObjects) malformed("shared objects unfold into too many objects");
+    if (pendingUnfolded_ > kKeyedArchiveMaximumUnfoldedObjects)
+      malformed("shared objects unfold into too many objects");
   }
 
   const std::vector<CFTypeRef>& objects_;

@@ -1,7 +1,7 @@
 #include "platform/corefoundation/Preferences.h"
 
-#include <QCoreApplication>
 #include <sys/stat.h>
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdlib>
@@ -101,7 +101,8 @@ CFMutableDictionaryRef PreferencesStore::readFile() const {
     if (error) CFRelease(error);
     if (read && CFGetTypeID(read) == CFDictionaryGetTypeID()) return static_cast<CFMutableDictionaryRef>(read);
     if (read) CFRelease(read);
-    framework::SystemLog::log("CFPreferencesAppSynchronize: " + path_ + " holds no preferences dictionary; it is ignored");
+    framework::SystemLog::log("CFPreferencesAppSynchronize: " + path_ +
+                              " holds no preferences dictionary; it is ignored");
   }
   return CFDictionaryCreateMutable(kCFAllocatorDefault, 0, &kCFTypeDictionaryKeyCallBacks,
                                    &kCFTypeDictionaryValueCallBacks);
@@ -113,8 +114,10 @@ void PreferencesStore::loadOnce() {
 
 void PreferencesStore::apply(CFMutableDictionaryRef values, const std::string& key, CFTypeRef value) {
   CFStringRef k = keyString(key);
-  if (value) CFDictionarySetValue(values, k, value);
-  else CFDictionaryRemoveValue(values, k);
+  if (value)
+    CFDictionarySetValue(values, k, value);
+  else
+    CFDictionaryRemoveValue(values, k);
   CFRelease(k);
 }
 
@@ -132,7 +135,8 @@ void PreferencesStore::setValue(const std::string& key, CFTypeRef value) {
   if (value) {
     CFErrorRef problem = CFPropertyListCopyValidationError(value, kCFPropertyListXMLFormat_v1_0);
     if (problem) {
-      framework::SystemLog::log("CFPreferencesSetAppValue: the value of \"" + key + "\" is not stored: " + problem->text());
+      framework::SystemLog::log("CFPreferencesSetAppValue: the value of \"" + key +
+                                "\" is not stored: " + problem->text());
       CFRelease(problem);
       return;
     }
@@ -158,7 +162,8 @@ bool PreferencesStore::synchronize() {
     if (error) CFRelease(error);
     written = !bytes.empty() && makeFolders(folderOf(path_)) && writeFileAtomically(path_, bytes);
     if (!written)
-      framework::SystemLog::log("CFPreferencesAppSynchronize: " + path_ + " could not be written: " + std::strerror(errno));
+      framework::SystemLog::log("CFPreferencesAppSynchronize: " + path_ +
+                                " could not be written: " + std::strerror(errno));
   }
   if (values_) CFRelease(values_);
   values_ = fresh;

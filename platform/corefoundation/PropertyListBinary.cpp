@@ -180,7 +180,8 @@ class BinaryReader {
     if (width == 16) {
       // 128 bits: only values that 64 bits hold.
       uint64_t high = bigEndian(bytes_ + pos, 8), value = bigEndian(bytes_ + pos + 8, 8);
-      bool fitsSigned = (high == 0 && value < (uint64_t(1) << 63)) || (high == ~uint64_t(0) && value >= (uint64_t(1) << 63));
+      bool fitsSigned =
+          (high == 0 && value < (uint64_t(1) << 63)) || (high == ~uint64_t(0) && value >= (uint64_t(1) << 63));
       if (!fitsSigned) return fail("an integer beyond 64 bits"), nullptr;
       return maker_.integer(int64_t(value));
     }
@@ -332,8 +333,10 @@ class BinaryWriter {
     std::vector<uint64_t> offsets;
     for (const Flat& flat : objects_) {
       offsets.push_back(out.size());
-      if (flat.container) appendContainer(out, flat);
-      else out.insert(out.end(), flat.bytes.begin(), flat.bytes.end());
+      if (flat.container)
+        appendContainer(out, flat);
+      else
+        out.insert(out.end(), flat.bytes.begin(), flat.bytes.end());
     }
     uint64_t tableOffset = out.size();
     size_t offsetSize = widthFor(offsets.back());

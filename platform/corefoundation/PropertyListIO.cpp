@@ -84,8 +84,10 @@ std::vector<uint8_t> propertyListToBytes(CFPropertyListRef propertyList, CFPrope
   if (error) *error = nullptr;
   CFErrorRef problem = CFPropertyListCopyValidationError(propertyList, format);
   if (problem) {
-    if (error) *error = problem;
-    else CFRelease(problem);
+    if (error)
+      *error = problem;
+    else
+      CFRelease(problem);
     return {};
   }
   return format == kCFPropertyListBinaryFormat_v1_0 ? plist::writeBinary(propertyList) : plist::writeXML(propertyList);

@@ -46,11 +46,15 @@ CFTypeRef Maker::string(const std::u16string& units) const {
 
 CFTypeRef Maker::stringFromUTF8(const std::string& utf8) const { return CFStringCreateWithUTF8(utf8); }
 
-CFTypeRef Maker::integer(int64_t value) const { return CFNumberCreate(kCFAllocatorDefault, kCFNumberSInt64Type, &value); }
+CFTypeRef Maker::integer(int64_t value) const {
+  return CFNumberCreate(kCFAllocatorDefault, kCFNumberSInt64Type, &value);
+}
 
 CFTypeRef Maker::real32(float value) const { return CFNumberCreate(kCFAllocatorDefault, kCFNumberFloat32Type, &value); }
 
-CFTypeRef Maker::real64(double value) const { return CFNumberCreate(kCFAllocatorDefault, kCFNumberFloat64Type, &value); }
+CFTypeRef Maker::real64(double value) const {
+  return CFNumberCreate(kCFAllocatorDefault, kCFNumberFloat64Type, &value);
+}
 
 CFTypeRef Maker::boolean(bool value) const { return CFRetain(value ? kCFBooleanTrue() : kCFBooleanFalse()); }
 
@@ -115,13 +119,10 @@ struct Checker {
       case Kind::Number:
       case Kind::Boolean:
       case Kind::Data:
-      case Kind::UID:
-        return {};
+      case Kind::UID: return {};
       case Kind::Array:
-      case Kind::Dictionary:
-        return checkContainer(value, depth);
-      case Kind::Other:
-        break;
+      case Kind::Dictionary: return checkContainer(value, depth);
+      case Kind::Other: break;
     }
     return invalid(format, "property lists cannot contain objects of type '" + typeName(value) + "'");
   }
@@ -148,8 +149,8 @@ struct Checker {
     dictionary->forEach([&](CFTypeRef key, CFTypeRef item) {
       if (!problem.empty()) return;
       if (kindOf(key) != Kind::String)
-        problem = invalid(format, "property list dictionaries may only have keys which are CFStrings, not '" +
-                                      typeName(key) + "'");
+        problem = invalid(
+            format, "property list dictionaries may only have keys which are CFStrings, not '" + typeName(key) + "'");
       else
         problem = check(key, depth + 1);
       if (problem.empty()) problem = check(item, depth + 1);
@@ -163,8 +164,7 @@ struct Checker {
 }  // namespace
 
 std::string validationProblem(CFTypeRef value, CFIndex format) {
-  if (format == 1)
-    return "Property list format kCFPropertyListOpenStepFormat not supported for writing";
+  if (format == 1) return "Property list format kCFPropertyListOpenStepFormat not supported for writing";
   if (format != 100 && format != 200) return "Unknown property list format: " + std::to_string(format);
   if (!value) return invalid(format, "the property list is NULL");
   Checker checker{format, {}};

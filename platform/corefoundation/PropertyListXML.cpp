@@ -198,10 +198,14 @@ std::string escaped(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
   }
   return out;
 }
@@ -310,11 +314,16 @@ class XMLReader {
     if (semicolon == std::min(end_, p_ + 12)) return fail("a bad entity");
     std::string name(p_ + 1, semicolon);
     p_ = semicolon + 1;
-    if (name == "lt") out += '<';
-    else if (name == "gt") out += '>';
-    else if (name == "amp") out += '&';
-    else if (name == "quot") out += '"';
-    else if (name == "apos") out += '\'';
+    if (name == "lt")
+      out += '<';
+    else if (name == "gt")
+      out += '>';
+    else if (name == "amp")
+      out += '&';
+    else if (name == "quot")
+      out += '"';
+    else if (name == "apos")
+      out += '\'';
     else if (name.size() > 1 && name[0] == '#') {
       uint32_t code = 0;
       bool hex = name[1] == 'x' || name[1] == 'X';
@@ -478,7 +487,9 @@ class XMLWriter {
         line(depth, "<string>" + escaped(CFStringGetUTF8(static_cast<CFStringRef>(value))) + "</string>");
         break;
       case Kind::Number: number(*static_cast<CFNumberRef>(value), depth); break;
-      case Kind::Boolean: line(depth, CFBooleanGetValue(static_cast<CFBooleanRef>(value)) ? "<true/>" : "<false/>"); break;
+      case Kind::Boolean:
+        line(depth, CFBooleanGetValue(static_cast<CFBooleanRef>(value)) ? "<true/>" : "<false/>");
+        break;
       case Kind::Date:
         line(depth, "<date>" + formatXMLDate(CFDateGetAbsoluteTime(static_cast<CFDateRef>(value))) + "</date>");
         break;
@@ -486,7 +497,8 @@ class XMLWriter {
       case Kind::UID:
         line(depth, "<dict>");
         line(depth + 1, std::string("<key>") + kUIDKey + "</key>");
-        line(depth + 1, "<integer>" + std::to_string(static_cast<CFKeyedArchiverUIDRef>(value)->value()) + "</integer>");
+        line(depth + 1,
+             "<integer>" + std::to_string(static_cast<CFKeyedArchiverUIDRef>(value)->value()) + "</integer>");
         line(depth, "</dict>");
         break;
       case Kind::Array: array(static_cast<CFArrayRef>(value), depth); break;
@@ -496,8 +508,10 @@ class XMLWriter {
   }
 
   void number(const NumberObject& n, int depth) {
-    if (n.isFloat()) line(depth, "<real>" + realText(n.realValue()) + "</real>");
-    else line(depth, "<integer>" + std::to_string(n.integerValue()) + "</integer>");
+    if (n.isFloat())
+      line(depth, "<real>" + realText(n.realValue()) + "</real>");
+    else
+      line(depth, "<integer>" + std::to_string(n.integerValue()) + "</integer>");
   }
 
   void data(const std::vector<uint8_t>& bytes, int depth) {

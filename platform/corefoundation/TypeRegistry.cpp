@@ -123,7 +123,8 @@ bool decodeDynamicIdentifier(const std::string& identifier, std::string& tagClas
   char code = identifier[4];
   if (code == 'c') {
     size_t dot = rest.find('.');
-    return dot != std::string::npos && bytesOfHex(rest.substr(0, dot), tagClass) && bytesOfHex(rest.substr(dot + 1), tag);
+    return dot != std::string::npos && bytesOfHex(rest.substr(0, dot), tagClass) &&
+           bytesOfHex(rest.substr(dot + 1), tag);
   }
   for (const ClassCode& c : kClassCodes)
     if (code == c.code) {

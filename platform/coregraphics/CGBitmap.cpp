@@ -54,8 +54,8 @@ const BitmapStore* storeOf(CGContextRef c) { return c ? c->bitmap() : nullptr; }
 
 }  // namespace
 
-CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent,
-                                   size_t bytesPerRow, CGColorSpaceRef space, CGBitmapInfo bitmapInfo) {
+CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent, size_t bytesPerRow,
+                                   CGColorSpaceRef space, CGBitmapInfo bitmapInfo) {
   if (data) return nullptr;  // the context always owns its pixels
   const BitmapRow* row = rowFor(space, bitsPerComponent, bitmapInfo);
   if (!row) return nullptr;

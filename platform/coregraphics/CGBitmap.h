@@ -26,8 +26,8 @@ namespace coregraphics {
 
 // `data` must be NULL: the context allocates and owns its pixels. A
 // bytesPerRow of 0 means width × bytes per pixel.
-CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent,
-                                   size_t bytesPerRow, CGColorSpaceRef space, CGBitmapInfo bitmapInfo);
+CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent, size_t bytesPerRow,
+                                   CGColorSpaceRef space, CGBitmapInfo bitmapInfo);
 // The most pixel bytes a bitmap may have.
 constexpr uint64_t kCGBitmapMaximumBytes = uint64_t(1) << 31;
 

@@ -116,7 +116,9 @@ size_t CGColorGetNumberOfComponents(CGColorRef color) {
   return checked(color, "CGColorGetNumberOfComponents").components().size();
 }
 
-const float* CGColorGetComponents(CGColorRef color) { return checked(color, "CGColorGetComponents").components().data(); }
+const float* CGColorGetComponents(CGColorRef color) {
+  return checked(color, "CGColorGetComponents").components().data();
+}
 
 CGColorSpaceRef CGColorGetColorSpace(CGColorRef color) { return checked(color, "CGColorGetColorSpace").space(); }
 
@@ -139,9 +141,7 @@ void CGColorGetRGBA(CGColorRef color, float rgba[4]) {
       rgba[1] = v[1];
       rgba[2] = v[2];
       break;
-    case kCGColorSpaceModelMonochrome:
-      rgba[0] = rgba[1] = rgba[2] = v[0];
-      break;
+    case kCGColorSpaceModelMonochrome: rgba[0] = rgba[1] = rgba[2] = v[0]; break;
     case kCGColorSpaceModelCMYK:
       for (int i = 0; i < 3; ++i) rgba[i] = (1 - v[size_t(i)]) * (1 - v[3]);
       break;

@@ -48,8 +48,8 @@ bool ColorSpaceObject::isEqual(const cf::CFObject& other) const {
 cf::CFHashCode ColorSpaceObject::hash() const { return cf::CFHashCode(model_) * 31 + componentCount_; }
 
 std::string ColorSpaceObject::description() const {
-  return cf::CFObject::description() + " (" + (name_.empty() ? "device" : name_) + ", model " +
-         std::to_string(model_) + ")";
+  return cf::CFObject::description() + " (" + (name_.empty() ? "device" : name_) + ", model " + std::to_string(model_) +
+         ")";
 }
 
 cf::CFTypeID CGColorSpaceGetTypeID() {

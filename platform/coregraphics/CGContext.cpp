@@ -140,9 +140,7 @@ void CGContextConcatCTM(CGContextRef c, CGAffineTransform transform) {
   if (c) c->state().ctm = toQt(transform) * c->state().ctm;
 }
 
-CGAffineTransform CGContextGetCTM(CGContextRef c) {
-  return c ? fromQt(c->state().ctm) : CGAffineTransformIdentity();
-}
+CGAffineTransform CGContextGetCTM(CGContextRef c) { return c ? fromQt(c->state().ctm) : CGAffineTransformIdentity(); }
 
 CGAffineTransform CGContextGetUserSpaceToDeviceSpaceTransform(CGContextRef c) { return CGContextGetCTM(c); }
 

@@ -19,19 +19,16 @@ namespace {
 
 // How a painter's device maps onto a y-up device space.
 struct DeviceGeometry {
-  QTransform base;      // device space to the painter's logical coordinates
-  QRectF surface;       // the device in device space
-  QTransform ctm;       // the initial user-space transform
+  QTransform base;  // device space to the painter's logical coordinates
+  QRectF surface;   // the device in device space
+  QTransform ctm;   // the initial user-space transform
 };
 
 QSizeF logicalSizeOf(QPaintDevice* device) {
   switch (device->devType()) {
-    case QInternal::Image:
-      return static_cast<QImage*>(device)->deviceIndependentSize();
-    case QInternal::Pixmap:
-      return static_cast<QPixmap*>(device)->deviceIndependentSize();
-    default:
-      return QSizeF(device->width(), device->height());
+    case QInternal::Image: return static_cast<QImage*>(device)->deviceIndependentSize();
+    case QInternal::Pixmap: return static_cast<QPixmap*>(device)->deviceIndependentSize();
+    default: return QSizeF(device->width(), device->height());
   }
 }
 
@@ -116,7 +113,9 @@ ContextObject::ContextObject(QImage pixels, const ImageLayout& layout, CGColorSp
 }
 
 ContextObject::ContextObject(QPainter* painter, std::unique_ptr<QPainter> ownedPainter)
-    : cf::CFObject(&cf::cfTypeClass(), CGContextGetTypeID()), ownedPainter_(std::move(ownedPainter)), painter_(painter) {
+    : cf::CFObject(&cf::cfTypeClass(), CGContextGetTypeID()),
+      ownedPainter_(std::move(ownedPainter)),
+      painter_(painter) {
   device_ = painter->device();
   exclusive_ = ownedPainter_ != nullptr;
   if (!ownedPainter_) {
@@ -209,15 +208,9 @@ void ContextObject::applyClip() {
   const ClipRegion& clip = state_.clip;
   painter_->setTransform(base_);
   switch (clip.shape) {
-    case ClipRegion::Shape::Surface:
-      painter_->setClipping(false);
-      break;
-    case ClipRegion::Shape::Rect:
-      painter_->setClipRect(clip.rect);
-      break;
-    case ClipRegion::Shape::Path:
-      painter_->setClipPath(clip.path);
-      break;
+    case ClipRegion::Shape::Surface: painter_->setClipping(false); break;
+    case ClipRegion::Shape::Rect: painter_->setClipRect(clip.rect); break;
+    case ClipRegion::Shape::Path: painter_->setClipPath(clip.path); break;
   }
   applied_.transform = base_;
   applied_.clipVersion = clip.version;

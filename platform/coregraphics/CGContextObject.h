@@ -18,8 +18,8 @@ namespace coregraphics {
 struct ClipRegion {
   enum class Shape { Surface, Rect, Path };
   Shape shape = Shape::Surface;
-  QRectF rect;         // Surface and Rect
-  QPainterPath path;   // Path
+  QRectF rect;           // Surface and Rect
+  QPainterPath path;     // Path
   uint64_t version = 0;  // a new number for every new clip
 
   QRectF bounds() const { return shape == Shape::Path ? path.boundingRect() : rect; }
@@ -145,8 +145,8 @@ class ContextObject : public corefoundation::CFObject {
   bool restorePainter_ = false;  // save() was called on a foreign painter
   bool exclusive_ = true;        // nobody else paints with the painter
   QPaintDevice* device_ = nullptr;
-  QTransform base_;              // device space (y up) to the painter's coordinates
-  QRectF surface_;               // the device in device space
+  QTransform base_;  // device space (y up) to the painter's coordinates
+  QRectF surface_;   // the device in device space
   QTransform defaultCTM_;
   GState state_;
   std::vector<GState> saved_;

@@ -70,23 +70,15 @@ CGAffineTransform CGAffineTransformMakeRotation(CGFloat angle) {
 }
 
 CGAffineTransform CGAffineTransformConcat(const CGAffineTransform& t1, const CGAffineTransform& t2) {
-  return {t1.a * t2.a + t1.b * t2.c,
-          t1.a * t2.b + t1.b * t2.d,
-          t1.c * t2.a + t1.d * t2.c,
-          t1.c * t2.b + t1.d * t2.d,
-          t1.tx * t2.a + t1.ty * t2.c + t2.tx,
-          t1.tx * t2.b + t1.ty * t2.d + t2.ty};
+  return {t1.a * t2.a + t1.b * t2.c, t1.a * t2.b + t1.b * t2.d,           t1.c * t2.a + t1.d * t2.c,
+          t1.c * t2.b + t1.d * t2.d, t1.tx * t2.a + t1.ty * t2.c + t2.tx, t1.tx * t2.b + t1.ty * t2.d + t2.ty};
 }
 
 CGAffineTransform CGAffineTransformInvert(const CGAffineTransform& t) {
   const CGFloat det = t.a * t.d - t.b * t.c;
   if (det == 0 || !std::isfinite(det)) return t;
-  return {t.d / det,
-          -t.b / det,
-          -t.c / det,
-          t.a / det,
-          (t.c * t.ty - t.d * t.tx) / det,
-          (t.b * t.tx - t.a * t.ty) / det};
+  return {
+      t.d / det, -t.b / det, -t.c / det, t.a / det, (t.c * t.ty - t.d * t.tx) / det, (t.b * t.tx - t.a * t.ty) / det};
 }
 
 bool CGAffineTransformEqualToTransform(const CGAffineTransform& a, const CGAffineTransform& b) {

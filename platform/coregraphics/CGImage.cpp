@@ -59,8 +59,8 @@ ImageObject::~ImageObject() {
 
 std::string ImageObject::description() const {
   char text[128];
-  std::snprintf(text, sizeof text, "<CGImage %p> (%zu x %zu, %zu bpc, alpha info %u%s)",
-                static_cast<const void*>(this), layout_.width, layout_.height, layout_.bitsPerComponent,
+  std::snprintf(text, sizeof text, "<CGImage %p> (%zu x %zu, %zu bpc, alpha info %u%s)", static_cast<const void*>(this),
+                layout_.width, layout_.height, layout_.bitsPerComponent,
                 unsigned(layout_.bitmapInfo & kCGBitmapAlphaInfoMask), layout_.isMask ? ", mask" : "");
   return text;
 }

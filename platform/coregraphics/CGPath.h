@@ -47,7 +47,8 @@ class PathGeometry {
   // PostScript's arct: a line from the current point to the first tangent
   // point, then the arc of the given radius tangent to both lines, as cubic
   // arcs. Collinear points, coinciding points, a radius ≤ 0, and points or
-  // a radius that are not finite give a line to p1. The radius is never limited. Nothing happens without a current point.
+  // a radius that are not finite give a line to p1. The radius is never limited. Nothing happens without a current
+  // point.
   void arcToPoint(const QPointF& p1, const QPointF& p2, double radius, const QTransform& m);
 
   // The tight box of every point of the path (control points not counted);
@@ -93,10 +94,10 @@ void CGPathRelease(CGPathRef path);
 
 void CGPathMoveToPoint(CGMutablePathRef path, const CGAffineTransform* m, CGFloat x, CGFloat y);
 void CGPathAddLineToPoint(CGMutablePathRef path, const CGAffineTransform* m, CGFloat x, CGFloat y);
-void CGPathAddQuadCurveToPoint(CGMutablePathRef path, const CGAffineTransform* m, CGFloat cpx, CGFloat cpy,
-                               CGFloat x, CGFloat y);
-void CGPathAddCurveToPoint(CGMutablePathRef path, const CGAffineTransform* m, CGFloat cp1x, CGFloat cp1y,
-                           CGFloat cp2x, CGFloat cp2y, CGFloat x, CGFloat y);
+void CGPathAddQuadCurveToPoint(CGMutablePathRef path, const CGAffineTransform* m, CGFloat cpx, CGFloat cpy, CGFloat x,
+                               CGFloat y);
+void CGPathAddCurveToPoint(CGMutablePathRef path, const CGAffineTransform* m, CGFloat cp1x, CGFloat cp1y, CGFloat cp2x,
+                           CGFloat cp2y, CGFloat x, CGFloat y);
 void CGPathAddArcToPoint(CGMutablePathRef path, const CGAffineTransform* m, CGFloat x1, CGFloat y1, CGFloat x2,
                          CGFloat y2, CGFloat radius);
 void CGPathAddRect(CGMutablePathRef path, const CGAffineTransform* m, CGRect rect);

@@ -31,7 +31,8 @@ std::array<float, 4> CIColor::componentsFromString(const std::string& text) {
   std::array<float, 4> components{0, 0, 0, 1};
   std::istringstream fields(text);
   std::string field;
-  for (size_t i = 0; i < components.size() && fields >> field; ++i) components[i] = framework::parseLeadingSingle(field);
+  for (size_t i = 0; i < components.size() && fields >> field; ++i)
+    components[i] = framework::parseLeadingSingle(field);
   return components;
 }
 
@@ -46,12 +47,13 @@ CIColor* newColor(float red, float green, float blue, float alpha) {
 // The AppKit colour's calibrated RGB components; false when it has none.
 bool calibratedComponentsOf(const Value& color, std::array<float, 4>& out) {
   if (color.isNil()) return false;
-  const Value rgb = native::sendMessage(color, "colorUsingColorSpaceName:", {native::makeString("NSCalibratedRGBColorSpace")});
+  const Value rgb =
+      native::sendMessage(color, "colorUsingColorSpaceName:", {native::makeString("NSCalibratedRGBColorSpace")});
   if (rgb.isNil()) return false;
   double values[4] = {0, 0, 0, 1};
-  native::sendMessage(rgb, "getRed:green:blue:alpha:",
-                      {Value::pointer(&values[0]), Value::pointer(&values[1]), Value::pointer(&values[2]),
-                       Value::pointer(&values[3])});
+  native::sendMessage(
+      rgb, "getRed:green:blue:alpha:",
+      {Value::pointer(&values[0]), Value::pointer(&values[1]), Value::pointer(&values[2]), Value::pointer(&values[3])});
   for (size_t i = 0; i < 4; ++i) out[i] = float(values[i]);
   return true;
 }
@@ -61,9 +63,10 @@ void addFactories(ClassRecord* cls) {
                          [](ClassRecord*, double red, double green, double blue, double alpha) {
                            return newColor(float(red), float(green), float(blue), float(alpha));
                          });
-  native::addClassMethod(cls, "colorWithRed:green:blue:", "@#:ddd", [](ClassRecord*, double red, double green, double blue) {
-    return newColor(float(red), float(green), float(blue), 1);
-  });
+  native::addClassMethod(cls, "colorWithRed:green:blue:", "@#:ddd",
+                         [](ClassRecord*, double red, double green, double blue) {
+                           return newColor(float(red), float(green), float(blue), 1);
+                         });
   native::addClassMethod(cls, "colorWithString:", "@#:@", [](const Value&, SEL cmd, const Arguments& args) -> Value {
     const std::array<float, 4> c = CIColor::componentsFromString(native::stringArgument(argument(args, 0), cmd));
     return newColor(c[0], c[1], c[2], c[3]);
@@ -78,17 +81,18 @@ void addFactories(ClassRecord* cls) {
 }
 
 void addInitialisers(ClassRecord* cls) {
-  native::addInstanceMethod(cls, "initWithColor:", "@@:@", [](const Value& self, SEL cmd, const Arguments& args) -> Value {
-    auto* color = self.objectAs<CIColor>();
-    if (!color) native::detail::raiseWrongReceiver(cmd, self);
-    std::array<float, 4> components;
-    if (!calibratedComponentsOf(argument(args, 0), components)) {
-      color->release();
-      return Value();
-    }
-    color->setComponents(components);
-    return self;
-  });
+  native::addInstanceMethod(cls, "initWithColor:", "@@:@",
+                            [](const Value& self, SEL cmd, const Arguments& args) -> Value {
+                              auto* color = self.objectAs<CIColor>();
+                              if (!color) native::detail::raiseWrongReceiver(cmd, self);
+                              std::array<float, 4> components;
+                              if (!calibratedComponentsOf(argument(args, 0), components)) {
+                                color->release();
+                                return Value();
+                              }
+                              color->setComponents(components);
+                              return self;
+                            });
   native::addInstanceMethod(cls, "initWithRed:green:blue:alpha:", "@@:dddd",
                             [](const Value& self, SEL cmd, const Arguments& args) -> Value {
                               auto* color = self.objectAs<CIColor>();
@@ -105,8 +109,8 @@ void addReaders(ClassRecord* cls) {
   for (size_t i = 0; i < 4; ++i)
     native::addInstanceMethod(cls, names[i], "d@:", [i](CIColor* self) { return double(self->components()[i]); });
   native::addInstanceMethod(cls, "numberOfComponents", "Q@:", [](CIColor*) { return int64_t(4); });
-  native::addInstanceMethod(cls, "stringRepresentation", "@@:",
-                            [](CIColor* self) { return native::makeString(self->stringRepresentation()); });
+  native::addInstanceMethod(cls, "stringRepresentation",
+                            "@@:", [](CIColor* self) { return native::makeString(self->stringRepresentation()); });
   native::addInstanceMethod(cls, "description", "@@:", [](CIColor* self) {
     return native::makeString("<CIColor (" + self->stringRepresentation() + ")>");
   });

@@ -49,7 +49,9 @@ class WeakRef : public Object {
   std::string className() const override { return "WeakRef"; }
   ObjectPtr value() const { return target_.lock(); }
   template <class T>
-  std::shared_ptr<T> valueAs() const { return std::dynamic_pointer_cast<T>(target_.lock()); }
+  std::shared_ptr<T> valueAs() const {
+    return std::dynamic_pointer_cast<T>(target_.lock());
+  }
 
  private:
   std::weak_ptr<Object> target_;

@@ -15,9 +15,7 @@ namespace {
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr int64_t kDaysFrom1904To1970 = 24107;
 
-int64_t floorDivide(int64_t a, int64_t b) {
-  return a >= 0 ? a / b : -((b - 1 - a) / b);
-}
+int64_t floorDivide(int64_t a, int64_t b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
 
 // Days from 1970-01-01 of a proleptic Gregorian date; months outside 1...12
 // carry into the year, days outside the month into the following ones.
@@ -52,9 +50,7 @@ CivilDate civilFromDays(int64_t days) {
   return {year, month, day};
 }
 
-bool isLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int daysInMonth(int year, int month) {
   static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -86,17 +82,13 @@ int64_t wholeSeconds(double totalSeconds) {
   return int64_t(std::floor(std::clamp(totalSeconds, -kCalendarLimit, kCalendarLimit)));
 }
 
-int64_t dayNumber(double totalSeconds) {
-  return floorDivide(wholeSeconds(totalSeconds), kSecondsPerDay);
-}
+int64_t dayNumber(double totalSeconds) { return floorDivide(wholeSeconds(totalSeconds), kSecondsPerDay); }
 
 int64_t secondOfDay(double totalSeconds) {
   return wholeSeconds(totalSeconds) - dayNumber(totalSeconds) * kSecondsPerDay;
 }
 
-CivilDate civilDate(double totalSeconds) {
-  return civilFromDays(dayNumber(totalSeconds) - kDaysFrom1904To1970);
-}
+CivilDate civilDate(double totalSeconds) { return civilFromDays(dayNumber(totalSeconds) - kDaysFrom1904To1970); }
 
 // Reads 1...maxDigits digits at `pos`; false when there are none.
 bool readNumber(const std::string& text, size_t& pos, size_t maxDigits, int& value) {
@@ -151,9 +143,7 @@ Date::Date(int year, int month, int day, int hour, int minute, double second)
 Date::Date(int year, int month, int day, int hour, int minute, double second, double gmtOffsetHours)
     : totalSeconds_(wallClockSeconds(year, month, day, hour, minute, second)), gmtOffset_(gmtOffsetHours) {}
 
-std::shared_ptr<Date> Date::now() {
-  return std::make_shared<Date>();
-}
+std::shared_ptr<Date> Date::now() { return std::make_shared<Date>(); }
 
 std::shared_ptr<Date> Date::fromUnix(double unixSeconds, double gmtOffsetHours) {
   auto date = std::make_shared<Date>(1904, 1, 1, 0, 0, 0, gmtOffsetHours);

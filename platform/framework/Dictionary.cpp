@@ -58,9 +58,7 @@ size_t Dictionary::KeyIdHash::operator()(const KeyId& k) const {
 Dictionary::KeyId Dictionary::idOf(const Variant& key) {
   KeyId id;
   switch (key.kind()) {
-    case Variant::Kind::Nil:
-      id.kind = kKindNil;
-      break;
+    case Variant::Kind::Nil: id.kind = kKindNil; break;
     case Variant::Kind::Int32:
     case Variant::Kind::Int64:
       id.kind = kKindNumber;

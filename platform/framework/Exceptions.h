@@ -30,12 +30,12 @@ class RuntimeException : public std::exception {
   std::vector<std::string> stack_;
 };
 
-#define FRAMEWORK_EXCEPTION(Name)                                          \
-  class Name : public RuntimeException {                                   \
-   public:                                                                 \
-    explicit Name(std::string message = {}, int32_t errorNumber = 0)       \
-        : RuntimeException(std::move(message), errorNumber) {}             \
-    std::string className() const override { return #Name; }               \
+#define FRAMEWORK_EXCEPTION(Name)                                    \
+  class Name : public RuntimeException {                             \
+   public:                                                           \
+    explicit Name(std::string message = {}, int32_t errorNumber = 0) \
+        : RuntimeException(std::move(message), errorNumber) {}       \
+    std::string className() const override { return #Name; }         \
   };
 
 FRAMEWORK_EXCEPTION(NilObjectException)

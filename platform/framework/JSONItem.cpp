@@ -355,9 +355,7 @@ JSONItemPtr JSONItem::createArray() {
   return item;
 }
 
-int32_t JSONItem::count() const {
-  return int32_t(kind_ == Kind::Array ? elements_.size() : members_.size());
-}
+int32_t JSONItem::count() const { return int32_t(kind_ == Kind::Array ? elements_.size() : members_.size()); }
 
 void JSONItem::requireObject(const char* method) {
   if (kind_ == Kind::Object) return;
@@ -394,16 +392,14 @@ void JSONItem::checkStorable(const Variant& value) const {
     case Variant::Kind::Single:
     case Variant::Kind::Double:
     case Variant::Kind::String:
-    case Variant::Kind::Text:
-      return;
+    case Variant::Kind::Text: return;
     case Variant::Kind::Object: {
       auto child = value.objectAs<JSONItem>();
       if (!child) break;
       if (child->contains(this)) throw JSONException("JSONItem a JSON item cannot contain itself");
       return;
     }
-    default:
-      break;
+    default: break;
   }
   throw JSONException("JSONItem cannot hold a value of type " + std::to_string(value.type()));
 }

@@ -10,8 +10,7 @@ namespace framework {
 namespace Localized {
 
 // The text of a constant in a language.
-std::string lookup(const std::string& qualifiedName, const std::string& defaultText,
-                   const std::string& language = {});
+std::string lookup(const std::string& qualifiedName, const std::string& defaultText, const std::string& language = {});
 
 // The user's current language code ("en", "de" ...).
 std::string currentLanguage();
@@ -29,9 +28,9 @@ void reset();
 
 // Declares a constant function `name(language)` of a module, e.g.
 //   FRAMEWORK_K(kSaveFailed, "cardStorage.kSaveFailed", "The card could not be saved.")
-#define FRAMEWORK_K(name, qualified, defaultText)                                 \
-  inline std::string name(const std::string& language = {}) {                     \
-    return ::framework::Localized::lookup(qualified, defaultText, language);      \
+#define FRAMEWORK_K(name, qualified, defaultText)                            \
+  inline std::string name(const std::string& language = {}) {                \
+    return ::framework::Localized::lookup(qualified, defaultText, language); \
   }
 
 }  // namespace framework

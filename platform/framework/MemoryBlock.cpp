@@ -26,8 +26,8 @@ MemoryBlock::MemoryBlock(const void* data, size_t size) : bytes_(size, 0) {
 
 void MemoryBlock::check(size_t offset, size_t length) const {
   if (offset > bytes_.size() || length > bytes_.size() - offset) {
-    throw OutOfBoundsException("MemoryBlock: " + std::to_string(length) + " bytes at offset " +
-                               std::to_string(offset) + " outside a block of " + std::to_string(bytes_.size()));
+    throw OutOfBoundsException("MemoryBlock: " + std::to_string(length) + " bytes at offset " + std::to_string(offset) +
+                               " outside a block of " + std::to_string(bytes_.size()));
   }
 }
 

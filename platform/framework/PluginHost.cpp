@@ -32,8 +32,8 @@ struct ObjectLock {
 };
 
 struct HostState {
-  std::map<std::string, LoadedPlugin> plugins;  // by file name
-  std::string loading;                          // the plug-in whose entry runs
+  std::map<std::string, LoadedPlugin> plugins;      // by file name
+  std::string loading;                              // the plug-in whose entry runs
   std::unordered_map<std::string, Method> methods;  // by folded declaration
   std::unordered_map<const void*, ObjectLock> locks;
   std::vector<std::string> folders;  // empty: the program's own

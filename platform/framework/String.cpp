@@ -12,25 +12,19 @@ bool isASCII(const std::string& bytes) {
   return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-char asciiLower(char c) {
-  return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 // ASCII bytes, which read the same in every single-byte encoding and UTF-8.
 bool isPlainASCII(const String& s) {
   switch (s.encoding()) {
     case TextEncoding::UTF16LE:
     case TextEncoding::UTF16BE:
-    case TextEncoding::UTF32LE:
-      return false;
-    default:
-      return isASCII(s.bytes());
+    case TextEncoding::UTF32LE: return false;
+    default: return isASCII(s.bytes());
   }
 }
 
-int sign(int value) {
-  return (value > 0) - (value < 0);
-}
+int sign(int value) { return (value > 0) - (value < 0); }
 
 int compareASCIIIgnoringCase(const std::string& a, const std::string& b) {
   const size_t common = std::min(a.size(), b.size());
@@ -58,13 +52,11 @@ String String::fromBytes(std::string bytes, TextEncoding encoding) {
 size_t String::length() const {
   if (isPlainASCII(*this)) return bytes_.size();
   const std::string utf8 = toUTF8();
-  return size_t(std::count_if(utf8.begin(), utf8.end(),
-                              [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return size_t(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::string String::toUTF8() const {
-  return decodeToUTF8(bytes_, encoding_);
-}
+std::string String::toUTF8() const { return decodeToUTF8(bytes_, encoding_); }
 
 String String::convertEncoding(TextEncoding to) const {
   if (to == encoding_ && (to != TextEncoding::UTF8 || isValidUTF8(bytes_))) return *this;

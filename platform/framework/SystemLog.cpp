@@ -57,8 +57,6 @@ bool Capture::contains(const std::string& fragment) const {
                      [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
 }
 
-int Capture::count(const std::string& line) const {
-  return int(std::count(lines_.begin(), lines_.end(), line));
-}
+int Capture::count(const std::string& line) const { return int(std::count(lines_.begin(), lines_.end(), line)); }
 
 }  // namespace framework::SystemLog

@@ -58,12 +58,9 @@ class Converter {
 size_t unitSize(TextEncoding encoding) {
   switch (encoding) {
     case TextEncoding::UTF16LE:
-    case TextEncoding::UTF16BE:
-      return 2;
-    case TextEncoding::UTF32LE:
-      return 4;
-    default:
-      return 1;
+    case TextEncoding::UTF16BE: return 2;
+    case TextEncoding::UTF32LE: return 4;
+    default: return 1;
   }
 }
 
@@ -74,9 +71,7 @@ bool isASCII(const std::string& bytes) {
 }
 
 // An encoding in which ASCII text has the same bytes.
-bool isASCIICompatible(TextEncoding encoding) {
-  return unitSize(encoding) == 1;
-}
+bool isASCIICompatible(TextEncoding encoding) { return unitSize(encoding) == 1; }
 
 // Length of the well-formed UTF-8 sequence at `i`, or 0 when it is not one.
 size_t utf8SequenceLength(const std::string& s, size_t i) {
@@ -124,9 +119,7 @@ std::string repairUTF8(const std::string& bytes) {
   return out;
 }
 
-bool isMacRoman(TextEncoding encoding) {
-  return encoding == TextEncoding::None || encoding == TextEncoding::MacRoman;
-}
+bool isMacRoman(TextEncoding encoding) { return encoding == TextEncoding::None || encoding == TextEncoding::MacRoman; }
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
@@ -138,9 +131,7 @@ const std::string kMacRomanF0 = "\xEF\xA3\xBF";
 const std::string kIconvMacRomanF0 = "\xEE\x80\x9E";
 
 // UTF-8 read from Mac Roman by iconv, with 0xF0 as Mac Roman defines it.
-void fixMacRomanDecoded(std::string& utf8) {
-  replaceAll(utf8, kIconvMacRomanF0, kMacRomanF0);
-}
+void fixMacRomanDecoded(std::string& utf8) { replaceAll(utf8, kIconvMacRomanF0, kMacRomanF0); }
 
 // UTF-8 prepared for iconv's MACINTOSH table; a U+E01E of the text, which
 // has no Mac Roman code, becomes `substitute` (UTF-8).
@@ -165,22 +156,14 @@ std::optional<std::string> iconvConvert(const std::string& bytes, TextEncoding f
 const char* iconvName(TextEncoding encoding) {
   switch (encoding) {
     case TextEncoding::None:
-    case TextEncoding::MacRoman:
-      return "MACINTOSH";
-    case TextEncoding::UTF8:
-      return "UTF-8";
-    case TextEncoding::UTF16LE:
-      return "UTF-16LE";
-    case TextEncoding::UTF16BE:
-      return "UTF-16BE";
-    case TextEncoding::UTF32LE:
-      return "UTF-32LE";
-    case TextEncoding::Latin1:
-      return "ISO-8859-1";
-    case TextEncoding::WindowsLatin1:
-      return "CP1252";
-    case TextEncoding::ASCII:
-      return "ASCII";
+    case TextEncoding::MacRoman: return "MACINTOSH";
+    case TextEncoding::UTF8: return "UTF-8";
+    case TextEncoding::UTF16LE: return "UTF-16LE";
+    case TextEncoding::UTF16BE: return "UTF-16BE";
+    case TextEncoding::UTF32LE: return "UTF-32LE";
+    case TextEncoding::Latin1: return "ISO-8859-1";
+    case TextEncoding::WindowsLatin1: return "CP1252";
+    case TextEncoding::ASCII: return "ASCII";
   }
   return "UTF-8";
 }

@@ -6,13 +6,13 @@
 namespace framework {
 
 enum class TextEncoding {
-  None,         // no declared encoding: the bytes are read as Mac Roman
+  None,  // no declared encoding: the bytes are read as Mac Roman
   UTF8,
   UTF16LE,
   UTF16BE,
   UTF32LE,
   MacRoman,
-  Latin1,       // ISO 8859-1
+  Latin1,  // ISO 8859-1
   WindowsLatin1,
   ASCII,
 };

@@ -75,8 +75,8 @@ class FiberStack {
 }  // namespace
 
 struct Thread::Fiber {
-  ctx::fiber context;  // the suspended fiber, as the scheduler holds it
-  ctx::fiber caller;   // inside the fiber: the context to switch back to
+  ctx::fiber context;    // the suspended fiber, as the scheduler holds it
+  ctx::fiber caller;     // inside the fiber: the context to switch back to
   bool started = false;  // from start() until Run() has ended
   bool killRequested = false;
   bool suspendRequested = false;
@@ -120,8 +120,7 @@ class ThreadScheduler {
   }
 
   bool anyRunnable(Clock::time_point now) const {
-    return std::any_of(threads_.begin(), threads_.end(),
-                       [now](const Thread* t) { return t->fiber_->runnable(now); });
+    return std::any_of(threads_.begin(), threads_.end(), [now](const Thread* t) { return t->fiber_->runnable(now); });
   }
 
   void runRound() {

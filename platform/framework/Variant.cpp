@@ -15,7 +15,7 @@ namespace {
 // beside the double where the text is a plain integer.
 struct LeadingNumber {
   double value = 0;
-  bool integral = true;   // no fraction digits and no exponent
+  bool integral = true;  // no fraction digits and no exponent
   bool negative = false;
   bool overflow = false;  // the integer does not fit 64 unsigned bits
   uint64_t magnitude = 0;
@@ -24,27 +24,29 @@ struct LeadingNumber {
   size_t decimalEnd = 0;
 };
 
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 int digitValue(char c, int base) {
   int value = 36;
-  if (c >= '0' && c <= '9') value = c - '0';
-  else if (c >= 'a' && c <= 'z') value = c - 'a' + 10;
-  else if (c >= 'A' && c <= 'Z') value = c - 'A' + 10;
+  if (c >= '0' && c <= '9')
+    value = c - '0';
+  else if (c >= 'a' && c <= 'z')
+    value = c - 'a' + 10;
+  else if (c >= 'A' && c <= 'Z')
+    value = c - 'A' + 10;
   return value < base ? value : -1;
 }
 
 int radixOf(char prefix) {
   switch (prefix) {
-    case 'h': case 'H': return 16;
-    case 'o': case 'O': return 8;
-    case 'b': case 'B': return 2;
+    case 'h':
+    case 'H': return 16;
+    case 'o':
+    case 'O': return 8;
+    case 'b':
+    case 'B': return 2;
     default: return 0;
   }
 }
@@ -119,7 +121,8 @@ LeadingNumber scanLeadingNumber(const std::string& text) {
 int64_t saturateToInt64(const LeadingNumber& number) {
   if (!number.integral || number.overflow) return truncateToInt64(number.value);
   const uint64_t limit = uint64_t(std::numeric_limits<int64_t>::max());
-  if (number.negative) return number.magnitude > limit ? std::numeric_limits<int64_t>::min() : -int64_t(number.magnitude);
+  if (number.negative)
+    return number.magnitude > limit ? std::numeric_limits<int64_t>::min() : -int64_t(number.magnitude);
   return number.magnitude > limit ? std::numeric_limits<int64_t>::max() : int64_t(number.magnitude);
 }
 
@@ -187,13 +190,10 @@ int comparisonFamily(Variant::Kind kind) {
     case Variant::Kind::Int64:
     case Variant::Kind::UInt64:
     case Variant::Kind::Single:
-    case Variant::Kind::Double:
-      return -1;
+    case Variant::Kind::Double: return -1;
     case Variant::Kind::String:
-    case Variant::Kind::Text:
-      return -2;
-    default:
-      return int(kind);
+    case Variant::Kind::Text: return -2;
+    default: return int(kind);
   }
 }
 
@@ -204,9 +204,7 @@ int comparisonFamily(Variant::Kind kind) {
 
 }  // namespace
 
-double parseLeadingNumber(const std::string& utf8) {
-  return scanLeadingNumber(utf8).value;
-}
+double parseLeadingNumber(const std::string& utf8) { return scanLeadingNumber(utf8).value; }
 
 float parseLeadingSingle(const std::string& utf8) {
   const LeadingNumber number = scanLeadingNumber(utf8);
@@ -231,13 +229,9 @@ int64_t truncateToInt64(double d) {
   return int64_t(d);
 }
 
-std::string formatDouble(double d) {
-  return formatReal(d);
-}
+std::string formatDouble(double d) { return formatReal(d); }
 
-std::string formatSingle(float f) {
-  return formatReal(f);
-}
+std::string formatSingle(float f) { return formatReal(f); }
 
 Variant Variant::text(const framework::String& s) {
   Variant v;
@@ -303,10 +297,8 @@ bool Variant::isNumeric() const {
     case Kind::Int64:
     case Kind::UInt64:
     case Kind::Single:
-    case Kind::Double:
-      return true;
-    default:
-      return false;
+    case Kind::Double: return true;
+    default: return false;
   }
 }
 
@@ -438,9 +430,7 @@ framework::Color Variant::colorValue() const {
   }
 }
 
-DatePtr Variant::dateValue() const {
-  return kind() == Kind::Date ? std::get<DatePtr>(v_) : nullptr;
-}
+DatePtr Variant::dateValue() const { return kind() == Kind::Date ? std::get<DatePtr>(v_) : nullptr; }
 
 ObjectPtr Variant::objectValue() const {
   if (kind() == Kind::Date) return std::get<DatePtr>(v_);

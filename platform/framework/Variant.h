@@ -57,31 +57,47 @@ struct CFStringRefValue {
 
 class Variant {
  public:
-  enum class Kind { Nil, Int32, Int64, UInt64, Single, Double, Date, String, Object, Boolean, Color,
-                    CFStringRef, Pointer, Structure, Text, Array };
+  enum class Kind {
+    Nil,
+    Int32,
+    Int64,
+    UInt64,
+    Single,
+    Double,
+    Date,
+    String,
+    Object,
+    Boolean,
+    Color,
+    CFStringRef,
+    Pointer,
+    Structure,
+    Text,
+    Array
+  };
 
   Variant() = default;
-  Variant(std::nullptr_t) {}                       // NOLINT
-  Variant(bool b) : v_(b) {}                       // NOLINT
-  Variant(int32_t i) : v_(i) {}                    // NOLINT
-  Variant(int64_t i) : v_(i) {}                    // NOLINT
-  Variant(long long i) : v_(int64_t(i)) {}         // NOLINT
-  Variant(uint32_t i) : v_(int64_t(i)) {}          // NOLINT
-  Variant(uint64_t i) : v_(U64{i}) {}              // NOLINT
-  Variant(unsigned long long i) : v_(U64{uint64_t(i)}) {}  // NOLINT
-  Variant(int16_t i) : v_(int32_t(i)) {}           // NOLINT
-  Variant(uint16_t i) : v_(int32_t(i)) {}          // NOLINT
-  Variant(int8_t i) : v_(int32_t(i)) {}            // NOLINT
-  Variant(uint8_t i) : v_(int32_t(i)) {}           // NOLINT
-  Variant(float f) : v_(f) {}                      // NOLINT
-  Variant(double d) : v_(d) {}                     // NOLINT
-  Variant(const char* s) : v_(framework::String(s)) {}     // NOLINT
+  Variant(std::nullptr_t) {}                                   // NOLINT
+  Variant(bool b) : v_(b) {}                                   // NOLINT
+  Variant(int32_t i) : v_(i) {}                                // NOLINT
+  Variant(int64_t i) : v_(i) {}                                // NOLINT
+  Variant(long long i) : v_(int64_t(i)) {}                     // NOLINT
+  Variant(uint32_t i) : v_(int64_t(i)) {}                      // NOLINT
+  Variant(uint64_t i) : v_(U64{i}) {}                          // NOLINT
+  Variant(unsigned long long i) : v_(U64{uint64_t(i)}) {}      // NOLINT
+  Variant(int16_t i) : v_(int32_t(i)) {}                       // NOLINT
+  Variant(uint16_t i) : v_(int32_t(i)) {}                      // NOLINT
+  Variant(int8_t i) : v_(int32_t(i)) {}                        // NOLINT
+  Variant(uint8_t i) : v_(int32_t(i)) {}                       // NOLINT
+  Variant(float f) : v_(f) {}                                  // NOLINT
+  Variant(double d) : v_(d) {}                                 // NOLINT
+  Variant(const char* s) : v_(framework::String(s)) {}         // NOLINT
   Variant(const std::string& s) : v_(framework::String(s)) {}  // NOLINT
-  Variant(framework::String s) : v_(std::move(s)) {}       // NOLINT
-  Variant(framework::Color c) : v_(c) {}                   // NOLINT
-  Variant(void* p) : v_(p) {}                              // NOLINT
-  Variant(StructureValue s) : v_(std::move(s)) {}          // NOLINT
-  Variant(CFStringRefValue r) : v_(r) {}                   // NOLINT
+  Variant(framework::String s) : v_(std::move(s)) {}           // NOLINT
+  Variant(framework::Color c) : v_(c) {}                       // NOLINT
+  Variant(void* p) : v_(p) {}                                  // NOLINT
+  Variant(StructureValue s) : v_(std::move(s)) {}              // NOLINT
+  Variant(CFStringRefValue r) : v_(r) {}                       // NOLINT
   // Any framework object (a date holds type code 7, others 9). Nil pointers
   // make a nil variant.
   template <class T, class = std::enable_if_t<std::is_base_of_v<Object, T>>>
@@ -138,7 +154,9 @@ class Variant {
   // The held object (a date counts), or nil.
   ObjectPtr objectValue() const;
   template <class T>
-  std::shared_ptr<T> objectAs() const { return std::dynamic_pointer_cast<T>(objectValue()); }
+  std::shared_ptr<T> objectAs() const {
+    return std::dynamic_pointer_cast<T>(objectValue());
+  }
   void* pointerValue() const;
   const void* cfStringRef() const;
   // The held structure; raises TypeMismatchException when none is held.
@@ -154,13 +172,18 @@ class Variant {
   bool operator!=(const Variant& other) const { return !(*this == other); }
 
  private:
-  struct U64 { uint64_t v; bool operator==(const U64& o) const { return v == o.v; } };
-  struct TextValue { framework::String s; bool operator==(const TextValue& o) const { return s == o.s; } };
+  struct U64 {
+    uint64_t v;
+    bool operator==(const U64& o) const { return v == o.v; }
+  };
+  struct TextValue {
+    framework::String s;
+    bool operator==(const TextValue& o) const { return s == o.s; }
+  };
   void assignObject(ObjectPtr o);
 
-  std::variant<std::monostate, int32_t, int64_t, U64, float, double, DatePtr, framework::String, ObjectPtr,
-               bool, framework::Color, CFStringRefValue, void*, StructureValue, TextValue,
-               std::shared_ptr<VariantArray>>
+  std::variant<std::monostate, int32_t, int64_t, U64, float, double, DatePtr, framework::String, ObjectPtr, bool,
+               framework::Color, CFStringRefValue, void*, StructureValue, TextValue, std::shared_ptr<VariantArray>>
       v_;
 };
 

@@ -13,8 +13,8 @@ void registerBuiltInClasses();
 Object* allocateInstance(ClassRecord* cls);
 
 // The parts of the start-up, one per source file.
-void registerRootClass();       // NSObject (NSObjectClass.cpp)
-void registerExceptionClass();  // NSException (NativeException.cpp)
+void registerRootClass();          // NSObject (NSObjectClass.cpp)
+void registerExceptionClass();     // NSException (NativeException.cpp)
 void registerFoundationClasses();  // Foundation stand-ins over Core Foundation
 
 }  // namespace native

@@ -45,7 +45,8 @@ void addArrayReaders(ClassRecord* cls) {
     const std::vector<CFTypeRef>& values = arrayOf(self, cmd)->values();
     int64_t index = args.empty() ? 0 : args[0].int64Value();
     if (index < 0 || uint64_t(index) >= values.size()) {
-      std::string bounds = values.empty() ? "for empty array" : "beyond bounds [0 .. " + std::to_string(values.size() - 1) + "]";
+      std::string bounds =
+          values.empty() ? "for empty array" : "beyond bounds [0 .. " + std::to_string(values.size() - 1) + "]";
       raiseNativeException(kNSRangeException,
                            methodText(self, cmd) + ": index " + std::to_string(index) + " " + bounds);
     }
@@ -62,8 +63,7 @@ void addArrayReaders(ClassRecord* cls) {
   addInstanceMethod(cls, "containsObject:", "B@:@", [](const Value& self, SEL cmd, const Arguments& args) -> Value {
     ArrayObject* array = arrayOf(self, cmd);
     Object* object = args.empty() ? nullptr : args[0].object();
-    return object != nullptr &&
-           CFArrayContainsValue(array, CFRangeMake(0, CFIndex(array->values().size())), object);
+    return object != nullptr && CFArrayContainsValue(array, CFRangeMake(0, CFIndex(array->values().size())), object);
   });
 }
 
@@ -84,8 +84,8 @@ void addMutators(ClassRecord* cls) {
 }  // namespace
 
 void registerArrayClasses() {
-  ClassRecord* array = defineClass("NSArray", "NSObject",
-                                   [] { return CFArrayCreate(nullptr, nullptr, 0, &kCFTypeArrayCallBacks); });
+  ClassRecord* array =
+      defineClass("NSArray", "NSObject", [] { return CFArrayCreate(nullptr, nullptr, 0, &kCFTypeArrayCallBacks); });
   addArrayFactories(array);
   addArrayReaders(array);
   ClassRecord* mutableArray = defineClass("NSMutableArray", "NSArray", [] { return newMutableArray(0); });

@@ -42,7 +42,8 @@ void addFactories(ClassRecord* cls) {
                  [](ClassRecord*, int64_t i) { return number(kCFNumberSInt64Type, i); });
   addClassMethod(cls, "numberWithInteger:", "@#:q",
                  [](ClassRecord*, int64_t i) { return number(kCFNumberSInt64Type, i); });
-  addClassMethod(cls, "numberWithFloat:", "@#:f", [](ClassRecord*, float f) { return number(kCFNumberFloat32Type, f); });
+  addClassMethod(cls, "numberWithFloat:", "@#:f",
+                 [](ClassRecord*, float f) { return number(kCFNumberFloat32Type, f); });
   addClassMethod(cls, "numberWithDouble:", "@#:d",
                  [](ClassRecord*, double d) { return number(kCFNumberFloat64Type, d); });
 }
@@ -80,9 +81,8 @@ void addReaders(ClassRecord* cls) {
 
 void addValueClass() {
   ClassRecord* cls = registerClass(NSValue::classRecord(), "NSObject");
-  addClassMethod(cls, "valueWithStructure:", "@#:{?}", [](ClassRecord*, Structure s) -> Object* {
-    return autoreleased(new NSValue(std::move(s)));
-  });
+  addClassMethod(cls, "valueWithStructure:", "@#:{?}",
+                 [](ClassRecord*, Structure s) -> Object* { return autoreleased(new NSValue(std::move(s))); });
   addInstanceMethod(cls, "structureValue", "{?}@:", [](NSValue* self) { return self->structure(); });
 }
 

@@ -44,8 +44,7 @@ void addFactories(ClassRecord* cls) {
   addClassMethod(cls, "stringWithUTF8String:", "@#:r*", [](const Value&, SEL, const Arguments& args) -> Value {
     const char* bytes = args.empty() ? nullptr : static_cast<const char*>(args[0].pointerValue());
     if (!bytes)
-      raiseNativeException(kNSInvalidArgumentException,
-                           "*** +[NSString stringWithUTF8String:]: NULL cString");
+      raiseNativeException(kNSInvalidArgumentException, "*** +[NSString stringWithUTF8String:]: NULL cString");
     CFStringRef string = CFStringCreateWithBytes(nullptr, reinterpret_cast<const uint8_t*>(bytes),
                                                  CFIndex(std::strlen(bytes)), kCFStringEncodingUTF8, false);
     return string ? Value(autorelease(string)) : Value();  // not UTF-8: nil
@@ -85,7 +84,8 @@ void addReaders(ClassRecord* cls) {
 }  // namespace
 
 void registerStringClasses() {
-  ClassRecord* cls = defineClass("NSString", "NSObject", [] { return CFStringCreateWithCharacters(nullptr, nullptr, 0); });
+  ClassRecord* cls =
+      defineClass("NSString", "NSObject", [] { return CFStringCreateWithCharacters(nullptr, nullptr, 0); });
   addFactories(cls);
   addReaders(cls);
   registerClass(stringClass(), "NSString");

@@ -28,8 +28,10 @@ T* receiverAs(const Value& self, SEL cmd) {
 }
 
 void registerDate() {
-  ClassRecord* cls = defineClass("NSDate", "NSObject", [] { return CFDateCreate(nullptr, CFAbsoluteTimeGetCurrent()); });
-  addClassMethod(cls, "date", "@#:", [](ClassRecord*) { return autorelease(CFDateCreate(nullptr, CFAbsoluteTimeGetCurrent())); });
+  ClassRecord* cls =
+      defineClass("NSDate", "NSObject", [] { return CFDateCreate(nullptr, CFAbsoluteTimeGetCurrent()); });
+  addClassMethod(cls, "date",
+                 "@#:", [](ClassRecord*) { return autorelease(CFDateCreate(nullptr, CFAbsoluteTimeGetCurrent())); });
   addClassMethod(cls, "dateWithTimeIntervalSince1970:", "@#:d", [](ClassRecord*, double interval) {
     return autorelease(CFDateCreate(nullptr, interval - kCFAbsoluteTimeIntervalSince1970));
   });
@@ -38,8 +40,8 @@ void registerDate() {
   addInstanceMethod(cls, "timeIntervalSince1970", "d@:", [](const Value& self, SEL cmd, const Arguments&) -> Value {
     return receiverAs<DateObject>(self, cmd)->absoluteTime() + kCFAbsoluteTimeIntervalSince1970;
   });
-  addInstanceMethod(cls, "timeIntervalSinceReferenceDate", "d@:",
-                    [](const Value& self, SEL cmd, const Arguments&) -> Value {
+  addInstanceMethod(cls, "timeIntervalSinceReferenceDate",
+                    "d@:", [](const Value& self, SEL cmd, const Arguments&) -> Value {
                       return receiverAs<DateObject>(self, cmd)->absoluteTime();
                     });
   registerClass(dateClass(), "NSDate");
@@ -50,7 +52,8 @@ void registerURL() {
   ClassRecord* cls = registerClass(urlClass(), "NSObject");
   addClassMethod(cls, "fileURLWithPath:", "@#:@", [](const Value&, SEL cmd, const Arguments& args) -> Value {
     auto* path = argument(args, 0).objectAs<StringObject>();
-    if (!path) raiseNativeException(kNSInvalidArgumentException, "*** +[NSURL " + selectorName(cmd) + "]: nil string parameter");
+    if (!path)
+      raiseNativeException(kNSInvalidArgumentException, "*** +[NSURL " + selectorName(cmd) + "]: nil string parameter");
     return autorelease(CFURLCreateWithFileSystemPath(nullptr, path, kCFURLPOSIXPathStyle, false));
   });
   addClassMethod(cls, "URLWithString:", "@#:@", [](const Value&, SEL, const Arguments& args) -> Value {
@@ -103,14 +106,15 @@ void registerData() {
     return Value();
   });
   ClassRecord* mutableData = defineClass("NSMutableData", "NSData", [] { return CFDataCreateMutable(nullptr, 0); });
-  addInstanceMethod(mutableData, "appendBytes:length:", "v@:r^vQ", [](const Value& self, SEL cmd, const Arguments& args) -> Value {
-    const void* bytes = argument(args, 0).pointerValue();
-    int64_t length = argument(args, 1).int64Value();
-    if (length < 0 || (!bytes && length > 0))
-      raiseNativeException(kNSInvalidArgumentException, "*** -[NSMutableData appendBytes:length:]: bad byte range");
-    CFDataAppendBytes(receiverAs<DataObject>(self, cmd), static_cast<const uint8_t*>(bytes), CFIndex(length));
-    return Value();
-  });
+  addInstanceMethod(
+      mutableData, "appendBytes:length:", "v@:r^vQ", [](const Value& self, SEL cmd, const Arguments& args) -> Value {
+        const void* bytes = argument(args, 0).pointerValue();
+        int64_t length = argument(args, 1).int64Value();
+        if (length < 0 || (!bytes && length > 0))
+          raiseNativeException(kNSInvalidArgumentException, "*** -[NSMutableData appendBytes:length:]: bad byte range");
+        CFDataAppendBytes(receiverAs<DataObject>(self, cmd), static_cast<const uint8_t*>(bytes), CFIndex(length));
+        return Value();
+      });
   addInstanceMethod(mutableData, "mutableBytes", "^v@:", [](const Value& self, SEL cmd, const Arguments&) -> Value {
     return Value::pointer(receiverAs<DataObject>(self, cmd)->mutableBytes().data());
   });
@@ -135,9 +139,8 @@ Object* theNull() {
 void registerNull() {
   ClassRecord* cls = registerClass(nullRecord(), "NSObject", [] { return theNull(); });
   addClassMethod(cls, "null", "@#:", [](ClassRecord*) { return theNull(); });
-  addInstanceMethod(cls, "description", "@@:", [](const Value&, SEL, const Arguments&) -> Value {
-    return makeString("<null>");
-  });
+  addInstanceMethod(cls, "description",
+                    "@@:", [](const Value&, SEL, const Arguments&) -> Value { return makeString("<null>"); });
 }
 
 }  // namespace

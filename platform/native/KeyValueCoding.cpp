@@ -52,7 +52,8 @@ Value valueForKeyByAccessor(const Value& self, const std::string& key) {
   }
   raiseNativeException(kNSUnknownKeyException, receiverText(self) +
                                                    " valueForUndefinedKey:]: this class is not key value "
-                                                   "coding-compliant for the key " + key + ".");
+                                                   "coding-compliant for the key " +
+                                                   key + ".");
 }
 
 void setValueForKeyByAccessor(const Value& self, const Value& value, const std::string& key) {
@@ -61,13 +62,15 @@ void setValueForKeyByAccessor(const Value& self, const Value& value, const std::
   if (key.empty() || !methodFor(self, setter, &types))
     raiseNativeException(kNSUnknownKeyException, receiverText(self) +
                                                      " setValue:forUndefinedKey:]: this class is not key value "
-                                                     "coding-compliant for the key " + key + ".");
+                                                     "coding-compliant for the key " +
+                                                     key + ".");
   char kind = firstArgumentKind(types);
   if (isNumericKind(kind) || kind == '{') {
     if (value.isNil())
       raiseNativeException(kNSInvalidArgumentException, receiverText(self) +
                                                             " setNilValueForKey]: could not set nil as the value "
-                                                            "for the key " + key + ".");
+                                                            "for the key " +
+                                                            key + ".");
     sendMessage(self, setter, {unboxed(value)});
     return;
   }

@@ -39,8 +39,8 @@ int64_t NSBundle::resourcePathLookups() { return lookups.load(std::memory_order_
 void registerBundleClass() {
   ClassRecord* cls = registerClass(NSBundle::classRecord());
   addClassMethod(cls, "mainBundle", "@#:", [](ClassRecord*) { return NSBundle::mainBundle(); });
-  addInstanceMethod(cls, "bundleIdentifier", "@@:",
-                    [](NSBundle* self) { return makeString(self->bundleIdentifier()); });
+  addInstanceMethod(cls, "bundleIdentifier",
+                    "@@:", [](NSBundle* self) { return makeString(self->bundleIdentifier()); });
   addInstanceMethod(cls, "resourcePath", "@@:", [](NSBundle* self) { return makeString(self->resourcePath()); });
 }
 

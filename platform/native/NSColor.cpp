@@ -18,9 +18,12 @@ struct SystemColor {
 };
 
 constexpr SystemColor kSystemColors[] = {
-    {"keyboardFocusIndicatorColor", QPalette::Highlight}, {"selectedControlColor", QPalette::Highlight},
-    {"alternateSelectedControlColor", QPalette::Highlight}, {"selectedMenuItemColor", QPalette::Highlight},
-    {"windowBackgroundColor", QPalette::Window},           {"controlBackgroundColor", QPalette::Base},
+    {"keyboardFocusIndicatorColor", QPalette::Highlight},
+    {"selectedControlColor", QPalette::Highlight},
+    {"alternateSelectedControlColor", QPalette::Highlight},
+    {"selectedMenuItemColor", QPalette::Highlight},
+    {"windowBackgroundColor", QPalette::Window},
+    {"controlBackgroundColor", QPalette::Base},
 };
 
 // The palette's colour now; opaque black without a GUI application.
@@ -69,8 +72,7 @@ NSColor::NSColor(cg::CGColorSpaceRef space, std::vector<double> components)
   components_.resize(space_->componentCount() + 1, 1.0);
 }
 
-NSColor::NSColor(Object* image, cg::CGImageRef pattern)
-    : Object(&classRecord()), kind_(Kind::Pattern), image_(image) {
+NSColor::NSColor(Object* image, cg::CGImageRef pattern) : Object(&classRecord()), kind_(Kind::Pattern), image_(image) {
   if (image_) image_->retain();
   color_ = cg::CGColorCreateWithPatternImage(pattern);
 }
@@ -101,10 +103,8 @@ std::string NSColor::spaceNameFor(cg::CGColorSpaceRef space) {
       if (name.empty()) return kNSDeviceWhiteColorSpace;
       if (name == cg::kCGColorSpaceGenericGray) return kNSCalibratedWhiteColorSpace;
       break;
-    case cg::kCGColorSpaceModelCMYK:
-      return kNSDeviceCMYKColorSpace;
-    default:
-      break;
+    case cg::kCGColorSpaceModelCMYK: return kNSDeviceCMYKColorSpace;
+    default: break;
   }
   return kNSCustomColorSpace;
 }

@@ -36,7 +36,7 @@ std::string descriptionOf(const NSColor* color) {
 
 [[noreturn]] void raiseNotValid(SEL cmd, const NSColor* color) {
   raiseNativeException(kNSInvalidArgumentException, "*** -" + selectorName(cmd) + " not valid for the NSColor " +
-                                                         descriptionOf(color) + "; need to first convert colorspace.");
+                                                        descriptionOf(color) + "; need to first convert colorspace.");
 }
 
 // The receiver when it is a component colour whose space has that model
@@ -60,11 +60,11 @@ Value systemColor(const char* name) { return autoreleased(new NSColor(std::strin
 // ------------------------------------------------------------ factories
 
 void addComponentFactories(ClassRecord* cls) {
-  addClassMethod(cls, "colorWithCalibratedRed:green:blue:alpha:", "@#:dddd",
-                 [](ClassRecord*, double red, double green, double blue, double alpha) {
-                   return componentColorIn(cg::CGColorSpaceCreateWithName(cg::kCGColorSpaceGenericRGB),
-                                           {red, green, blue, alpha});
-                 });
+  addClassMethod(
+      cls, "colorWithCalibratedRed:green:blue:alpha:", "@#:dddd",
+      [](ClassRecord*, double red, double green, double blue, double alpha) {
+        return componentColorIn(cg::CGColorSpaceCreateWithName(cg::kCGColorSpaceGenericRGB), {red, green, blue, alpha});
+      });
   addClassMethod(cls, "colorWithDeviceRed:green:blue:alpha:", "@#:dddd",
                  [](ClassRecord*, double red, double green, double blue, double alpha) {
                    return componentColorIn(cg::CGColorSpaceCreateDeviceRGB(), {red, green, blue, alpha});
@@ -114,8 +114,10 @@ void addConvertingFactories(ClassRecord* cls) {
   addClassMethod(cls, "colorWithPatternImage:", "@#:@", [](const Value&, SEL, const Arguments& args) -> Value {
     Object* image = objectArgument(args, 0);
     if (!image) return Value();
-    Value cgImage = sendMessage(image, "CGImageForProposedRect:context:hints:", {Value::pointer(nullptr), Value(), Value()});
-    Object* object = cgImage.tag() == Value::Tag::Pointer ? static_cast<Object*>(cgImage.pointerValue()) : cgImage.object();
+    Value cgImage =
+        sendMessage(image, "CGImageForProposedRect:context:hints:", {Value::pointer(nullptr), Value(), Value()});
+    Object* object =
+        cgImage.tag() == Value::Tag::Pointer ? static_cast<Object*>(cgImage.pointerValue()) : cgImage.object();
     auto* pattern = dynamic_cast<cg::ImageObject*>(object);
     if (!pattern) return Value();
     return autoreleased(new NSColor(image, pattern));
@@ -135,12 +137,13 @@ void addSpaceReaders(ClassRecord* cls) {
   addInstanceMethod(cls, "colorSpace", "@@:", [](const Value& self, SEL cmd, const Arguments&) -> Value {
     return autoreleased(new NSColorSpace(componentColor(self, cmd)->cgColorSpace()));
   });
-  addInstanceMethod(cls, "colorUsingColorSpaceName:", "@@:@", [](const Value& self, SEL cmd, const Arguments& args) -> Value {
-    NSColor* color = receiver(self, cmd);
-    const Value name = argument(args, 0);
-    if (name.isNil()) return Value();
-    return color->converted(stringArgument(name, cmd));
-  });
+  addInstanceMethod(cls, "colorUsingColorSpaceName:", "@@:@",
+                    [](const Value& self, SEL cmd, const Arguments& args) -> Value {
+                      NSColor* color = receiver(self, cmd);
+                      const Value name = argument(args, 0);
+                      if (name.isNil()) return Value();
+                      return color->converted(stringArgument(name, cmd));
+                    });
   addInstanceMethod(cls, "catalogNameComponent", "@@:", [](const Value& self, SEL cmd, const Arguments&) -> Value {
     NSColor* color = receiver(self, cmd);
     if (color->kind() != NSColor::Kind::System) raiseNotValid(cmd, color);
@@ -166,16 +169,17 @@ void addComponentReaders(ClassRecord* cls) {
   });
   addInstanceMethod(cls, "getComponents:", "v@:^d", [](const Value& self, SEL cmd, const Arguments& args) -> Value {
     const std::vector<double>& values = componentColor(self, cmd)->components();
-    if (auto* out = static_cast<double*>(argument(args, 0).pointerValue())) std::copy(values.begin(), values.end(), out);
+    if (auto* out = static_cast<double*>(argument(args, 0).pointerValue()))
+      std::copy(values.begin(), values.end(), out);
     return Value();
   });
-  addInstanceMethod(cls, "getRed:green:blue:alpha:", "v@:^d^d^d^d",
-                    [](const Value& self, SEL cmd, const Arguments& args) -> Value {
-                      const std::vector<double>& values = componentColor(self, cmd, cg::kCGColorSpaceModelRGB)->components();
-                      for (size_t i = 0; i < 4; ++i)
-                        if (auto* out = static_cast<double*>(argument(args, i).pointerValue())) *out = values[i];
-                      return Value();
-                    });
+  addInstanceMethod(
+      cls, "getRed:green:blue:alpha:", "v@:^d^d^d^d", [](const Value& self, SEL cmd, const Arguments& args) -> Value {
+        const std::vector<double>& values = componentColor(self, cmd, cg::kCGColorSpaceModelRGB)->components();
+        for (size_t i = 0; i < 4; ++i)
+          if (auto* out = static_cast<double*>(argument(args, i).pointerValue())) *out = values[i];
+        return Value();
+      });
   const char* rgbReaders[] = {"redComponent", "greenComponent", "blueComponent"};
   for (size_t i = 0; i < 3; ++i)
     addInstanceMethod(cls, rgbReaders[i], "d@:", [i](const Value& self, SEL cmd, const Arguments&) -> Value {

@@ -71,16 +71,14 @@ void addInstanceMethods(ClassRecord* cls) {
     return space ? Value(new NSColorSpace(space)) : Value();
   });
   addInstanceMethod(cls, "colorSpaceModel", "q@:", [](NSColorSpace* self) { return self->colorSpaceModel(); });
-  addInstanceMethod(cls, "numberOfColorComponents", "q@:", [](NSColorSpace* self) {
-    return int64_t(self->cgColorSpace()->componentCount());
-  });
+  addInstanceMethod(cls, "numberOfColorComponents",
+                    "q@:", [](NSColorSpace* self) { return int64_t(self->cgColorSpace()->componentCount()); });
   addInstanceMethod(cls, "localizedName", "@@:", [](NSColorSpace* self) { return makeString(self->localizedName()); });
-  addInstanceMethod(cls, "CGColorSpace", "^{CGColorSpace=}@:", [](NSColorSpace* self) -> Object* {
-    return self->cgColorSpace();
-  });
+  addInstanceMethod(cls, "CGColorSpace",
+                    "^{CGColorSpace=}@:", [](NSColorSpace* self) -> Object* { return self->cgColorSpace(); });
   addInstanceMethod(cls, "description", "@@:", [](NSColorSpace* self) {
-    return makeString("NSColorSpace " + self->localizedName() + " (model " +
-                      std::to_string(self->colorSpaceModel()) + ")");
+    return makeString("NSColorSpace " + self->localizedName() + " (model " + std::to_string(self->colorSpaceModel()) +
+                      ")");
   });
 }
 

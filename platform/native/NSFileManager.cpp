@@ -1,8 +1,8 @@
 #include "platform/native/NSFileManager.h"
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "platform/corefoundation/CFError.h"
 #include "platform/corefoundation/CFURL.h"

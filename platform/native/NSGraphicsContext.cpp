@@ -10,8 +10,8 @@ namespace native {
 namespace {
 
 struct FiberState {
-  NSGraphicsContext* current = nullptr;      // retained
-  std::vector<NSGraphicsContext*> saved;     // retained (nil allowed)
+  NSGraphicsContext* current = nullptr;   // retained
+  std::vector<NSGraphicsContext*> saved;  // retained (nil allowed)
 };
 
 std::unordered_map<const void*, FiberState>& fiberStates() {
@@ -57,9 +57,7 @@ NSGraphicsContext::NSGraphicsContext(coregraphics::CGContextRef context, bool fl
   coregraphics::CGContextRetain(context_);
 }
 
-NSGraphicsContext::~NSGraphicsContext() {
-  coregraphics::CGContextRelease(context_);
-}
+NSGraphicsContext::~NSGraphicsContext() { coregraphics::CGContextRelease(context_); }
 
 ClassRecord& NSGraphicsContext::classRecord() {
   static ClassRecord record{"NSGraphicsContext"};
@@ -125,14 +123,14 @@ void registerGraphicsContextClass() {
   });
   addClassMethod(cls, "saveGraphicsState", "v#:", [](ClassRecord*) { NSGraphicsContext::saveGraphicsState(); });
   addClassMethod(cls, "restoreGraphicsState", "v#:", [](ClassRecord*) { NSGraphicsContext::restoreGraphicsState(); });
-  addInstanceMethod(cls, "saveGraphicsState", "v@:",
-                    [](NSGraphicsContext* self) { coregraphics::CGContextSaveGState(self->cgContext()); });
-  addInstanceMethod(cls, "restoreGraphicsState", "v@:",
-                    [](NSGraphicsContext* self) { coregraphics::CGContextRestoreGState(self->cgContext()); });
-  addInstanceMethod(cls, "CGContext", "^{CGContext=}@:",
-                    [](NSGraphicsContext* self) { return static_cast<void*>(self->cgContext()); });
-  addInstanceMethod(cls, "graphicsPort", "^v@:",
-                    [](NSGraphicsContext* self) { return static_cast<void*>(self->cgContext()); });
+  addInstanceMethod(cls, "saveGraphicsState",
+                    "v@:", [](NSGraphicsContext* self) { coregraphics::CGContextSaveGState(self->cgContext()); });
+  addInstanceMethod(cls, "restoreGraphicsState",
+                    "v@:", [](NSGraphicsContext* self) { coregraphics::CGContextRestoreGState(self->cgContext()); });
+  addInstanceMethod(cls, "CGContext",
+                    "^{CGContext=}@:", [](NSGraphicsContext* self) { return static_cast<void*>(self->cgContext()); });
+  addInstanceMethod(cls, "graphicsPort",
+                    "^v@:", [](NSGraphicsContext* self) { return static_cast<void*>(self->cgContext()); });
   addInstanceMethod(cls, "isFlipped", "c@:", [](NSGraphicsContext* self) { return self->isFlipped(); });
 }
 

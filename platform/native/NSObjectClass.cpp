@@ -121,10 +121,11 @@ void addClassSideMethods(ClassRecord* root) {
   addClassMethod(root, "new", "@#:", [](const Value& self, SEL, const Arguments&) -> Value {
     return sendMessage(Value(allocateInstance(self.classValue())), "init");
   });
-  addClassMethod(root, "instancesRespondToSelector:", "B#::", [](const Value& self, SEL, const Arguments& args) -> Value {
-    SEL selector = argument(args, 0).selector();
-    return selector != nullptr && bool(instanceMethodFor(self.classValue(), selector));
-  });
+  addClassMethod(root,
+                 "instancesRespondToSelector:", "B#::", [](const Value& self, SEL, const Arguments& args) -> Value {
+                   SEL selector = argument(args, 0).selector();
+                   return selector != nullptr && bool(instanceMethodFor(self.classValue(), selector));
+                 });
 }
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace native {
 
 void PipeBuffer::attachWriter(QProcess* process, QProcess::ProcessChannel channel) {
   writers_.push_back(Writer{process, channel});
-  auto signal = channel == QProcess::StandardOutput ? &QProcess::readyReadStandardOutput
-                                                    : &QProcess::readyReadStandardError;
+  auto signal =
+      channel == QProcess::StandardOutput ? &QProcess::readyReadStandardOutput : &QProcess::readyReadStandardError;
   QObject::connect(process, signal, process, [pipe = weak_from_this(), writer = writers_.back()] {
     if (auto alive = pipe.lock()) alive->drain(writer);
   });

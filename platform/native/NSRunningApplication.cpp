@@ -22,10 +22,10 @@ std::string NSRunningApplication::localizedName() const { return MERROWICK_DISPL
 
 void registerRunningApplicationClass() {
   ClassRecord* cls = registerClass(NSRunningApplication::classRecord());
-  addClassMethod(cls, "currentApplication", "@#:",
-                 [](ClassRecord*) { return NSRunningApplication::currentApplication(); });
-  addInstanceMethod(cls, "localizedName", "@@:",
-                    [](NSRunningApplication* self) { return makeString(self->localizedName()); });
+  addClassMethod(cls, "currentApplication",
+                 "@#:", [](ClassRecord*) { return NSRunningApplication::currentApplication(); });
+  addInstanceMethod(cls, "localizedName",
+                    "@@:", [](NSRunningApplication* self) { return makeString(self->localizedName()); });
 }
 
 }  // namespace native

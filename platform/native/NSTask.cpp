@@ -129,8 +129,7 @@ void NSTask::abandonProcess() {
   process->disconnect();
   QObject::connect(process, &QProcess::readyReadStandardOutput, process,
                    [process] { process->readAllStandardOutput(); });
-  QObject::connect(process, &QProcess::readyReadStandardError, process,
-                   [process] { process->readAllStandardError(); });
+  QObject::connect(process, &QProcess::readyReadStandardError, process, [process] { process->readAllStandardError(); });
   abandonedProcesses().insert(process);
   QObject::connect(process, &QProcess::finished, process, [process] {
     abandonedProcesses().erase(process);

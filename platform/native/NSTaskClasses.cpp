@@ -69,8 +69,8 @@ void registerFileHandle() {
   ClassRecord* cls = registerClass(NSFileHandle::classRecord(), "NSObject");
   addInstanceMethod(cls, "readDataToEndOfFile", "@@:", [](NSFileHandle* self) {
     QByteArray bytes = self->readDataToEndOfFile();
-    return autoreleased(corefoundation::CFDataCreate(nullptr, reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                                     bytes.size()));
+    return autoreleased(
+        corefoundation::CFDataCreate(nullptr, reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size()));
   });
 }
 

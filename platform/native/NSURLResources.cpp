@@ -1,7 +1,7 @@
 #include "platform/native/NSURLResources.h"
 
-#include <cstring>
 #include <sys/stat.h>
+#include <cstring>
 
 #include "platform/corefoundation/CFError.h"
 #include "platform/corefoundation/CFURL.h"

@@ -90,8 +90,10 @@ void registerWorkspaceClass() {
     corefoundation::CFErrorRef error = nullptr;
     std::string type = self->typeOfFile(stringArgument(path, selectorNamed("typeOfFile:error:")), &error);
     if (error) {
-      if (errorOut) *static_cast<Object**>(errorOut) = autorelease(error);
-      else corefoundation::CFRelease(error);
+      if (errorOut)
+        *static_cast<Object**>(errorOut) = autorelease(error);
+      else
+        corefoundation::CFRelease(error);
       return Value();
     }
     return Value(makeString(type));

@@ -56,9 +56,7 @@ framework::ObjCException toObjCException(const NativeException& e) {
 namespace {
 
 // Core Foundation raises through the registry from its start on.
-void raiseFromCoreFoundation(const std::string& name, const std::string& reason) {
-  raiseNativeException(name, reason);
-}
+void raiseFromCoreFoundation(const std::string& name, const std::string& reason) { raiseNativeException(name, reason); }
 
 NSException* exceptionOf(const Value& self, SEL cmd) {
   auto* exception = self.objectAs<NSException>();

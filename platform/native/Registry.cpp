@@ -88,8 +88,7 @@ std::string addressText(const void* p) {
 [[noreturn]] void raiseUnrecognized(const Value& self, SEL selector) {
   if (ClassRecord* cls = self.classValue())
     raiseNativeException(kNSInvalidArgumentException, "+[" + cls->name + " " + selectorName(selector) +
-                                                          "]: unrecognized selector sent to class " +
-                                                          addressText(cls));
+                                                          "]: unrecognized selector sent to class " + addressText(cls));
   Object* object = self.object();
   raiseNativeException(kNSInvalidArgumentException, "-[" + object->className() + " " + selectorName(selector) +
                                                         "]: unrecognized selector sent to instance " +
@@ -108,8 +107,7 @@ Value invoke(const Implementation& imp, const std::string& types, const Value& s
   if (types.empty()) return imp(self, selector, args);
   std::vector<char> kinds = typeKinds(types);
   Arguments coerced = args;
-  for (size_t i = 0; i < coerced.size() && i + 3 < kinds.size(); ++i)
-    coerced[i] = coerceTo(kinds[i + 3], coerced[i]);
+  for (size_t i = 0; i < coerced.size() && i + 3 < kinds.size(); ++i) coerced[i] = coerceTo(kinds[i + 3], coerced[i]);
   Value result = imp(self, selector, coerced);
   return kinds.empty() ? result : coerceTo(kinds[0], result);
 }
@@ -121,8 +119,7 @@ void raiseWrongReceiver(SEL cmd, const Value& self) {
   std::string what = self.classValue() ? "class " + self.classValue()->name
                      : self.object()   ? "instance of " + self.object()->className()
                                        : "nil";
-  raiseNativeException(kNSInvalidArgumentException,
-                       selectorName(cmd) + ": receiver of the wrong kind (" + what + ")");
+  raiseNativeException(kNSInvalidArgumentException, selectorName(cmd) + ": receiver of the wrong kind (" + what + ")");
 }
 }  // namespace detail
 
@@ -239,7 +236,8 @@ Object* allocateInstance(ClassRecord* cls) {
         break;
       }
   }
-  if (!allocator) raiseNativeException(kNSInvalidArgumentException, "+[" + cls->name + " alloc]: class cannot make instances");
+  if (!allocator)
+    raiseNativeException(kNSInvalidArgumentException, "+[" + cls->name + " alloc]: class cannot make instances");
   Object* object = allocator();
   if (!own && object) object->setClassRecord(cls);
   return object;
@@ -336,8 +334,7 @@ Value sendMessage(const Value& receiver, SEL selector, const Arguments& args) {
   else if (Object* object = self.object())
     imp = instanceMethodFor(object->classRecord(), selector, &types);
   else
-    raiseNativeException(kNSInvalidArgumentException,
-                         selectorName(selector) + ": the receiver is no object");
+    raiseNativeException(kNSInvalidArgumentException, selectorName(selector) + ": the receiver is no object");
   if (!imp) raiseUnrecognized(self, selector);
   return invoke(imp, types, self, selector, args);
 }

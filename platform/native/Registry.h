@@ -93,7 +93,7 @@ class Value {
   Value(T* object) : tag_(Tag::Object) {  // NOLINT
     u_.object = static_cast<native::Object*>(const_cast<std::remove_const_t<T>*>(object));
   }
-  Value(ClassRecord* cls) : tag_(Tag::Class) { u_.cls = cls; }    // NOLINT
+  Value(ClassRecord* cls) : tag_(Tag::Class) { u_.cls = cls; }      // NOLINT
   Value(SEL selector) : tag_(Tag::Selector) { u_.sel = selector; }  // NOLINT
   Value(bool b) : tag_(Tag::Boolean) { u_.b = b; }                  // NOLINT
   // Integers: signed ones up to 32 bits are Int32, wider ones and unsigned
@@ -108,8 +108,8 @@ class Value {
       u_.i64 = int64_t(i);
     }
   }
-  Value(float f) : tag_(Tag::Float) { u_.f = f; }     // NOLINT
-  Value(double d) : tag_(Tag::Double) { u_.d = d; }   // NOLINT
+  Value(float f) : tag_(Tag::Float) { u_.f = f; }                         // NOLINT
+  Value(double d) : tag_(Tag::Double) { u_.d = d; }                       // NOLINT
   Value(Structure s) : tag_(Tag::Structure), structure_(std::move(s)) {}  // NOLINT
   // A text is no value: make an NSString (Foundation.h) instead.
   Value(const char*) = delete;
@@ -134,7 +134,9 @@ class Value {
   // The object; nil for any other tag.
   native::Object* object() const { return tag_ == Tag::Object ? u_.object : nullptr; }
   template <class T>
-  T* objectAs() const { return dynamic_cast<T*>(object()); }
+  T* objectAs() const {
+    return dynamic_cast<T*>(object());
+  }
   // The class; nil for any other tag.
   ClassRecord* classValue() const { return tag_ == Tag::Class ? u_.cls : nullptr; }
   SEL selector() const { return tag_ == Tag::Selector ? u_.sel : nullptr; }
@@ -303,8 +305,7 @@ Value sendMessage(const Value& receiver, const std::string& selector, const Argu
 Value guardedSend(const Value& receiver, const std::string& selector, const Arguments& args = {});
 // The same to the class of that name, looked up at the call (no class: the
 // zero value, nothing runs).
-Value guardedSendToClass(const std::string& className, const std::string& selector,
-                         const Arguments& args = {});
+Value guardedSendToClass(const std::string& className, const std::string& selector, const Arguments& args = {});
 
 // Runs `body` the way guardedSend runs a send: a native exception raised in
 // it (by a direct Core Foundation or AppKit call) becomes ObjCException.

@@ -35,10 +35,8 @@ bool isNumericTag(Value::Tag tag) {
     case Value::Tag::Int64:
     case Value::Tag::Float:
     case Value::Tag::Double:
-    case Value::Tag::Boolean:
-      return true;
-    default:
-      return false;
+    case Value::Tag::Boolean: return true;
+    default: return false;
   }
 }
 
@@ -58,11 +56,20 @@ std::vector<char> typeKinds(const std::string& types) {
 
 bool isNumericKind(char kind) {
   switch (kind) {
-    case 'c': case 'C': case 's': case 'S': case 'i': case 'I': case 'l': case 'L':
-    case 'q': case 'Q': case 'f': case 'd': case 'B':
-      return true;
-    default:
-      return false;
+    case 'c':
+    case 'C':
+    case 's':
+    case 'S':
+    case 'i':
+    case 'I':
+    case 'l':
+    case 'L':
+    case 'q':
+    case 'Q':
+    case 'f':
+    case 'd':
+    case 'B': return true;
+    default: return false;
   }
 }
 
@@ -73,20 +80,19 @@ Value coerceTo(char kind, const Value& value) {
     case 'c':
       if (value.tag() == Value::Tag::Boolean) return value;
       return Value(value.int32Value());
-    case 'C': case 's': case 'S': case 'i': case 'l':
-      return Value(value.int32Value());
-    case 'I': case 'L':
-      return Value::int64(int64_t(uint32_t(value.int64Value())));
-    case 'q': case 'Q':
-      return Value::int64(value.int64Value());
-    case 'f':
-      return Value(value.floatValue());
-    case 'd':
-      return Value(value.doubleValue());
-    case 'B':
-      return Value(value.boolValue());
-    default:
-      return value;
+    case 'C':
+    case 's':
+    case 'S':
+    case 'i':
+    case 'l': return Value(value.int32Value());
+    case 'I':
+    case 'L': return Value::int64(int64_t(uint32_t(value.int64Value())));
+    case 'q':
+    case 'Q': return Value::int64(value.int64Value());
+    case 'f': return Value(value.floatValue());
+    case 'd': return Value(value.doubleValue());
+    case 'B': return Value(value.boolValue());
+    default: return value;
   }
 }
 

@@ -17,12 +17,12 @@
 
 namespace {
 
-#define CHILD_CHECK(condition)                                               \
-  do {                                                                       \
-    if (!(condition)) {                                                      \
+#define CHILD_CHECK(condition)                                                     \
+  do {                                                                             \
+    if (!(condition)) {                                                            \
       std::fprintf(stderr, "%s:%d: failed: %s\n", __FILE__, __LINE__, #condition); \
-      return 1;                                                              \
-    }                                                                        \
+      return 1;                                                                    \
+    }                                                                              \
   } while (0)
 
 // A host whose resolver can hide callbacks and counts the look-ups.
@@ -70,8 +70,7 @@ struct ScenarioHost {
     reinterpret_cast<BlockBridgeReleaseBlockFunction>(module->methods[1].function)(block);
   }
   static intptr_t callBlock(void* block, void* argument) {
-    return reinterpret_cast<intptr_t (*)(void*, void*)>(static_cast<BlockBridgeBlock*>(block)->invoke)(block,
-                                                                                                     argument);
+    return reinterpret_cast<intptr_t (*)(void*, void*)>(static_cast<BlockBridgeBlock*>(block)->invoke)(block, argument);
   }
 };
 

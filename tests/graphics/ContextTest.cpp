@@ -81,7 +81,8 @@ TEST(Context, RefusedBitmapsGiveNilSilently) {
       {"negative height", 100, -5, RAWCoreGraphics::kCGImageAlphaNoneSkipLast, 8},
       {"negative bits", 100, 50, RAWCoreGraphics::kCGImageAlphaNoneSkipLast, -8},
   };
-  for (const Row& row : rows) EXPECT_EQ(createContext(row.width, row.height, row.alpha, row.bits, nullptr), nullptr) << row.name;
+  for (const Row& row : rows)
+    EXPECT_EQ(createContext(row.width, row.height, row.alpha, row.bits, nullptr), nullptr) << row.name;
   EXPECT_TRUE(log.lines().empty());
 }
 

@@ -32,7 +32,8 @@ TEST_F(CoreFoundationTypes, ColorValueTruncatesEachChannelByTheColourModel) {
       {"grey", cg::CGColorCreateGenericGray(0.5f, 1), framework::Color::rgb(127, 127, 127)},
       {"translucent RGB stays opaque", cg::CGColorCreateGenericRGB(0.2f, 0.4f, 0.6f, 0.5f),
        framework::Color::rgb(51, 102, 153)},
-      {"out of range saturates", cg::CGColorCreateGenericRGB(1.5f, -0.5f, 0.999f, 1), framework::Color::rgb(255, 0, 254)},
+      {"out of range saturates", cg::CGColorCreateGenericRGB(1.5f, -0.5f, 0.999f, 1),
+       framework::Color::rgb(255, 0, 254)},
   };
   for (const auto& row : rows) {
     CGColor color(row.color, false);

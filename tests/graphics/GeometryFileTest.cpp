@@ -107,15 +107,44 @@ TEST(GeometryFiles, FourByteRealsOfForeignBinaryFilesReadAsTheExactFloats) {
   }
   const uint8_t offsetTable = uint8_t(bytes.size());
   bytes.insert(bytes.end(), offsets.begin(), offsets.end());
-  const uint8_t trailer[32] = {0, 0, 0, 0, 0, 0, /*offset size*/ 1, /*reference size*/ 1,
-                               0, 0, 0, 0, 0, 0, 0, /*objects*/ 5,
-                               0, 0, 0, 0, 0, 0, 0, /*top object*/ 0,
-                               0, 0, 0, 0, 0, 0, 0, offsetTable};
+  const uint8_t trailer[32] = {0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               /*offset size*/ 1,
+                               /*reference size*/ 1,
+                               0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               /*objects*/ 5,
+                               0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               /*top object*/ 0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               offsetTable};
   bytes.insert(bytes.end(), std::begin(trailer), std::end(trailer));
 
   testing_support::TempDir folder;
   const std::string path = folder.file("foreign.plist");
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 
   const CFArrayPtr array = CoreFoundation::wrapperCast<CFArray>(
       CoreFoundation::CFTypeReadFromDisk(framework::FolderItem::create(path), kBinary));

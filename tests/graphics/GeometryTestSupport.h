@@ -62,8 +62,7 @@ inline std::vector<float> fieldsOfRect(const CoreGraphics::rect& r) { return {r.
 inline void expectSameBits(const std::vector<float>& actual, const std::vector<float>& expected,
                            const std::string& what) {
   ASSERT_EQ(actual.size(), expected.size()) << what;
-  for (size_t i = 0; i < expected.size(); ++i)
-    EXPECT_EQ(bits(actual[i]), bits(expected[i])) << what << " field " << i;
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(bits(actual[i]), bits(expected[i])) << what << " field " << i;
 }
 
 // A saved array on its way back (memory gives the array itself).

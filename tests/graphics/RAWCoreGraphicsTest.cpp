@@ -66,10 +66,8 @@ TEST(RAWCoreGraphics, RefusedBitmapsLogOnce) {
     int32_t bits;
     bool hasAlpha;
   } rows[] = {
-      {"30000 x 30000", 30000, 30000, rgb.ref, 16, false},
-      {"zero height", 100, 0, rgb.ref, 8, true},
-      {"negative width", -100, 50, rgb.ref, 8, true},
-      {"grey 16 with alpha", 100, 50, grey.ref, 16, true},
+      {"30000 x 30000", 30000, 30000, rgb.ref, 16, false}, {"zero height", 100, 0, rgb.ref, 8, true},
+      {"negative width", -100, 50, rgb.ref, 8, true},      {"grey 16 with alpha", 100, 50, grey.ref, 16, true},
       {"no colour space", 100, 50, nullptr, 8, true},
   };
   for (const Row& row : rows) {

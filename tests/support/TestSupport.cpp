@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -7,8 +9,6 @@
 #include <QThread>
 #include <cstdlib>
 #include <ctime>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace testing_support {
 

@@ -53,7 +53,7 @@ class UnhandledProbe {
   UnhandledProbe(const UnhandledProbe&) = delete;
   UnhandledProbe& operator=(const UnhandledProbe&) = delete;
 
-  std::vector<std::string> seen;        // "<class name>: <message>"
+  std::vector<std::string> seen;  // "<class name>: <message>"
   std::vector<std::string> classNames;
   std::vector<std::string> messages;
 

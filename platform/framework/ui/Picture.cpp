@@ -5,8 +5,7 @@
 namespace framework::ui {
 
 Picture::Picture(int32_t width, int32_t height) {
-  if (width < 1 || height < 1)
-    throw InvalidArgumentException("Picture.Constructor the size must be at least 1 by 1");
+  if (width < 1 || height < 1) throw InvalidArgumentException("Picture.Constructor the size must be at least 1 by 1");
   image_ = std::make_shared<QImage>(width, height, QImage::Format_ARGB32);
   image_->fill(Qt::transparent);
 }

@@ -35,7 +35,8 @@ native::ClassRecord* nativeSliderClass() {
 
 }  // namespace
 
-Slider::Slider(QWidget* parent) : QSlider(Qt::Horizontal, parent), control_(new NativeSlider(nativeSliderClass(), this)) {}
+Slider::Slider(QWidget* parent)
+    : QSlider(Qt::Horizontal, parent), control_(new NativeSlider(nativeSliderClass(), this)) {}
 
 Slider::~Slider() { control_->release(); }
 

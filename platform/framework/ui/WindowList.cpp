@@ -47,11 +47,9 @@ class WindowTracker : public QObject {
       case QEvent::WindowActivate:
       case QEvent::Close:
       case QEvent::Hide:
-        if (auto* window = dynamic_cast<Window*>(watched); window && window->isWindow())
-          track(window, event->type());
+        if (auto* window = dynamic_cast<Window*>(watched); window && window->isWindow()) track(window, event->type());
         break;
-      default:
-        break;
+      default: break;
     }
     return false;
   }

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "platform/framework/Exceptions.h"
 #include "bridge/cf/CFArray.h"
 #include "bridge/cf/CFData.h"
 #include "bridge/cf/CFDictionary.h"
@@ -16,6 +15,7 @@
 #include "platform/corefoundation/CFNumber.h"
 #include "platform/framework/Collection.h"
 #include "platform/framework/Dictionary.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/MemoryBlock.h"
 

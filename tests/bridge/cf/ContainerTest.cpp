@@ -1,12 +1,12 @@
 // The container wrappers' own operations.
 #include <gtest/gtest.h>
 
-#include "platform/framework/Exceptions.h"
 #include "bridge/cf/CFArray.h"
 #include "bridge/cf/CFDictionary.h"
 #include "bridge/cf/CFNumber.h"
 #include "bridge/cf/CoreFoundation.h"
 #include "platform/corefoundation/CFDictionary.h"
+#include "platform/framework/Exceptions.h"
 
 namespace cf = corefoundation;
 using framework::String;

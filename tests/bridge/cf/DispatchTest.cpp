@@ -1,7 +1,6 @@
 // The type dispatch: each Core Foundation type gives its wrapper class.
 #include <gtest/gtest.h>
 
-#include "platform/framework/Exceptions.h"
 #include "bridge/cf/CFBundle.h"
 #include "bridge/cf/CFDictionary.h"
 #include "bridge/cf/CFTimeZone.h"
@@ -18,6 +17,7 @@
 #include "platform/corefoundation/CFTimeZone.h"
 #include "platform/corefoundation/CFURL.h"
 #include "platform/corefoundation/CFUUID.h"
+#include "platform/framework/Exceptions.h"
 
 namespace cf = corefoundation;
 

@@ -3,16 +3,16 @@
 
 #include <cstdlib>
 
-#include "platform/framework/Exceptions.h"
+#include "BuildConfig.h"
 #include "bridge/cf/CFBundle.h"
 #include "bridge/cf/CFLocale.h"
 #include "bridge/cf/CFNumber.h"
 #include "bridge/cf/CFURL.h"
 #include "bridge/cf/CoreFoundation.h"
-#include "BuildConfig.h"
 #include "platform/corefoundation/CFArray.h"
 #include "platform/corefoundation/CFDictionary.h"
 #include "platform/corefoundation/CFNumber.h"
+#include "platform/framework/Exceptions.h"
 #include "tests/support/TestSupport.h"
 
 namespace cf = corefoundation;

@@ -3,7 +3,6 @@
 
 #include <functional>
 
-#include "platform/framework/Exceptions.h"
 #include "bridge/cf/CFArray.h"
 #include "bridge/cf/CFBoolean.h"
 #include "bridge/cf/CFData.h"
@@ -14,6 +13,7 @@
 #include "platform/corefoundation/CFData.h"
 #include "platform/corefoundation/CFNumber.h"
 #include "platform/corefoundation/CFString.h"
+#include "platform/framework/Exceptions.h"
 
 namespace cf = corefoundation;
 

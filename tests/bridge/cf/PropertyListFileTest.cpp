@@ -1,7 +1,7 @@
 // Property-list files through the stream wrappers: round trips with either
 // format code, failures that keep the old file, and unreadable files.
-#include <gtest/gtest.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -40,8 +40,8 @@ void put(cf::CFMutableDictionaryRef dict, const char* key, cf::CFTypeRef value) 
 }
 
 CFDictionaryPtr sample() {
-  cf::CFMutableDictionaryRef dict =
-      cf::CFDictionaryCreateMutable(nullptr, 0, &cf::kCFTypeDictionaryKeyCallBacks, &cf::kCFTypeDictionaryValueCallBacks);
+  cf::CFMutableDictionaryRef dict = cf::CFDictionaryCreateMutable(nullptr, 0, &cf::kCFTypeDictionaryKeyCallBacks,
+                                                                  &cf::kCFTypeDictionaryValueCallBacks);
   int32_t minusSeven = -7;
   double tenth = 0.1;
   float single = 1.5f;
@@ -54,8 +54,8 @@ CFDictionaryPtr sample() {
   const uint8_t raw[] = {'a', 0, 'b', 0};
   put(dict, "thumbnail", cf::CFDataCreate(nullptr, raw, sizeof raw));
   cf::CFMutableArrayRef pages = cf::CFArrayCreateMutable(nullptr, 0, &cf::kCFTypeArrayCallBacks);
-  cf::CFMutableDictionaryRef page =
-      cf::CFDictionaryCreateMutable(nullptr, 0, &cf::kCFTypeDictionaryKeyCallBacks, &cf::kCFTypeDictionaryValueCallBacks);
+  cf::CFMutableDictionaryRef page = cf::CFDictionaryCreateMutable(nullptr, 0, &cf::kCFTypeDictionaryKeyCallBacks,
+                                                                  &cf::kCFTypeDictionaryValueCallBacks);
   put(page, "id", cf::CFStringCreateWithUTF8("front"));
   cf::CFArrayAppendValue(pages, page);
   cf::CFRelease(page);
@@ -111,7 +111,8 @@ TEST(PropertyListFiles, FailuresKeepTheOldFileAndLeaveNoTemporaryFile) {
   CFDictionaryPtr good = sample();
   auto withURL = sample();
   cf::CFStringRef text = cf::CFStringCreateWithUTF8("file:///tmp/card");
-  put(static_cast<cf::CFMutableDictionaryRef>(withURL->Handle()), "link", cf::CFURLCreateWithString(nullptr, text, nullptr));
+  put(static_cast<cf::CFMutableDictionaryRef>(withURL->Handle()), "link",
+      cf::CFURLCreateWithString(nullptr, text, nullptr));
   cf::CFRelease(text);
 
   enum Setup { kOldFile, kReadOnlyFile, kFolderAtTarget, kMissingFolder, kNilItem };
@@ -164,7 +165,8 @@ TEST(PropertyListFiles, AWriteCutOffMidwayLeavesTheOldFile) {
     cf::CFMutableDictionaryRef dict = cf::CFDictionaryCreateMutable(nullptr, 0, &cf::kCFTypeDictionaryKeyCallBacks,
                                                                     &cf::kCFTypeDictionaryValueCallBacks);
     put(dict, "data", cf::CFDataCreate(nullptr, big.data(), cf::CFIndex(big.size())));
-    std::string text = CoreFoundation::CFTypeWriteToDisk(CFDictionary::Create(dict, false), FolderItem::create(path), 200).toUTF8();
+    std::string text =
+        CoreFoundation::CFTypeWriteToDisk(CFDictionary::Create(dict, false), FolderItem::create(path), 200).toUTF8();
     return text.empty() ? 1 : 0;
   });
   EXPECT_EQ(result, 0);
@@ -177,7 +179,8 @@ TEST(PropertyListFiles, UnreadableFilesGiveNil) {
   auto file = FolderItem::create(dir.file("card.plist"));
   ASSERT_EQ(CoreFoundation::CFTypeWriteToDisk(sample(), file, 200).bytes(), "");
   std::string binary = contents(file->nativePath());
-  const std::string selfArray("bplist00\xA1\x00\x08\0\0\0\0\0\0\x01\x01\0\0\0\0\0\0\0\x01\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x0A", 42);
+  const std::string selfArray(
+      "bplist00\xA1\x00\x08\0\0\0\0\0\0\x01\x01\0\0\0\0\0\0\0\x01\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x0A", 42);
   struct {
     const char* name;
     std::string bytes;

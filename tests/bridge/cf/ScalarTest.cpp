@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "platform/framework/Exceptions.h"
 #include "bridge/cf/CFData.h"
 #include "bridge/cf/CFDate.h"
 #include "bridge/cf/CFNumber.h"
@@ -11,6 +10,7 @@
 #include "bridge/cf/CFUUID.h"
 #include "platform/corefoundation/CFDate.h"
 #include "platform/corefoundation/CFNumber.h"
+#include "platform/framework/Exceptions.h"
 #include "tests/support/TestSupport.h"
 
 namespace cf = corefoundation;
@@ -155,7 +155,8 @@ TEST(CFUUIDWrapper, StandardTextForm) {
     if (i == 8 || i == 13 || i == 18 || i == 23) {
       EXPECT_EQ(text[i], '-') << text;
     } else {
-      EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(text[i])) && !std::islower(static_cast<unsigned char>(text[i])))
+      EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(text[i])) &&
+                  !std::islower(static_cast<unsigned char>(text[i])))
           << text;
     }
   }

@@ -53,8 +53,10 @@ TEST_F(TypeIdentifiers, FilesGetIdentifiersAndKinds) {
     auto item = FolderItem::create(dir_.file(c.name));
     UTTypePtr type = UTType::CreateWithFile(item);
     std::string identifier = text(type);
-    if (c.identifier == "dyn.") EXPECT_EQ(identifier.rfind("dyn.", 0), 0u) << identifier;
-    else EXPECT_EQ(identifier, c.identifier);
+    if (c.identifier == "dyn.")
+      EXPECT_EQ(identifier.rfind("dyn.", 0), 0u) << identifier;
+    else
+      EXPECT_EQ(identifier, c.identifier);
     if (type) {
       EXPECT_EQ(text(type->Extension()), c.extension);
       EXPECT_EQ(text(type->MacType()), "");

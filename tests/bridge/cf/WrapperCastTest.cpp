@@ -26,7 +26,8 @@ TEST(WrapperCast, ASettingOfAnotherTypeReadAsAnArrayRaisesTheCastError) {
                framework::TypeMismatchException);
 
   EXPECT_EQ(CoreFoundation::wrapperCast<CFArray>(CoreFoundation::CFValue(settings, "missing", nullptr)), nullptr);
-  const CFArrayPtr drawRect = CoreFoundation::wrapperCast<CFArray>(CoreFoundation::CFValue(settings, "drawRect", nullptr));
+  const CFArrayPtr drawRect =
+      CoreFoundation::wrapperCast<CFArray>(CoreFoundation::CFValue(settings, "drawRect", nullptr));
   ASSERT_NE(drawRect, nullptr);
   EXPECT_EQ(drawRect->Handle(), drawRectItems->Handle());
   EXPECT_NE(CoreFoundation::wrapperCast<CFDictionary>(CoreFoundation::CFValue(settings, "docSettings", nullptr)),

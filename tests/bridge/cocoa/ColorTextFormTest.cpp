@@ -26,7 +26,8 @@ uint32_t bits(float f) {
 // Calibrated RGB components equal bit for bit; "" or what differs.
 std::string differenceFrom(const NSColorPtr& color, RGBA expected) {
   if (!color) return "no colour";
-  if (color->colorSpaceName().toUTF8() != "NSCalibratedRGBColorSpace") return "space " + color->colorSpaceName().toUTF8();
+  if (color->colorSpaceName().toUTF8() != "NSCalibratedRGBColorSpace")
+    return "space " + color->colorSpaceName().toUTF8();
   const std::vector<float> got = color->getComponents();
   const float want[] = {expected.r, expected.g, expected.b, expected.a};
   if (got.size() != 4) return std::to_string(got.size()) + " components";
@@ -50,16 +51,26 @@ struct RoundTrip {
 std::vector<RoundTrip> roundTrips() {
   const float c = 0.2f, m = 0.4f, y = 0.6f, k = 0.1f;
   return {
-      {"calibrated RGBA", NSColor::colorWithCalibratedRedGreenBlueAlpha(1, 0.5019608f, 0, 1),
-       "NSColor{NSCalibratedRGBColorSpace 4 1 0.5019608 0 1}", {1, 0.5019608f, 0, 1}},
-      {"short and tiny components", NSColor::colorWithCalibratedRedGreenBlueAlpha(0.1f, 1e-7f, 0.33333334f, 1),
-       "NSColor{NSCalibratedRGBColorSpace 4 0.1 1e-07 0.33333334 1}", {0.1f, 1e-7f, 0.33333334f, 1}},
-      {"device RGB", inSpace(NSColorSpace::deviceRGBColorSpace(), {0.25f, 0.7f, 0.75f, 0.5f}),
-       "NSColor{NSDeviceRGBColorSpace 4 0.25 0.7 0.75 0.5}", {0.25f, 0.7f, 0.75f, 0.5f}},
-      {"calibrated white", NSColor::colorWithCalibratedWhite(0.5f, 1), "NSColor{NSCalibratedWhiteColorSpace 2 0.5 1}",
+      {"calibrated RGBA",
+       NSColor::colorWithCalibratedRedGreenBlueAlpha(1, 0.5019608f, 0, 1),
+       "NSColor{NSCalibratedRGBColorSpace 4 1 0.5019608 0 1}",
+       {1, 0.5019608f, 0, 1}},
+      {"short and tiny components",
+       NSColor::colorWithCalibratedRedGreenBlueAlpha(0.1f, 1e-7f, 0.33333334f, 1),
+       "NSColor{NSCalibratedRGBColorSpace 4 0.1 1e-07 0.33333334 1}",
+       {0.1f, 1e-7f, 0.33333334f, 1}},
+      {"device RGB",
+       inSpace(NSColorSpace::deviceRGBColorSpace(), {0.25f, 0.7f, 0.75f, 0.5f}),
+       "NSColor{NSDeviceRGBColorSpace 4 0.25 0.7 0.75 0.5}",
+       {0.25f, 0.7f, 0.75f, 0.5f}},
+      {"calibrated white",
+       NSColor::colorWithCalibratedWhite(0.5f, 1),
+       "NSColor{NSCalibratedWhiteColorSpace 2 0.5 1}",
        {0.5f, 0.5f, 0.5f, 1}},
-      {"device CMYK", inSpace(NSColorSpace::deviceCMYKColorSpace(), {c, m, y, k, 1}),
-       "NSColor{NSDeviceCMYKColorSpace 5 0.2 0.4 0.6 0.1 1}", {(1 - c) * (1 - k), (1 - m) * (1 - k), (1 - y) * (1 - k), 1}},
+      {"device CMYK",
+       inSpace(NSColorSpace::deviceCMYKColorSpace(), {c, m, y, k, 1}),
+       "NSColor{NSDeviceCMYKColorSpace 5 0.2 0.4 0.6 0.1 1}",
+       {(1 - c) * (1 - k), (1 - m) * (1 - k), (1 - y) * (1 - k), 1}},
   };
 }
 
@@ -116,7 +127,7 @@ TEST(ColorTextForm, TheReaderFollowsItsRulesToTheLetter) {
       {"{NSCalibratedRGBColorSpace 4 0 1 0 1}", {0, 1, 0, 1}, nullptr, false},
       {"NSColor{NSCalibratedRGBColorSpace  4  1  0  0  1}", {1, 0, 0, 1}, nullptr, false},
       {"NSColor{NSCalibratedRGBColorSpace 4   1 0 0 1}", {0, 1, 0, 0}, nullptr, false},  // an empty field shifts
-      {"NSColor{ NSCalibratedRGBColorSpace 4 1 0 0 1}", {}, kComponents, false},     // the name is "", the count 0
+      {"NSColor{ NSCalibratedRGBColorSpace 4 1 0 0 1}", {}, kComponents, false},         // the name is "", the count 0
       {"NSColor{NSCalibratedRGBColorSpace 4 1 0 0 1 }", {1, 0, 0, 1}, nullptr, false},
       {" NSColor{NSCalibratedRGBColorSpace 4 1 0 0 1}", {}, kFormat, false},
       {"NSColor{NSCalibratedRGBColorSpace 4 1 0 0 1}\n", {}, kFormat, false},

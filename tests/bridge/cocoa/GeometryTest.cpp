@@ -16,8 +16,8 @@ using namespace Mervane2015;
 
 float floatAt(const framework::Variant& v, size_t i) {
   const auto& b = v.structureValue().bytes;
-  uint32_t bits = uint32_t(b[i * 4]) | uint32_t(b[i * 4 + 1]) << 8 | uint32_t(b[i * 4 + 2]) << 16 |
-                  uint32_t(b[i * 4 + 3]) << 24;
+  uint32_t bits =
+      uint32_t(b[i * 4]) | uint32_t(b[i * 4 + 1]) << 8 | uint32_t(b[i * 4 + 2]) << 16 | uint32_t(b[i * 4 + 3]) << 24;
   float f;
   std::memcpy(&f, &bits, 4);
   return f;
@@ -38,8 +38,12 @@ TEST(Geometry, NarrowingRoundsToTheNearestSingle) {
   struct Row {
     double in, widened;
   };
-  const Row rows[] = {{0.1, 0.100000001490116119384765625}, {100.7, 100.69999694824219},
-                      {-3.5, -3.5},  {1e39, inf}, {-1e39, -inf}, {3.4028235e38, double(std::numeric_limits<float>::max())}};
+  const Row rows[] = {{0.1, 0.100000001490116119384765625},
+                      {100.7, 100.69999694824219},
+                      {-3.5, -3.5},
+                      {1e39, inf},
+                      {-1e39, -inf},
+                      {3.4028235e38, double(std::numeric_limits<float>::max())}};
   for (const Row& row : rows) {
     TQRect64 back = NSRect64(safeRect(NSMakeRect(row.in, 0, row.in, 1)));
     EXPECT_EQ(back.origin.x, row.widened) << row.in;

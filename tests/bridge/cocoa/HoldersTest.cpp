@@ -25,23 +25,35 @@ class Holders : public ::testing::Test {
 
 TEST_F(Holders, NilObjectsAreLoggedOnceAndNothingIsRaised) {
   Capture log;
-  { CocoaObject holder(nullptr, true); EXPECT_EQ(holder.ID(), nullptr); }
+  {
+    CocoaObject holder(nullptr, true);
+    EXPECT_EQ(holder.ID(), nullptr);
+  }
   Mervane2015::retain(nullptr);
   Mervane2015::release(nullptr);
-  { NSObject holder(nullptr, true); EXPECT_EQ(holder.Handle, nullptr); }
-  EXPECT_EQ(log.lines(), (std::vector<std::string>{"CocoaObject.Constructor NIL OBJECT PASSED IN.",
-                                                    "Mervane2015.retain NIL Reference",
-                                                    "Mervane2015.release reference is NIL"}));
+  {
+    NSObject holder(nullptr, true);
+    EXPECT_EQ(holder.Handle, nullptr);
+  }
+  EXPECT_EQ(log.lines(),
+            (std::vector<std::string>{"CocoaObject.Constructor NIL OBJECT PASSED IN.",
+                                      "Mervane2015.retain NIL Reference", "Mervane2015.release reference is NIL"}));
 }
 
 TEST_F(Holders, EachHolderReleasesExactlyOnce) {
   const int64_t found = array->retainCount();
-  { CocoaObject borrowed(array, true); EXPECT_EQ(array->retainCount(), found + 1); }
+  {
+    CocoaObject borrowed(array, true);
+    EXPECT_EQ(array->retainCount(), found + 1);
+  }
   EXPECT_EQ(array->retainCount(), found);
   { NSObject borrowed(array, true); }
   EXPECT_EQ(array->retainCount(), found);
   array->retain();
-  { NSObject adopted(array, false); EXPECT_EQ(array->retainCount(), found + 1); }
+  {
+    NSObject adopted(array, false);
+    EXPECT_EQ(array->retainCount(), found + 1);
+  }
   EXPECT_EQ(array->retainCount(), found);
   array->retain();
   { CocoaObject adopted(array, false); }
@@ -92,7 +104,8 @@ TEST_F(Holders, NativeIntegerWritesAndUUIDs) {
   EXPECT_THROW(Mervane2015::NSUInteger(block, 5, 1), framework::OutOfBoundsException);
 
   std::string uuid = Mervane2015::CFUUIDCreate().toUTF8();
-  EXPECT_TRUE(std::regex_match(uuid, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}"))) << uuid;
+  EXPECT_TRUE(std::regex_match(uuid, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}")))
+      << uuid;
   EXPECT_NE(Mervane2015::CFUUIDCreate().toUTF8(), uuid);
 }
 

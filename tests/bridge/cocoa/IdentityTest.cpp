@@ -41,10 +41,8 @@ TEST(Mervane2015Identity, NamesLoseTheirFirstDebugPart) {
     const char* name;
     const char* expected;
   } cases[] = {
-      {"Merrowick.debug", "Merrowick"},
-      {"Merrowick.debug Beta", "Merrowick Beta"},
-      {"Merrowick.DeBuG", "Merrowick"},
-      {"Merrowick.debug.debug", "Merrowick.debug"},
+      {"Merrowick.debug", "Merrowick"}, {"Merrowick.debug Beta", "Merrowick Beta"},
+      {"Merrowick.DeBuG", "Merrowick"}, {"Merrowick.debug.debug", "Merrowick.debug"},
       {"Merrowick", "Merrowick"},
   };
   for (const auto& c : cases) EXPECT_EQ(Mervane2015::withoutDebugPart(c.name).toUTF8(), c.expected) << c.name;
@@ -72,8 +70,8 @@ TEST(Mervane2015Identity, AtLeastOrdersWholeVersions) {
   for (const auto& c : cases) {
     for (size_t i = 0; i < asked.size(); ++i) {
       EXPECT_EQ(Mervane2015::isVersionAtLeast(c.running, asked[i][0], asked[i][1], asked[i][2]), c.answers[i])
-          << c.running.majorVersion << "." << c.running.minorVersion << " asked " << asked[i][0] << "."
-          << asked[i][1] << "." << asked[i][2];
+          << c.running.majorVersion << "." << c.running.minorVersion << " asked " << asked[i][0] << "." << asked[i][1]
+          << "." << asked[i][2];
     }
   }
   auto running = Mervane2015::operatingSystemVersion();

@@ -18,9 +18,7 @@ using testing_support::TempDir;
 
 namespace {
 
-void writeBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string readBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -113,7 +111,9 @@ TEST(JSONFile, IndentedWriteReadsBackWithTheSameNamesAndValues) {
   TempDir dir;
   auto target = FolderItem::create(dir.file("view.json"));
   auto item = settingsItem();
-  item->setValue("title", "Gr\xC3\xBC\xC3\x9F" "e \"1\"");
+  item->setValue("title",
+                 "Gr\xC3\xBC\xC3\x9F"
+                 "e \"1\"");
   ASSERT_TRUE(TQ_Sandbox_Kit::writeToFile(item, target, false));
   EXPECT_NE(readBytes(target->nativePath()).find("\n  \"zoom\": 1.5"), std::string::npos);
 
@@ -132,7 +132,9 @@ TEST(JSONFile, JSONItemFromFileReadsOnlyJSONFiles) {
   writeBytes(dir.file("empty.json"), "");
   writeBytes(dir.file("blank.json"), " \n\t ");
   writeBytes(dir.file("broken.json"), "{\"zoom\":");
-  writeBytes(dir.file("latin1.json"), "{\"name\":\"Gr\xFC\xDF" "e\"}");
+  writeBytes(dir.file("latin1.json"),
+             "{\"name\":\"Gr\xFC\xDF"
+             "e\"}");
   writeBytes(dir.file("good.json"), "{\"zoom\":2}");
   fs::create_directory(dir.file("folder.json"));
   const struct {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "bridge/cocoa/Mervane2015Files.h"
+#include "bridge/cocoa/Mervane2015Messaging.h"
 #include "bridge/cocoa/Mervane2015NSObjectRef.h"
 #include "bridge/cocoa/Mervane2015VelaValue.h"
 #include "platform/corefoundation/AtomicFile.h"
@@ -19,7 +20,6 @@
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
-#include "bridge/cocoa/Mervane2015Messaging.h"
 #include "platform/native/Foundation.h"
 #include "platform/native/NSDocument.h"
 #include "platform/native/Registry.h"

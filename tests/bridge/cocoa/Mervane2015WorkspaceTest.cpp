@@ -156,11 +156,8 @@ TEST(Mervane2015Workspace, PreviewImageFitsUprightAndNeverEnlarges) {
     double size, scale;
     int width, height;
   } rows[] = {
-      {"wide.jpg", 64, 1, 64, 32},
-      {"wide.jpg", 64, 2, 128, 64},
-      {"small.jpg", 64, 1, 32, 16},
-      {"rotated.jpg", 64, 1, 32, 64},
-      {"card.mwcard", 64, 1, 64, 32},
+      {"wide.jpg", 64, 1, 64, 32},    {"wide.jpg", 64, 2, 128, 64},   {"small.jpg", 64, 1, 32, 16},
+      {"rotated.jpg", 64, 1, 32, 64}, {"card.mwcard", 64, 1, 64, 32},
   };
   for (const Row& row : rows) {
     QImage image = pixelsOf(Mervane2015::previewImage(FolderItem::create(tmp.file(row.file)), row.size, row.scale));

@@ -44,8 +44,8 @@ TEST(Messaging, ProgramExceptionsFromRunTimeMethodsPassUnchanged) {
   native::ClassRecord* cls = native::allocateClassPair(native::classNamed("NSObject"), "MessagingTestThrower");
   ASSERT_NE(cls, nullptr);
   native::addMethod(cls, "fail", "v@:", native::implementation([](native::Object*) {
-    throw framework::IOException("disk full", 28);
-  }));
+                      throw framework::IOException("disk full", 28);
+                    }));
   native::registerClassPair(cls);
   native::AutoreleasePool pool;
   native::Object* thrower = native::autorelease(native::guardedSend(cls, "new").object());

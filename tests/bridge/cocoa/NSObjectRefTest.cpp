@@ -24,7 +24,9 @@ std::string text(native::Object* o) { return native::stringText(o); }
 int numberType(native::Object* o) {
   return int(corefoundation::CFNumberGetType(static_cast<corefoundation::CFNumberRef>(o)));
 }
-native::Object* at(native::Object* array, int64_t i) { return send(array, "objectAtIndex:", {native::Value::int64(i)}).object(); }
+native::Object* at(native::Object* array, int64_t i) {
+  return send(array, "objectAtIndex:", {native::Value::int64(i)}).object();
+}
 int64_t count(native::Object* o) { return send(o, "count").int64Value(); }
 
 Variant arrayOf(int32_t kind, std::vector<Variant> items) { return Variant::array(kind, std::move(items)); }
@@ -77,7 +79,9 @@ TEST_F(ToCocoa, NilAndUnsupportedKinds) {
   auto block = std::make_shared<framework::MemoryBlock>(4);
   EXPECT_EQ(unsupported([&] { NSObjectRef(Variant(block)); }),
             std::vector<std::string>{"Mervane2015.NSObjectRef unsupported data type 9"});
-  EXPECT_EQ(unsupported([] { NSObjectRef(framework::StructureValue{"x", {}}); }),
+  EXPECT_EQ(unsupported([] {
+              NSObjectRef(framework::StructureValue{"x", {}});
+            }),
             std::vector<std::string>{"Mervane2015.NSObjectRef unsupported data type 36"});
 }
 
@@ -116,7 +120,9 @@ TEST_F(ToCocoa, ArraysUnwrapOneNestedArray) {
   EXPECT_EQ(count(empty), 0);
   EXPECT_EQ(classOf(empty), "__NSArrayM");
 
-  EXPECT_EQ(unsupported([&] { NSArrayRef(array(12, {arrayOf(framework::TypeBoolean, {Variant(true), Variant(false)})})); }),
+  EXPECT_EQ(unsupported([&] {
+              NSArrayRef(array(12, {arrayOf(framework::TypeBoolean, {Variant(true), Variant(false)})}));
+            }),
             std::vector<std::string>{"Mervane2015.NSArrayRef unsupported array data type 11"});
 
   native::Object* p1 = native::makeString("p1");
@@ -161,12 +167,14 @@ TEST_F(ToCocoa, ColoursFilesAndHolders) {
     uint32_t color;
     double r, g, b, a;
   };
-  const Row rows[] = {{0x00FF8000, 1, 128 / 255.0, 0, 1}, {0xFF000000, 0, 0, 0, 0}, {0x7F0000FF, 0, 0, 1, 1 - 127 / 255.0}};
+  const Row rows[] = {
+      {0x00FF8000, 1, 128 / 255.0, 0, 1}, {0xFF000000, 0, 0, 0, 0}, {0x7F0000FF, 0, 0, 1, 1 - 127 / 255.0}};
   for (const Row& row : rows) {
     native::Object* color = NSObjectRef(Variant(framework::Color(row.color)));
     double c[4] = {-1, -1, -1, -1};
-    send(color, "getRed:green:blue:alpha:", {native::Value::pointer(&c[0]), native::Value::pointer(&c[1]),
-                                              native::Value::pointer(&c[2]), native::Value::pointer(&c[3])});
+    send(color, "getRed:green:blue:alpha:",
+         {native::Value::pointer(&c[0]), native::Value::pointer(&c[1]), native::Value::pointer(&c[2]),
+          native::Value::pointer(&c[3])});
     EXPECT_EQ(c[0], row.r);
     EXPECT_EQ(c[1], row.g);
     EXPECT_EQ(c[2], row.b);

@@ -93,7 +93,9 @@ TEST_F(NSTaskTest, EachChildCompletesOnceWithItsStatusAndWholeOutput) {
   std::string script = folder_.file("count-arguments");
   std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$#\"\n";
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-  const std::string name = "Gr\xC3\xBC\xC3\x9F" "e/\xE3\x82\xAB\xE3\x83\xBC\xE3\x83\x89.jpg";  // Grüße/カード.jpg
+  const std::string name =
+      "Gr\xC3\xBC\xC3\x9F"
+      "e/\xE3\x82\xAB\xE3\x83\xBC\xE3\x83\x89.jpg";  // Grüße/カード.jpg
   const std::string mebibyte(1 << 20, 'x');
 
   const struct {
@@ -247,7 +249,10 @@ struct CountingBridge {
 TEST_F(NSTaskTest, WaitingMakesNoBlock) {
   PluginHost::resetForTesting();
   static const PluginMethodEntry methods[] = {
-      {reinterpret_cast<void*>(&CountingBridge::create), nullptr, "CreateBlock( theDelegate as Object ) as Ptr", 64,
+      {reinterpret_cast<void*>(&CountingBridge::create),
+       nullptr,
+       "CreateBlock( theDelegate as Object ) as Ptr",
+       64,
        {0, 0}},
       {reinterpret_cast<void*>(&CountingBridge::release), nullptr, "ReleaseBlock( theBlock as Ptr )", 64, {0, 0}},
   };

@@ -77,11 +77,11 @@ TEST_F(FileTypes, DynamicOrEmptyWorkspaceAnswersFallBackToTheExtension) {
   ASSERT_NE(cls, nullptr);
   for (const char* answer : {"dyn.ah62d4rv4ge81e5pe", "  "}) {
     std::string text = answer;
-    native::Implementation previous = native::replaceMethod(
-        cls, "typeOfFile:error:", "@@:@^@",
-        [text](const native::Value&, native::SEL, const native::Arguments&) -> native::Value {
-          return native::Value(native::makeString(text));
-        });
+    native::Implementation previous =
+        native::replaceMethod(cls, "typeOfFile:error:", "@@:@^@",
+                              [text](const native::Value&, native::SEL, const native::Arguments&) -> native::Value {
+                                return native::Value(native::makeString(text));
+                              });
     EXPECT_EQ(uti(file("photo.jpeg")), "public.jpeg") << answer;
     EXPECT_EQ(uti(file("tiff")), "public.tiff") << answer;  // the whole name as the extension
     native::replaceMethod(cls, "typeOfFile:error:", "@@:@^@", previous);

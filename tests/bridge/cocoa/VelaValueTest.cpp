@@ -28,9 +28,9 @@ native::Object* sendTo(const char* cls, const char* selector, const native::Argu
 native::Object* number(corefoundation::CFNumberType type, double value) {
   int32_t i = int32_t(value);
   float f = float(value);
-  const void* bytes = type == corefoundation::kCFNumberFloat32Type ? static_cast<const void*>(&f)
+  const void* bytes = type == corefoundation::kCFNumberFloat32Type   ? static_cast<const void*>(&f)
                       : type == corefoundation::kCFNumberFloat64Type ? static_cast<const void*>(&value)
-                                                                      : static_cast<const void*>(&i);
+                                                                     : static_cast<const void*>(&i);
   return native::autorelease(corefoundation::CFNumberCreate(nullptr, type, bytes));
 }
 native::Object* rgb(double r, double g, double b, double a) {
@@ -44,7 +44,8 @@ std::string unsupportedLine(native::Object* object) {
   return log.lines().empty() ? "" : log.lines().back();
 }
 
-const std::string kUnsupported = "Mervane2015.VelaValue unable to obtain that dataType as it's not supported at this time:";
+const std::string kUnsupported =
+    "Mervane2015.VelaValue unable to obtain that dataType as it's not supported at this time:";
 
 class ToFramework : public ::testing::Test {
  protected:
@@ -98,16 +99,17 @@ TEST_F(ToFramework, ColoursFromTheirComponents) {
 
 TEST_F(ToFramework, AColourWithoutAnRGBFormIsDrawnAndRead) {
   native::ClassRecord* colorClass = native::classNamed("NSColor");
-  native::Implementation old = native::replaceMethod(
-      colorClass, "colorUsingColorSpaceName:", "@@:@",
-      [](const Value&, native::SEL, const native::Arguments&) { return Value(); });
+  native::Implementation old =
+      native::replaceMethod(colorClass, "colorUsingColorSpaceName:", "@@:@",
+                            [](const Value&, native::SEL, const native::Arguments&) { return Value(); });
   ASSERT_TRUE(old);
 
   // A current context of the caller's that must be current again afterwards.
   auto image = std::make_shared<QImage>(1, 1, QImage::Format_ARGB32);
   native::AutoreleasePool drawing;  // its contexts go before the image
   coregraphics::CGContextRef cg = coregraphics::CGContextCreateWithPaintDevice(image.get());
-  native::Object* callers = sendTo("NSGraphicsContext", "graphicsContextWithCGContext:flipped:", {Value::pointer(cg), false});
+  native::Object* callers =
+      sendTo("NSGraphicsContext", "graphicsContextWithCGContext:flipped:", {Value::pointer(cg), false});
   native::NSGraphicsContext::setCurrent(static_cast<native::NSGraphicsContext*>(callers));
   const size_t savedBefore = native::NSGraphicsContext::savedStateCount();
 
@@ -140,7 +142,8 @@ TEST_F(ToFramework, CollectionsConvertDeeply) {
   EXPECT_EQ(nested.arrayValue()->items[1].int32Value(), 2);
 
   native::Object* dictionary = sendTo("NSMutableDictionary", "dictionary");
-  native::guardedSend(dictionary, "setObject:forKey:", {native::makeString("three"), number(corefoundation::kCFNumberIntType, 3)});
+  native::guardedSend(dictionary,
+                      "setObject:forKey:", {native::makeString("three"), number(corefoundation::kCFNumberIntType, 3)});
   native::guardedSend(dictionary, "setObject:forKey:", {inner, native::makeString("list")});
   auto converted = VelaValue(dictionary).objectAs<framework::Dictionary>();
   ASSERT_NE(converted, nullptr);
@@ -161,8 +164,10 @@ TEST_F(ToFramework, UnsupportedClassesNameThemselves) {
   native::ClassRecord* cls = native::allocateClassPair(native::classNamed("NSObject"), "__NSTestValue");
   ASSERT_NE(cls, nullptr);
   native::registerClassPair(cls);
-  EXPECT_EQ(unsupportedLine(native::autorelease(native::guardedSend(cls, "new").object())), kUnsupported + "__NSTestValue");
-  native::Object* rect = native::autoreleased(new native::NSValue(native::Structure{"NSRect", std::vector<uint8_t>(16)}));
+  EXPECT_EQ(unsupportedLine(native::autorelease(native::guardedSend(cls, "new").object())),
+            kUnsupported + "__NSTestValue");
+  native::Object* rect =
+      native::autoreleased(new native::NSValue(native::Structure{"NSRect", std::vector<uint8_t>(16)}));
   EXPECT_EQ(unsupportedLine(rect), kUnsupported + "NSValue");
 }
 

@@ -300,11 +300,10 @@ TEST(KeyedArchive, RefusalsPartWayThroughAContainerRaise) {
                                uid(1));
       },
       [&] {
-        return handMadeArchive({dict({{"NS.keys", array({uid(3), uid(3)})},
-                                      {"NS.objects", array({uid(4), uid(99)})},
-                                      {"$class", uid(2)}}),
-                                dictionaryClass(), str("k"), str("v")},
-                               uid(1));
+        return handMadeArchive(
+            {dict({{"NS.keys", array({uid(3), uid(3)})}, {"NS.objects", array({uid(4), uid(99)})}, {"$class", uid(2)}}),
+             dictionaryClass(), str("k"), str("v")},
+            uid(1));
       },
   };
   for (auto& make : archives) {

@@ -13,9 +13,9 @@ TEST(CFNumber, TypesKeepTheirCodeAndWidth) {
     CFNumberType type;
     CFIndex width;
   } cases[] = {
-      {kCFNumberSInt8Type, 1},  {kCFNumberSInt16Type, 2}, {kCFNumberSInt32Type, 4},   {kCFNumberSInt64Type, 8},
-      {kCFNumberFloat32Type, 4}, {kCFNumberFloat64Type, 8}, {kCFNumberShortType, 2},   {kCFNumberIntType, 4},
-      {kCFNumberLongType, 4},   {kCFNumberLongLongType, 8}, {kCFNumberFloatType, 4},  {kCFNumberCGFloatType, 8},
+      {kCFNumberSInt8Type, 1},   {kCFNumberSInt16Type, 2},   {kCFNumberSInt32Type, 4}, {kCFNumberSInt64Type, 8},
+      {kCFNumberFloat32Type, 4}, {kCFNumberFloat64Type, 8},  {kCFNumberShortType, 2},  {kCFNumberIntType, 4},
+      {kCFNumberLongType, 4},    {kCFNumberLongLongType, 8}, {kCFNumberFloatType, 4},  {kCFNumberCGFloatType, 8},
   };
   const int64_t buffer = 7;
   for (const auto& c : cases) {

@@ -41,7 +41,8 @@ TEST(CFObjectModel, ClassNamesAndTypeDescriptions) {
   auto date = own(CFDateCreate(nullptr, 0));
   auto zone = own(CFTimeZoneCreateWithName(nullptr, own(CFStringCreateWithUTF8("UTC")).get(), false));
   auto uuid = own(CFUUIDCreate(nullptr));
-  auto dict = own(CFDictionaryCreateMutable(nullptr, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks));
+  auto dict =
+      own(CFDictionaryCreateMutable(nullptr, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks));
   auto array = own(CFArrayCreate(nullptr, nullptr, 0, &kCFTypeArrayCallBacks));
   auto link = own(CFURLCreateWithString(nullptr, url.get(), nullptr));
   const Row rows[] = {

@@ -50,7 +50,9 @@ CFNumberRef number(CFNumberType type, T value) {
   return CFNumberCreate(nullptr, type, &value);
 }
 
-CFNumberRef numberAt(CFTypeRef dict, const char* key) { return cf_cast<NumberObject>(const_cast<native::Object*>(get(dict, key))); }
+CFNumberRef numberAt(CFTypeRef dict, const char* key) {
+  return cf_cast<NumberObject>(const_cast<native::Object*>(get(dict, key)));
+}
 
 // The dictionary of the round trip: non-ASCII text, -7, 0.1, single 1.5,
 // true, a date with a fraction, data holding NULs, nested containers.
@@ -104,7 +106,8 @@ Bytes nestedBinaryArrays(int depth) {
   out.push_back(0x09);
   size_t table = out.size();
   for (size_t offset : offsets) out.insert(out.end(), {uint8_t(offset >> 8), uint8_t(offset)});
-  out.insert(out.end(), {0, 0, 0, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 0, uint8_t(offsets.size() >> 8), uint8_t(offsets.size())});
+  out.insert(out.end(),
+             {0, 0, 0, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 0, uint8_t(offsets.size() >> 8), uint8_t(offsets.size())});
   out.insert(out.end(), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, uint8_t(table >> 8), uint8_t(table)});
   return out;
 }
@@ -187,23 +190,24 @@ TEST(PropertyListFile, XMLIsWrittenInTheStandardLayout) {
   put(dict.get(), "d", CFDateCreate(nullptr, 0.9));
   put(dict.get(), "e", CFArrayCreateMutable(nullptr, 0, &kCFTypeArrayCallBacks));
   Bytes bytes = encode(dict.get(), kCFPropertyListXMLFormat_v1_0);
-  EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-            "<plist version=\"1.0\">\n"
-            "<dict>\n"
-            "\t<key>a &amp; b</key>\n"
-            "\t<string>&lt;x&gt;</string>\n"
-            "\t<key>n</key>\n"
-            "\t<integer>-7</integer>\n"
-            "\t<key>r</key>\n"
-            "\t<real>0.1</real>\n"
-            "\t<key>d</key>\n"
-            "\t<date>2001-01-01T00:00:00Z</date>\n"
-            "\t<key>e</key>\n"
-            "\t<array/>\n"
-            "</dict>\n"
-            "</plist>\n");
+  EXPECT_EQ(
+      std::string(bytes.begin(), bytes.end()),
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+      "<plist version=\"1.0\">\n"
+      "<dict>\n"
+      "\t<key>a &amp; b</key>\n"
+      "\t<string>&lt;x&gt;</string>\n"
+      "\t<key>n</key>\n"
+      "\t<integer>-7</integer>\n"
+      "\t<key>r</key>\n"
+      "\t<real>0.1</real>\n"
+      "\t<key>d</key>\n"
+      "\t<date>2001-01-01T00:00:00Z</date>\n"
+      "\t<key>e</key>\n"
+      "\t<array/>\n"
+      "</dict>\n"
+      "</plist>\n");
 }
 
 TEST(PropertyListFile, RealsAndDatesReadBackExactly) {
@@ -271,7 +275,8 @@ TEST(PropertyListFile, ReadsXMLInTheDesktopSystemsStyle) {
   EXPECT_EQ(numberAt(read.get(), "opacity")->realValue(), 0.1);
   EXPECT_EQ(CFNumberGetType(numberAt(read.get(), "offset")), kCFNumberSInt64Type);
   EXPECT_EQ(numberAt(read.get(), "offset")->integerValue(), -7);
-  EXPECT_EQ(CFStringGetUTF8(cf_cast<StringObject>(const_cast<native::Object*>(get(read.get(), "name")))), "café & <tea>");
+  EXPECT_EQ(CFStringGetUTF8(cf_cast<StringObject>(const_cast<native::Object*>(get(read.get(), "name")))),
+            "café & <tea>");
   EXPECT_EQ(CFStringGetUTF8(cf_cast<StringObject>(const_cast<native::Object*>(get(read.get(), "empty")))), "");
   EXPECT_EQ(get(read.get(), "on"), kCFBooleanTrue());
   auto* uid = cf_cast<KeyedArchiverUIDObject>(const_cast<native::Object*>(get(read.get(), "root")));
@@ -287,20 +292,19 @@ TEST(PropertyListFile, ReadsXMLInTheDesktopSystemsStyle) {
 TEST(PropertyListFile, ReadsHandMadeBinaryWithSingleRealAndUID) {
   // {"r": 4-byte real 1.5, "u": UID 7, "a": [ -1 (8 bytes) ]}
   const Bytes binary = {
-      'b', 'p', 'l', 'i', 's', 't', '0', '0',
-      0xD3, 1, 2, 3, 4, 5, 6,                     // 8: dict, keys 1 2 3, values 4 5 6
-      0x51, 'r',                                   // 15
-      0x51, 'u',                                   // 17
-      0x51, 'a',                                   // 19
-      0x22, 0x3F, 0xC0, 0x00, 0x00,                // 21: real32 1.5
-      0x80, 0x07,                                  // 26: UID 7
-      0xA1, 7,                                     // 28: array [object 7]
-      0x13, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,  // 30: -1
-      8, 15, 17, 19, 21, 26, 28, 30,               // 39: offset table
-      0, 0, 0, 0, 0, 0, 1, 1,                      // trailer: sizes
-      0, 0, 0, 0, 0, 0, 0, 8,                      // 8 objects
-      0, 0, 0, 0, 0, 0, 0, 0,                      // top object 0
-      0, 0, 0, 0, 0, 0, 0, 39,                     // offset table at 39
+      'b',  'p',  'l',  'i',  's',  't',  '0',  '0',  0xD3, 1, 2, 3, 4, 5, 6,  // 8: dict, keys 1 2 3, values 4 5 6
+      0x51, 'r',                                                               // 15
+      0x51, 'u',                                                               // 17
+      0x51, 'a',                                                               // 19
+      0x22, 0x3F, 0xC0, 0x00, 0x00,                                            // 21: real32 1.5
+      0x80, 0x07,                                                              // 26: UID 7
+      0xA1, 7,                                                                 // 28: array [object 7]
+      0x13, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,                    // 30: -1
+      8,    15,   17,   19,   21,   26,   28,   30,                            // 39: offset table
+      0,    0,    0,    0,    0,    0,    1,    1,                             // trailer: sizes
+      0,    0,    0,    0,    0,    0,    0,    8,                             // 8 objects
+      0,    0,    0,    0,    0,    0,    0,    0,                             // top object 0
+      0,    0,    0,    0,    0,    0,    0,    39,                            // offset table at 39
   };
   std::string why;
   auto read = own(decode(binary, &why));
@@ -346,11 +350,10 @@ TEST(PropertyListFile, MalformedInputGivesNothing) {
   Bytes truncated(binary.begin(), binary.begin() + long(binary.size() / 2));
   // An array whose only element is itself, and one that reaches itself
   // through a second array.
-  const Bytes selfArray = {'b', 'p', 'l', 'i', 's', 't', '0', '0', 0xA1, 0, 8, 0, 0, 0, 0, 0, 0, 1, 1,
-                           0,   0,   0,   0,   0,   0,   0,   1,   0,    0, 0, 0, 0, 0, 0, 0, 0, 0,
-                           0,   0,   0,   0,   0,   10};
-  const Bytes loop = {'b', 'p', 'l', 'i', 's', 't', '0', '0', 0xA1, 1, 0xA1, 0, 8, 10, 0, 0, 0, 0, 0, 0, 1, 1,
-                      0,   0,   0,   0,   0,   0,   0,   2,   0,    0, 0,    0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 12};
+  const Bytes selfArray = {'b', 'p', 'l', 'i', 's', 't', '0', '0', 0xA1, 0, 8, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0,
+                           0,   0,   0,   0,   1,   0,   0,   0,   0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10};
+  const Bytes loop = {'b', 'p', 'l', 'i', 's', 't', '0', '0', 0xA1, 1, 0xA1, 0, 8, 10, 0, 0, 0, 0, 0, 0, 1, 1, 0,
+                      0,   0,   0,   0,   0,   0,   2,   0,   0,    0, 0,    0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 12};
   Bytes badOffset = binary;
   badOffset[binary.size() - 1] = 0xF0;  // the offset table beyond the data
   // Thirty levels of arrays that each hold the next one twice: a few bytes
@@ -422,7 +425,8 @@ TEST(PropertyListFile, ReferencesToOneLargeObjectAreBounded) {
     auto read = own(decode(arrayOfOneSharedLeaf(c.marker, c.size, 1000), &why));
     EXPECT_EQ(read != nullptr, c.read) << c.name;
     if (!c.read) {
-      EXPECT_EQ(why, "The data couldn\u2019t be read because it isn\u2019t in the correct format. (too much text and data)")
+      EXPECT_EQ(why,
+                "The data couldn\u2019t be read because it isn\u2019t in the correct format. (too much text and data)")
           << c.name;
     } else if (read) {
       auto* array = cf_cast<ArrayObject>(read.get());
@@ -443,7 +447,8 @@ TEST(PropertyListFile, ReferencesToOneLargeObjectAreBounded) {
 
 TEST(PropertyListFile, InvalidValuesAreRefusedBeforeAnythingIsWritten) {
   auto withURL = own(newDictionary());
-  put(withURL.get(), "link", CFURLCreateWithString(nullptr, own(CFStringCreateWithUTF8("file:///tmp/x")).get(), nullptr));
+  put(withURL.get(), "link",
+      CFURLCreateWithString(nullptr, own(CFStringCreateWithUTF8("file:///tmp/x")).get(), nullptr));
   auto numberKey = own(newDictionary());
   CFDictionarySetValue(numberKey.get(), own(number(kCFNumberSInt32Type, int32_t(3))).get(), kCFBooleanTrue());
   auto selfHolding = own(CFArrayCreateMutable(nullptr, 0, &kCFTypeArrayCallBacks));
@@ -502,8 +507,10 @@ TEST(PropertyListFile, AgreesWithLibplist) {
     // And what libplist writes reads back here.
     char* out = nullptr;
     uint32_t length = 0;
-    if (format == kCFPropertyListXMLFormat_v1_0) plist_to_xml(theirs, &out, &length);
-    else plist_to_bin(theirs, &out, &length);
+    if (format == kCFPropertyListXMLFormat_v1_0)
+      plist_to_xml(theirs, &out, &length);
+    else
+      plist_to_bin(theirs, &out, &length);
     auto back = own(decode(Bytes(out, out + length)));
     free(out);
     plist_free(theirs);

@@ -73,7 +73,8 @@ TEST(CFString, NulCharactersInsideTheStringAreKept) {
   const UniChar units[] = {u'a', 0, u'b'};
   auto s = own(CFStringCreateWithCharacters(nullptr, units, 3));
   EXPECT_EQ(CFStringGetUTF8(s.get()), std::string("a\0b", 3));
-  auto bytes = own(CFStringCreateWithBytes(nullptr, reinterpret_cast<const uint8_t*>("a\0b"), 3, kCFStringEncodingUTF8, false));
+  auto bytes =
+      own(CFStringCreateWithBytes(nullptr, reinterpret_cast<const uint8_t*>("a\0b"), 3, kCFStringEncodingUTF8, false));
   EXPECT_TRUE(CFEqual(s.get(), bytes.get()));
 }
 

@@ -49,7 +49,8 @@ TEST(TypeRegistry, IdentifiersForTags) {
       {kUTTagClassFilenameExtensionText, "cardsu", kUTTypeDataText, app + ".cardsU"},
       {kUTTagClassFilenameExtensionText, "frameData", nullptr, app + ".frameData"},
       {kUTTagClassMIMETypeText, "image/png", nullptr, "public.png"},
-      {kUTTagClassFilenameExtensionText, "png", "public.jpeg", dynamicIdentifier(kUTTagClassFilenameExtensionText, "png")},
+      {kUTTagClassFilenameExtensionText, "png", "public.jpeg",
+       dynamicIdentifier(kUTTagClassFilenameExtensionText, "png")},
       {kUTTagClassOSTypeText, "JPEG", nullptr, dynamicIdentifier(kUTTagClassOSTypeText, "JPEG")},
   };
   for (const auto& c : cases) EXPECT_EQ(identifierFor(c.tagClass, c.tag, c.conformingTo), c.expected) << c.tag;
@@ -76,10 +77,8 @@ TEST(TypeRegistry, DescriptionsAndPreferredTags) {
     const char* identifier;
     const char* description;
   } cases[] = {
-      {"public.jpeg", "JPEG image"},
-      {"PUBLIC.PNG", "PNG image"},
-      {"public.folder", "folder"},
-      {"com.apple.property-list", "property list"},
+      {"public.jpeg", "JPEG image"}, {"PUBLIC.PNG", "PNG image"},
+      {"public.folder", "folder"},   {"com.apple.property-list", "property list"},
       {"public.nothing", "<none>"},
   };
   for (const auto& c : cases) {

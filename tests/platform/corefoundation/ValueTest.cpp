@@ -26,9 +26,15 @@ TEST(CFURL, CreateWithStringRefusesInvalidText) {
     const char* text;
     bool valid;
   } cases[] = {
-      {"file:///Users/a%20b/c%23.txt", true}, {"http://example.com/a?b=c#frag", true}, {"relative/path", true},
-      {"file:///a b", false},                {"http://example.com/\xC3\xA9", false},  {"a%zz", false},
-      {"a%2", false},                         {"1http://x", false},                     {"a#b#c", false},
+      {"file:///Users/a%20b/c%23.txt", true},
+      {"http://example.com/a?b=c#frag", true},
+      {"relative/path", true},
+      {"file:///a b", false},
+      {"http://example.com/\xC3\xA9", false},
+      {"a%zz", false},
+      {"a%2", false},
+      {"1http://x", false},
+      {"a#b#c", false},
   };
   for (const auto& c : cases) {
     auto text = own(CFStringCreateWithUTF8(c.text));
@@ -83,8 +89,8 @@ TEST(CFTimeZone, SystemZoneFollowsTZWithDaylightSaving) {
   testing_support::ScopedEnv tz("TZ", "Europe/Berlin");
   auto zone = own(CFTimeZoneCopySystem());
   EXPECT_EQ(CFStringGetUTF8(CFTimeZoneGetName(zone.get())), "Europe/Berlin");
-  const CFAbsoluteTime january = 24.0 * 3600 * 15;         // 2001-01-16
-  const CFAbsoluteTime july = 24.0 * 3600 * (181 + 15);    // 2001-07-16
+  const CFAbsoluteTime january = 24.0 * 3600 * 15;       // 2001-01-16
+  const CFAbsoluteTime july = 24.0 * 3600 * (181 + 15);  // 2001-07-16
   EXPECT_EQ(CFTimeZoneGetSecondsFromGMT(zone.get(), january), 3600);
   EXPECT_EQ(CFTimeZoneGetSecondsFromGMT(zone.get(), july), 7200);
   testing_support::ScopedEnv utc("TZ", "UTC");
@@ -143,7 +149,8 @@ TEST(CFPropertyListCopy, DeepCopyKeepsTypesAndIsIndependent) {
   auto data = own(CFDataCreate(nullptr, reinterpret_cast<const uint8_t*>("a\0b"), 3));
   auto inner = own(CFArrayCreateMutable(nullptr, 0, &kCFTypeArrayCallBacks));
   CFArrayAppendValue(inner.get(), data.get());
-  auto outer = own(CFDictionaryCreateMutable(nullptr, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks));
+  auto outer =
+      own(CFDictionaryCreateMutable(nullptr, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks));
   auto kList = own(CFStringCreateWithUTF8("list"));
   auto kNumber = own(CFStringCreateWithUTF8("number"));
   CFDictionarySetValue(outer.get(), kList.get(), inner.get());

@@ -144,8 +144,8 @@ TEST(CGContext, OnlyEvenOddModesLeaveAHole) {
     bool centre;
     bool ring;
   } cases[] = {
-      {kCGPathFill, true, true},         {kCGPathEOFill, false, true},      {kCGPathStroke, false, false},
-      {kCGPathFillStroke, true, true},   {kCGPathEOFillStroke, false, true},
+      {kCGPathFill, true, true},       {kCGPathEOFill, false, true},       {kCGPathStroke, false, false},
+      {kCGPathFillStroke, true, true}, {kCGPathEOFillStroke, false, true},
   };
   for (const Case& k : cases) {
     Context c = cgtest::rgbaBitmap(40, 40);

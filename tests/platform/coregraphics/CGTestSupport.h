@@ -4,9 +4,9 @@
 #include <QImage>
 #include <memory>
 
+#include "platform/corefoundation/CFBase.h"
 #include "platform/coregraphics/CGBitmap.h"
 #include "platform/coregraphics/CGContextObject.h"
-#include "platform/corefoundation/CFBase.h"
 
 namespace cgtest {
 

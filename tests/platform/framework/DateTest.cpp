@@ -43,7 +43,7 @@ TEST(DateTest, ReadsItsWallClockFields) {
   EXPECT_EQ(d.hour(), 23);
   EXPECT_EQ(d.minute(), 59);
   EXPECT_EQ(d.second(), 58);
-  EXPECT_EQ(d.dayOfWeek(), 5);  // Thursday
+  EXPECT_EQ(d.dayOfWeek(), 5);                             // Thursday
   EXPECT_EQ(Date(1904, 1, 1, 0, 0, 0, 0).dayOfWeek(), 6);  // Friday
   EXPECT_EQ(Date(1903, 12, 31, 23, 0, 0, 0).sqlDateTime(), "1903-12-31 23:00:00");
   // Months and days beyond their range carry over.
@@ -56,10 +56,8 @@ TEST(DateTest, SQLDateTimeRoundTrips) {
     const char* text;
     const char* written;
   } cases[] = {
-      {"2001-01-01 00:00:00", "2001-01-01 00:00:00"},
-      {"1999-12-31 23:59:59", "1999-12-31 23:59:59"},
-      {"2024-02-29 12:30", "2024-02-29 12:30:00"},
-      {"1904-01-01", "1904-01-01 00:00:00"},
+      {"2001-01-01 00:00:00", "2001-01-01 00:00:00"}, {"1999-12-31 23:59:59", "1999-12-31 23:59:59"},
+      {"2024-02-29 12:30", "2024-02-29 12:30:00"},    {"1904-01-01", "1904-01-01 00:00:00"},
       {"1850-06-15 08:00:00", "1850-06-15 08:00:00"},
   };
   for (const auto& c : cases) {
@@ -77,8 +75,17 @@ TEST(DateTest, SQLDateTimeRoundTrips) {
 }
 
 TEST(DateTest, RejectsMalformedSQLDateTime) {
-  const char* bad[] = {"", "2001", "2001-01", "01-01-2001", "2001-13-01", "2001-02-29", "2001-01-01 24:00",
-                       "2001-01-01 12:60", "2001-01-01T12:00:00", "2001-01-01 12:00:00 ", "2001-01-01 12",
+  const char* bad[] = {"",
+                       "2001",
+                       "2001-01",
+                       "01-01-2001",
+                       "2001-13-01",
+                       "2001-02-29",
+                       "2001-01-01 24:00",
+                       "2001-01-01 12:60",
+                       "2001-01-01T12:00:00",
+                       "2001-01-01 12:00:00 ",
+                       "2001-01-01 12",
                        "2001-1-1x"};
   for (const char* text : bad) {
     Date d(2000, 1, 1, 0, 0, 0, 0);

@@ -26,7 +26,7 @@ TEST(Dictionary, KeepsInsertionOrderAfterRemovalsAndReAdds) {
   d.remove("b");
   d.setValue("b", "again");
   d.setValue("c", "replaced");  // an existing key keeps its place
-  d.remove("d");                 // the last entry
+  d.remove("d");                // the last entry
   d.setValue("e", 5);
   EXPECT_EQ(keyTexts(d), (std::vector<std::string>{"a", "c", "b", "e"}));
   EXPECT_EQ(d.value("c").utf8(), "replaced");
@@ -38,8 +38,8 @@ TEST(Dictionary, KeepsInsertionOrderAfterRemovalsAndReAdds) {
 TEST(Dictionary, ManyRemovalsCompactAndKeepEveryLookup) {
   Dictionary d;
   for (int32_t i = 0; i < 100; ++i) d.setValue(i, i * 10);
-  for (int32_t i = 0; i < 100; i += 3) d.remove(i);   // tombstones in the middle
-  for (int32_t i = 1; i < 100; i += 3) d.remove(i);   // now they outnumber the live entries
+  for (int32_t i = 0; i < 100; i += 3) d.remove(i);  // tombstones in the middle
+  for (int32_t i = 1; i < 100; i += 3) d.remove(i);  // now they outnumber the live entries
   d.setValue(1, "back");
   std::vector<int32_t> expected;
   for (int32_t i = 2; i < 100; i += 3) expected.push_back(i);

@@ -21,12 +21,13 @@ class LocalizedCatalogue : public testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(dir_.file("localization"));
-    write("de", "# comment line\ttab\n"
-                "testModule.kGreeting\tHallo\r\n"
-                "testModule.kLines\tZeile eins\\nZeile\\tzwei \\\\ Ende\n"
-                "\n"
-                "no tab on this line\n"
-                "testModule.kEmpty\t\n");
+    write("de",
+          "# comment line\ttab\n"
+          "testModule.kGreeting\tHallo\r\n"
+          "testModule.kLines\tZeile eins\\nZeile\\tzwei \\\\ Ende\n"
+          "\n"
+          "no tab on this line\n"
+          "testModule.kEmpty\t\n");
     write("de_AT", "testModule.kGreeting\tServus\n");
     Localized::reset();
   }
@@ -85,9 +86,11 @@ TEST(Localized, CurrentLanguageIsACode) {
 }
 
 TEST(Localized, ReplacesPlaceholders) {
-  const std::map<std::string, std::string> values = {
-      {"appName", "Merrowick"}, {"<fileName>", "Card <date>.cards"}, {"date", "1 May"}, {"year", "2024"},
-      {"count", "3"}};
+  const std::map<std::string, std::string> values = {{"appName", "Merrowick"},
+                                                     {"<fileName>", "Card <date>.cards"},
+                                                     {"date", "1 May"},
+                                                     {"year", "2024"},
+                                                     {"count", "3"}};
   struct Case {
     const char* text;
     const char* expected;

@@ -21,8 +21,8 @@ class PluginHostDelegateTest : public ::testing::Test {
 };
 
 TEST_F(PluginHostDelegateTest, InvokerCallsTheTargetWithTheArguments) {
-  auto delegate = Delegate::create(std::function<int64_t(int64_t, void*)>(
-      [](int64_t n, void* p) { return n + (p ? 100 : 0); }));
+  auto delegate =
+      Delegate::create(std::function<int64_t(int64_t, void*)>([](int64_t n, void* p) { return n + (p ? 100 : 0); }));
   void* invoker = PluginHost::delegateInvoker(delegate->handle());
   ASSERT_EQ(invoker, delegate->invoker());
   auto call = reinterpret_cast<int64_t (*)(void*, int64_t, void*)>(invoker);

@@ -41,8 +41,8 @@ TEST_F(PluginHostLoaderTest, LoadsFromTheFirstFolderHoldingItAndCallsTheEntryOnc
   EXPECT_TRUE(PluginHost::isLoaded(kFixture));
   EXPECT_EQ(PluginHost::pluginVersion(kFixture), 13);
 
-  auto add = PluginHost::bindAs<intptr_t (*)(intptr_t, intptr_t)>(
-      "fixture.ADD( a as integer, b as integer ) as integer");
+  auto add =
+      PluginHost::bindAs<intptr_t (*)(intptr_t, intptr_t)>("fixture.ADD( a as integer, b as integer ) as integer");
   EXPECT_EQ(add(2, 3), 5);
   // The module of another record version was logged and left out.
   EXPECT_FALSE(PluginHost::isBound("OldFixture.Sum( a as Integer, b as Integer ) as Integer"));

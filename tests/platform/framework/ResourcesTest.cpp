@@ -47,7 +47,7 @@ TEST_F(ProgramPath, ABareProgramNameFallsBackToTheRunningProgram) {
   testing_support::ScopedEnv env("MERROWICK_RESOURCES", nullptr);
   framework::setProgramPath(dir_.file("bin/merrowick"));
   EXPECT_EQ(framework::resourcesPath(), dir_.file("bin/resources"));  // nothing there: still beside it
-  framework::setProgramPath("merrowick");  // found through PATH
+  framework::setProgramPath("merrowick");                             // found through PATH
   std::string folder = std::filesystem::path(runningProgram()).parent_path().string();
   std::string found = framework::resourcesPath();
   EXPECT_TRUE(found == folder + "/resources" ||

@@ -98,8 +98,8 @@ TEST(StringTest, ComparesIgnoringLetterCase) {
       {"b", "A", 1},
       {"ab", "abc", -1},
       {"", "", 0},
-      {"\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89", 0},                      // été, ÉTÉ
-      {String::fromBytes("\xE9t\xE9"), "\xC3\xA8T\xC3\xA8", 0},           // Mac Roman ÈtÈ, ètè
+      {"\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89", 0},             // été, ÉTÉ
+      {String::fromBytes("\xE9t\xE9"), "\xC3\xA8T\xC3\xA8", 0},  // Mac Roman ÈtÈ, ètè
       {String::fromBytes(std::string("K\0e\0y\0", 6), TextEncoding::UTF16LE), "kEY", 0},
       {"\xCE\xA3", "\xCF\x83", 0},  // Σ, σ
       {"a", "\xC3\xA9", -1},

@@ -34,7 +34,6 @@ class LambdaThread : public Thread {
   std::function<void()> body_;
 };
 
-
 // Sets a flag when destroyed: shows that a thread's stack was unwound.
 struct UnwindWitness {
   bool* unwound;

@@ -56,9 +56,9 @@ TEST(UnhandledException, OtherExceptionsReachTheHandlerAsRuntimeExceptions) {
   UnhandledException::guard([] { throw framework::TypeMismatchException("expected a string"); });
   UnhandledException::guard([] { throw std::out_of_range("vector index"); });
   UnhandledException::guard([] { throw 42; });
-  EXPECT_EQ(seen, (std::vector<std::string>{"TypeMismatchException: expected a string",
-                                            "RuntimeException: vector index",
-                                            "RuntimeException: an exception of unknown type"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"TypeMismatchException: expected a string", "RuntimeException: vector index",
+                                      "RuntimeException: an exception of unknown type"}));
   EXPECT_TRUE(capture.lines().empty());  // handled: nothing logged
 }
 

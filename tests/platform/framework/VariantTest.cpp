@@ -115,8 +115,8 @@ TEST(VariantTest, ReadsTheLeadingNumberOfTexts) {
     const char* text;
     double value;
   } cases[] = {
-      {"12abc", 12}, {"3.25", 3.25}, {".5", 0.5}, {"-0.5e2", -50}, {"+4", 4}, {"1e", 1},
-      {"1e+", 1},    {"\t 8", 8},    {"&hff", 255}, {"&h", 0},     {"-", 0},  {"x12", 0},
+      {"12abc", 12}, {"3.25", 3.25}, {".5", 0.5},   {"-0.5e2", -50}, {"+4", 4}, {"1e", 1},
+      {"1e+", 1},    {"\t 8", 8},    {"&hff", 255}, {"&h", 0},       {"-", 0},  {"x12", 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(parseLeadingNumber(c.text), c.value) << c.text;
   EXPECT_TRUE(std::isinf(parseLeadingNumber("1e400")));
@@ -163,9 +163,10 @@ TEST(VariantTest, ConvertsToDoubleAndBoolean) {
     Variant value;
     bool expected;
   } cases[] = {
-      {Variant("True"), true},   {Variant("tRUE"), true},  {Variant("False"), false}, {Variant("1"), true},
-      {Variant("0"), false},     {Variant("abc"), false},  {Variant(""), false},      {Variant(0.5), true},
-      {Variant(0.0), false},     {Variant(int64_t(-1)), true}, {Variant(), false},    {Variant(Color(0)), false},
+      {Variant("True"), true},       {Variant("tRUE"), true}, {Variant("False"), false},
+      {Variant("1"), true},          {Variant("0"), false},   {Variant("abc"), false},
+      {Variant(""), false},          {Variant(0.5), true},    {Variant(0.0), false},
+      {Variant(int64_t(-1)), true},  {Variant(), false},      {Variant(Color(0)), false},
       {Variant::text("TRUE"), true},
   };
   for (const auto& c : cases) EXPECT_EQ(c.value.booleanValue(), c.expected) << c.value.utf8();
@@ -231,7 +232,8 @@ TEST(VariantTest, ComparesAsTheFrameworkDoes) {
       {Variant(), Variant(""), false},
       {Variant(object), Variant(object), true},
       {Variant(object), Variant(std::make_shared<SomeObject>()), false},
-      {Variant(std::make_shared<Date>(2001, 1, 1, 1, 0, 0, 1.0)), Variant(std::make_shared<Date>(2001, 1, 1, 0, 0, 0, 0.0)), true},
+      {Variant(std::make_shared<Date>(2001, 1, 1, 1, 0, 0, 1.0)),
+       Variant(std::make_shared<Date>(2001, 1, 1, 0, 0, 0, 0.0)), true},
       {Variant(Color(1)), Variant(Color(1)), true},
       {Variant(Color(1)), Variant(int32_t(1)), false},
       {Variant(StructureValue{"A", {1}}), Variant(StructureValue{"B", {1}}), false},

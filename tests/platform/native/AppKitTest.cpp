@@ -67,7 +67,7 @@ TEST_F(Drawing, RectFillCopiesTheColourSetIntoTheCurrentContext) {
   native::sendMessage(sendTo("NSColor", "colorWithCalibratedRed:green:blue:alpha:", {1.0, 0.0, 0.0, 1.0}), "set");
   native::NSRectFill({0, 0, 2, 2});
   native::sendMessage(sendTo("NSColor", "colorWithCalibratedWhite:alpha:", {1.0, 0.0}), "set");
-  native::NSRectFill({0, 0, 1, 1});  // y-up: the lower left pixel
+  native::NSRectFill({0, 0, 1, 1});                  // y-up: the lower left pixel
   EXPECT_EQ(image->pixel(0, 1), qRgba(0, 0, 0, 0));  // replaced, transparency included
   EXPECT_EQ(image->pixel(1, 0), qRgba(255, 0, 0, 255));
 }
@@ -91,17 +91,20 @@ TEST(AppKit, ColoursConvertWhiteToRGBOnly) {
   native::AutoreleasePool pool;
   Value white = sendTo("NSColor", "colorWithCalibratedWhite:alpha:", {0.5, 0.25});
   EXPECT_EQ(native::stringText(native::sendMessage(white, "colorSpaceName").object()), "NSCalibratedWhiteColorSpace");
-  Value rgb = native::sendMessage(white, "colorUsingColorSpaceName:", {native::makeString("NSCalibratedRGBColorSpace")});
+  Value rgb =
+      native::sendMessage(white, "colorUsingColorSpaceName:", {native::makeString("NSCalibratedRGBColorSpace")});
   double c[4] = {};
   native::sendMessage(rgb, "getRed:green:blue:alpha:",
                       {Value::pointer(&c[0]), Value::pointer(&c[1]), Value::pointer(&c[2]), Value::pointer(&c[3])});
   EXPECT_EQ(c[0], 0.5);
   EXPECT_EQ(c[2], 0.5);
   EXPECT_EQ(c[3], 0.25);
-  EXPECT_TRUE(native::sendMessage(white, "colorUsingColorSpaceName:", {native::makeString("NSDeviceCMYKColorSpace")}).isNil());
-  EXPECT_THROW(native::sendMessage(white, "getRed:green:blue:alpha:",
-                                   {Value::pointer(&c[0]), Value::pointer(&c[1]), Value::pointer(&c[2]), Value::pointer(&c[3])}),
-               native::NativeException);
+  EXPECT_TRUE(
+      native::sendMessage(white, "colorUsingColorSpaceName:", {native::makeString("NSDeviceCMYKColorSpace")}).isNil());
+  EXPECT_THROW(
+      native::sendMessage(white, "getRed:green:blue:alpha:",
+                          {Value::pointer(&c[0]), Value::pointer(&c[1]), Value::pointer(&c[2]), Value::pointer(&c[3])}),
+      native::NativeException);
 }
 
 }  // namespace

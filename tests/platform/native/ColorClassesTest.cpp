@@ -96,21 +96,38 @@ TEST_F(ColorClasses, ConversionsReachRGBAndGreyWhereTheyCan) {
     const char* target;
     std::vector<double> expected;  // empty: nil
   } rows[] = {
-      {"RGB to device RGB", sendTo("NSColor", "colorWithCalibratedRed:green:blue:alpha:", {1.0, 0.5, 0.25, 0.5}),
-       "NSDeviceRGBColorSpace", {1, 0.5, 0.25, 0.5}},
-      {"grey to RGB", sendTo("NSColor", "colorWithDeviceWhite:alpha:", {0.25, 1.0}), "NSCalibratedRGBColorSpace",
+      {"RGB to device RGB",
+       sendTo("NSColor", "colorWithCalibratedRed:green:blue:alpha:", {1.0, 0.5, 0.25, 0.5}),
+       "NSDeviceRGBColorSpace",
+       {1, 0.5, 0.25, 0.5}},
+      {"grey to RGB",
+       sendTo("NSColor", "colorWithDeviceWhite:alpha:", {0.25, 1.0}),
+       "NSCalibratedRGBColorSpace",
        {0.25, 0.25, 0.25, 1}},
-      {"CMYK to RGB", sendTo("NSColor", "colorWithDeviceCyan:magenta:yellow:black:alpha:", {0.5, 0.0, 1.0, 0.5, 1.0}),
-       "NSCalibratedRGBColorSpace", {0.25, 0.5, 0, 1}},
-      {"RGB to grey by luminance", sendTo("NSColor", "colorWithCalibratedRed:green:blue:alpha:", {0.0, 1.0, 0.0, 1.0}),
-       "NSCalibratedWhiteColorSpace", {0.587, 1}},
-      {"grey to grey", sendTo("NSColor", "colorWithCalibratedWhite:alpha:", {0.5, 0.5}), "NSDeviceWhiteColorSpace",
+      {"CMYK to RGB",
+       sendTo("NSColor", "colorWithDeviceCyan:magenta:yellow:black:alpha:", {0.5, 0.0, 1.0, 0.5, 1.0}),
+       "NSCalibratedRGBColorSpace",
+       {0.25, 0.5, 0, 1}},
+      {"RGB to grey by luminance",
+       sendTo("NSColor", "colorWithCalibratedRed:green:blue:alpha:", {0.0, 1.0, 0.0, 1.0}),
+       "NSCalibratedWhiteColorSpace",
+       {0.587, 1}},
+      {"grey to grey",
+       sendTo("NSColor", "colorWithCalibratedWhite:alpha:", {0.5, 0.5}),
+       "NSDeviceWhiteColorSpace",
        {0.5, 0.5}},
-      {"CMYK to grey", sendTo("NSColor", "colorWithDeviceCyan:magenta:yellow:black:alpha:", {0.0, 0.0, 0.0, 0.0, 1.0}),
-       "NSCalibratedWhiteColorSpace", {}},
-      {"RGB to CMYK", sendTo("NSColor", "colorWithCalibratedRed:green:blue:alpha:", {1.0, 0.0, 0.0, 1.0}),
-       "NSDeviceCMYKColorSpace", {}},
-      {"pattern to RGB", sendTo("NSColor", "colorWithPatternImage:", {patternImage()}), "NSCalibratedRGBColorSpace", {}},
+      {"CMYK to grey",
+       sendTo("NSColor", "colorWithDeviceCyan:magenta:yellow:black:alpha:", {0.0, 0.0, 0.0, 0.0, 1.0}),
+       "NSCalibratedWhiteColorSpace",
+       {}},
+      {"RGB to CMYK",
+       sendTo("NSColor", "colorWithCalibratedRed:green:blue:alpha:", {1.0, 0.0, 0.0, 1.0}),
+       "NSDeviceCMYKColorSpace",
+       {}},
+      {"pattern to RGB",
+       sendTo("NSColor", "colorWithPatternImage:", {patternImage()}),
+       "NSCalibratedRGBColorSpace",
+       {}},
       {"system colour to grey", sendTo("NSColor", "windowBackgroundColor"), "NSCalibratedWhiteColorSpace", {}},
   };
   for (const auto& row : rows) {
@@ -138,7 +155,8 @@ TEST_F(ColorClasses, PatternAndSystemColoursHaveNoComponents) {
   EXPECT_EQ(spaceNameOf(pattern), "NSPatternColorSpace");
   EXPECT_EQ(spaceNameOf(focus), "NSNamedColorSpace");
   EXPECT_EQ(native::sendMessage(pattern, "patternImage").object(), image.object());
-  EXPECT_EQ(native::stringText(native::sendMessage(focus, "colorNameComponent").object()), "keyboardFocusIndicatorColor");
+  EXPECT_EQ(native::stringText(native::sendMessage(focus, "colorNameComponent").object()),
+            "keyboardFocusIndicatorColor");
   for (const Value& color : {pattern, focus})
     for (const char* selector : {"numberOfComponents", "redComponent"})
       EXPECT_THROW(native::sendMessage(color, selector), native::NativeException) << selector;
@@ -151,9 +169,11 @@ TEST_F(ColorClasses, PatternAndSystemColoursHaveNoComponents) {
 TEST_F(ColorClasses, ComponentsNeedTheSpacesCountAndIgnoreExtras) {
   Value space = sendTo("NSColorSpace", "genericRGBColorSpace");
   const double values[] = {1, 0.5, 0, 1, 9};
-  EXPECT_TRUE(sendTo("NSColor", "colorWithColorSpace:components:count:", {space, Value::pointer(values), Value::int64(3)})
-                  .isNil());
-  Value color = sendTo("NSColor", "colorWithColorSpace:components:count:", {space, Value::pointer(values), Value::int64(5)});
+  EXPECT_TRUE(
+      sendTo("NSColor", "colorWithColorSpace:components:count:", {space, Value::pointer(values), Value::int64(3)})
+          .isNil());
+  Value color =
+      sendTo("NSColor", "colorWithColorSpace:components:count:", {space, Value::pointer(values), Value::int64(5)});
   EXPECT_EQ(componentsOf(color), (std::vector<double>{1, 0.5, 0, 1}));
   EXPECT_EQ(spaceNameOf(color), "NSCalibratedRGBColorSpace");
 }
@@ -163,17 +183,18 @@ TEST_F(ColorClasses, ColourSpacesHaveAModelAndAReadableName) {
     const char* factory;
     int64_t model;
   } rows[] = {
-      {"genericRGBColorSpace", 1},  {"sRGBColorSpace", 1},          {"genericGrayColorSpace", 0},
-      {"deviceRGBColorSpace", 1},   {"genericCMYKColorSpace", 2},   {"deviceGrayColorSpace", 0},
-      {"adobeRGB1998ColorSpace", 1}, {"deviceCMYKColorSpace", 2},   {"genericGamma22GrayColorSpace", 0},
+      {"genericRGBColorSpace", 1},   {"sRGBColorSpace", 1},        {"genericGrayColorSpace", 0},
+      {"deviceRGBColorSpace", 1},    {"genericCMYKColorSpace", 2}, {"deviceGrayColorSpace", 0},
+      {"adobeRGB1998ColorSpace", 1}, {"deviceCMYKColorSpace", 2},  {"genericGamma22GrayColorSpace", 0},
   };
   for (const auto& row : rows) {
     Value space = sendTo("NSColorSpace", row.factory);
     EXPECT_EQ(native::sendMessage(space, "colorSpaceModel").int64Value(), row.model) << row.factory;
     EXPECT_FALSE(native::stringText(native::sendMessage(space, "localizedName").object()).empty()) << row.factory;
   }
-  EXPECT_EQ(native::stringText(native::sendMessage(sendTo("NSColorSpace", "deviceGrayColorSpace"), "localizedName").object()),
-            "Device Gray");
+  EXPECT_EQ(
+      native::stringText(native::sendMessage(sendTo("NSColorSpace", "deviceGrayColorSpace"), "localizedName").object()),
+      "Device Gray");
   auto* unknown = new cg::ColorSpaceObject(cg::kCGColorSpaceModelUnknown, 3, "");
   Value wrapped = native::sendMessage(sendTo("NSColorSpace", "alloc"), "initWithCGColorSpace:", {unknown});
   cg::CGColorSpaceRelease(unknown);

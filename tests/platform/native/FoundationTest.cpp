@@ -53,8 +53,10 @@ TEST_F(Foundation, NumbersKeepTheirCoreFoundationType) {
     Value argument;
     int type;  // 0: the Core Foundation Boolean
   };
-  const Row rows[] = {{"numberWithInt:", Value(-7), 3},       {"numberWithFloat:", Value(0.1f), 5},
-                      {"numberWithDouble:", Value(0.1), 6},   {"numberWithLongLong:", Value::int64(1LL << 40), 4},
+  const Row rows[] = {{"numberWithInt:", Value(-7), 3},
+                      {"numberWithFloat:", Value(0.1f), 5},
+                      {"numberWithDouble:", Value(0.1), 6},
+                      {"numberWithLongLong:", Value::int64(1LL << 40), 4},
                       {"numberWithBool:", Value(true), 0}};
   for (const Row& row : rows) {
     native::Object* n = sendTo("NSNumber", row.selector, {row.argument}).object();
@@ -119,7 +121,8 @@ TEST_F(Foundation, DatesURLsDataNullAndTheApplication) {
   EXPECT_EQ(out[4], 9);
 
   EXPECT_EQ(sendTo("NSNull", "null").object(), sendTo("NSNull", "null").object());
-  EXPECT_EQ(sendTo("NSApplication", "sharedApplication").object(), sendTo("NSApplication", "sharedApplication").object());
+  EXPECT_EQ(sendTo("NSApplication", "sharedApplication").object(),
+            sendTo("NSApplication", "sharedApplication").object());
   EXPECT_NE(sendTo("NSApplication", "sharedApplication").object(), nullptr);
 }
 

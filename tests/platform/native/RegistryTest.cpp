@@ -42,12 +42,23 @@ TEST(Registry, FoundationClassesAreLinkedOverTheCoreFoundationRecords) {
     const char* superclass;
   };
   const Row rows[] = {
-      {"__NSCFString", "NSString"},       {"__NSCFNumber", "NSNumber"},    {"__NSCFBoolean", "NSNumber"},
-      {"__NSArrayM", "NSMutableArray"},   {"__NSArrayI", "NSArray"},       {"NSMutableArray", "NSArray"},
-      {"__NSDictionaryM", "NSMutableDictionary"}, {"NSMutableDictionary", "NSDictionary"},
-      {"NSConcreteMutableData", "NSMutableData"}, {"__NSCFData", "NSData"}, {"__NSDate", "NSDate"},
-      {"NSURL", "NSObject"},              {"NSNull", "NSObject"},          {"NSColor", "NSObject"},
-      {"NSException", "NSObject"},        {"NSApplication", "NSObject"},   {"NSGraphicsContext", "NSObject"},
+      {"__NSCFString", "NSString"},
+      {"__NSCFNumber", "NSNumber"},
+      {"__NSCFBoolean", "NSNumber"},
+      {"__NSArrayM", "NSMutableArray"},
+      {"__NSArrayI", "NSArray"},
+      {"NSMutableArray", "NSArray"},
+      {"__NSDictionaryM", "NSMutableDictionary"},
+      {"NSMutableDictionary", "NSDictionary"},
+      {"NSConcreteMutableData", "NSMutableData"},
+      {"__NSCFData", "NSData"},
+      {"__NSDate", "NSDate"},
+      {"NSURL", "NSObject"},
+      {"NSNull", "NSObject"},
+      {"NSColor", "NSObject"},
+      {"NSException", "NSObject"},
+      {"NSApplication", "NSObject"},
+      {"NSGraphicsContext", "NSObject"},
   };
   for (const Row& row : rows) {
     native::ClassRecord* cls = native::classNamed(row.name);
@@ -61,7 +72,8 @@ TEST(Registry, FoundationClassesAreLinkedOverTheCoreFoundationRecords) {
 
   // Toll-free: an array made through Core Foundation answers Foundation's messages.
   native::AutoreleasePool pool;
-  corefoundation::CFMutableArrayRef array = corefoundation::CFArrayCreateMutable(nullptr, 0, &corefoundation::kCFTypeArrayCallBacks);
+  corefoundation::CFMutableArrayRef array =
+      corefoundation::CFArrayCreateMutable(nullptr, 0, &corefoundation::kCFTypeArrayCallBacks);
   send(array, "addObject:", {native::makeString("a")});
   EXPECT_EQ(send(array, "count").int64Value(), 1);
   EXPECT_TRUE(send(array, "isKindOfClass:", {native::classNamed("NSArray")}).boolValue());
@@ -89,8 +101,8 @@ TEST(Registry, NilReceiverAnswersZeroAndUnknownSelectorRaises) {
   EXPECT_EQ(nativeExceptionName([&] { send(native::classNamed("NSString"), "noSuchMessage"); }),
             "NSInvalidArgumentException");
   // A class answers the instance methods of the root class.
-  EXPECT_TRUE(send(native::classNamed("NSColor"), "respondsToSelector:",
-                   {native::selectorNamed("colorWithCalibratedWhite:alpha:")})
+  EXPECT_TRUE(send(native::classNamed("NSColor"),
+                   "respondsToSelector:", {native::selectorNamed("colorWithCalibratedWhite:alpha:")})
                   .boolValue());
   EXPECT_FALSE(native::respondsToSelector(string, native::selectorNamed("noSuchMessage")));
 }
@@ -128,17 +140,20 @@ TEST(Registry, TypedMethodsReadTheirArgumentsByTheTypeEncoding) {
   EXPECT_EQ(send(object, "sum:and:", {int64_t(1) << 40, 2}).int64Value(), (int64_t(1) << 40) + 2);
   EXPECT_EQ(native::stringText(send(cls, "named").object()), "RegistryTestTyped");
   // A typed receiver of the wrong kind is a native exception, not a crash.
-  native::addInstanceMethod(cls, "arrayCount", "Q@:", [](corefoundation::ArrayObject* a) { return a->values().size(); });
+  native::addInstanceMethod(cls, "arrayCount",
+                            "Q@:", [](corefoundation::ArrayObject* a) { return a->values().size(); });
   EXPECT_EQ(nativeExceptionName([&] { send(object, "arrayCount"); }), "NSInvalidArgumentException");
 }
 
 TEST(Registry, RunTimeClassesReceiveMessagesAndNamesAreNotReused) {
   native::ClassRecord* cls = runtimeClass("RegistryTestTarget", "NSMutableArray");
   std::vector<std::string> received;
-  ASSERT_TRUE(native::addMethod(cls, "action:", "v@:@", native::implementation([&](native::Object*, native::Object* sender) {
-    received.push_back(native::stringText(sender));
-  })));
-  EXPECT_FALSE(native::addMethod(cls, "action:", "v@:@", [](const Value&, native::SEL, const native::Arguments&) { return Value(); }));
+  ASSERT_TRUE(
+      native::addMethod(cls, "action:", "v@:@", native::implementation([&](native::Object*, native::Object* sender) {
+                          received.push_back(native::stringText(sender));
+                        })));
+  EXPECT_FALSE(native::addMethod(cls, "action:", "v@:@",
+                                 [](const Value&, native::SEL, const native::Arguments&) { return Value(); }));
   EXPECT_TRUE(native::addProtocol(cls, "NSTableViewDelegate"));
   EXPECT_FALSE(native::addProtocol(cls, "NSTableViewDelegate"));
   EXPECT_EQ(native::classNamed("RegistryTestTarget"), nullptr);  // not registered yet

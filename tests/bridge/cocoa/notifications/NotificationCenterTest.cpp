@@ -24,7 +24,7 @@ using framework::Variant;
 namespace {
 
 std::vector<std::string> delivered;  // "<listener>:<name>:<value1>@<round>"
-int pumpRound = 0;                  // one turn of the event loop
+int pumpRound = 0;                   // one turn of the event loop
 
 std::string describe(const Variant& v) {
   if (v.isNull()) return "nil";

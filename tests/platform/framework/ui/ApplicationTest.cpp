@@ -19,7 +19,6 @@ using testing_support::processEventsUntil;
 
 namespace {
 
-
 class ThrowingReceiver : public QObject {
  public:
   int delivered = 0;
@@ -48,10 +47,9 @@ TEST(Application, AnExceptionFromAnEventHandlerReachesTheHookAndTheAppGoesOn) {
   QTimer::singleShot(1, [&] { later = true; });
   ASSERT_TRUE(processEventsUntil([&] { return later; }));
   EXPECT_EQ(receiver.delivered, 3);
-  EXPECT_EQ(probe.seen, (std::vector<std::string>{"IOException: from an event handler",
-                                                  "IOException: from an event handler",
-                                                  "IOException: from an event handler",
-                                                  "RuntimeException: from a timer slot"}));
+  EXPECT_EQ(probe.seen,
+            (std::vector<std::string>{"IOException: from an event handler", "IOException: from an event handler",
+                                      "IOException: from an event handler", "RuntimeException: from a timer slot"}));
 }
 
 TEST(Application, RunRaisesOpenThenTheLaunchDocumentsThenCloseOnQuit) {

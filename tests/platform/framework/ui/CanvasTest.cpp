@@ -49,7 +49,6 @@ class RecordingCanvas : public Canvas {
   }
 };
 
-
 // The canvas painted into a transparent image of the given pixel ratio.
 QImage render(Canvas& canvas, double ratio) {
   QImage image(canvas.size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -108,7 +107,8 @@ TEST(Graphics, AContextKeptPastItsGraphicsDrawsNothing) {
   canvas.resize(20, 20);
   cg::CGContextRef kept = nullptr;
   canvas.onPaint = [&](const GraphicsPtr& g, const std::vector<QRect>&) {
-    kept = cg::CGContextRetain(static_cast<cg::CGContextRef>(g->handle(framework::ui::Graphics::HandleTypeCGContextRef)));
+    kept =
+        cg::CGContextRetain(static_cast<cg::CGContextRef>(g->handle(framework::ui::Graphics::HandleTypeCGContextRef)));
     cg::CGContextSaveGState(kept);
   };
   render(canvas, 1);

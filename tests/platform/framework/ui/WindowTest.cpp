@@ -42,7 +42,6 @@ class RecordingWindow : public framework::ui::Window {
   void Resized() override { events.push_back("Resized"); }
 };
 
-
 }  // namespace
 
 TEST(Window, TitleIsUtf8) {
