@@ -2,7 +2,7 @@
 
 #include "bridge/cocoa/Mervane2015Messaging.h"
 #include "platform/framework/SystemLog.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 CocoaObject::CocoaObject(native::Object* id, bool retain) {
   if (!id) {

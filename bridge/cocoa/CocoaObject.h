@@ -2,7 +2,7 @@
 // Holder of one Cocoa object (the base of the Core Image context and the
 // print wrappers). A nil object is logged and leaves the holder empty.
 #include "platform/framework/Object.h"
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 class CocoaObject : public framework::Object {
  public:

@@ -10,7 +10,7 @@
 #include "platform/native/NSFileManagerServices.h"
 #include "platform/native/NSKeyedArchiverClasses.h"
 #include "platform/native/PropertyListFileMethods.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace Mervane2015 {
 

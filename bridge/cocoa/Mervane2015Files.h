@@ -8,7 +8,7 @@
 
 #include "bridge/cocoa/CocoaObject.h"
 #include "platform/framework/FolderItem.h"
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace Mervane2015 {
 

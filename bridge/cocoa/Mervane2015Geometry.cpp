@@ -8,7 +8,7 @@
 
 #include "platform/framework/Exceptions.h"
 #include "platform/native/AppKitFunctions.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace Mervane2015 {
 

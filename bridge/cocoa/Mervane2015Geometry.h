@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "platform/framework/Variant.h"
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace Mervane2015 {
 

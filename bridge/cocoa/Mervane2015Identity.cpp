@@ -10,7 +10,7 @@
 #include "platform/framework/ui/WindowList.h"
 #include "platform/native/NSProcessInfo.h"
 #include "platform/native/ProcessClasses.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace Mervane2015 {
 

@@ -12,7 +12,7 @@
 #include "platform/framework/Localized.h"
 #include "platform/framework/String.h"
 #include "platform/framework/ui/Window.h"
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace Mervane2015 {
 

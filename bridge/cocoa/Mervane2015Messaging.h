@@ -13,7 +13,7 @@
 #include "platform/framework/MemoryBlock.h"
 #include "platform/framework/String.h"
 #include "platform/framework/Variant.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace Mervane2015 {
 

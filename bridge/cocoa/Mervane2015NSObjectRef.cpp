@@ -9,7 +9,7 @@
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/Thread.h"
 #include "platform/native/Foundation.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace Mervane2015 {
 

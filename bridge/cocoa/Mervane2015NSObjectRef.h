@@ -11,7 +11,7 @@
 #include "platform/framework/MemoryBlock.h"
 #include "platform/framework/String.h"
 #include "platform/framework/Variant.h"
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace Mervane2015 {
 

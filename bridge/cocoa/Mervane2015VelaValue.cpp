@@ -17,7 +17,7 @@
 #include "platform/framework/Thread.h"
 #include "platform/framework/ui/Picture.h"
 #include "platform/native/Foundation.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace Mervane2015 {
 

@@ -6,7 +6,7 @@
 // name to the system log and raises UnsupportedFormatException with an
 // empty message.
 #include "platform/framework/Variant.h"
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace Mervane2015 {
 

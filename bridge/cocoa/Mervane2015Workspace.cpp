@@ -6,7 +6,7 @@
 #include "platform/framework/SystemLog.h"
 #include "platform/imageio/Thumbnails.h"
 #include "platform/native/NSWorkspaceServices.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace Mervane2015 {
 

@@ -7,7 +7,7 @@
 #include "platform/coregraphics/CGImage.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/String.h"
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace Mervane2015 {
 

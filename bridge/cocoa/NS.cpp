@@ -2,7 +2,7 @@
 
 #include "platform/corefoundation/CFBase.h"
 #include "platform/framework/Exceptions.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace NS {
 

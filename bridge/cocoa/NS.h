@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/framework/ui/Slider.h"
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace NS {
 

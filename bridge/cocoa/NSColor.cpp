@@ -6,7 +6,7 @@
 #include "platform/coreimage/CIColor.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Variant.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 using Mervane2015::TemporaryString;
 using native::Value;

@@ -1,7 +1,7 @@
 #include "bridge/cocoa/NSColorSpace.h"
 
 #include "bridge/cocoa/Mervane2015Messaging.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace {
 

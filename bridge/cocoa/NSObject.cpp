@@ -1,7 +1,7 @@
 #include "bridge/cocoa/NSObject.h"
 
 #include "platform/framework/SystemLog.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 NSObject::NSObject(native::Object* handle, bool retain) : Handle(handle) {
   if (retain) native::guardedSend(Handle, "retain");

@@ -4,7 +4,7 @@
 // it borrows; with false it adopts the caller's reference. Either way it
 // sends exactly one `release` when it is destroyed.
 #include "platform/framework/Object.h"
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 class NSObject : public framework::Object {
  public:

@@ -5,7 +5,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/PluginHost.h"
 #include "platform/framework/SystemLog.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "bridge/cocoa/Mervane2015Messaging.h"
 #include "platform/framework/Exceptions.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace tarnwell {
 

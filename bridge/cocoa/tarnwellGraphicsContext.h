@@ -3,7 +3,7 @@
 // the Cocoa bridge so that its value conversions can draw; the interface
 // kit uses them from here.
 #include "platform/framework/ui/Graphics.h"
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace tarnwell {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Core Foundation base types and the calls every Core Foundation object
 // answers. Each Core Foundation object is a native object (retain count and
-// class record, platform/native/Object.h); the classes deriving from
+// class record, platform/runtime/Object.h); the classes deriving from
 // CFObject add content equality, hashing, a description and a type id.
 //
 // References are plain pointers. A reference of the wrong kind or NULL
@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace corefoundation {
 

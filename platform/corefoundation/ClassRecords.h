@@ -9,7 +9,7 @@
 // none: those objects keep their type id themselves (CFObject).
 #include <vector>
 
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace corefoundation {
 

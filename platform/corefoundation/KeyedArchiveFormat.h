@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/corefoundation/CFBase.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace corefoundation {
 

@@ -16,7 +16,7 @@
 #include <array>
 #include <string>
 
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace coreimage {
 

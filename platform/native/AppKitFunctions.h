@@ -3,7 +3,7 @@
 // 32-bit Cocoa interface), and the type names under which single-precision
 // geometry travels in messages (16 bytes for a rectangle, 8 for a size or a
 // point: the float fields in order, little-endian).
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

@@ -4,7 +4,7 @@
 // out-parameter.
 #include <string>
 
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

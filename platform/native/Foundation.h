@@ -4,7 +4,7 @@
 // and NSNumber objects.
 #include <string>
 
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

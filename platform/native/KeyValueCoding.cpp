@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/native/Foundation.h"
-#include "platform/native/TypeEncoding.h"
+#include "platform/runtime/TypeEncoding.h"
 
 namespace native {
 

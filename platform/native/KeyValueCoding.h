@@ -5,7 +5,7 @@
 // NSValue objects and unboxed for scalar setters.
 #include <string>
 
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

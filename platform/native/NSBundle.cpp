@@ -5,7 +5,7 @@
 #include "BuildConfig.h"
 #include "platform/framework/Resources.h"
 #include "platform/native/Foundation.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace native {
 

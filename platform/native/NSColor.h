@@ -41,7 +41,7 @@
 #include <vector>
 
 #include "platform/coregraphics/CGColor.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/coregraphics/CGColorSpace.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

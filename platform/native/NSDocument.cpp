@@ -1,7 +1,7 @@
 #include "platform/native/NSDocument.h"
 
 #include "platform/corefoundation/CFURL.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

@@ -1,7 +1,7 @@
 #pragma once
 // AppKit's document as far as the program uses it: an object with a file
 // URL, which the recent-documents list takes.
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace native {
 

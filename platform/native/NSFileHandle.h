@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <memory>
 
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace native {
 

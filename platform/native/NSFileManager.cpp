@@ -8,7 +8,7 @@
 #include "platform/corefoundation/CFURL.h"
 #include "platform/framework/SpecialFolder.h"
 #include "platform/native/Foundation.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

@@ -6,7 +6,7 @@
 // $HOME/.local/share).
 #include <string>
 
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace native {
 

@@ -9,7 +9,7 @@
 #include "platform/native/FileURLSupport.h"
 #include "platform/native/NSFileManager.h"
 #include "platform/native/ProcessClasses.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

@@ -12,7 +12,7 @@
 // -saveGraphicsState, -restoreGraphicsState, -CGContext, -graphicsPort,
 // -isFlipped.
 #include "platform/coregraphics/CGContext.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

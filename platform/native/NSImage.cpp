@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

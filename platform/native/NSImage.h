@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/native/AppKitFunctions.h"
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace native {
 

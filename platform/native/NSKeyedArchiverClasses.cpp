@@ -2,7 +2,7 @@
 
 #include "platform/corefoundation/CFData.h"
 #include "platform/corefoundation/KeyedArchive.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

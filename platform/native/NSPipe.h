@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace native {
 

@@ -1,7 +1,7 @@
 #include "platform/native/NSProcessInfo.h"
 
 #include "BuildConfig.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

@@ -6,7 +6,7 @@
 // are on; features without a counterpart answer "not available" themselves.
 #include <cstdint>
 
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace native {
 

@@ -2,7 +2,7 @@
 
 #include "BuildConfig.h"
 #include "platform/native/Foundation.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

@@ -3,7 +3,7 @@
 // application and its localized name (the build's display name).
 #include <string>
 
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace native {
 

@@ -3,7 +3,7 @@
 #include <unordered_set>
 
 #include "platform/native/NSPipe.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

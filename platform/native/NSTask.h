@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/native/Object.h"
+#include "platform/runtime/Object.h"
 
 namespace native {
 

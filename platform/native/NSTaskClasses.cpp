@@ -7,7 +7,7 @@
 #include "platform/native/NSFileHandle.h"
 #include "platform/native/NSPipe.h"
 #include "platform/native/NSTask.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

@@ -6,7 +6,7 @@
 #include "platform/corefoundation/CFError.h"
 #include "platform/corefoundation/CFURL.h"
 #include "platform/corefoundation/ClassRecords.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Foundation's value box for a structure (a point, size, rectangle, range):
 // the structure's type name and bytes.
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

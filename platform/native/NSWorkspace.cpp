@@ -7,7 +7,7 @@
 
 #include "platform/corefoundation/TypeRegistry.h"
 #include "platform/native/Foundation.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

@@ -13,7 +13,7 @@
 #include "platform/native/Foundation.h"
 #include "platform/native/NSImage.h"
 #include "platform/native/NSWorkspace.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

@@ -7,7 +7,7 @@
 #include "platform/native/NSProcessInfo.h"
 #include "platform/native/NSRunningApplication.h"
 #include "platform/native/NSURLResources.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

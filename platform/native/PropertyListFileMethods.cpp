@@ -12,7 +12,7 @@
 #include "platform/corefoundation/CFDictionary.h"
 #include "platform/corefoundation/PropertyListIO.h"
 #include "platform/native/FileURLSupport.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

@@ -4,7 +4,7 @@
 
 #include "bridge/cocoa/NSColor.h"
 #include "graphics/CGColor.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace cf = corefoundation;
 namespace cg = coregraphics;

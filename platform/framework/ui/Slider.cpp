@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace framework::ui {
 

@@ -8,7 +8,7 @@
 
 #include "bridge/cocoa/NSColor.h"
 #include "platform/framework/Exceptions.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "bridge/cocoa/Mervane2015Geometry.h"
 #include "platform/framework/Exceptions.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace {
 

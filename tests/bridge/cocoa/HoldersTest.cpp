@@ -11,7 +11,7 @@
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/ui/Slider.h"
 #include "platform/native/Foundation.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace {
 

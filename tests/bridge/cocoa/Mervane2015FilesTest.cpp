@@ -22,7 +22,7 @@
 #include "platform/framework/SystemLog.h"
 #include "platform/native/Foundation.h"
 #include "platform/native/NSDocument.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 #include "tests/support/TestSupport.h"
 
 using framework::FolderItem;

@@ -14,7 +14,7 @@
 #include "platform/framework/SystemLog.h"
 #include "platform/imageio/Thumbnails.h"
 #include "platform/native/NSImage.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 #include "tests/support/TestSupport.h"
 
 using framework::FolderItem;

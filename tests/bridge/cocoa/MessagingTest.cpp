@@ -4,7 +4,7 @@
 
 #include "platform/framework/Exceptions.h"
 #include "platform/native/Foundation.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace {
 

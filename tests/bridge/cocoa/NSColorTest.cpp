@@ -10,7 +10,7 @@
 #include "bridge/cocoa/NSColorSpace.h"
 #include "platform/coregraphics/CGImage.h"
 #include "platform/framework/Exceptions.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/native/Foundation.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

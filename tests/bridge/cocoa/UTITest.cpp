@@ -13,7 +13,7 @@
 #include "platform/framework/SystemLog.h"
 #include "platform/native/Foundation.h"
 #include "platform/native/NSWorkspace.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 #include "tests/support/TestSupport.h"
 
 using framework::FolderItem;

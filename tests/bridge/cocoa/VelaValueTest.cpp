@@ -12,7 +12,7 @@
 #include "platform/native/Foundation.h"
 #include "platform/native/NSGraphicsContext.h"
 #include "platform/native/NSValue.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

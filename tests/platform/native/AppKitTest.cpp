@@ -9,7 +9,7 @@
 #include "platform/native/AppKitFunctions.h"
 #include "platform/native/Foundation.h"
 #include "platform/native/NSGraphicsContext.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/corefoundation/CFNumber.h"
 #include "platform/native/Foundation.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/native/Foundation.h"
 #include "platform/native/NSKeyedArchiverClasses.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 using namespace native;
 

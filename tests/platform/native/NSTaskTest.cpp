@@ -9,7 +9,7 @@
 #include "platform/corefoundation/CFArray.h"
 #include "platform/corefoundation/CFData.h"
 #include "platform/native/Foundation.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

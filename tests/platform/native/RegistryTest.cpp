@@ -10,7 +10,7 @@
 #include "platform/framework/Thread.h"
 #include "platform/framework/UnhandledException.h"
 #include "platform/native/Foundation.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace {
 

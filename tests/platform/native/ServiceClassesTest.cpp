@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 TEST(ServiceClasses, EveryServiceClassCanBeFoundByNameOnceRegistered) {
   native::registerServiceClasses();

@@ -1,5 +1,6 @@
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -7,11 +8,10 @@
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
-#include "platform/corefoundation/NativeException.h"
 #include "platform/framework/Exceptions.h"
-#include "platform/native/ClassList.h"
-#include "platform/native/TypeEncoding.h"
+#include "platform/runtime/TypeEncoding.h"
 
 namespace native {
 
@@ -44,10 +44,28 @@ State& state() {
 
 using Lock = std::lock_guard<std::recursive_mutex>;
 
+struct Registrars {
+  std::mutex mutex;
+  std::vector<ClassRegistrar> installed;
+  bool started = false;
+};
+
+// Never destroyed, like the tables: registrars may install during exit.
+Registrars& registrars() {
+  static Registrars* r = new Registrars;
+  return *r;
+}
+
 void ensureBuiltInClasses() {
   static std::atomic<bool> started{false};
   if (started.exchange(true)) return;
-  registerBuiltInClasses();
+  std::vector<ClassRegistrar> toRun;
+  {
+    std::lock_guard<std::mutex> lock(registrars().mutex);
+    registrars().started = true;
+    toRun = registrars().installed;
+  }
+  for (ClassRegistrar registrar : toRun) registrar();
 }
 
 MethodTables& tablesOf(ClassRecord* cls) {
@@ -139,6 +157,18 @@ const std::string& selectorName(SEL selector) {
 }
 
 // ------------------------------------------------------------- classes
+
+void addClassRegistrar(ClassRegistrar registrar) {
+  bool runNow = false;
+  {
+    std::lock_guard<std::mutex> lock(registrars().mutex);
+    auto& installed = registrars().installed;
+    if (!registrar || std::find(installed.begin(), installed.end(), registrar) != installed.end()) return;
+    installed.push_back(registrar);
+    runNow = registrars().started;
+  }
+  if (runNow) registrar();
+}
 
 ClassRecord* classNamed(const std::string& name) {
   ensureBuiltInClasses();
@@ -349,12 +379,6 @@ void guardedCall(const std::function<void()>& body) {
     body();
   } catch (const NativeException& e) {
     throw toObjCException(e);
-  } catch (const corefoundation::NativeException& e) {
-    // Raised before the registry installed its raiser.
-    auto* exception = new NSException(e.name(), e.reason());
-    NativeException carrier(exception);
-    exception->release();
-    throw toObjCException(carrier);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "platform/native/TypeEncoding.h"
+#include "platform/runtime/TypeEncoding.h"
 
 #include <cctype>
 #include <cmath>

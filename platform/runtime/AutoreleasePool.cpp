@@ -3,7 +3,7 @@
 
 #include "platform/framework/DispatchScope.h"
 #include "platform/framework/Thread.h"
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 namespace native {
 

@@ -1,4 +1,4 @@
-#include "platform/native/Registry.h"
+#include "platform/runtime/Registry.h"
 
 #include <cmath>
 #include <limits>

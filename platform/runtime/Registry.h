@@ -20,8 +20,9 @@
 // (Object*/subclass pointers, ClassRecord*, SEL, bool, integers, float,
 // double, void*, Structure, Value). Its result becomes the message's result.
 //
-// Built-in classes register from registerBuiltInClasses() (ClassList.cpp),
-// which the registry runs once, before its first use.
+// Built-in classes register from the registrars that libraries above the
+// runtime install with setClassRegistrar; the registry runs them once,
+// before its first use.
 //
 // Everything runs on the main thread or on the cooperative fibers of it;
 // the tables are locked anyway, so a stray worker thread does no harm.
@@ -34,11 +35,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/native/Object.h"
-
-namespace framework {
-class ObjCException;
-}
+#include "platform/runtime/NativeException.h"
+#include "platform/runtime/Object.h"
 
 namespace native {
 
@@ -182,53 +180,15 @@ using Implementation = std::function<Value(const Value& self, SEL cmd, const Arg
 // Makes a fresh instance of a built-in class, owned by the caller (count 1).
 using Allocator = std::function<Object*()>;
 
-// ------------------------------------------------------------ exceptions
-
-inline constexpr const char* kNSInvalidArgumentException = "NSInvalidArgumentException";
-inline constexpr const char* kNSRangeException = "NSRangeException";
-inline constexpr const char* kNSInternalInconsistencyException = "NSInternalInconsistencyException";
-inline constexpr const char* kNSGenericException = "NSGenericException";
-
-// Foundation's exception object (class "NSException").
-class NSException : public Object {
- public:
-  NSException(std::string name, std::string reason);
-  static ClassRecord& classRecord();
-  const std::string& name() const { return name_; }
-  const std::string& reason() const { return reason_; }
-
- private:
-  std::string name_;
-  std::string reason_;
-};
-
-// The C++ carrier of a raised NSException; it holds one retain of it.
-class NativeException : public std::exception {
- public:
-  explicit NativeException(NSException* exception);  // retains it
-  NativeException(const NativeException& other);
-  NativeException& operator=(const NativeException& other);
-  ~NativeException() override;
-  const char* what() const noexcept override { return what_.c_str(); }
-  NSException* exception() const { return exception_; }
-  const std::string& name() const { return exception_->name(); }
-  const std::string& reason() const { return exception_->reason(); }
-
- private:
-  NSException* exception_;
-  std::string what_;
-};
-
-// Raises a new NSException with that name and reason.
-[[noreturn]] void raiseNativeException(const std::string& name, const std::string& reason);
-// Raises an existing exception object (the `raise` message).
-[[noreturn]] void raiseNativeException(NSException* exception);
-
-// The framework's Objective-C exception for a native one: its handle is the
-// NSException, kept retained by the framework exception and its copies.
-framework::ObjCException toObjCException(const NativeException& e);
-
 // ------------------------------------------------------------- classes
+
+// A registrar registers the built-in classes of a library above the
+// runtime. Each library installs its own once, from a static initializer;
+// the registry runs the installed registrars once, in the order they came,
+// before its first use, and one installed after that at once. Installing a
+// registrar again does nothing.
+using ClassRegistrar = void (*)();
+void addClassRegistrar(ClassRegistrar registrar);
 
 // NSClassFromString: the class of exactly that name, nil for none (and for
 // a run-time class not registered yet).
@@ -245,6 +205,9 @@ inline ClassRecord* registerClass(ClassRecord* record, const std::string& superc
                                   Allocator allocator = {}) {
   return registerClass(*record, superclassName, std::move(allocator));
 }
+// A fresh instance for `alloc` sent to the class: made by the nearest
+// class with an allocator; an inherited one gets the class's record.
+Object* allocateInstance(ClassRecord* cls);
 // The class of that name, made and registered first when there is none.
 ClassRecord* defineClass(const std::string& name, const std::string& superclassName = "NSObject",
                          Allocator allocator = {});

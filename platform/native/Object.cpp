@@ -1,1 +1,0 @@
-#include "platform/native/Object.h"
