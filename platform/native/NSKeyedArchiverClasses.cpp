@@ -1,7 +1,7 @@
 #include "platform/native/NSKeyedArchiverClasses.h"
 
 #include "platform/corefoundation/CFData.h"
-#include "platform/corefoundation/KeyedArchive.h"
+#include "platform/native/KeyedArchive.h"
 #include "platform/runtime/Registry.h"
 
 namespace native {

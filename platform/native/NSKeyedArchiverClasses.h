@@ -1,6 +1,6 @@
 #pragma once
 // Foundation's keyed archiver and unarchiver over the Core Foundation
-// keyed archives (platform/corefoundation/KeyedArchive.h).
+// keyed archives (platform/native/KeyedArchive.h).
 namespace native {
 
 // Registers "NSKeyedArchiver" (+archivedDataWithRootObject:) and

@@ -1,4 +1,4 @@
-#include "platform/corefoundation/KeyedArchiveFormat.h"
+#include "platform/native/KeyedArchiveFormat.h"
 
 #include <charconv>
 #include <cmath>

@@ -8,11 +8,11 @@
 #include "platform/corefoundation/CFKeyedArchiverUID.h"
 #include "platform/corefoundation/CFNumber.h"
 #include "platform/corefoundation/CFString.h"
-#include "platform/corefoundation/KeyedArchive.h"
-#include "platform/corefoundation/KeyedArchiveFormat.h"
 #include "platform/corefoundation/NativeException.h"
 #include "platform/corefoundation/PropertyListIO.h"
 #include "platform/framework/SystemLog.h"
+#include "platform/native/KeyedArchive.h"
+#include "platform/native/KeyedArchiveFormat.h"
 #include "platform/native/NSValue.h"
 
 namespace corefoundation {

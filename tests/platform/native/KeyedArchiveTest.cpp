@@ -6,7 +6,6 @@
 #include <cmath>
 #include <functional>
 
-#include "CFTestSupport.h"
 #include "platform/corefoundation/CFArray.h"
 #include "platform/corefoundation/CFDate.h"
 #include "platform/corefoundation/CFDictionary.h"
@@ -14,11 +13,12 @@
 #include "platform/corefoundation/CFNumber.h"
 #include "platform/corefoundation/CFString.h"
 #include "platform/corefoundation/CFURL.h"
-#include "platform/corefoundation/KeyedArchive.h"
 #include "platform/corefoundation/PropertyListIO.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/native/AppKitFunctions.h"
+#include "platform/native/KeyedArchive.h"
 #include "platform/native/NSValue.h"
+#include "tests/platform/corefoundation/CFTestSupport.h"
 
 using namespace corefoundation;
 using cftest::own;
