@@ -58,13 +58,16 @@ class Delegate : public Object {
 
   // The invoker: runs the target. An exception does not cross into the
   // native caller; it goes to the unhandled-exception handler and the call
-  // answers R().
+  // answers R(). A thread's kill request alone passes through, unreported,
+  // so the killed thread unwinds.
   template <class R, class... Args>
   static R invokeTarget(void* delegate, Args... args) {
     auto* self = static_cast<Delegate*>(delegate);
     auto* target = static_cast<std::function<R(Args...)>*>(self->target_.get());
     try {
       return (*target)(args...);
+    } catch (const ThreadKillRequest&) {
+      throw;
     } catch (...) {
       UnhandledException::report(std::current_exception());
     }

@@ -16,6 +16,7 @@
 
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
+#include "platform/framework/ThreadKillRequest.h"
 #include "platform/framework/UnhandledException.h"
 
 // Under AddressSanitizer every switch between stacks is announced, so that
@@ -41,10 +42,6 @@ namespace {
 
 // Room for deep Run() code (parsers, drawing); only touched pages cost memory.
 constexpr std::size_t kStackSize = 8 * 1024 * 1024;
-
-// Thrown at the yield of a killed thread to unwind its Run(). It is no
-// std::exception, so the handlers of the code in Run() let it through.
-struct KillRequest {};
 
 // A guarded fixed-size stack that tells where it lies (for the sanitizer) and
 // leaves no poisoned shadow behind when it goes.
@@ -182,10 +179,10 @@ class ThreadScheduler {
   static void yieldTurn(Thread::Fiber& fiber) {
     if (fiber.killRequested) {
       if (std::uncaught_exceptions() > 0) return;  // already unwinding
-      throw KillRequest{};
+      throw ThreadKillRequest{};
     }
     switchOut(fiber);
-    if (fiber.killRequested && std::uncaught_exceptions() == 0) throw KillRequest{};
+    if (fiber.killRequested && std::uncaught_exceptions() == 0) throw ThreadKillRequest{};
   }
 
   static ctx::fiber makeFiber(Thread* thread) {
@@ -211,7 +208,7 @@ class ThreadScheduler {
   static void runGuarded(Thread* thread) {
     try {
       thread->Run();
-    } catch (const KillRequest&) {
+    } catch (const ThreadKillRequest&) {
       // killed: ends quietly
     }
   }

@@ -26,8 +26,9 @@ class Thread : public Object {
   State state() const;
   bool isRunning() const { return state() != State::NotRunning; }
   // Asks the thread to end; it ends at its next yield or sleep (a sleeping
-  // or suspended thread ends at its next turn). Its Run() is unwound by an
-  // exception that is no std::exception, so only catch (...) sees it.
+  // or suspended thread ends at its next turn). Its Run() is unwound by a
+  // ThreadKillRequest, which is no std::exception and which the guards
+  // (UnhandledException::guard, a delegate's invoker) let through.
   void kill();
   // Holds the thread at its next yield (at once when called from inside it)
   // until resume().

@@ -8,6 +8,7 @@
 
 #include "platform/framework/DispatchScope.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/ThreadKillRequest.h"
 
 namespace framework {
 
@@ -22,13 +23,16 @@ Handler setHandler(Handler handler);
 void report(std::exception_ptr e);
 
 // Runs `body`, reporting anything it throws. Returns false when it threw.
-// The body runs inside a dispatch scope (DispatchScope.h).
+// A thread's kill request passes through unreported. The body runs inside a
+// dispatch scope (DispatchScope.h).
 template <class F>
 bool guard(F&& body) {
   DispatchScope scope;
   try {
     body();
     return true;
+  } catch (const ThreadKillRequest&) {
+    throw;
   } catch (...) {
     report(std::current_exception());
     return false;

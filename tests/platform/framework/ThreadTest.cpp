@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/framework/Delegate.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/UnhandledException.h"
 #include "tests/support/TestSupport.h"
@@ -217,6 +218,42 @@ TEST(Thread, KillEndsItAtItsNextYieldAndUnwindsRun) {
     EXPECT_EQ(turns, turnsAtKill);  // no turn after the kill
     EXPECT_FALSE(t.isRunning());
     EXPECT_TRUE(probe.seen.empty());  // a kill is no failure
+  }
+}
+
+TEST(Thread, AKillInsideAGuardOrADelegateCallUnwindsRunUnreported) {
+  const auto sleepLong = [] { Thread::sleep(3600 * 1000); };
+  struct Case {
+    const char* name;
+    std::function<void()> guardedWait;
+  };
+  const std::vector<Case> cases = {
+      {"guard", [&] { framework::UnhandledException::guard(sleepLong); }},
+      {"delegate", [&] { framework::Delegate::create(std::function<void()>(sleepLong))->invoke<void>(); }},
+      {"delegate inside a guard",
+       [&] {
+         framework::UnhandledException::guard(
+             [&] { framework::Delegate::create(std::function<void()>(sleepLong))->invoke<void>(); });
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::UnhandledProbe probe;
+    bool entered = false, unwound = false, wentOn = false;
+    LambdaThread t([&] {
+      UnwindWitness witness{&unwound};
+      entered = true;
+      c.guardedWait();
+      wentOn = true;  // past the guard: the kill was swallowed
+    });
+    t.start();
+    ASSERT_TRUE(processEventsUntil([&] { return entered; }, kWait));
+    t.kill();
+    ASSERT_TRUE(Thread::waitForAll(kWait));
+    EXPECT_TRUE(unwound);
+    EXPECT_FALSE(wentOn);
+    EXPECT_FALSE(t.isRunning());
+    EXPECT_TRUE(probe.seen.empty()) << (probe.seen.empty() ? "" : probe.seen.front());
   }
 }
 
