@@ -6,8 +6,8 @@
 #include "bridge/cf/CFURL.h"
 #include "bridge/cf/CFWriteStream.h"
 #include "bridge/cf/UTType.h"
-#include "platform/corefoundation/AtomicFile.h"
 #include "platform/corefoundation/PropertyListIO.h"
+#include "platform/framework/AtomicFile.h"
 
 namespace cf = corefoundation;
 
@@ -48,16 +48,13 @@ framework::String CFTypeWriteToDisk(const CFTypePtr& value, const framework::Fol
   std::string problem = validationProblem(plist, format);
   if (!problem.empty()) return problem;
 
-  const std::string target = cf::replacementTarget(file->nativePath());
-  if (cf::isUnwritableTarget(target)) return kUnableToOpen;
-  const std::string temporary = cf::createTemporarySibling(target);
-  if (temporary.empty()) return kUnableToOpen;
-  std::string failure = writeTemporary(value, temporary, format);
-  if (!failure.empty()) {
-    ::unlink(temporary.c_str());
-    return failure;
-  }
-  return cf::replaceWithTemporary(temporary, target) ? "" : kUnableToWrite;
+  const std::string target = framework::replacementTarget(file->nativePath());
+  if (framework::isUnwritableTarget(target)) return kUnableToOpen;
+  framework::AtomicFile out(target);
+  if (!out.isOpen()) return kUnableToOpen;
+  std::string failure = writeTemporary(value, out.temporaryPath(), format);
+  if (!failure.empty()) return failure;
+  return out.commit() ? "" : kUnableToWrite;
 }
 
 framework::Variant CFTypeReadFromDisk(const framework::FolderItemPtr& file, int32_t format) {

@@ -1,8 +1,6 @@
 #include "bridge/cocoa/TQ_Sandbox_KitJSON.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QString>
+#include "platform/framework/AtomicFile.h"
 
 namespace TQ_Sandbox_Kit {
 
@@ -23,42 +21,26 @@ class CompactSetting {
   bool saved_;
 };
 
-bool replaceFile(const std::string& path, const std::string& bytes) {
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
-}
-
 }  // namespace
 
 bool writeToFile(const framework::JSONItemPtr& item, const framework::FolderItemPtr& target, bool compact) {
-  if (!item || !target) return false;
+  if (!item || !target || target->isFolder()) return false;
+  std::string text;
   try {
-    std::string text;
-    {
-      CompactSetting setting(*item, compact);
-      text = item->toString();
-    }
-    if (target->isFolder()) return false;
-    return replaceFile(target->nativePath(), text);
-  } catch (...) {
-    return false;
+    CompactSetting setting(*item, compact);
+    text = item->toString();
+  } catch (const framework::JSONException&) {
+    return false;  // a number that JSON cannot hold
   }
+  return framework::writeFileAtomically(target->nativePath(), text);
 }
 
 framework::JSONItemPtr JSONItemFromFile(const framework::FolderItemPtr& file) {
-  if (!file || !file->exists() || file->isFolder()) return nullptr;
+  std::string bytes;
+  if (!file || !file->readContents(bytes)) return nullptr;
   try {
-    QFile in(QString::fromStdString(file->nativePath()));
-    if (!in.open(QIODevice::ReadOnly)) return nullptr;
-    QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) return nullptr;
-    return framework::JSONItem::parse(bytes.toStdString());
-  } catch (...) {
+    return framework::JSONItem::parse(bytes);
+  } catch (const framework::JSONException&) {
     return nullptr;
   }
 }

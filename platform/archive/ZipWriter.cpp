@@ -15,6 +15,7 @@
 
 #include "platform/archive/FileSource.h"
 #include "platform/archive/ZipHandle.h"
+#include "platform/framework/AtomicFile.h"
 #include "platform/framework/PathNames.h"
 #include "platform/framework/SystemLog.h"
 
@@ -154,39 +155,14 @@ bool addEntries(zip_t* zip, const std::vector<PlannedEntry>& entries, ArchiveRes
   return true;
 }
 
-bool syncFile(const std::string& path, int flags) {
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
-
-// A new empty file beside the target; "" when the folder refuses it.
-std::string temporaryBeside(const std::string& target) {
-  std::string pattern = framework::parentPath(target) + "/." + framework::lastPathComponent(target) + ".XXXXXX";
-  int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) return {};
-  ::close(fd);
-  return pattern;
-}
-
-mode_t modeForArchive(const std::string& target) {
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 0777;
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
 bool writeArchive(const std::vector<PlannedEntry>& entries, const std::string& target, ArchiveResult& result) {
-  std::string temporary = temporaryBeside(target);
-  if (temporary.empty()) {
-    result.add(target, std::strerror(errno));
+  framework::AtomicFile out(target);
+  if (!out.isOpen()) {
+    result.add(target, std::strerror(out.error()));
     return false;
   }
   std::string error;
-  ZipHandle zip(openZip(temporary, ZIP_CREATE | ZIP_TRUNCATE, error));
+  ZipHandle zip(openZip(out.temporaryPath(), ZIP_CREATE | ZIP_TRUNCATE, error));
   bool ok = bool(zip);
   if (!ok) result.add(target, error);
   if (ok) ok = addEntries(zip.get(), entries, result);
@@ -195,16 +171,11 @@ bool writeArchive(const std::vector<PlannedEntry>& entries, const std::string& t
     ok = false;
   }
   zip.discard();
-  if (ok)
-    ok = ::chmod(temporary.c_str(), modeForArchive(target)) == 0 && syncFile(temporary, O_RDONLY) &&
-         ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    if (result.ok()) result.add(target, std::strerror(errno));
-    ::unlink(temporary.c_str());
-    return false;
+  if (ok && !out.commit()) {
+    if (result.ok()) result.add(target, std::strerror(out.error()));
+    ok = false;
   }
-  syncFile(framework::parentPath(target), O_RDONLY | O_DIRECTORY);
-  return true;
+  return ok;
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include <iterator>
 #include <memory>
 
-#include "platform/corefoundation/AtomicFile.h"
 #include "platform/corefoundation/CFPropertyListCopy.h"
 #include "platform/corefoundation/NativeException.h"
 #include "platform/corefoundation/PropertyListIO.h"
+#include "platform/framework/AtomicFile.h"
 #include "platform/framework/SystemLog.h"
 
 namespace corefoundation {
@@ -160,7 +160,7 @@ bool PreferencesStore::synchronize() {
     CFErrorRef error = nullptr;
     std::vector<uint8_t> bytes = propertyListToBytes(fresh, kCFPropertyListXMLFormat_v1_0, &error);
     if (error) CFRelease(error);
-    written = !bytes.empty() && makeFolders(folderOf(path_)) && writeFileAtomically(path_, bytes);
+    written = !bytes.empty() && makeFolders(folderOf(path_)) && framework::writeFileAtomically(path_, bytes);
     if (!written)
       framework::SystemLog::log("CFPreferencesAppSynchronize: " + path_ +
                                 " could not be written: " + std::strerror(errno));

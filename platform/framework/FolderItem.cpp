@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "platform/framework/Exceptions.h"
 
@@ -133,6 +135,16 @@ bool FolderItem::isAlias() const {
 }
 
 bool FolderItem::isReadable() const { return access(path_.c_str(), R_OK) == 0; }
+
+bool FolderItem::readContents(std::string& bytes) const {
+  bytes.clear();
+  if (isFolder()) return false;
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) bytes.clear();
+  return !in.bad();
+}
 
 bool FolderItem::isWriteable() const { return access(path_.c_str(), W_OK) == 0; }
 

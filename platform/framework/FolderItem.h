@@ -45,6 +45,10 @@ class FolderItem : public Object {
   std::vector<FolderItemPtr> children() const;
   int32_t count() const { return int32_t(children().size()); }
 
+  // Reads the whole file into `bytes`; false (and `bytes` empty) when it is
+  // missing, a folder, unreadable or a read fails.
+  bool readContents(std::string& bytes) const;
+
   // Creates the folder (not its parents); IOException on failure.
   void createAsFolder() const;
   // Removes a file, a link or an empty folder; IOException on failure.

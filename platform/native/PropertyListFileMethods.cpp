@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/corefoundation/AtomicFile.h"
 #include "platform/corefoundation/CFArray.h"
 #include "platform/corefoundation/CFDictionary.h"
 #include "platform/corefoundation/PropertyListIO.h"
+#include "platform/framework/AtomicFile.h"
 #include "platform/native/FileURLSupport.h"
 #include "platform/runtime/Registry.h"
 
@@ -62,8 +62,8 @@ bool writePropertyListFile(CFTypeRef root, const std::string& path) {
     CFRelease(error);
     return false;
   }
-  const std::string target = replacementTarget(path);
-  return !isUnwritableTarget(target) && writeFileAtomically(target, bytes);
+  const std::string target = framework::replacementTarget(path);
+  return !framework::isUnwritableTarget(target) && framework::writeFileAtomically(target, bytes);
 }
 
 CFTypeRef readDictionaryFile(const std::string& path, bool mutableContainers) {

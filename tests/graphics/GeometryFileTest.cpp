@@ -31,8 +31,8 @@ const int32_t kBinary = 200;
 using geometrytest::kSmallestSubnormal;
 
 std::vector<uint8_t> fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::string bytes = testing_support::readFile(path);
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 // The dictionary a file holds, read back.

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 
 namespace testing_support {
 
@@ -69,6 +71,15 @@ UnhandledProbe::UnhandledProbe() {
 }
 
 UnhandledProbe::~UnhandledProbe() { framework::UnhandledException::setHandler(std::move(previous_)); }
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 std::string fixturesPath() {
   const char* env = std::getenv("MERROWICK_FIXTURES");

@@ -61,6 +61,11 @@ class UnhandledProbe {
   framework::UnhandledException::Handler previous_;
 };
 
+// The file's bytes; "" when it cannot be read.
+std::string readFile(const std::string& path);
+// Creates or replaces the file with the bytes.
+void writeFile(const std::string& path, const std::string& bytes);
+
 // The folder of the committed test fixtures.
 std::string fixturesPath();
 

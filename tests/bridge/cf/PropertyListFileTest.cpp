@@ -30,6 +30,9 @@ namespace cf = corefoundation;
 using framework::FolderItem;
 using testing_support::TempDir;
 
+using testing_support::readFile;
+using testing_support::writeFile;
+
 namespace {
 
 void put(cf::CFMutableDictionaryRef dict, const char* key, cf::CFTypeRef value) {
@@ -63,15 +66,6 @@ CFDictionaryPtr sample() {
   return CFDictionary::Create(dict, false);
 }
 
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
 std::vector<std::string> entries(const std::string& folder) {
   std::vector<std::string> names;
   if (DIR* dir = ::opendir(folder.c_str())) {
@@ -91,7 +85,7 @@ TEST(PropertyListFiles, WriteAndReadWithEitherFormatCode) {
   for (int32_t written : {100, 200}) {
     auto file = FolderItem::create(dir.file("card" + std::to_string(written) + ".plist"));
     EXPECT_EQ(CoreFoundation::CFTypeWriteToDisk(original, file, written).bytes(), "");
-    EXPECT_EQ(contents(file->nativePath()).substr(0, 8), written == 100 ? "<?xml ve" : "bplist00");
+    EXPECT_EQ(readFile(file->nativePath()).substr(0, 8), written == 100 ? "<?xml ve" : "bplist00");
     for (int32_t read : {100, 200}) {
       auto back = CoreFoundation::wrapperCast<CFDictionary>(CoreFoundation::CFTypeReadFromDisk(file, read));
       ASSERT_NE(back, nullptr) << written << " " << read;
@@ -146,7 +140,7 @@ TEST(PropertyListFiles, FailuresKeepTheOldFileAndLeaveNoTemporaryFile) {
     }
     EXPECT_EQ(entries(dir.path()), before);
     if (c.setup == kOldFile || c.setup == kReadOnlyFile) {
-      EXPECT_EQ(contents(path), "old contents");
+      EXPECT_EQ(readFile(path), "old contents");
     }
   }
   EXPECT_THROW(CoreFoundation::CFTypeWriteToDisk(nullptr, FolderItem::create("/tmp/x.plist"), 100),
@@ -170,7 +164,7 @@ TEST(PropertyListFiles, AWriteCutOffMidwayLeavesTheOldFile) {
     return text.empty() ? 1 : 0;
   });
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(contents(path), "old contents");
+  EXPECT_EQ(readFile(path), "old contents");
   EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"index.plist"}));
 }
 
@@ -178,7 +172,7 @@ TEST(PropertyListFiles, UnreadableFilesGiveNil) {
   TempDir dir;
   auto file = FolderItem::create(dir.file("card.plist"));
   ASSERT_EQ(CoreFoundation::CFTypeWriteToDisk(sample(), file, 200).bytes(), "");
-  std::string binary = contents(file->nativePath());
+  std::string binary = readFile(file->nativePath());
   const std::string selfArray(
       "bplist00\xA1\x00\x08\0\0\0\0\0\0\x01\x01\0\0\0\0\0\0\0\x01\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x0A", 42);
   struct {

@@ -16,22 +16,16 @@ using framework::JSONItem;
 using framework::JSONItemPtr;
 using testing_support::TempDir;
 
+using testing_support::readFile;
+using testing_support::writeFile;
+
 namespace {
-
-void writeBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Every entry below a folder with its content ("/" for a folder).
 std::map<std::string, std::string> snapshot(const std::string& folder) {
   std::map<std::string, std::string> out;
   for (const auto& e : fs::recursive_directory_iterator(folder))
-    out[e.path().string()] = e.is_directory() ? "/" : readBytes(e.path().string());
+    out[e.path().string()] = e.is_directory() ? "/" : readFile(e.path().string());
   return out;
 }
 
@@ -61,14 +55,14 @@ TEST(JSONFile, WriteToFileReplacesTheTargetOrLeavesEverythingAsItWas) {
       {"missing target is created", [](const TempDir& d) { return d.file("view.json"); }, false, true},
       {"existing target is replaced whole",
        [](const TempDir& d) {
-         writeBytes(d.file("view.json"), std::string(4096, 'x'));
+         writeFile(d.file("view.json"), std::string(4096, 'x'));
          return d.file("view.json");
        },
        false, true},
       {"stale temporary files beside the target",
        [](const TempDir& d) {
-         writeBytes(d.file("view.json.tmp"), "stale");
-         writeBytes(d.file("view.json.AbC123"), "stale");
+         writeFile(d.file("view.json.tmp"), "stale");
+         writeFile(d.file("view.json.AbC123"), "stale");
          return d.file("view.json");
        },
        false, true},
@@ -76,7 +70,7 @@ TEST(JSONFile, WriteToFileReplacesTheTargetOrLeavesEverythingAsItWas) {
       {"folder at the target's place",
        [](const TempDir& d) {
          fs::create_directory(d.file("view.json"));
-         writeBytes(d.file("view.json/inside"), "kept");
+         writeFile(d.file("view.json/inside"), "kept");
          return d.file("view.json");
        },
        false, false},
@@ -98,7 +92,7 @@ TEST(JSONFile, WriteToFileReplacesTheTargetOrLeavesEverythingAsItWas) {
       EXPECT_EQ(after, before);
       continue;
     }
-    EXPECT_EQ(readBytes(path), compactText);  // one line, no indentation, no byte-order mark
+    EXPECT_EQ(readFile(path), compactText);  // one line, no indentation, no byte-order mark
     after.erase(path);
     before.erase(path);
     EXPECT_EQ(after, before);  // nothing else left behind or touched
@@ -115,7 +109,7 @@ TEST(JSONFile, IndentedWriteReadsBackWithTheSameNamesAndValues) {
                  "Gr\xC3\xBC\xC3\x9F"
                  "e \"1\"");
   ASSERT_TRUE(TQ_Sandbox_Kit::writeToFile(item, target, false));
-  EXPECT_NE(readBytes(target->nativePath()).find("\n  \"zoom\": 1.5"), std::string::npos);
+  EXPECT_NE(readFile(target->nativePath()).find("\n  \"zoom\": 1.5"), std::string::npos);
 
   auto back = TQ_Sandbox_Kit::JSONItemFromFile(target);
   ASSERT_TRUE(back);
@@ -129,13 +123,13 @@ TEST(JSONFile, IndentedWriteReadsBackWithTheSameNamesAndValues) {
 
 TEST(JSONFile, JSONItemFromFileReadsOnlyJSONFiles) {
   TempDir dir;
-  writeBytes(dir.file("empty.json"), "");
-  writeBytes(dir.file("blank.json"), " \n\t ");
-  writeBytes(dir.file("broken.json"), "{\"zoom\":");
-  writeBytes(dir.file("latin1.json"),
-             "{\"name\":\"Gr\xFC\xDF"
-             "e\"}");
-  writeBytes(dir.file("good.json"), "{\"zoom\":2}");
+  writeFile(dir.file("empty.json"), "");
+  writeFile(dir.file("blank.json"), " \n\t ");
+  writeFile(dir.file("broken.json"), "{\"zoom\":");
+  writeFile(dir.file("latin1.json"),
+            "{\"name\":\"Gr\xFC\xDF"
+            "e\"}");
+  writeFile(dir.file("good.json"), "{\"zoom\":2}");
   fs::create_directory(dir.file("folder.json"));
   const struct {
     const char* name;

@@ -13,16 +13,10 @@ using framework::FolderItem;
 using framework::String;
 using testing_support::TempDir;
 
-namespace {
+using testing_support::readFile;
+using testing_support::writeFile;
 
-void write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(Mervane2015Archive, CardPackageWithAwkwardNameRoundTrips) {
   TempDir tmp;
@@ -30,7 +24,7 @@ TEST(Mervane2015Archive, CardPackageWithAwkwardNameRoundTrips) {
   const std::string name = "It's \"$HOME\" `x`\n\xC3\xA9   card.mwcard";
   std::string pkg = tmp.file(name);
   ::mkdir(pkg.c_str(), 0755);
-  write(pkg + "/info.plist", "<plist/>");
+  writeFile(pkg + "/info.plist", "<plist/>");
   String output = "left over";
   ASSERT_TRUE(Mervane2015::zipTo(FolderItem::create(pkg), FolderItem::create(tmp.file("card $1.zip")), output));
   EXPECT_EQ(output.toUTF8(), "");
@@ -42,7 +36,7 @@ TEST(Mervane2015Archive, CardPackageWithAwkwardNameRoundTrips) {
   ASSERT_TRUE(
       Mervane2015::unzipTo(FolderItem::create(tmp.file("card $1.zip")), FolderItem::create(tmp.file("in")), output));
   EXPECT_EQ(output.toUTF8(), "");
-  EXPECT_EQ(read(tmp.file("in/" + name + "/info.plist")), "<plist/>");
+  EXPECT_EQ(readFile(tmp.file("in/" + name + "/info.plist")), "<plist/>");
 }
 
 TEST(Mervane2015Archive, FailuresReportInTheOutputAndNilRaises) {
@@ -52,7 +46,7 @@ TEST(Mervane2015Archive, FailuresReportInTheOutputAndNilRaises) {
       Mervane2015::zipTo(FolderItem::create(tmp.file("missing")), FolderItem::create(tmp.file("a.zip")), output));
   EXPECT_EQ(output.toUTF8(), tmp.file("missing") + ": No such file or directory");
 
-  write(tmp.file("not.zip"), "plain text");
+  writeFile(tmp.file("not.zip"), "plain text");
   output = "left over";
   EXPECT_FALSE(
       Mervane2015::unzipTo(FolderItem::create(tmp.file("not.zip")), FolderItem::create(tmp.file("in")), output));

@@ -11,12 +11,12 @@
 #include "bridge/cocoa/Mervane2015Messaging.h"
 #include "bridge/cocoa/Mervane2015NSObjectRef.h"
 #include "bridge/cocoa/Mervane2015VelaValue.h"
-#include "platform/corefoundation/AtomicFile.h"
 #include "platform/corefoundation/CFData.h"
 #include "platform/corefoundation/CFDictionary.h"
 #include "platform/corefoundation/CFString.h"
 #include "platform/corefoundation/CFURL.h"
 #include "platform/corefoundation/PropertyListIO.h"
+#include "platform/framework/AtomicFile.h"
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
@@ -30,14 +30,10 @@ using testing_support::ScopedEnv;
 using testing_support::TempDir;
 namespace cf = corefoundation;
 
+using testing_support::readFile;
+using testing_support::writeFile;
+
 namespace {
-
-void write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 bool exists(const std::string& path) {
   struct stat info {};
@@ -57,40 +53,40 @@ native::Object* urlOf(const std::string& path) { return Mervane2015::NSURLRef(Fo
 TEST(Mervane2015Files, DeleteFolderRemovesTreesNeverFollowingLinks) {
   TempDir tmp;
   ::mkdir(tmp.file("outside").c_str(), 0755);
-  write(tmp.file("outside/keep.txt"), "keep");
+  writeFile(tmp.file("outside/keep.txt"), "keep");
   std::string tree = tmp.file("tree");
   for (const char* folder : {"", "/a", "/a/b", "/a/b/c", "/empty"}) ::mkdir((tree + folder).c_str(), 0755);
-  write(tree + "/a/b/c/deep.txt", "deep");
-  write(tree + "/top.txt", "top");
+  writeFile(tree + "/a/b/c/deep.txt", "deep");
+  writeFile(tree + "/top.txt", "top");
   ASSERT_EQ(::symlink(tmp.file("outside").c_str(), (tree + "/a/link").c_str()), 0);
-  write(tmp.file("plain.txt"), "plain");
+  writeFile(tmp.file("plain.txt"), "plain");
 
   framework::SystemLog::Capture log;
   Mervane2015::deleteFolder(FolderItem::create(tree));
   Mervane2015::deleteFolder(FolderItem::create(tmp.file("plain.txt")));
   EXPECT_FALSE(exists(tree));
   EXPECT_FALSE(exists(tmp.file("plain.txt")));
-  EXPECT_EQ(read(tmp.file("outside/keep.txt")), "keep");
+  EXPECT_EQ(readFile(tmp.file("outside/keep.txt")), "keep");
   EXPECT_TRUE(log.lines().empty());
   EXPECT_THROW(Mervane2015::deleteFolder(nullptr), framework::NilObjectException);
 }
 
 TEST(Mervane2015Files, SymbolicLinkReplacesWhatIsAtItsPlace) {
   TempDir tmp;
-  write(tmp.file("preview.jpg"), "jpeg");
+  writeFile(tmp.file("preview.jpg"), "jpeg");
   struct Row {
     const char* what;
     std::function<void(const std::string&)> occupy;
     bool made;
   } rows[] = {
       {"nothing", [](const std::string&) {}, true},
-      {"a file", [](const std::string& at) { write(at, "old"); }, true},
+      {"a file", [](const std::string& at) { writeFile(at, "old"); }, true},
       {"an older link", [](const std::string& at) { ASSERT_EQ(::symlink("/nowhere", at.c_str()), 0); }, true},
       {"an empty folder", [](const std::string& at) { ::mkdir(at.c_str(), 0755); }, true},
       {"a folder with contents",
        [](const std::string& at) {
          ::mkdir(at.c_str(), 0755);
-         write(at + "/inside", "x");
+         writeFile(at + "/inside", "x");
        },
        false},
   };
@@ -104,9 +100,9 @@ TEST(Mervane2015Files, SymbolicLinkReplacesWhatIsAtItsPlace) {
     EXPECT_EQ(made, row.made) << row.what;
     if (row.made) {
       EXPECT_EQ(linkText(at), tmp.file("preview.jpg")) << row.what;
-      EXPECT_EQ(read(at), "jpeg") << row.what;
+      EXPECT_EQ(readFile(at), "jpeg") << row.what;
     } else {
-      EXPECT_EQ(read(at + "/inside"), "x");
+      EXPECT_EQ(readFile(at + "/inside"), "x");
     }
   }
   EXPECT_THROW(Mervane2015::createSymbolicLinkAtFolderItem(nullptr, FolderItem::create(tmp.file("x"))),
@@ -119,12 +115,12 @@ TEST(Mervane2015Files, TrashTakesTheItemWithItsRecord) {
   TempDir tmp;
   ::mkdir(tmp.file("data").c_str(), 0755);
   ScopedEnv data("XDG_DATA_HOME", tmp.file("data").c_str());
-  write(tmp.file("old card.txt"), "card");
+  writeFile(tmp.file("old card.txt"), "card");
   native::AutoreleasePool pool;
   ASSERT_TRUE(Mervane2015::moveToTrash(FolderItem::create(tmp.file("old card.txt"))));
   EXPECT_FALSE(exists(tmp.file("old card.txt")));
-  EXPECT_EQ(read(tmp.file("data/Trash/files/old card.txt")), "card");
-  std::string info = read(tmp.file("data/Trash/info/old card.txt.trashinfo"));
+  EXPECT_EQ(readFile(tmp.file("data/Trash/files/old card.txt")), "card");
+  std::string info = readFile(tmp.file("data/Trash/info/old card.txt.trashinfo"));
   EXPECT_EQ(info.rfind("[Trash Info]\n", 0), 0u) << info;
   EXPECT_NE(info.find("DeletionDate="), std::string::npos);
 
@@ -168,20 +164,20 @@ TEST(Mervane2015Files, PropertyListFilesByURL) {
 
   // XML round trip.
   ASSERT_TRUE(Mervane2015::NSObjectWriteToURL(dictionary, urlOf(tmp.file("info.plist")), true));
-  EXPECT_EQ(read(tmp.file("info.plist")).rfind("<?xml", 0), 0u);
+  EXPECT_EQ(readFile(tmp.file("info.plist")).rfind("<?xml", 0), 0u);
   native::Object* back = Mervane2015::NSDictionaryWithContentsOfURL(urlOf(tmp.file("info.plist")));
   ASSERT_TRUE(back);
   EXPECT_TRUE(cf::CFEqual(back, dictionary));
 
   // A binary file reads; an array root, a missing or a non-plist file give nil.
   std::vector<uint8_t> binary = cf::propertyListToBytes(dictionary, cf::kCFPropertyListBinaryFormat_v1_0, nullptr);
-  ASSERT_TRUE(cf::writeFileAtomically(tmp.file("index.plist"), binary));
+  ASSERT_TRUE(framework::writeFileAtomically(tmp.file("index.plist"), binary));
   EXPECT_TRUE(cf::CFEqual(Mervane2015::NSDictionaryWithContentsOfURL(urlOf(tmp.file("index.plist"))), dictionary));
   native::Object* array = Mervane2015::NSArrayRef(std::make_shared<framework::VariantArray>());
   ASSERT_TRUE(Mervane2015::NSObjectWriteToURL(array, urlOf(tmp.file("array.plist")), true));
   EXPECT_EQ(Mervane2015::NSDictionaryWithContentsOfURL(urlOf(tmp.file("array.plist"))), nullptr);
   EXPECT_EQ(Mervane2015::NSDictionaryWithContentsOfURL(urlOf(tmp.file("missing.plist"))), nullptr);
-  write(tmp.file("text.plist"), "just text");
+  writeFile(tmp.file("text.plist"), "just text");
   EXPECT_EQ(Mervane2015::NSDictionaryWithContentsOfURL(urlOf(tmp.file("text.plist"))), nullptr);
   // A named pipe in the file's place gives nil at once (the child is
   // stopped if it waits for a writer).
@@ -193,7 +189,7 @@ TEST(Mervane2015Files, PropertyListFilesByURL) {
             0);
 
   // What has no property-list form gives false and keeps the old file.
-  const std::string old = read(tmp.file("info.plist"));
+  const std::string old = readFile(tmp.file("info.plist"));
   native::Object* holdsURL = Mervane2015::NSDictionaryRef(std::make_shared<framework::Dictionary>());
   native::guardedSend(holdsURL, "setObject:forKey:", {urlOf(tmp.file("x")), native::makeString("link")});
   EXPECT_FALSE(Mervane2015::NSObjectWriteToURL(holdsURL, urlOf(tmp.file("info.plist")), true));
@@ -202,5 +198,5 @@ TEST(Mervane2015Files, PropertyListFilesByURL) {
   native::Object* webURL = native::autorelease(cf::CFURLCreateWithString(nullptr, web, nullptr));
   cf::CFRelease(web);
   EXPECT_FALSE(Mervane2015::NSObjectWriteToURL(dictionary, webURL, true));
-  EXPECT_EQ(read(tmp.file("info.plist")), old);
+  EXPECT_EQ(readFile(tmp.file("info.plist")), old);
 }

@@ -21,14 +21,10 @@ using framework::FolderItem;
 using testing_support::ScopedEnv;
 using testing_support::TempDir;
 
+using testing_support::readFile;
+using testing_support::writeFile;
+
 namespace {
-
-void write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Programs that write their name and arguments (one per line, bracketed)
 // to $RECORD and exit with $<NAME>_STATUS (0 when unset).
@@ -46,22 +42,22 @@ class RecordingPrograms {
           "#!/bin/sh\n{ printf '%s\\n' \"$(basename \"$0\")\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; "
           "done; } >> \"$RECORD\"\nexit " +
           status + "\n";
-      write(bin_ + "/" + name, script);
+      writeFile(bin_ + "/" + name, script);
       ::chmod((bin_ + "/" + name).c_str(), 0755);
     }
   }
   // The record once it names `programs` programs (or after a time-out).
   std::string waitFor(int programs) const {
     testing_support::processEventsUntil([&] { return countPrograms() >= programs; });
-    return read(record_);
+    return readFile(record_);
   }
-  std::string now() const { return read(record_); }
+  std::string now() const { return readFile(record_); }
 
  private:
   // Lines that are no bracketed argument name a program.
   int countPrograms() const {
     int n = 0;
-    std::string text = read(record_);
+    std::string text = readFile(record_);
     for (size_t start = 0; start < text.size();) {
       size_t end = text.find('\n', start);
       if (end == std::string::npos) end = text.size();
@@ -89,7 +85,7 @@ TEST(Mervane2015Workspace, LaunchWithAppRunsTheMailProgramWithoutAShell) {
   TempDir tmp;
   RecordingPrograms programs(tmp);
   const std::string file = tmp.file("My 'card' $x.jpg");
-  write(file, "jpeg");
+  writeFile(file, "jpeg");
   native::AutoreleasePool pool;
   EXPECT_TRUE(Mervane2015::launchWithApp(FolderItem::create(file), "Mail"));
   EXPECT_EQ(programs.waitFor(1), "xdg-email\n[--attach]\n[" + file + "]\n");
@@ -106,7 +102,7 @@ TEST(Mervane2015Workspace, ShowInFinderAsksTheFileManagerThenOpensTheFolder) {
   TempDir tmp;
   RecordingPrograms programs(tmp);
   const std::string file = tmp.file("My 'card' $x.jpg");
-  write(file, "jpeg");
+  writeFile(file, "jpeg");
   const std::string bus =
       "dbus-send\n[--session]\n[--print-reply]\n[--reply-timeout=3000]\n[--dest=org.freedesktop.FileManager1]\n"
       "[--type=method_call]\n[/org/freedesktop/FileManager1]\n[org.freedesktop.FileManager1.ShowItems]\n"
@@ -125,7 +121,7 @@ TEST(Mervane2015Workspace, ShowInFinderAsksTheFileManagerThenOpensTheFolder) {
 
 TEST(Mervane2015Workspace, IconsForAFileAndAFolder) {
   TempDir tmp;
-  write(tmp.file("notes.txt"), "text");
+  writeFile(tmp.file("notes.txt"), "text");
   native::AutoreleasePool pool;
   for (const std::string& path : {tmp.file("notes.txt"), tmp.path()}) {
     auto* icon = dynamic_cast<native::NSImage*>(Mervane2015::iconForFile(FolderItem::create(path)));
@@ -175,7 +171,7 @@ TEST(Mervane2015Workspace, PreviewImageOfOtherFilesComesFromTheThumbnailCache) {
   TempDir tmp;
   ScopedEnv cache("XDG_CACHE_HOME", tmp.file("cache").c_str());
   const std::string text = tmp.file("notes.txt");
-  write(text, "plain text");
+  writeFile(text, "plain text");
   auto file = FolderItem::create(text);
   EXPECT_EQ(Mervane2015::previewImage(file, 64, 1), nullptr);
   // A named pipe gives nil at once (the child is stopped if it waits).

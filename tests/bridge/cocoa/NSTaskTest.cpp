@@ -17,6 +17,9 @@
 #include "platform/framework/SystemLog.h"
 #include "tests/support/TestSupport.h"
 
+using testing_support::readFile;
+using testing_support::writeFile;
+
 namespace {
 
 namespace PluginHost = framework::PluginHost;
@@ -28,13 +31,6 @@ Arguments shell(const std::string& script, std::vector<std::string> more = {}) {
   std::vector<framework::String> args{"-c", script, "sh"};
   for (std::string& argument : more) args.emplace_back(std::move(argument));
   return args;
-}
-
-std::string fileText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 bool waitForFile(const std::string& path) {
@@ -162,7 +158,7 @@ TEST_F(NSTaskTest, ASecondLaunchAsksTheFirstChildToEndAndReportsOnlyTheSecond) {
 
   watched.task->launch(kShell, shell("printf second"), false);
   ASSERT_TRUE(watched.waitForCompletion());
-  ASSERT_TRUE(testing_support::processEventsUntil([&] { return fileText(marker) == "term"; }, 20000));
+  ASSERT_TRUE(testing_support::processEventsUntil([&] { return readFile(marker) == "term"; }, 20000));
   letTicksPass();
   EXPECT_EQ(*watched.completions, 1);
   EXPECT_EQ(watched.result, "second");
@@ -176,7 +172,7 @@ TEST_F(NSTaskTest, TerminateStopsThePollingButKeepsTheTask) {
   int32_t pid = watched.task->processIdentifier();
 
   watched.task->terminate();
-  ASSERT_TRUE(testing_support::processEventsUntil([&] { return fileText(marker) == "term"; }, 20000));
+  ASSERT_TRUE(testing_support::processEventsUntil([&] { return readFile(marker) == "term"; }, 20000));
   EXPECT_TRUE(testing_support::processEventsUntil([&] { return !watched.task->isRunning(); }, 20000));
   letTicksPass();
   EXPECT_EQ(*watched.completions, 0);
@@ -191,7 +187,7 @@ TEST_F(NSTaskTest, DestroyingARunningWrapperAsksTheChildToEnd) {
   ASSERT_TRUE(waitForFile(ready));
 
   watched.task.reset();
-  ASSERT_TRUE(testing_support::processEventsUntil([&] { return fileText(marker) == "term"; }, 20000));
+  ASSERT_TRUE(testing_support::processEventsUntil([&] { return readFile(marker) == "term"; }, 20000));
   letTicksPass();
   EXPECT_EQ(*watched.completions, 0);
 }

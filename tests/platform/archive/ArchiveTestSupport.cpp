@@ -10,19 +10,16 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/TestSupport.h"
+
 namespace archive_test {
 
 void writeFile(const std::string& path, const std::string& bytes, int mode) {
-  std::ofstream(path, std::ios::binary) << bytes;
+  testing_support::writeFile(path, bytes);
   ::chmod(path.c_str(), mode_t(mode));
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string readFile(const std::string& path) { return testing_support::readFile(path); }
 
 void makeFolder(const std::string& path, int mode) {
   ::mkdir(path.c_str(), 0755);

@@ -21,6 +21,9 @@ using cftest::own;
 using testing_support::ScopedEnv;
 using testing_support::TempDir;
 
+using testing_support::readFile;
+using testing_support::writeFile;
+
 namespace {
 
 std::string textOf(CFTypeRef value) {
@@ -36,13 +39,6 @@ std::string read(PreferencesStore& store, const std::string& key) {
 void write(PreferencesStore& store, const std::string& key, const std::string& text) {
   auto value = own(CFStringCreateWithUTF8(text));
   store.setValue(key, value.get());
-}
-
-std::string fileText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // Permission checks do not hold for root: the checks that need them run in
@@ -67,7 +63,7 @@ TEST(PreferencesStore, ValuesStayPendingUntilSynchronised) {
   EXPECT_EQ(read(fresh, "greeting"), "<none>");
   EXPECT_TRUE(fresh.synchronize());
   EXPECT_EQ(read(fresh, "greeting"), "Happy birthday");
-  EXPECT_EQ(fileText(path).rfind("<?xml", 0), 0u);
+  EXPECT_EQ(readFile(path).rfind("<?xml", 0), 0u);
 
   ours.setValue("greeting", nullptr);
   EXPECT_EQ(read(ours, "greeting"), "<none>");
@@ -118,7 +114,7 @@ TEST(PreferencesStore, FailedWriteKeepsTheOldFileAndThePendingChanges) {
     ASSERT_TRUE(first.synchronize());
   }
   ::chmod(path.c_str(), 0666);
-  std::string before = fileText(path);
+  std::string before = readFile(path);
   ::chmod(folder.c_str(), 0555);
   int result = testing_support::runInChild([&] {
     dropRootInChild();
@@ -129,14 +125,14 @@ TEST(PreferencesStore, FailedWriteKeepsTheOldFileAndThePendingChanges) {
     return 0;
   });
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(fileText(path), before);
+  EXPECT_EQ(readFile(path), before);
   ::chmod(folder.c_str(), 0755);
 
   // A missing configuration folder is made.
   PreferencesStore nested(dir.file("a/b/d.plist"));
   write(nested, "k", "v");
   EXPECT_TRUE(nested.synchronize());
-  EXPECT_NE(fileText(dir.file("a/b/d.plist")).find("<string>v</string>"), std::string::npos);
+  EXPECT_NE(readFile(dir.file("a/b/d.plist")).find("<string>v</string>"), std::string::npos);
 }
 
 TEST(PreferencesStore, DomainsMapToFilesInTheConfigurationFolder) {
@@ -165,5 +161,5 @@ TEST(PreferencesStore, PendingChangesAreWrittenWhenTheProgramEnds) {
     return 1;
   });
   EXPECT_EQ(result, 0);
-  EXPECT_NE(fileText(dir.file("com.example.Quit.plist")).find("<string>written</string>"), std::string::npos);
+  EXPECT_NE(readFile(dir.file("com.example.Quit.plist")).find("<string>written</string>"), std::string::npos);
 }

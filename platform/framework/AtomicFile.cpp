@@ -1,0 +1,176 @@
+#include "platform/framework/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/framework/PathNames.h"
+
+namespace framework {
+
+namespace {
+
+bool syncPath(const std::string& path, int flags) {
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  int err = errno;
+  ::close(fd);
+  errno = err;
+  return ok;
+}
+
+// Zero when a file may be put at `target`: nothing there, or a regular file.
+int refusalOf(const std::string& target) {
+  struct stat info {};
+  if (::stat(target.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return 0;
+  return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+}
+
+mode_t newFileMode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(const std::string& path) : target_(replacementTarget(path)) {
+  if ((error_ = refusalOf(target_)) != 0) {
+    errno = error_;
+    return;
+  }
+  std::string pattern = parentPath(target_) + "/." + lastPathComponent(target_) + ".XXXXXX";
+  fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd_ < 0) {
+    error_ = errno;
+    return;
+  }
+  temporary_ = std::move(pattern);
+  // mkstemp makes the file private; give it the mode a new file gets.
+  ::fchmod(fd_, newFileMode());
+}
+
+AtomicFile AtomicFile::adopt(const std::string& temporary, const std::string& target) {
+  AtomicFile file;
+  file.target_ = target;
+  file.temporary_ = temporary;
+  return file;
+}
+
+AtomicFile::AtomicFile(AtomicFile&& other) noexcept
+    : target_(std::move(other.target_)),
+      temporary_(std::exchange(other.temporary_, std::string())),
+      fd_(std::exchange(other.fd_, -1)),
+      error_(other.error_) {}
+
+AtomicFile::~AtomicFile() { discard(); }
+
+void AtomicFile::closeDescriptor() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool AtomicFile::fail() {
+  error_ = errno;
+  discard();
+  errno = error_;
+  return false;
+}
+
+bool AtomicFile::write(const void* data, size_t size) {
+  if (!isOpen()) {
+    errno = error_ ? error_ : EBADF;
+    return false;
+  }
+  if (fd_ < 0) fd_ = ::open(temporary_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd_ < 0) return fail();
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::write(fd_, bytes + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return fail();
+    }
+    done += size_t(n);
+  }
+  return true;
+}
+
+bool AtomicFile::commit() {
+  if (!isOpen()) {
+    errno = error_ ? error_ : EBADF;
+    return false;
+  }
+  // Writers that write by path may have put a new file in the temporary's
+  // place: it is flushed by its path.
+  const bool closed = fd_ < 0 || ::close(fd_) == 0;
+  fd_ = -1;
+  if (!closed || !syncPath(temporary_, O_RDONLY)) return fail();
+  struct stat old {};
+  if (::stat(target_.c_str(), &old) == 0) ::chmod(temporary_.c_str(), old.st_mode & 07777);
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail();
+  temporary_.clear();
+  syncPath(parentPath(target_), O_RDONLY | O_DIRECTORY);
+  error_ = 0;
+  return true;
+}
+
+void AtomicFile::discard() {
+  closeDescriptor();
+  if (temporary_.empty()) return;
+  int err = errno;
+  ::unlink(temporary_.c_str());
+  errno = err;
+  temporary_.clear();
+}
+
+std::string AtomicFile::release() {
+  closeDescriptor();
+  return std::exchange(temporary_, std::string());
+}
+
+std::string createTemporarySibling(const std::string& target) {
+  AtomicFile file(target);
+  return file.release();
+}
+
+bool replaceWithTemporary(const std::string& temporary, const std::string& target) {
+  return AtomicFile::adopt(temporary, target).commit();
+}
+
+bool writeFileAtomically(const std::string& target, const std::vector<uint8_t>& bytes) {
+  AtomicFile file(target);
+  return file.isOpen() && file.write(bytes) && file.commit();
+}
+
+bool writeFileAtomically(const std::string& target, const std::string& bytes) {
+  AtomicFile file(target);
+  return file.isOpen() && file.write(bytes) && file.commit();
+}
+
+std::string replacementTarget(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (!resolved) return path;
+  std::string target = resolved;
+  std::free(resolved);
+  return target;
+}
+
+bool isUnwritableTarget(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return false;
+  if (S_ISLNK(info.st_mode) && ::stat(path.c_str(), &info) != 0) return false;
+  if (S_ISDIR(info.st_mode)) return true;
+  return (info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+}  // namespace framework
