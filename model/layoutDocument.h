@@ -98,7 +98,8 @@ class layoutDocument : public serializableObject {
   // dictionary raise TypeMismatchException; an error of any page passes on.
   // Only after every page is built do the size and the pages change; then
   // duplicate identifiers are renumbered and, when d has "docSettings",
-  // setDocSettings is raised (its errors leave the new pages in place).
+  // setDocSettings is raised; its errors, and a "docSettings" that is no
+  // dictionary (TypeMismatchException), leave the new pages in place.
   void setSettings(const CFDictionaryPtr& d) override;
 
   // The events of this class, after those of serializableObject. The
