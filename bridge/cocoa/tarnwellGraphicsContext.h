@@ -2,6 +2,7 @@
 // The interface kit's graphics-context helpers (module tarnwell), kept in
 // the Cocoa bridge so that its value conversions can draw; the interface
 // kit uses them from here.
+#include "platform/coregraphics/CGContext.h"
 #include "platform/framework/ui/Graphics.h"
 #include "platform/runtime/Object.h"
 
@@ -12,6 +13,9 @@ namespace tarnwell {
 // graphicsContextWithGraphicsPort:flipped: where the class lacks the
 // first). A nil graphics object raises NilObjectException.
 native::Object* NSGContextWithGraphics(const framework::ui::GraphicsPtr& graphics, bool flipped);
+// An autoreleased NSGraphicsContext drawing into the Core Graphics context
+// (the same two messages); nil for a nil context.
+native::Object* NSGContextWithCGContext(coregraphics::CGContextRef context, bool flipped);
 // Saves the graphics state, then makes the context current; answers true.
 // Pair it with one NSGContextRestoreGraphicsState.
 bool NSGContextSetCurrent(native::Object* context);

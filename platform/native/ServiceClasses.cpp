@@ -4,6 +4,7 @@
 #include "platform/native/NSFileManagerServices.h"
 #include "platform/native/NSImage.h"
 #include "platform/native/NSKeyedArchiverClasses.h"
+#include "platform/native/NSPrintInfo.h"
 #include "platform/native/NSWorkspace.h"
 #include "platform/native/NSWorkspaceServices.h"
 #include "platform/native/ProcessClasses.h"
@@ -20,6 +21,7 @@ void registerServiceClasses() {
   registerImageClass();
   registerKeyedArchiveClasses();
   registerPropertyListFileMethods();
+  registerPrintInfoClass();
 }
 
 }  // namespace native

@@ -4,7 +4,7 @@ namespace native {
 
 // Registers every native class of the application and desktop services
 // (bundle, process, file manager, workspace, documents, images, keyed
-// archives, property-list files), so that any code can find them by name.
+// archives, property-list files, print info), so that any code can find them by name.
 // Each registration happens once; calling this again does nothing.
 void registerServiceClasses();
 

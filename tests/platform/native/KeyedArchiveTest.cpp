@@ -19,56 +19,13 @@
 #include "platform/native/KeyedArchive.h"
 #include "platform/native/NSValue.h"
 #include "tests/platform/corefoundation/CFTestSupport.h"
+#include "tests/platform/native/HandMadeArchive.h"
 
 using namespace corefoundation;
 using cftest::own;
+using namespace archivetest;
 
 namespace {
-
-CFTypeRef str(const std::string& text) { return CFStringCreateWithUTF8(text); }
-template <class T>
-CFTypeRef num(CFNumberType type, T value) {
-  return CFNumberCreate(nullptr, type, &value);
-}
-CFTypeRef uid(uint32_t value) { return CFKeyedArchiverUIDCreate(nullptr, value); }
-
-// Takes over the references it is given.
-CFArrayRef array(std::vector<CFTypeRef> values, bool isMutable = false) {
-  return new ArrayObject(std::move(values), isMutable);
-}
-CFDictionaryRef dict(std::vector<std::pair<const char*, CFTypeRef>> entries, bool isMutable = false) {
-  auto* d = new DictionaryObject(isMutable);
-  for (auto& [k, v] : entries) {
-    auto key = own(str(k));
-    d->set(key.get(), v);
-    CFRelease(v);
-  }
-  return d;
-}
-
-CFDataRef bytesOf(const std::string& text) {
-  return CFDataCreate(nullptr, reinterpret_cast<const uint8_t*>(text.data()), CFIndex(text.size()));
-}
-
-// A keyed archive as another archiver writes it: the $objects given and the
-// root's reference.
-CFDataRef handMadeArchive(std::vector<CFTypeRef> objects, CFTypeRef rootReference) {
-  objects.insert(objects.begin(), str("$null"));
-  auto plist = own(dict({{"$archiver", str("NSKeyedArchiver")},
-                         {"$version", num(kCFNumberSInt64Type, int64_t(100000))},
-                         {"$top", rootReference ? dict({{"root", rootReference}}) : dict({})},
-                         {"$objects", array(std::move(objects))}}));
-  std::vector<uint8_t> bytes = propertyListToBytes(plist.get(), kCFPropertyListBinaryFormat_v1_0, nullptr);
-  return CFDataCreate(nullptr, bytes.data(), CFIndex(bytes.size()));
-}
-
-CFTypeRef classRecord(const char* name, std::vector<CFTypeRef> chain) {
-  return dict({{"$classname", str(name)}, {"$classes", array(std::move(chain))}});
-}
-
-native::Object* sizeValue(float width, float height) {
-  return new native::NSValue(native::Structure::of(native::kNSSizeType, native::NSSize32{width, height}));
-}
 
 native::NSSize32 sizeOf(CFTypeRef value) {
   native::NSSize32 size{};

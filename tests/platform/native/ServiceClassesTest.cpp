@@ -8,7 +8,7 @@ TEST(ServiceClasses, EveryServiceClassCanBeFoundByNameOnceRegistered) {
   native::registerServiceClasses();
   native::registerServiceClasses();  // a second call changes nothing
   for (const char* name : {"NSBundle", "NSProcessInfo", "NSRunningApplication", "NSFileManager", "NSWorkspace",
-                           "NSDocument", "NSImage", "NSKeyedArchiver", "NSKeyedUnarchiver"}) {
+                           "NSDocument", "NSImage", "NSKeyedArchiver", "NSKeyedUnarchiver", "NSPrintInfo"}) {
     EXPECT_NE(native::classNamed(name), nullptr) << name;
   }
 }

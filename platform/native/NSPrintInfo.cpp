@@ -1,0 +1,286 @@
+#include "platform/native/NSPrintInfo.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/corefoundation/CFNumber.h"
+#include "platform/corefoundation/CFString.h"
+#include "platform/native/NSValue.h"
+
+namespace native {
+
+using namespace corefoundation;
+
+namespace {
+
+CFStringRef key(const char* name) { return CFStringMakeConstant(name); }
+
+CFMutableDictionaryRef newAttributes() {
+  return CFDictionaryCreateMutable(nullptr, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks);
+}
+
+// Stores an object made for the call and lets go of the call's reference.
+void setOwned(CFMutableDictionaryRef attributes, const char* name, Object* value) {
+  CFDictionarySetValue(attributes, key(name), value);
+  value->release();
+}
+
+void setPaperSize(CFMutableDictionaryRef attributes, NSSize32 size) {
+  setOwned(attributes, kNSPaperSizeKey, new NSValue(Structure::of(kNSSizeType, size)));
+}
+
+void setInteger(CFMutableDictionaryRef attributes, const char* name, int32_t value) {
+  setOwned(attributes, name, CFNumberCreate(nullptr, kCFNumberSInt32Type, &value));
+}
+
+// ----------------------------------------------------------- the margins
+
+double toPoints(double value, QPageLayout::Unit unit) {
+  switch (unit) {
+    case QPageLayout::Millimeter: return value * 72.0 / 25.4;
+    case QPageLayout::Inch: return value * 72.0;
+    case QPageLayout::Pica: return value * 12.0;
+    case QPageLayout::Didot: return value * 72.0 / 25.4 * 0.375;
+    case QPageLayout::Cicero: return value * 72.0 / 25.4 * 4.5;
+    case QPageLayout::Point:
+    default: return value;
+  }
+}
+
+bool guiApplicationRuns() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
+PrinterMargins defaultPrinterMargins(NSSize32 paper) {
+  if (!guiApplicationRuns()) return PrinterMargins();
+  QString printerName = QPrinterInfo::defaultPrinterName();
+  if (printerName.isEmpty()) return PrinterMargins();
+  // Asking the print system is slow: one answer per printer and paper.
+  using CacheKey = std::pair<std::string, std::pair<float, float>>;
+  static std::map<CacheKey, PrinterMargins> cache;
+  CacheKey cacheKey{printerName.toStdString(), {paper.width, paper.height}};
+  auto found = cache.find(cacheKey);
+  if (found != cache.end()) return found->second;
+  PrinterMargins margins;
+  QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+  if (!info.isNull()) {
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageSize(QPageSize(QSizeF(paper.width, paper.height), QPageSize::Point));
+    QPageLayout layout = printer.pageLayout();
+    QMarginsF minimum = layout.minimumMargins();
+    margins = {toPoints(minimum.left(), layout.units()), toPoints(minimum.bottom(), layout.units()),
+               toPoints(minimum.right(), layout.units()), toPoints(minimum.top(), layout.units())};
+  }
+  cache.emplace(cacheKey, margins);
+  return margins;
+}
+
+PrinterMarginSource& marginSource() {
+  static PrinterMarginSource source;
+  return source;
+}
+
+PrinterMargins marginsFor(NSSize32 portraitPaper) {
+  const PrinterMarginSource& source = marginSource();
+  return source ? source(portraitPaper) : defaultPrinterMargins(portraitPaper);
+}
+
+// ---------------------------------------------------- the shared paper
+
+struct Paper {
+  NSSize32 size;
+  std::string name;
+};
+
+Paper paperOf(const QPageSize& pageSize) {
+  QSize points = pageSize.sizePoints();
+  std::string name = pageSize.id() == QPageSize::Letter ? "na-letter"
+                     : pageSize.id() == QPageSize::A4   ? "iso-a4"
+                                                        : pageSize.key().toStdString();
+  return {NSSize32{float(points.width()), float(points.height())}, name};
+}
+
+Paper defaultPaper() {
+  if (guiApplicationRuns()) {
+    QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (!printer.isNull()) {
+      QPageSize pageSize = printer.defaultPageSize();
+      if (pageSize.isValid() && !pageSize.sizePoints().isEmpty()) return paperOf(pageSize);
+    }
+  }
+  bool usMeasures = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+  return paperOf(QPageSize(usMeasures ? QPageSize::Letter : QPageSize::A4));
+}
+
+CFMutableDictionaryRef sharedAttributes() {
+  Paper paper = defaultPaper();
+  CFMutableDictionaryRef attributes = newAttributes();
+  setPaperSize(attributes, paper.size);
+  setInteger(attributes, kNSOrientationKey, 0);
+  CFDictionarySetValue(attributes, key(kNSHorizontallyCenteredKey), kCFBooleanFalse());
+  CFDictionarySetValue(attributes, key(kNSVerticallyCenteredKey), kCFBooleanFalse());
+  setOwned(attributes, kNSPaperNameKey, CFStringCreateWithUTF8(paper.name));
+  return attributes;
+}
+
+// ------------------------------------------------------------ checking
+
+bool readSize(CFTypeRef value, NSSize32& size) {
+  auto* box = dynamic_cast<const NSValue*>(value);
+  return box && box->structure().typeName == kNSSizeType && box->structure().read(size);
+}
+
+bool acceptablePaper(CFTypeRef value) {
+  NSSize32 size;
+  if (!readSize(value, size)) return false;
+  auto acceptable = [](float side) {
+    return std::isfinite(side) && side > 0 && double(side) <= kNSPrintInfoMaximumPaperSide;
+  };
+  return acceptable(size.width) && acceptable(size.height);
+}
+
+bool acceptableOrientation(CFTypeRef value) {
+  auto* number = cf_cast<NumberObject>(value);
+  if (!number) return false;
+  if (number->isFloat()) return number->realValue() == 0 || number->realValue() == 1;
+  return number->integerValue() == 0 || number->integerValue() == 1;
+}
+
+Value argument(const Arguments& args, size_t i) { return i < args.size() ? args[i] : Value(); }
+
+}  // namespace
+
+PrinterMarginSource setPrinterMarginSource(PrinterMarginSource source) {
+  return std::exchange(marginSource(), std::move(source));
+}
+
+NSPrintInfo::NSPrintInfo(CFMutableDictionaryRef attributes) : Object(&classRecord()), attributes_(attributes) {}
+
+NSPrintInfo::~NSPrintInfo() {
+  if (attributes_) CFRelease(attributes_);
+}
+
+ClassRecord& NSPrintInfo::classRecord() {
+  static ClassRecord record{"NSPrintInfo"};
+  return record;
+}
+
+NSPrintInfo* NSPrintInfo::shared() {
+  static NSPrintInfo* shared = new NSPrintInfo(sharedAttributes());  // its one reference is never given up
+  return shared;
+}
+
+bool NSPrintInfo::initWithDictionary(CFDictionaryRef dictionary) {
+  CFMutableDictionaryRef source = shared()->dictionary();
+  CFMutableDictionaryRef copy = dictionary ? CFDictionaryCreateMutableCopy(nullptr, 0, dictionary)
+                                           : CFDictionaryCreateMutableCopy(nullptr, 0, source);
+  for (const char* name : {kNSPaperSizeKey, kNSOrientationKey}) {
+    if (!CFDictionaryContainsKey(copy, key(name)) && CFDictionaryContainsKey(source, key(name)))
+      CFDictionarySetValue(copy, key(name), CFDictionaryGetValue(source, key(name)));
+  }
+  if (!acceptablePaper(CFDictionaryGetValue(copy, key(kNSPaperSizeKey))) ||
+      !acceptableOrientation(CFDictionaryGetValue(copy, key(kNSOrientationKey)))) {
+    CFRelease(copy);
+    return false;
+  }
+  CFRelease(attributes_);
+  attributes_ = copy;
+  return true;
+}
+
+int32_t NSPrintInfo::orientation() const {
+  auto* number = cf_cast<NumberObject>(CFDictionaryGetValue(attributes_, key(kNSOrientationKey)));
+  if (!number) return 0;
+  return number->isFloat() ? int32_t(number->realValue()) : int32_t(number->integerValue());
+}
+
+void NSPrintInfo::setOrientation(int32_t orientation) { setInteger(attributes_, kNSOrientationKey, orientation); }
+
+NSSize32 NSPrintInfo::portraitPaper() const {
+  NSSize32 size;
+  if (!readSize(CFDictionaryGetValue(attributes_, key(kNSPaperSizeKey)), size)) return NSSize32{};
+  return NSSize32{std::min(size.width, size.height), std::max(size.width, size.height)};
+}
+
+NSSize32 NSPrintInfo::paperSize() const {
+  NSSize32 portrait = portraitPaper();
+  return orientation() == 1 ? NSSize32{portrait.height, portrait.width} : portrait;
+}
+
+NSRect32 NSPrintInfo::imageablePageBounds() const {
+  NSSize32 portrait = portraitPaper();
+  if (!(portrait.width > 0 && portrait.height > 0)) return NSRect32{};
+  PrinterMargins m = marginsFor(portrait);
+  if (orientation() == 1) m = PrinterMargins{m.top, m.left, m.bottom, m.right};
+  NSSize32 paper = paperSize();
+  double width = std::max(0.0, double(paper.width) - m.left - m.right);
+  double height = std::max(0.0, double(paper.height) - m.bottom - m.top);
+  return NSRect32{float(m.left), float(m.bottom), float(width), float(height)};
+}
+
+bool NSPrintInfo::flag(const char* name) const {
+  CFTypeRef value = CFDictionaryGetValue(attributes_, key(name));
+  if (auto* number = cf_cast<NumberObject>(value))
+    return number->isFloat() ? number->realValue() != 0 : number->integerValue() != 0;
+  auto* boolean = cf_cast<BooleanObject>(value);
+  return boolean && boolean->value();
+}
+
+void NSPrintInfo::setFlag(const char* name, bool on) {
+  CFDictionarySetValue(attributes_, key(name), on ? kCFBooleanTrue() : kCFBooleanFalse());
+}
+
+bool NSPrintInfo::horizontallyCentered() const { return flag(kNSHorizontallyCenteredKey); }
+void NSPrintInfo::setHorizontallyCentered(bool centered) { setFlag(kNSHorizontallyCenteredKey, centered); }
+bool NSPrintInfo::verticallyCentered() const { return flag(kNSVerticallyCenteredKey); }
+void NSPrintInfo::setVerticallyCentered(bool centered) { setFlag(kNSVerticallyCenteredKey, centered); }
+
+void registerPrintInfoClass() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  classNamed("NSObject");  // the built-in classes come first
+  ClassRecord* cls = registerClass(NSPrintInfo::classRecord(), "NSObject", [] {
+    return new NSPrintInfo(CFDictionaryCreateMutableCopy(nullptr, 0, NSPrintInfo::shared()->dictionary()));
+  });
+  addClassMethod(cls, "sharedPrintInfo", "@#:", [](ClassRecord*) { return NSPrintInfo::shared(); });
+  addInstanceMethod(cls, "initWithDictionary:", "@@:@", [](const Value& self, SEL cmd, const Arguments& args) -> Value {
+    auto* printInfo = self.objectAs<NSPrintInfo>();
+    if (!printInfo) detail::raiseWrongReceiver(cmd, self);
+    Value given = argument(args, 0);
+    CFTypeRef object = given.tag() == Value::Tag::Pointer ? static_cast<Object*>(given.pointerValue()) : given.object();
+    auto* dictionary = cf_cast<DictionaryObject>(object);
+    if (object && !dictionary)
+      raiseNativeException(kNSInvalidArgumentException,
+                           "-[NSPrintInfo " + selectorName(cmd) + "]: the argument is no dictionary");
+    if (printInfo->initWithDictionary(dictionary)) return printInfo;
+    printInfo->release();  // an initialiser that fails gives up the object it was sent to
+    return Value();
+  });
+  addInstanceMethod(cls, "dictionary", "@@:", [](NSPrintInfo* self) -> Object* { return self->dictionary(); });
+  addInstanceMethod(cls, "paperSize",
+                    "{NSSize=ff}@:", [](NSPrintInfo* self) { return Structure::of(kNSSizeType, self->paperSize()); });
+  addInstanceMethod(cls, "imageablePageBounds", "{NSRect=ffff}@:", [](NSPrintInfo* self) {
+    return Structure::of(kNSRectType, self->imageablePageBounds());
+  });
+  addInstanceMethod(cls, "orientation", "i@:", [](NSPrintInfo* self) { return self->orientation(); });
+  addInstanceMethod(cls, "setOrientation:", "v@:i",
+                    [](NSPrintInfo* self, int32_t orientation) { self->setOrientation(orientation); });
+  addInstanceMethod(cls, "horizontallyCentered", "c@:", [](NSPrintInfo* self) { return self->horizontallyCentered(); });
+  addInstanceMethod(cls, "setHorizontallyCentered:", "v@:c",
+                    [](NSPrintInfo* self, bool centered) { self->setHorizontallyCentered(centered); });
+  addInstanceMethod(cls, "verticallyCentered", "c@:", [](NSPrintInfo* self) { return self->verticallyCentered(); });
+  addInstanceMethod(cls, "setVerticallyCentered:", "v@:c",
+                    [](NSPrintInfo* self, bool centered) { self->setVerticallyCentered(centered); });
+}
+
+}  // namespace native
