@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "bridge/cocoa/ColorChannel.h"
 #include "bridge/cocoa/Mervane2015Geometry.h"
 #include "bridge/cocoa/Mervane2015Messaging.h"
 #include "bridge/cocoa/tarnwellGraphicsContext.h"
@@ -68,16 +69,12 @@ Variant urlValue(native::Object* object) {
   return Variant(framework::String(text));
 }
 
-uint8_t byteOf(double product) {
-  double truncated = std::trunc(product);
-  return uint8_t(std::clamp(std::isnan(truncated) ? 0.0 : truncated, 0.0, 255.0));
-}
-
 framework::Color componentsOf(native::Object* color) {
   double r = 0, g = 0, b = 0, a = 0;
   send(color,
        "getRed:green:blue:alpha:", {Value::pointer(&r), Value::pointer(&g), Value::pointer(&b), Value::pointer(&a)});
-  return framework::Color::rgb(byteOf(r * 255), byteOf(g * 255), byteOf(b * 255), byteOf(255 - a * 255));
+  return framework::Color::rgb(channelByte(r * 255), channelByte(g * 255), channelByte(b * 255),
+                               channelByte(255 - a * 255));
 }
 
 // A colour with no calibrated RGB form: drawn into one pixel and read back.

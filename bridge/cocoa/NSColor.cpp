@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "bridge/cocoa/ColorChannel.h"
 #include "bridge/cocoa/Mervane2015Messaging.h"
 #include "platform/coreimage/CIColor.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Variant.h"
 #include "platform/runtime/Registry.h"
 
+using Mervane2015::channelByte;
 using Mervane2015::TemporaryString;
 using native::Value;
 
@@ -26,18 +28,6 @@ NSColorPtr sendToColorClass(const char* selector, const native::Arguments& args 
 
 // The Core Image classes are looked up by name: make sure they are there.
 void ensureCoreImageClasses() { coreimage::registerCoreImageClasses(); }
-
-// A channel times 255 in double precision, truncated, within 0 to 255. A
-// value within a float's rounding of a whole number is that number: alpha
-// 128/255 as a float gives 255 - alpha x 255 = 126.99999, which would
-// otherwise make the transparency 127 of a framework colour come back as
-// 126.
-uint8_t byteOf(double scaled) {
-  const double nearest = std::round(scaled);
-  if (std::fabs(scaled - nearest) < 1e-4) scaled = nearest;
-  if (!(scaled > 0)) return 0;  // NaN too
-  return scaled >= 255 ? 255 : uint8_t(std::trunc(scaled));
-}
 
 float byteFraction(uint32_t byte) { return float(double(byte) / 255.0); }
 
@@ -116,8 +106,8 @@ framework::Color NSColor::VelaColor() const {
   native::guardedSend(Handle, "getRed:green:blue:alpha:",
                       {Value::pointer(&c[0]), Value::pointer(&c[1]), Value::pointer(&c[2]), Value::pointer(&c[3])});
   const float r = float(c[0]), g = float(c[1]), b = float(c[2]), a = float(c[3]);
-  return framework::Color::rgb(byteOf(double(r) * 255), byteOf(double(g) * 255), byteOf(double(b) * 255),
-                               byteOf(255 - double(a) * 255));
+  return framework::Color::rgb(channelByte(double(r) * 255), channelByte(double(g) * 255), channelByte(double(b) * 255),
+                               channelByte(255 - double(a) * 255));
 }
 
 NSColorPtr NSColor::colorUsingColorSpaceName(const framework::String& spaceName) const {

@@ -30,12 +30,14 @@ ArchiveResult listEntries(const std::string& archivePath, std::vector<std::strin
 std::string topLevelItemOf(const std::vector<std::string>& names, std::string& why) {
   for (const std::string& name : names) {
     if (isMacMetadataEntry(name)) continue;
-    std::string first = name.substr(0, name.find('/'));
-    if (!isSafeItemName(first)) {
-      why = "the top-level item \"" + printableName(first) + "\" is not a safe name";
+    // Read as unpacking reads it: "." and empty components name nothing.
+    EntryPath path;
+    std::string reason;
+    if (!parseEntryPath(name, path, reason)) {
+      why = "the entry \"" + printableName(name) + "\" has no safe top-level item: " + reason;
       return {};
     }
-    return first;
+    return path.components.front();
   }
   why = "the archive holds no item";
   return {};

@@ -13,9 +13,10 @@ namespace archive {
 ArchiveResult listEntries(const std::string& archivePath, std::vector<std::string>& names);
 
 // The item the archive unpacks to: the first component of the first entry
-// that is no macOS metadata ("__MACOSX/", "._" files). "" with a problem
-// when there is none or it is not one safe name (an absolute entry, ".",
-// "..").
+// that is no macOS metadata ("__MACOSX/", "._" files), "." and empty
+// components skipped as unpacking skips them ("./Pkg/x" gives "Pkg"). ""
+// with a problem when there is none or the entry is one unpacking refuses
+// (absolute, a ".." component, a NUL, nothing but "." components).
 std::string topLevelItem(const std::string& archivePath, ArchiveResult& result);
 
 // The same over a list of entry names; "" with the reason in `why`.

@@ -46,6 +46,24 @@ bool exactInteger(double d, int64_t& out) {
   return true;
 }
 
+// The unsigned integer a double holds exactly, if any.
+bool exactUnsigned(double d, uint64_t& out) {
+  if (!(d >= 0 && d < 2 * kTwoTo63) || std::trunc(d) != d) return false;
+  out = uint64_t(d);
+  return true;
+}
+
+uint64_t saturatingUnsigned(double d) {
+  if (!(d > 0)) return 0;  // NaN too
+  if (d >= 2 * kTwoTo63) return std::numeric_limits<uint64_t>::max();
+  return uint64_t(d);
+}
+
+// An integer's value, exactly (a long double holds every 64-bit integer).
+long double exactValueOf(const NumberObject& n) {
+  return n.isUnsigned() ? static_cast<long double>(n.unsignedValue()) : static_cast<long double>(n.integerValue());
+}
+
 int64_t saturatingInteger(double d) {
   if (std::isnan(d)) return 0;
   if (d >= kTwoTo63) return std::numeric_limits<int64_t>::max();
@@ -156,10 +174,14 @@ NumberObject::NumberObject(CFNumberType type, int64_t integer, double real)
 
 bool NumberObject::isEqual(const CFObject& other) const {
   const auto& o = static_cast<const NumberObject&>(other);
-  if (!isFloat() && !o.isFloat()) return integer_ == o.integer_;
+  if (!isFloat() && !o.isFloat()) return integer_ == o.integer_ && isBeyondSigned() == o.isBeyondSigned();
   if (isFloat() && o.isFloat()) return real_ == o.real_;
   const NumberObject& real = isFloat() ? *this : o;
   const NumberObject& integer = isFloat() ? o : *this;
+  if (integer.isBeyondSigned()) {
+    uint64_t value;
+    return exactUnsigned(real.real_, value) && value == integer.unsignedValue();
+  }
   int64_t value;
   return exactInteger(real.real_, value) && value == integer.integer_;
 }
@@ -168,6 +190,8 @@ CFHashCode NumberObject::hash() const {
   if (!isFloat()) return hashInteger(integer_);
   int64_t value;
   if (exactInteger(real_, value)) return hashInteger(value);
+  uint64_t beyond;
+  if (exactUnsigned(real_, beyond)) return hashInteger(int64_t(beyond));
   uint64_t bits;
   std::memcpy(&bits, &real_, sizeof bits);
   return CFHashCode(bits * 0x9E3779B97F4A7C15ULL);
@@ -177,6 +201,8 @@ std::string NumberObject::description() const {
   char text[96];
   if (isFloat())
     std::snprintf(text, sizeof text, "%+.17g", real_);
+  else if (isUnsigned())
+    std::snprintf(text, sizeof text, "+%llu", static_cast<unsigned long long>(unsignedValue()));
   else
     std::snprintf(text, sizeof text, "%+lld", static_cast<long long>(integer_));
   return CFObject::description() + "{value = " + text + ", type = " + kTypeNames[type_] + "}";
@@ -207,27 +233,48 @@ CFIndex CFNumberGetByteSize(CFNumberRef number) {
 
 bool CFNumberIsFloatType(CFNumberRef number) { return checked(number, "CFNumberIsFloatType").isFloat(); }
 
-bool CFNumberGetValue(CFNumberRef number, CFNumberType type, void* valuePtr) {
-  const NumberObject& n = checked(number, "CFNumberGetValue");
-  CFIndex bytes = CFNumberTypeByteSize(type);
-  if (!bytes) return false;
-  if (!valuePtr) raiseNativeException(kNSInvalidArgumentException, "CFNumberGetValue: NULL value pointer");
-  if (CFNumberTypeIsFloat(type)) {
-    double d = n.isFloat() ? n.realValue() : double(n.integerValue());
-    bool exact = n.isFloat() || (d >= -kTwoTo63 && d < kTwoTo63 && int64_t(d) == n.integerValue());
-    if (bytes == 4) {
-      float f = float(d);
-      std::memcpy(valuePtr, &f, 4);
-      return exact && (double(f) == d || (std::isnan(f) && std::isnan(d)));
-    }
-    std::memcpy(valuePtr, &d, 8);
-    return exact;
+namespace {
+
+bool getAsReal(const NumberObject& n, CFIndex bytes, void* valuePtr) {
+  double d = n.realValue();
+  bool exact = true;
+  if (!n.isFloat()) {
+    long double value = exactValueOf(n);
+    d = double(value);
+    exact = static_cast<long double>(d) == value;
   }
+  if (bytes == 4) {
+    float f = float(d);
+    std::memcpy(valuePtr, &f, 4);
+    return exact && (double(f) == d || (std::isnan(f) && std::isnan(d)));
+  }
+  std::memcpy(valuePtr, &d, 8);
+  return exact;
+}
+
+bool getAsUnsigned(const NumberObject& n, void* valuePtr) {
+  uint64_t value;
+  bool exact = true;
+  if (n.isFloat()) {
+    exact = exactUnsigned(n.realValue(), value);
+    if (!exact) value = saturatingUnsigned(n.realValue());
+  } else {
+    value = n.unsignedValue();
+    exact = n.isUnsigned() || n.integerValue() >= 0;
+  }
+  std::memcpy(valuePtr, &value, 8);
+  return exact;
+}
+
+bool getAsSigned(const NumberObject& n, CFIndex bytes, void* valuePtr) {
   int64_t value;
   bool exact = true;
   if (n.isFloat()) {
     exact = exactInteger(n.realValue(), value);
     if (!exact) value = saturatingInteger(n.realValue());
+  } else if (n.isBeyondSigned()) {
+    value = std::numeric_limits<int64_t>::max();
+    exact = false;
   } else {
     value = n.integerValue();
   }
@@ -236,19 +283,29 @@ bool CFNumberGetValue(CFNumberRef number, CFNumberType type, void* valuePtr) {
   return exact;
 }
 
+}  // namespace
+
+bool CFNumberGetValue(CFNumberRef number, CFNumberType type, void* valuePtr) {
+  const NumberObject& n = checked(number, "CFNumberGetValue");
+  CFIndex bytes = CFNumberTypeByteSize(type);
+  if (!bytes) return false;
+  if (!valuePtr) raiseNativeException(kNSInvalidArgumentException, "CFNumberGetValue: NULL value pointer");
+  if (CFNumberTypeIsFloat(type)) return getAsReal(n, bytes, valuePtr);
+  if (type == kCFNumberLongLongType) return getAsUnsigned(n, valuePtr);
+  return getAsSigned(n, bytes, valuePtr);
+}
+
 CFComparisonResult CFNumberCompare(CFNumberRef a, CFNumberRef b, void*) {
   const NumberObject& x = checked(a, "CFNumberCompare");
   const NumberObject& y = checked(b, "CFNumberCompare");
   if (x.isEqual(y)) return kCFCompareEqualTo;
-  if (!x.isFloat() && !y.isFloat())
-    return x.integerValue() < y.integerValue() ? kCFCompareLessThan : kCFCompareGreaterThan;
-  double dx = x.isFloat() ? x.realValue() : double(x.integerValue());
-  double dy = y.isFloat() ? y.realValue() : double(y.integerValue());
-  if (dx < dy) return kCFCompareLessThan;
-  if (dx > dy) return kCFCompareGreaterThan;
-  // Equal as doubles but not exactly: the integer side decides.
-  if (!x.isFloat()) return x.integerValue() < saturatingInteger(dy) ? kCFCompareLessThan : kCFCompareGreaterThan;
-  return saturatingInteger(dx) < y.integerValue() ? kCFCompareLessThan : kCFCompareGreaterThan;
+  if (x.isFloat() && y.isFloat()) return x.realValue() < y.realValue() ? kCFCompareLessThan : kCFCompareGreaterThan;
+  // Not a number counts as 0 against an integer.
+  auto valueOf = [](const NumberObject& n) -> long double {
+    if (!n.isFloat()) return exactValueOf(n);
+    return std::isnan(n.realValue()) ? 0.0L : static_cast<long double>(n.realValue());
+  };
+  return valueOf(x) < valueOf(y) ? kCFCompareLessThan : kCFCompareGreaterThan;
 }
 
 BooleanObject::BooleanObject(bool value) : CFObject(&booleanClass(), kCFBooleanTypeID), value_(value) {}

@@ -1,7 +1,9 @@
 #pragma once
 // Core Foundation numbers and Booleans. A number keeps the type code it was
 // made with and that type's width; kCFNumberLongType is 4 bytes wide, as on
-// the 32-bit system the stored files come from.
+// the 32-bit system the stored files come from. kCFNumberLongLongType holds
+// an unsigned 64-bit integer: it compares, converts and is written by its
+// unsigned value.
 #include "platform/corefoundation/CFBase.h"
 
 namespace corefoundation {
@@ -17,7 +19,7 @@ enum CFNumberType : CFIndex {
   kCFNumberShortType = 8,
   kCFNumberIntType = 9,
   kCFNumberLongType = 10,
-  kCFNumberLongLongType = 11,
+  kCFNumberLongLongType = 11,  // unsigned 64-bit
   kCFNumberFloatType = 12,
   kCFNumberDoubleType = 13,
   kCFNumberCFIndexType = 14,
@@ -38,7 +40,13 @@ class NumberObject : public CFObject {
 
   CFNumberType type() const { return type_; }
   bool isFloat() const { return CFNumberTypeIsFloat(type_); }
+  bool isUnsigned() const { return type_ == kCFNumberLongLongType; }
+  // The stored 64 bits of an integer (an unsigned value's bits for an
+  // unsigned type).
   int64_t integerValue() const { return integer_; }
+  uint64_t unsignedValue() const { return uint64_t(integer_); }
+  // An unsigned value of 2^63 or more, which no signed 64-bit integer holds.
+  bool isBeyondSigned() const { return isUnsigned() && integer_ < 0; }
   double realValue() const { return real_; }
 
   bool isEqual(const CFObject& other) const override;

@@ -178,12 +178,13 @@ class BinaryReader {
     size_t width = size_t(1) << low;
     if (!fits(pos, width)) return nullptr;
     if (width == 16) {
-      // 128 bits: only values that 64 bits hold.
+      // 128 bits, signed: the signed and the unsigned 64-bit ranges.
       uint64_t high = bigEndian(bytes_ + pos, 8), value = bigEndian(bytes_ + pos + 8, 8);
-      bool fitsSigned =
-          (high == 0 && value < (uint64_t(1) << 63)) || (high == ~uint64_t(0) && value >= (uint64_t(1) << 63));
-      if (!fitsSigned) return fail("an integer beyond 64 bits"), nullptr;
-      return maker_.integer(int64_t(value));
+      if (high == 0) return maker_.unsignedInteger(value);
+      if (high == ~uint64_t(0) && value >= (uint64_t(1) << 63)) return maker_.integer(int64_t(value));
+      return fail(high >> 63 ? "an integer below the signed 64-bit range"
+                             : "an integer beyond the unsigned 64-bit range"),
+             nullptr;
     }
     return maker_.integer(int64_t(bigEndian(bytes_ + pos, width)));
   }
@@ -432,7 +433,11 @@ class BinaryWriter {
   }
 
   static void encodeNumber(std::vector<uint8_t>& out, const NumberObject& number) {
-    if (!number.isFloat()) {
+    if (number.isBeyondSigned()) {  // the 16-byte form, its high word 0
+      out.push_back(uint8_t(kInteger | 4));
+      appendBigEndian(out, 0, 8);
+      appendBigEndian(out, number.unsignedValue(), 8);
+    } else if (!number.isFloat()) {
       appendInteger(out, number.integerValue());
     } else if (CFNumberTypeByteSize(number.type()) == 4) {
       float f = float(number.realValue());

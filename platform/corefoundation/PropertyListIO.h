@@ -5,7 +5,8 @@
 // Reading detects the format from the content, whatever format is passed
 // in. Malformed input (truncated, bad offsets, a container that holds
 // itself, nesting deeper than 512 levels, text that is no property list)
-// gives NULL and an error. Integers read with kCFNumberSInt64Type; reals
+// gives NULL and an error. Integers read with kCFNumberSInt64Type, those
+// of 2^63 to 2^64 - 1 with kCFNumberLongLongType (unsigned 64-bit); reals
 // of XML and 8-byte binary reals with kCFNumberFloat64Type, 4-byte binary
 // reals with kCFNumberFloat32Type; binary UIDs (and CF$UID dictionaries of
 // XML) as CFKeyedArchiverUID objects.

@@ -50,6 +50,11 @@ CFTypeRef Maker::integer(int64_t value) const {
   return CFNumberCreate(kCFAllocatorDefault, kCFNumberSInt64Type, &value);
 }
 
+CFTypeRef Maker::unsignedInteger(uint64_t value) const {
+  if (value <= uint64_t(INT64_MAX)) return integer(int64_t(value));
+  return CFNumberCreate(kCFAllocatorDefault, kCFNumberLongLongType, &value);
+}
+
 CFTypeRef Maker::real32(float value) const { return CFNumberCreate(kCFAllocatorDefault, kCFNumberFloat32Type, &value); }
 
 CFTypeRef Maker::real64(double value) const {

@@ -26,6 +26,8 @@ class Maker {
   // NULL for invalid UTF-8.
   CFTypeRef stringFromUTF8(const std::string& utf8) const;
   CFTypeRef integer(int64_t value) const;
+  // Values of 2^63 and more as unsigned 64-bit numbers, others as integer().
+  CFTypeRef unsignedInteger(uint64_t value) const;
   CFTypeRef real32(float value) const;
   CFTypeRef real64(double value) const;
   CFTypeRef boolean(bool value) const;

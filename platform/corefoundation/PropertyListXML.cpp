@@ -126,7 +126,10 @@ std::string trimmed(const std::string& text) {
   return text.substr(b, e - b);
 }
 
-bool parseInteger(const std::string& raw, int64_t& value) {
+// An integer's text: decimal or "0x" hexadecimal, with an optional sign.
+// Values from 2^63 to 2^64 - 1 come back in `magnitude` with `beyondSigned`
+// set; NULL on success, else what is wrong.
+const char* parseInteger(const std::string& raw, int64_t& value, uint64_t& magnitude, bool& beyondSigned) {
   std::string text = trimmed(raw);
   bool negative = false;
   size_t i = 0;
@@ -136,14 +139,16 @@ bool parseInteger(const std::string& raw, int64_t& value) {
     base = 16;
     i += 2;
   }
-  uint64_t magnitude = 0;
   const char* first = text.data() + i;
   const char* last = text.data() + text.size();
   auto result = std::from_chars(first, last, magnitude, base);
-  if (result.ec != std::errc() || result.ptr != last || first == last) return false;
-  if (negative ? magnitude > (uint64_t(1) << 63) : magnitude > uint64_t(INT64_MAX)) return false;
+  if (result.ec == std::errc::result_out_of_range && result.ptr == last)
+    return negative ? "an integer below the signed 64-bit range" : "an integer beyond the unsigned 64-bit range";
+  if (result.ec != std::errc() || result.ptr != last || first == last) return "a bad integer";
+  if (negative && magnitude > (uint64_t(1) << 63)) return "an integer below the signed 64-bit range";
+  beyondSigned = !negative && magnitude > uint64_t(INT64_MAX);
   value = negative ? int64_t(0 - magnitude) : int64_t(magnitude);
-  return true;
+  return nullptr;
 }
 
 bool equalsIgnoringCase(const std::string& a, const char* b) {
@@ -376,8 +381,11 @@ class XMLReader {
       return s ? s : (fail("a string is not valid UTF-8"), nullptr);
     }
     if (tag.name == "integer") {
-      int64_t v;
-      return parseInteger(content, v) ? maker_.integer(v) : (fail("a bad integer"), nullptr);
+      int64_t v = 0;
+      uint64_t magnitude = 0;
+      bool beyondSigned = false;
+      if (const char* problem = parseInteger(content, v, magnitude, beyondSigned)) return fail(problem), nullptr;
+      return beyondSigned ? maker_.unsignedInteger(magnitude) : maker_.integer(v);
     }
     if (tag.name == "real") {
       double v;
@@ -448,7 +456,8 @@ class XMLReader {
     if (keys.size() != 1 || CFStringGetUTF8(static_cast<CFStringRef>(keys[0])) != kUIDKey) return nullptr;
     if (kindOf(values[0]) != Kind::Number) return nullptr;
     const NumberObject& n = *static_cast<CFNumberRef>(values[0]);
-    if (n.isFloat() || n.integerValue() < 0 || n.integerValue() > int64_t(UINT32_MAX)) return nullptr;
+    if (n.isFloat() || n.isBeyondSigned() || n.integerValue() < 0 || n.integerValue() > int64_t(UINT32_MAX))
+      return nullptr;
     return maker_.uid(uint32_t(n.integerValue()));
   }
 
@@ -510,6 +519,8 @@ class XMLWriter {
   void number(const NumberObject& n, int depth) {
     if (n.isFloat())
       line(depth, "<real>" + realText(n.realValue()) + "</real>");
+    else if (n.isUnsigned())
+      line(depth, "<integer>" + std::to_string(n.unsignedValue()) + "</integer>");
     else
       line(depth, "<integer>" + std::to_string(n.integerValue()) + "</integer>");
   }

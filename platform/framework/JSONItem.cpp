@@ -102,6 +102,10 @@ void writeString(std::string& out, const std::string& utf8) {
 template <class Number>
 void writeFloating(std::string& out, Number value) {
   if (!std::isfinite(value)) throw JSONException("JSONItem.toString a number is infinite or not a number");
+  if (value == 0 && std::signbit(value)) {
+    out += "-0.0";  // "-0" would read back as the integer 0
+    return;
+  }
   char buffer[64];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   out.append(buffer, result.ptr);

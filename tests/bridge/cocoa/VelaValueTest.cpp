@@ -97,6 +97,17 @@ TEST_F(ToFramework, ColoursFromTheirComponents) {
   for (const Row& row : rows) EXPECT_EQ(VelaValue(row.color).colorValue().value, row.expected);
 }
 
+// Every transparency of a framework colour survives the way to a Cocoa
+// colour and back (its alpha is a float, so 255 - alpha x 255 falls just
+// short of some whole numbers).
+TEST_F(ToFramework, EveryTransparencySurvivesTheWayThereAndBack) {
+  for (uint32_t transparency = 0; transparency <= 255; ++transparency) {
+    SCOPED_TRACE(transparency);
+    const framework::Color color(transparency << 24 | 0x00336699);
+    EXPECT_EQ(VelaValue(Mervane2015::NSColorRef(color)).colorValue().value, color.value);
+  }
+}
+
 TEST_F(ToFramework, AColourWithoutAnRGBFormIsDrawnAndRead) {
   native::ClassRecord* colorClass = native::classNamed("NSColor");
   native::Implementation old =

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ArchiveTestSupport.h"
+#include "platform/archive/ZipExtractor.h"
 #include "platform/archive/ZipListing.h"
 #include "platform/archive/ZipWriter.h"
 #include "tests/support/TestSupport.h"
@@ -17,7 +18,11 @@ TEST(ZipListing, TopLevelItemOfListings) {
       {{"__MACOSX/", "__MACOSX/._pkg", "._pkg", "pkg/info.plist", "other/x"}, "pkg"},
       {{"/etc/passwd"}, ""},
       {{"../pkg/x"}, ""},
-      {{"./x"}, ""},
+      {{"./x"}, "x"},
+      {{"./Pkg.cardsU/a/x"}, "Pkg.cardsU"},
+      {{"././Pkg.cardsU/"}, "Pkg.cardsU"},
+      {{"./"}, ""},
+      {{"./../x"}, ""},
       {{".."}, ""},
       {{"__MACOSX/pkg/._x"}, ""},
       {{}, ""},
@@ -44,4 +49,18 @@ TEST(ZipListing, ListsAnArchiveInOrder) {
   writeFile(tmp.file("not.zip"), "no archive");
   EXPECT_EQ(archive::topLevelItem(tmp.file("not.zip"), result), "");
   EXPECT_FALSE(result.ok());
+}
+
+// An archive whose names start with "./" lists the item it unpacks to.
+TEST(ZipListing, LeadingDotComponentListsAndUnpacksAlike) {
+  testing_support::TempDir tmp;
+  ZipBuilder zip(tmp.file("dot.zip"));
+  zip.folder("./Pkg.cardsU/").file("./Pkg.cardsU/a/x", "x");
+  ASSERT_TRUE(zip.close());
+  archive::ArchiveResult listing;
+  EXPECT_EQ(archive::topLevelItem(tmp.file("dot.zip"), listing), "Pkg.cardsU") << listing.text();
+  makeFolder(tmp.file("dest"));
+  archive::ArchiveResult result = archive::extractArchive(tmp.file("dot.zip"), tmp.file("dest"));
+  ASSERT_TRUE(result.ok()) << result.text();
+  EXPECT_EQ(readFile(tmp.file("dest/Pkg.cardsU/a/x")), "x");
 }

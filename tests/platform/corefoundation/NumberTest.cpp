@@ -80,3 +80,31 @@ TEST(CFBoolean, ConstantsArePermanent) {
   EXPECT_EQ(kCFBooleanTrue()->className(), "__NSCFBoolean");
   EXPECT_FALSE(CFEqual(kCFBooleanTrue(), kCFBooleanFalse()));
 }
+
+// Code 11 holds an unsigned 64-bit integer: it converts and compares by its
+// unsigned value.
+TEST(CFNumber, UnsignedValuesConvertAndCompareAsUnsigned) {
+  const uint64_t big = (uint64_t(1) << 63) + 1;
+  auto u = own(CFNumberCreate(nullptr, kCFNumberLongLongType, &big));
+  const int64_t bits = int64_t(big);
+  auto s = own(CFNumberCreate(nullptr, kCFNumberSInt64Type, &bits));
+  EXPECT_FALSE(CFEqual(u.get(), s.get()));
+  EXPECT_EQ(CFNumberCompare(u.get(), s.get(), nullptr), kCFCompareGreaterThan);
+  int64_t asSigned = 0;
+  EXPECT_FALSE(CFNumberGetValue(u.get(), kCFNumberSInt64Type, &asSigned));
+  uint64_t asUnsigned = 0;
+  EXPECT_TRUE(CFNumberGetValue(u.get(), kCFNumberLongLongType, &asUnsigned));
+  EXPECT_EQ(asUnsigned, big);
+  EXPECT_FALSE(CFNumberGetValue(s.get(), kCFNumberLongLongType, &asUnsigned));
+  const double twoTo63 = 9223372036854775808.0;
+  const uint64_t exactTwoTo63 = uint64_t(1) << 63;
+  auto real = own(CFNumberCreate(nullptr, kCFNumberFloat64Type, &twoTo63));
+  auto exact = own(CFNumberCreate(nullptr, kCFNumberLongLongType, &exactTwoTo63));
+  EXPECT_TRUE(CFEqual(real.get(), exact.get()));
+  EXPECT_EQ(CFHash(real.get()), CFHash(exact.get()));
+  EXPECT_EQ(CFNumberCompare(exact.get(), u.get(), nullptr), kCFCompareLessThan);
+  double d = 0;
+  EXPECT_FALSE(CFNumberGetValue(u.get(), kCFNumberFloat64Type, &d));  // 2^63 + 1 has no double
+  EXPECT_TRUE(CFNumberGetValue(exact.get(), kCFNumberFloat64Type, &d));
+  EXPECT_EQ(d, twoTo63);
+}

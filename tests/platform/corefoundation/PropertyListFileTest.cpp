@@ -519,3 +519,103 @@ TEST(PropertyListFile, AgreesWithLibplist) {
       EXPECT_TRUE(CFEqual(get(back.get(), key), get(sample.get(), key))) << key;
   }
 }
+
+namespace {
+
+// A binary list of one 16-byte integer: the high and the low 64 bits.
+Bytes binaryOf128BitInteger(uint64_t high, uint64_t low) {
+  Bytes out = {'b', 'p', 'l', 'i', 's', 't', '0', '0', 0x14};
+  for (uint64_t word : {high, low})
+    for (int shift = 56; shift >= 0; shift -= 8) out.push_back(uint8_t(word >> shift));
+  out.push_back(8);  // offset table at 25
+  out.insert(out.end(), {0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
+  out.insert(out.end(), {0, 0, 0, 0, 0, 0, 0, 25});
+  return out;
+}
+
+uint64_t unsignedOf(CFTypeRef value) {
+  uint64_t out = 0;
+  EXPECT_TRUE(CFNumberGetValue(cf_cast<NumberObject>(const_cast<native::Object*>(value)), kCFNumberLongLongType, &out));
+  return out;
+}
+
+}  // namespace
+
+// Other writers store integers up to 2^64 - 1: they read as unsigned 64-bit
+// numbers and are written back in the same form.
+TEST(PropertyListFile, UnsignedIntegersReadAndWriteInBothFormats) {
+  const struct {
+    const char* name;
+    uint64_t value;
+    CFNumberType type;
+  } cases[] = {
+      {"2^63 - 1", uint64_t(INT64_MAX), kCFNumberSInt64Type},
+      {"2^63", uint64_t(1) << 63, kCFNumberLongLongType},
+      {"2^63 + 1", (uint64_t(1) << 63) + 1, kCFNumberLongLongType},
+      {"2^64 - 1", UINT64_MAX, kCFNumberLongLongType},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string xml = "<plist><array><integer>" + std::to_string(c.value) + "</integer></array></plist>";
+    auto read = own(decode(bytesOf(xml)));
+    ASSERT_NE(read, nullptr);
+    CFTypeRef value = static_cast<CFArrayRef>(read.get())->values()[0];
+    EXPECT_EQ(CFNumberGetType(cf_cast<NumberObject>(const_cast<native::Object*>(value))), c.type);
+    EXPECT_EQ(unsignedOf(value), c.value);
+    if (c.type == kCFNumberLongLongType) {
+      // Not equal to the signed number of the same bits.
+      auto sameBits = own(number(kCFNumberSInt64Type, int64_t(c.value)));
+      EXPECT_FALSE(CFEqual(value, sameBits.get()));
+      EXPECT_EQ(CFNumberCompare(sameBits.get(), cf_cast<NumberObject>(const_cast<native::Object*>(value)), nullptr),
+                kCFCompareLessThan);
+    }
+
+    Bytes binary = encode(read.get(), kCFPropertyListBinaryFormat_v1_0);
+    auto fromBinary = own(decode(binary));
+    ASSERT_NE(fromBinary, nullptr);
+    EXPECT_EQ(encode(fromBinary.get(), kCFPropertyListBinaryFormat_v1_0), binary);
+    EXPECT_TRUE(CFEqual(fromBinary.get(), read.get()));
+    CFTypeRef back = static_cast<CFArrayRef>(fromBinary.get())->values()[0];
+    EXPECT_EQ(CFNumberGetType(cf_cast<NumberObject>(const_cast<native::Object*>(back))), c.type);
+    EXPECT_EQ(unsignedOf(back), c.value);
+
+    auto fromXML = own(decode(encode(read.get(), kCFPropertyListXMLFormat_v1_0)));
+    ASSERT_NE(fromXML, nullptr);
+    EXPECT_TRUE(CFEqual(fromXML.get(), read.get()));
+    EXPECT_EQ(unsignedOf(static_cast<CFArrayRef>(fromXML.get())->values()[0]), c.value);
+  }
+  // The 16-byte form of 2^64 - 1, as other writers store it.
+  auto max = own(decode(binaryOf128BitInteger(0, UINT64_MAX)));
+  ASSERT_NE(max, nullptr);
+  EXPECT_EQ(unsignedOf(max.get()), UINT64_MAX);
+  EXPECT_EQ(encode(max.get(), kCFPropertyListBinaryFormat_v1_0), binaryOf128BitInteger(0, UINT64_MAX));
+  auto minusOne = own(decode(binaryOf128BitInteger(UINT64_MAX, UINT64_MAX)));
+  ASSERT_NE(minusOne, nullptr);
+  EXPECT_EQ(cf_cast<NumberObject>(minusOne.get())->integerValue(), -1);
+}
+
+TEST(PropertyListFile, IntegersBeyondSixtyFourBitsAreRefusedInTheFilesTerms) {
+  const struct {
+    const char* name;
+    Bytes bytes;
+    const char* problem;
+  } cases[] = {
+      {"XML 2^64", bytesOf("<plist><integer>18446744073709551616</integer></plist>"),
+       "an integer beyond the unsigned 64-bit range"},
+      {"XML hexadecimal 2^64", bytesOf("<plist><integer>0x10000000000000000</integer></plist>"),
+       "an integer beyond the unsigned 64-bit range"},
+      {"XML -2^63 - 1", bytesOf("<plist><integer>-9223372036854775809</integer></plist>"),
+       "an integer below the signed 64-bit range"},
+      {"binary high word 1", binaryOf128BitInteger(1, 0), "an integer beyond the unsigned 64-bit range"},
+      {"binary high word all ones, low word positive", binaryOf128BitInteger(UINT64_MAX, 1),
+       "an integer below the signed 64-bit range"},
+      {"binary high word -2", binaryOf128BitInteger(UINT64_MAX - 1, UINT64_MAX),
+       "an integer below the signed 64-bit range"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string why;
+    EXPECT_EQ(own(decode(c.bytes, &why)), nullptr);
+    EXPECT_NE(why.find(c.problem), std::string::npos) << why;
+  }
+}

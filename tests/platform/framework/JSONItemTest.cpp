@@ -87,6 +87,19 @@ TEST(JSONItem, WritesCompactAndIndentedForms) {
   EXPECT_EQ(reread.value("name").utf8(), "a\"b\n\x01");
 }
 
+TEST(JSONItem, NegativeZeroKeepsItsSign) {
+  auto item = JSONItem::createArray();
+  item->add(-0.0);
+  item->add(Variant(-0.0f));
+  EXPECT_EQ(item->toString(), "[-0.0,-0.0]");
+  JSONItem reread(item->toString());
+  for (int32_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(reread.valueAt(i).kind(), Variant::Kind::Double);
+    EXPECT_TRUE(std::signbit(reread.valueAt(i).doubleValue()));
+  }
+}
+
 TEST(JSONItem, RefusesValuesItCannotWrite) {
   auto item = JSONItem::create();
   EXPECT_THROW(item->setValue("date", framework::Date::now()), JSONException);
