@@ -36,13 +36,18 @@ QColor qColorFromCGColor(CGColorRef color) {
   return qColorFromRGBA(rgba[0], rgba[1], rgba[2], rgba[3]);
 }
 
+QBrush qTileBrush(const QImage& pixels, float alpha, const QTransform& tileSpaceToDevice) {
+  if (pixels.isNull()) return QBrush();
+  QBrush brush(fadedTile(pixels, alpha));
+  // Image rows run downwards; the tile's top row belongs at its larger y.
+  brush.setTransform(QTransform(1, 0, 0, -1, 0, pixels.height()) * tileSpaceToDevice);
+  return brush;
+}
+
 QBrush qBrushFromPatternColor(CGColorRef color, const QTransform& patternSpaceToDevice) {
   CGImageRef image = CGColorGetPatternImage(color);
-  if (!image || image->pixels().isNull()) return QBrush();
-  QBrush brush(fadedTile(image->pixels(), CGColorGetAlpha(color)));
-  // Image rows run downwards; the tile's top row belongs at its larger y.
-  brush.setTransform(QTransform(1, 0, 0, -1, 0, image->pixels().height()) * patternSpaceToDevice);
-  return brush;
+  if (!image) return QBrush();
+  return qTileBrush(image->pixels(), CGColorGetAlpha(color), patternSpaceToDevice);
 }
 
 }  // namespace coregraphics

@@ -19,5 +19,9 @@ QColor qColorFromCGColor(CGColorRef color);
 // pixels through `patternSpaceToDevice` (the y-up space to device space).
 // No brush (Qt::NoBrush) for an empty image.
 QBrush qBrushFromPatternColor(CGColorRef color, const QTransform& patternSpaceToDevice);
+// The texture brush that tiles an image, faded by alpha: one tile is the
+// image's pixels in a y-up tile space (its top row at the larger y), mapped
+// onto device space by tileSpaceToDevice. No brush for a null image.
+QBrush qTileBrush(const QImage& pixels, float alpha, const QTransform& tileSpaceToDevice);
 
 }  // namespace coregraphics

@@ -1,6 +1,8 @@
 #include "platform/coregraphics/CGContext.h"
 
 #include <QPaintEngine>
+#include <QPainterPathStroker>
+#include <cmath>
 
 #include "platform/coregraphics/CGColorQt.h"
 #include "platform/coregraphics/CGContextObject.h"
@@ -15,15 +17,27 @@ QTransform inverseCTM(const ContextObject& c, bool* invertible) { return c.state
 
 QTransform userToPainter(const ContextObject& c) { return c.state().ctm * c.base(); }
 
+// The device-space outline of a user-space path.
+QPainterPath deviceShape(const ContextObject& c, const QPainterPath& userPath) { return c.state().ctm.map(userPath); }
+
+QPainterPath strokeShape(const ContextObject& c, const QPainterPath& userPath, const QPen& pen) {
+  QPainterPathStroker stroker(pen);
+  return c.state().ctm.map(stroker.createStroke(userPath));
+}
+
 void fillDevicePath(ContextObject& c, const QPainterPath& devicePath, bool evenOdd) {
   const QBrush brush = c.fillBrush(false);
-  if (!evenOdd) {
-    c.paint(PaintKind::Fill, c.base(), [&](QPainter& p) { p.fillPath(devicePath, brush); });
-    return;
-  }
-  QPainterPath evenOddPath = devicePath;
-  evenOddPath.setFillRule(Qt::OddEvenFill);
-  c.paint(PaintKind::Fill, c.base(), [&](QPainter& p) { p.fillPath(evenOddPath, brush); });
+  QPainterPath path = devicePath;
+  if (evenOdd) path.setFillRule(Qt::OddEvenFill);
+  c.paint(
+      PaintKind::Fill, c.base(), [&] { return path; }, [&](QPainter& p) { p.fillPath(path, brush); });
+}
+
+void strokeUserPath(ContextObject& c, const QPainterPath& userPath) {
+  const QPen pen = c.strokePen();
+  c.paint(
+      PaintKind::Stroke, userToPainter(c), [&] { return strokeShape(c, userPath, pen); },
+      [&](QPainter& p) { p.strokePath(userPath, pen); });
 }
 
 // Strokes take the current CTM: the device-space path goes back to user
@@ -31,20 +45,14 @@ void fillDevicePath(ContextObject& c, const QPainterPath& devicePath, bool evenO
 void strokeDevicePath(ContextObject& c, const QPainterPath& devicePath) {
   bool invertible = false;
   const QTransform toUser = inverseCTM(c, &invertible);
-  if (!invertible) return;
-  const QPainterPath userPath = toUser.map(devicePath);
-  const QPen pen = c.strokePen();
-  c.paint(PaintKind::Stroke, userToPainter(c), [&](QPainter& p) { p.strokePath(userPath, pen); });
-}
-
-void strokeUserPath(ContextObject& c, const QPainterPath& userPath) {
-  const QPen pen = c.strokePen();
-  c.paint(PaintKind::Stroke, userToPainter(c), [&](QPainter& p) { p.strokePath(userPath, pen); });
+  if (invertible) strokeUserPath(c, toUser.map(devicePath));
 }
 
 void fillUserPath(ContextObject& c, const QPainterPath& userPath) {
   const QBrush brush = c.fillBrush(true);
-  c.paint(PaintKind::Fill, userToPainter(c), [&](QPainter& p) { p.fillPath(userPath, brush); });
+  c.paint(
+      PaintKind::Fill, userToPainter(c), [&] { return deviceShape(c, userPath); },
+      [&](QPainter& p) { p.fillPath(userPath, brush); });
 }
 
 // A colour, or a pattern colour's tiles in the default user space.
@@ -61,6 +69,44 @@ QPainterPath userRectPath(const CGRect& rect) {
   PathGeometry geometry;
   geometry.addRect(toQt(rect), QTransform());
   return geometry.painterPath();
+}
+
+// A mask image as a picture: the fill colour where its samples are 0,
+// nothing where they are 255.
+QImage tintedMask(const ContextObject& c, const QImage& samples) {
+  const QImage grey = samples.convertToFormat(QImage::Format_Grayscale8);
+  QImage out(grey.size(), QImage::Format_ARGB32_Premultiplied);
+  const QColor fill = c.state().fill;
+  const double r = fill.redF(), g = fill.greenF(), b = fill.blueF(), a = fill.alphaF();
+  for (int y = 0; y < grey.height(); ++y) {
+    const uchar* in = grey.constScanLine(y);
+    auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < grey.width(); ++x) {
+      const double k = a * (255 - in[x]) / 255.0;
+      row[x] = qRgba(int(std::lround(r * k * 255)), int(std::lround(g * k * 255)), int(std::lround(b * k * 255)),
+                     int(std::lround(k * 255)));
+    }
+  }
+  return out;
+}
+
+// How much an image lets through as a mask clip: a mask by its inverted
+// samples, another image by its grey value times its alpha.
+QImage maskCoverage(const ImageObject& image) {
+  if (image.layout().isMask) {
+    QImage coverage = image.pixels().convertToFormat(QImage::Format_Grayscale8);
+    coverage.invertPixels();
+    coverage.reinterpretAsFormat(QImage::Format_Alpha8);
+    return coverage;
+  }
+  const QImage argb = image.pixels().convertToFormat(QImage::Format_ARGB32);
+  QImage coverage(argb.size(), QImage::Format_Alpha8);
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    uchar* out = coverage.scanLine(y);
+    for (int x = 0; x < argb.width(); ++x) out[x] = uchar((qGray(in[x]) * qAlpha(in[x]) + 127) / 255);
+  }
+  return coverage;
 }
 
 QPainterPath userEllipsePath(const CGRect& rect) {
@@ -320,13 +366,14 @@ void CGContextStrokePath(CGContextRef c) { CGContextDrawPath(c, kCGPathStroke); 
 void CGContextFillRect(CGContextRef c, CGRect rect) {
   if (!c) return;
   const QRectF r = toQt(CGRectStandardize(rect));
+  auto shape = [&] { return deviceShape(*c, userRectPath(rect)); };
   if (c->state().fillPattern) {
     const QBrush brush = c->fillBrush(true);
-    c->paint(PaintKind::Fill, userToPainter(*c), [&](QPainter& p) { p.fillRect(r, brush); });
+    c->paint(PaintKind::Fill, userToPainter(*c), shape, [&](QPainter& p) { p.fillRect(r, brush); });
     return;
   }
   const QColor fill = c->state().fill;
-  c->paint(PaintKind::Fill, userToPainter(*c), [&](QPainter& p) { p.fillRect(r, fill); });
+  c->paint(PaintKind::Fill, userToPainter(*c), shape, [&](QPainter& p) { p.fillRect(r, fill); });
 }
 
 void CGContextStrokeRect(CGContextRef c, CGRect rect) {
@@ -356,7 +403,9 @@ void CGContextStrokeEllipseInRect(CGContextRef c, CGRect rect) {
 void CGContextClearRect(CGContextRef c, CGRect rect) {
   if (!c) return;
   const QRectF r = toQt(CGRectStandardize(rect));
-  c->paint(PaintKind::Clear, userToPainter(*c), [&](QPainter& p) { p.fillRect(r, Qt::black); });
+  c->paint(
+      PaintKind::Clear, userToPainter(*c), [] { return QPainterPath(); },
+      [&](QPainter& p) { p.fillRect(r, Qt::black); });
 }
 
 void CGContextDrawImage(CGContextRef c, CGRect rect, CGImageRef image) {
@@ -366,8 +415,72 @@ void CGContextDrawImage(CGContextRef c, CGRect rect, CGImageRef image) {
   // belongs at the larger one, so mirror about the rectangle's middle.
   const QTransform mirror(1, 0, 0, -1, 0, 2 * r.origin.y + r.size.height);
   const QRectF target = toQt(r);
-  const QImage& pixels = image->pixels();
-  c->paint(PaintKind::Image, mirror * userToPainter(*c), [&](QPainter& p) { p.drawImage(target, pixels); });
+  // A mask paints the fill colour through its inverted samples.
+  const QImage pixels = image->layout().isMask ? tintedMask(*c, image->pixels()) : image->pixels();
+  c->paint(
+      PaintKind::Image, mirror * userToPainter(*c), [&] { return deviceShape(*c, userRectPath(r)); },
+      [&](QPainter& p) { p.drawImage(target, pixels); });
+}
+
+void CGContextDrawTiledImage(CGContextRef c, CGRect rect, CGImageRef image) {
+  if (!c || !image || image->pixels().isNull()) return;
+  const CGRect r = CGRectStandardize(rect);
+  if (!(r.size.width > 0 && r.size.height > 0) || !std::isfinite(r.size.width) || !std::isfinite(r.size.height)) return;
+  const QImage pixels = image->layout().isMask ? tintedMask(*c, image->pixels()) : image->pixels();
+  // One tile is the image drawn into the rectangle; the rest repeat it.
+  const QTransform tileToUser = QTransform::fromScale(r.size.width / pixels.width(), r.size.height / pixels.height()) *
+                                QTransform::fromTranslate(r.origin.x, r.origin.y);
+  const QBrush tiles = qTileBrush(pixels, 1, tileToUser * c->state().ctm);
+  const ClipRegion clip = c->state().clip;
+  auto shape = [&] {
+    QPainterPath box;
+    box.addRect(clip.bounds());
+    return box;
+  };
+  c->paint(PaintKind::Image, c->base(), shape, [&](QPainter& p) { p.fillRect(clip.bounds(), tiles); });
+}
+
+// --- blend modes, shadows and layers ------------------------------------
+
+void CGContextSetBlendMode(CGContextRef c, CGBlendMode mode) {
+  if (c) c->state().blendMode = mode;
+}
+
+void CGContextSetShadowWithColor(CGContextRef c, CGSize offset, CGFloat blur, CGColorRef color) {
+  if (!c) return;
+  ShadowSettings& shadow = c->state().shadow;
+  shadow = ShadowSettings();
+  if (!color || !std::isfinite(offset.width) || !std::isfinite(offset.height) || std::isnan(blur)) return;
+  const size_t count = CGColorGetNumberOfComponents(color);
+  const float* components = CGColorGetComponents(color);
+  for (size_t i = 0; i < count; ++i)
+    if (!std::isfinite(components[i])) return;
+  shadow.offset = offset;
+  shadow.blur = std::max(0.0, blur);  // an infinite blur is capped when it is drawn
+  shadow.color = qColorFromCGColor(color);
+}
+
+void CGContextSetShadow(CGContextRef c, CGSize offset, CGFloat blur) {
+  CGColorRef black = CGColorCreateGenericRGB(0, 0, 0, 1.0f / 3);
+  CGContextSetShadowWithColor(c, offset, blur, black);
+  CGColorRelease(black);
+}
+
+void CGContextBeginTransparencyLayer(CGContextRef c, corefoundation::CFDictionaryRef) {
+  if (c) c->beginTransparencyLayer(nullptr);
+}
+
+void CGContextBeginTransparencyLayerWithRect(CGContextRef c, CGRect rect, corefoundation::CFDictionaryRef) {
+  if (!c) return;
+  const QRectF device = c->state().ctm.mapRect(toQt(CGRectStandardize(rect)));
+  const bool finite = std::isfinite(rect.origin.x) && std::isfinite(rect.origin.y) && std::isfinite(rect.size.width) &&
+                      std::isfinite(rect.size.height);
+  const QRectF nowhere(std::nan(""), 0, 0, 0);
+  c->beginTransparencyLayer(finite ? &device : &nowhere);
+}
+
+void CGContextEndTransparencyLayer(CGContextRef c) {
+  if (c) c->endTransparencyLayer();
 }
 
 // --- clipping ---------------------------------------------------------
@@ -399,6 +512,25 @@ void CGContextClipToRect(CGContextRef c, CGRect rect) {
   c->clipToDevicePath(m.map(path));
 }
 
+void CGContextClipToMask(CGContextRef c, CGRect rect, CGImageRef mask) {
+  if (!c || !mask || mask->pixels().isNull()) return;
+  const CGRect r = CGRectStandardize(rect);
+  const bool finite = std::isfinite(r.origin.x) && std::isfinite(r.origin.y) && std::isfinite(r.size.width) &&
+                      std::isfinite(r.size.height);
+  if (!finite || !(r.size.width > 0 && r.size.height > 0)) {
+    c->clipToDeviceRect(QRectF());  // clips away what it bounds
+    return;
+  }
+  auto clip = std::make_shared<MaskClip>();
+  clip->coverage = maskCoverage(*mask);
+  // Pixel (0, 0) at the rectangle's top-left, the top row at the larger y.
+  const QTransform imageToUser(r.size.width / clip->coverage.width(), 0, 0, -r.size.height / clip->coverage.height(),
+                               r.origin.x, r.origin.y + r.size.height);
+  clip->imageToDevice = imageToUser * c->state().ctm;
+  CGContextClipToRect(c, r);
+  c->state().masks.push_back(std::move(clip));
+}
+
 CGRect CGContextGetClipBoundingBox(CGContextRef c) {
   if (!c || c->state().clip.isEmpty()) return CGRectZero();
   const CGRect device = fromQt(c->state().clip.bounds());
@@ -424,7 +556,7 @@ CGPoint CGContextGetTextPosition(CGContextRef c) { return c ? c->textPosition : 
 QPainter* CGContextBeginQtPainting(CGContextRef c) { return c ? c->painterForUserSpace() : nullptr; }
 
 void CGContextEndQtPainting(CGContextRef c) {
-  if (c) c->forgetPainterState();
+  if (c) c->endQtPainting();
 }
 
 }  // namespace coregraphics

@@ -24,6 +24,8 @@
 #include <cstdint>
 
 #include "platform/corefoundation/CFBase.h"
+#include "platform/corefoundation/CFDictionary.h"
+#include "platform/coregraphics/CGBlendMode.h"
 #include "platform/coregraphics/CGColor.h"
 #include "platform/coregraphics/CGGeometry.h"
 #include "platform/coregraphics/CGImage.h"
@@ -152,12 +154,47 @@ void CGContextStrokeEllipseInRect(CGContextRef c, CGRect rect);
 // Transparent pixels (black where the target has no alpha), whatever the
 // alpha and colours.
 void CGContextClearRect(CGContextRef c, CGRect rect);
-// The image scaled into rect, its top row at the rect's larger y. A NULL
-// image draws nothing.
+// The image scaled into rect, its top row at the rect's larger y; a mask
+// image paints the fill colour through it. A NULL image draws nothing.
 void CGContextDrawImage(CGContextRef c, CGRect rect, CGImageRef image);
+
+// One tile is the image drawn into rect as CGContextDrawImage draws it;
+// tiles repeat from it across the whole clip, turning with the CTM.
+void CGContextDrawTiledImage(CGContextRef c, CGRect rect, CGImageRef image);
+
+// Blend modes, shadows and transparency layers (all in the saved state but
+// the layers). Numbers outside the enumeration draw as normal.
+void CGContextSetBlendMode(CGContextRef c, CGBlendMode mode);
+// Offset and blur in the default user space (bitmap pixels, logical pixels
+// of a widget, points of a printer); later transforms never move or turn
+// them. The shadow is the operation's clipped coverage blurred by a
+// Gaussian of sigma = blur ÷ 2 (capped at the target's longer side),
+// tinted and offset, composited before the operation. A NULL colour, a
+// colour of alpha 0, or a non-finite offset, blur or component gives no
+// shadow; a negative blur counts as 0.
+void CGContextSetShadowWithColor(CGContextRef c, CGSize offset, CGFloat blur, CGColorRef color);
+// Black at alpha 1/3.
+void CGContextSetShadow(CGContextRef c, CGSize offset, CGFloat blur);
+// Saves the state and opens a transparent layer over the clip box (or the
+// rect's device box cut to it); inside, alpha is 1, blending normal, no
+// shadow, the clip kept. End restores the state and composites the layer
+// with its alpha, blend mode and shadow. Layers nest; an unmatched end, or
+// a restore popping a layer's begin, is ignored; a layer open when the
+// context goes is ended. A non-finite rect clips away what it bounds. The
+// auxiliary dictionary is not used.
+void CGContextBeginTransparencyLayer(CGContextRef c, corefoundation::CFDictionaryRef auxiliaryInfo);
+void CGContextBeginTransparencyLayerWithRect(CGContextRef c, CGRect rect,
+                                             corefoundation::CFDictionaryRef auxiliaryInfo);
+void CGContextEndTransparencyLayer(CGContextRef c);
 
 // Clipping.
 void CGContextClip(CGContextRef c);
+// Clips to an image mapped onto rect as CGContextDrawImage maps it
+// (interpolated): a mask image lets through where its samples are 0 and
+// blocks where they are 255; another image lets through by its grey value
+// times its alpha. The clip box becomes the rect's box cut to the old clip.
+// A NULL image does nothing; a non-finite rect clips everything away.
+void CGContextClipToMask(CGContextRef c, CGRect rect, CGImageRef mask);
 void CGContextEOClip(CGContextRef c);
 void CGContextClipToRect(CGContextRef c, CGRect rect);
 // The user-space box of the clip; 0 × 0 for an empty clip.

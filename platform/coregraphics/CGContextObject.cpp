@@ -137,6 +137,7 @@ ContextObject::ContextObject(QPainter* painter, std::unique_ptr<QPainter> ownedP
 }
 
 ContextObject::~ContextObject() {
+  endAllLayers();
   detachPainter();
   if (ownedPainter_) ownedPainter_->end();  // a bitmap's
   if (bitmap_ && bitmap_->space) cf::CFRelease(bitmap_->space);
@@ -144,6 +145,7 @@ ContextObject::~ContextObject() {
 
 void ContextObject::detachPainter() {
   if (bitmap_ || !painter_) return;
+  endAllLayers();
   if (device_ && contextForDevice(device_) == this) deviceContexts().erase(device_);
   if (restorePainter_) painter_->restore();
   restorePainter_ = false;
@@ -166,6 +168,7 @@ std::string ContextObject::description() const {
 
 void ContextObject::restoreState() {
   if (saved_.empty()) return;
+  if (openLayerCount() > 0 && saved_.size() <= layerSavedDepth()) return;  // would pop a layer's begin
   state_ = std::move(saved_.back());
   saved_.pop_back();
 }
@@ -239,19 +242,12 @@ void ContextObject::prepare(PaintKind kind, const QTransform& transform) {
     applied_.smooth = smooth;
   }
   const QPainter::CompositionMode composition =
-      kind == PaintKind::Clear ? QPainter::CompositionMode_Clear : QPainter::CompositionMode_SourceOver;
+      kind == PaintKind::Clear ? QPainter::CompositionMode_Clear : straightComposition(state_.blendMode);
   if (all || applied_.composition != composition) {
     painter_->setCompositionMode(composition);
     applied_.composition = composition;
   }
   applied_.valid = true;
-}
-
-QPainter* ContextObject::painterForUserSpace() {
-  if (!painter_) return nullptr;
-  prepare(PaintKind::Fill, state_.ctm * base_);
-  applied_.valid = false;
-  return painter_;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,11 +32,22 @@ struct DashPattern {
   CGFloat phase = 0;
 };
 
-// Kept for the compositing code, which paints shadows in the paint step.
+// A shadow in the default user space (ContextObject::defaultCTM): later
+// transforms never move or turn it.
 struct ShadowSettings {
   CGSize offset;
   CGFloat blur = 0;
-  QColor color;  // invalid: no shadow
+  QColor color;  // invalid or fully transparent: no shadow
+
+  bool casts() const { return color.isValid() && color.alpha() > 0; }
+};
+
+// A clip to an image's values: `coverage` holds 255 where drawing passes,
+// and maps onto device space through imageToDevice (pixel (0, 0) is the
+// image's top-left corner); outside the image nothing passes.
+struct MaskClip {
+  QImage coverage;  // Format_Alpha8
+  QTransform imageToDevice;
 };
 
 struct GState {
@@ -58,6 +70,8 @@ struct GState {
   CGInterpolationQuality interpolation = kCGInterpolationDefault;
   int32_t blendMode = 0;  // normal
   ShadowSettings shadow;
+  // Mask clips in force, beside `clip` (which holds their boxes).
+  std::vector<std::shared_ptr<const MaskClip>> masks;
 };
 
 // The pixels and declared layout of a bitmap context.
@@ -99,23 +113,44 @@ class ContextObject : public corefoundation::CFObject {
   void clipToDevicePath(const QPainterPath& path);
   void setClip(ClipRegion clip);
 
-  // The one paint step: prepares the painter for `kind` under `transform`
-  // (Qt's world transform for the drawing) and runs draw(painter). Nothing
-  // is drawn into an empty clip, nor once the painter is given up.
-  template <class Draw>
-  void paint(PaintKind kind, const QTransform& transform, Draw&& draw) {
+  // The one paint step: runs draw(painter) with Qt's world transform
+  // `transform`; shape() gives the device-space outline of what the
+  // operation covers. With no shadow, mask clip or blend mode Qt lacks it
+  // draws straight through Qt; otherwise it renders the operation into a
+  // scratch layer over its device box (grown by the shadow's reach, cut to
+  // the clip box) and composites it through its own coverage, shadow
+  // first. Clears ignore shadow and blending. Nothing is drawn into an
+  // empty clip, nor once the painter is given up.
+  template <class Shape, class Draw>
+  void paint(PaintKind kind, const QTransform& transform, Shape&& shape, Draw&& draw) {
     if (!painter_ || state_.clip.isEmpty()) return;
-    prepare(kind, transform);
-    draw(*painter_);
+    if (kind == PaintKind::Clear || drawsStraight()) {
+      prepare(kind, transform);
+      draw(*painter_);
+      return;
+    }
+    paintComposited(transform, shape(), std::function<void(QPainter&)>(std::ref(draw)));
   }
-  // The painter set up for user space, for other stand-ins; forgetPainter
-  // afterwards. NULL once the painter is given up.
+  // The painter set up for user space, for other stand-ins; endQtPainting
+  // afterwards. When the paint step would composite, it is a painter on a
+  // scratch layer over the clip box, composited by endQtPainting. NULL once
+  // the painter is given up.
   QPainter* painterForUserSpace();
+  void endQtPainting();
+
+  // Transparency layers: begin saves the state and opens a transparent
+  // layer over the clip box (or `deviceRect` cut to it, when given); end
+  // restores the state and composites the layer with its alpha, blend mode
+  // and shadow. An end with no layer open is ignored.
+  void beginTransparencyLayer(const QRectF* deviceRect);
+  void endTransparencyLayer();
+  size_t openLayerCount() const { return layers_.size(); }
+  // The depth of the state stack just after the innermost layer began.
+  size_t layerSavedDepth() const;
   // Gives up the painter of a painter context for good: its state is
   // restored (a painter the context began is ended) and later drawing does
   // nothing. Bitmap contexts keep theirs.
   void detachPainter();
-  void forgetPainterState() { applied_.valid = false; }
 
   CGAffineTransform textMatrix = CGAffineTransformIdentity();
   CGPoint textPosition;
@@ -135,9 +170,46 @@ class ContextObject : public corefoundation::CFObject {
     bool smooth = false;
     QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
   };
+  // Where drawing lands: a layer, a bitmap, or the painter's device.
+  // `pixels` is set when the target can be read back; deviceToPixels maps
+  // device space onto its pixels (or, for targets that cannot be read, onto
+  // scratch pixels at the resolution scratch layers use).
+  struct Target {
+    const QImage* pixels = nullptr;
+    QTransform deviceToPixels;
+    QRectF box;        // device space
+    double scale = 1;  // scratch pixels per device pixel
+    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+  };
+  // An open transparency layer and what it replaced.
+  struct Layer {
+    QImage image;
+    std::unique_ptr<QPainter> painter;
+    QRect pixelBox;  // in the outer target's scratch pixels
+    QTransform pixelsToDevice;
+    Target outer;
+    size_t savedDepth = 0;
+    QPainter* outerPainter = nullptr;
+    QTransform outerBase;
+    bool outerExclusive = true;
+  };
+
+  struct QtScratch {
+    QImage image;
+    std::unique_ptr<QPainter> painter;
+    QRect pixelBox;
+    Target target;
+  };
+
   void setUpPainter(QPainter* painter);
   void prepare(PaintKind kind, const QTransform& transform);
   void applyClip();
+  bool drawsStraight() const;
+  Target target() const;
+  void paintComposited(const QTransform& transform, const QPainterPath& shape,
+                       const std::function<void(QPainter&)>& draw);
+  void compositeRendered(const Target& t, const QRect& scratchBox, QImage& rendered, const QPainterPath& shape);
+  void endAllLayers();
 
   std::unique_ptr<BitmapStore> bitmap_;
   std::unique_ptr<QPainter> ownedPainter_;
@@ -152,7 +224,13 @@ class ContextObject : public corefoundation::CFObject {
   std::vector<GState> saved_;
   PathGeometry path_;
   AppliedState applied_;
+  std::vector<std::unique_ptr<Layer>> layers_;
+  std::unique_ptr<QtScratch> qtScratch_;
 };
+
+// The Qt composition mode that draws a blend mode straight (source over
+// for modes drawn by the compositing code).
+QPainter::CompositionMode straightComposition(int32_t blendMode);
 
 // A number for a new clip.
 uint64_t nextClipVersion();

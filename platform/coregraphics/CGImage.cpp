@@ -1,6 +1,9 @@
 #include "platform/coregraphics/CGImage.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/corefoundation/ClassRecords.h"
 
@@ -9,6 +12,11 @@ namespace cf = corefoundation;
 namespace coregraphics {
 
 namespace {
+
+cf::CFTypeID CGDataProviderGetTypeID() {
+  static const cf::CFTypeID id = cf::CFRuntimeRegisterType("CGDataProvider");
+  return id;
+}
 
 struct FormatLayout {
   QImage::Format format;
@@ -55,6 +63,26 @@ ImageObject::ImageObject(QImage pixels, const ImageLayout& layout, CGColorSpaceR
 
 ImageObject::~ImageObject() {
   if (space_) cf::CFRelease(space_);
+  if (provider_) cf::CFRelease(provider_);
+}
+
+CGDataProviderRef ImageObject::dataProvider() const {
+  if (provider_) return provider_;
+  const size_t rowBytes = std::min(layout_.bytesPerRow, size_t(pixels_.bytesPerLine()));
+  std::vector<uint8_t> bytes(layout_.bytesPerRow * size_t(pixels_.height()), 0);
+  for (int y = 0; y < pixels_.height(); ++y)
+    std::memcpy(bytes.data() + size_t(y) * layout_.bytesPerRow, pixels_.constScanLine(y), rowBytes);
+  provider_ = new DataProviderObject(std::move(bytes));
+  return provider_;
+}
+
+DataProviderObject::DataProviderObject(std::vector<uint8_t> bytes)
+    : cf::CFObject(&cf::cfTypeClass(), CGDataProviderGetTypeID()), bytes_(std::move(bytes)) {}
+
+std::string DataProviderObject::description() const {
+  char text[96];
+  std::snprintf(text, sizeof text, "<CGDataProvider %p> (%zu bytes)", static_cast<const void*>(this), bytes_.size());
+  return text;
 }
 
 std::string ImageObject::description() const {
@@ -98,6 +126,41 @@ CGImageAlphaInfo CGImageGetAlphaInfo(CGImageRef image) {
 CGColorSpaceRef CGImageGetColorSpace(CGImageRef image) { return image ? image->colorSpace() : nullptr; }
 
 bool CGImageIsMask(CGImageRef image) { return image && image->layout().isMask; }
+
+CGDataProviderRef CGDataProviderCreateWithCopyOfData(const void* data, size_t size) {
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  return new DataProviderObject(bytes ? std::vector<uint8_t>(bytes, bytes + size) : std::vector<uint8_t>());
+}
+
+CGDataProviderRef CGDataProviderRetain(CGDataProviderRef provider) {
+  if (provider) provider->retain();
+  return provider;
+}
+
+void CGDataProviderRelease(CGDataProviderRef provider) {
+  if (provider) provider->release();
+}
+
+CGDataProviderRef CGImageGetDataProvider(CGImageRef image) { return image ? image->dataProvider() : nullptr; }
+
+CGImageRef CGImageMaskCreate(size_t width, size_t height, size_t bitsPerComponent, size_t bitsPerPixel,
+                             size_t bytesPerRow, CGDataProviderRef provider, const CGFloat* decode, bool) {
+  if (!provider || decode || bitsPerComponent != 8 || bitsPerPixel != 8 || width == 0 || height == 0) return nullptr;
+  if (width > size_t(INT32_MAX) || height > size_t(INT32_MAX) || bytesPerRow < width) return nullptr;
+  if (uint64_t(bytesPerRow) * uint64_t(height) > provider->bytes().size()) return nullptr;
+  QImage samples(int(width), int(height), QImage::Format_Grayscale8);
+  if (samples.isNull()) return nullptr;
+  for (size_t y = 0; y < height; ++y)
+    std::memcpy(samples.scanLine(int(y)), provider->bytes().data() + y * bytesPerRow, width);
+  ImageLayout layout;
+  layout.width = width;
+  layout.height = height;
+  layout.bitsPerComponent = 8;
+  layout.bitsPerPixel = 8;
+  layout.bytesPerRow = width;
+  layout.isMask = true;
+  return new ImageObject(std::move(samples), layout, nullptr);
+}
 
 CGImageRef CGImageCreateWithQImage(const QImage& source) {
   if (source.isNull()) return nullptr;

@@ -4,9 +4,12 @@
 // info with its alpha info, colour space) and whether it is a mask.
 // Calls with a NULL image do nothing and answer zeros.
 #include <QImage>
+#include <cstdint>
+#include <vector>
 
 #include "platform/corefoundation/CFBase.h"
 #include "platform/coregraphics/CGColorSpace.h"
+#include "platform/coregraphics/CGGeometry.h"
 
 namespace coregraphics {
 
@@ -43,6 +46,18 @@ struct ImageLayout {
   bool isMask = false;
 };
 
+// A data provider: the bytes of an image in its declared layout.
+class DataProviderObject : public corefoundation::CFObject {
+ public:
+  explicit DataProviderObject(std::vector<uint8_t> bytes);
+  const std::vector<uint8_t>& bytes() const { return bytes_; }
+  std::string description() const override;
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+using CGDataProviderRef = DataProviderObject*;
+
 class ImageObject : public corefoundation::CFObject {
  public:
   // Retains the space (which may be NULL for masks and alpha-only images).
@@ -52,10 +67,13 @@ class ImageObject : public corefoundation::CFObject {
   const QImage& pixels() const { return pixels_; }
   const ImageLayout& layout() const { return layout_; }
   CGColorSpaceRef colorSpace() const { return space_; }
+  // The pixel bytes in the declared layout, made on first use (borrowed).
+  CGDataProviderRef dataProvider() const;
 
   std::string description() const override;
 
  private:
+  mutable CGDataProviderRef provider_ = nullptr;
   QImage pixels_;
   ImageLayout layout_;
   CGColorSpaceRef space_;
@@ -79,6 +97,22 @@ CGImageAlphaInfo CGImageGetAlphaInfo(CGImageRef image);
 // Borrowed; NULL when the image has none.
 CGColorSpaceRef CGImageGetColorSpace(CGImageRef image);
 bool CGImageIsMask(CGImageRef image);
+
+// Data providers. A copy of the bytes (the caller owns the provider).
+CGDataProviderRef CGDataProviderCreateWithCopyOfData(const void* data, size_t size);
+CGDataProviderRef CGDataProviderRetain(CGDataProviderRef provider);
+void CGDataProviderRelease(CGDataProviderRef provider);
+// The image's bytes, rows of bytes-per-row (borrowed; NULL for NULL).
+CGDataProviderRef CGImageGetDataProvider(CGImageRef image);
+
+// An image mask: one 8-bit sample a pixel (bitsPerComponent and
+// bitsPerPixel 8), rows of bytesPerRow bytes from the provider; 0 lets
+// paint through, 255 blocks it. NULL for other layouts, a NULL provider or
+// one too short. Decode arrays are not supported (NULL only); drawing
+// interpolates whatever shouldInterpolate says.
+CGImageRef CGImageMaskCreate(size_t width, size_t height, size_t bitsPerComponent, size_t bitsPerPixel,
+                             size_t bytesPerRow, CGDataProviderRef provider, const CGFloat* decode,
+                             bool shouldInterpolate);
 
 // For the other stand-ins (image files, pictures): an image of a QImage's
 // pixels in a device RGB or grey space, its layout read from the QImage's
