@@ -1,10 +1,12 @@
 #include "graphics/RAWCoreGraphics.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
 
+namespace cf = corefoundation;
 namespace cg = coregraphics;
 
 namespace RAWCoreGraphics {
@@ -135,6 +137,70 @@ void CGContextClipToRect(cg::CGContextRef ctx, double x, double y, double width,
 
 void CGContextDrawImage(cg::CGContextRef ctx, const Mervane2015::TQRect64& rect, cg::CGImageRef image) {
   cg::CGContextDrawImage(ctx, cgRect(rect), image);
+}
+
+void CGContextDrawTiledImage(cg::CGContextRef ctx, const Mervane2015::TQRect64& rect, cg::CGImageRef image) {
+  cg::CGContextDrawTiledImage(ctx, cgRect(rect), image);
+}
+
+void CGContextSetShadow(cg::CGContextRef ctx, double offsetX, double offsetY, double blur) {
+  cg::CGContextSetShadow(ctx, cg::CGSizeMake(offsetX, offsetY), blur);
+}
+
+void CGContextDrawLinearGradient(cg::CGContextRef ctx, cg::CGGradientRef gradient, const Mervane2015::TQPoint64& start,
+                                 const Mervane2015::TQPoint64& end, int32_t options) {
+  cg::CGContextDrawLinearGradient(ctx, gradient, cg::CGPointMake(start.x, start.y), cg::CGPointMake(end.x, end.y),
+                                  cg::CGGradientDrawingOptions(options));
+}
+
+cg::CGGradientRef CGGradientCreateWithColors(cg::CGColorSpaceRef space, const std::vector<cg::CGColorRef>& colors,
+                                             const std::vector<float>& locations) {
+  const size_t count = std::min(colors.size(), locations.size());
+  std::vector<cf::CFTypeRef> values;
+  std::vector<cg::CGFloat> stops;
+  for (size_t i = 0; i < count; ++i) {
+    if (!colors[i]) return nullptr;
+    values.push_back(colors[i]);
+    stops.push_back(locations[i]);
+  }
+  cf::CFArrayRef array = cf::CFArrayCreate(nullptr, values.data(), cf::CFIndex(count), &cf::kCFTypeArrayCallBacks);
+  cg::CGGradientRef gradient = cg::CGGradientCreateWithColors(space, array, stops.data());
+  cf::CFRelease(array);
+  return gradient;
+}
+
+cg::CGImageRef CGImageMaskCreate(cg::CGImageRef image, bool flip) {
+  cg::CGColorSpaceRef grey = cg::CGColorSpaceCreateWithName(cg::kCGColorSpaceGenericGray);
+  const Mervane2015::TQRect64 bounds =
+      Mervane2015::NSMakeRect(0, 0, double(cg::CGImageGetWidth(image)), double(cg::CGImageGetHeight(image)));
+  cg::CGContextRef bitmap =
+      CGBitmapContextMake(int32_t(bounds.size.width), int32_t(bounds.size.height), grey, 8, false);
+  cg::CGColorSpaceRelease(grey);
+  if (!bitmap) return nullptr;
+  if (flip) {
+    RAWCoreGraphics::CGContextTranslateCTM(bitmap, 0, bounds.size.height);
+    RAWCoreGraphics::CGContextScaleCTM(bitmap, 1, -1);
+  }
+  if (CGImageHasAlpha(image)) {
+    cg::CGContextSaveGState(bitmap);
+    RAWCoreGraphics::CGContextSetRGBFillColor(bitmap, 1, 1, 1, 1);
+    RAWCoreGraphics::CGContextFillRect(bitmap, bounds);
+    RAWCoreGraphics::CGContextDrawImage(bitmap, bounds, image);
+    cg::CGContextSetBlendMode(bitmap, cg::kCGBlendModeDifference);
+    RAWCoreGraphics::CGContextFillRect(bitmap, bounds);
+    cg::CGContextRestoreGState(bitmap);
+  } else {
+    RAWCoreGraphics::CGContextDrawImage(bitmap, bounds, image);
+  }
+  cg::CGImageRef greyImage = cg::CGBitmapContextCreateImage(bitmap);
+  cg::CGContextRelease(bitmap);
+  if (!greyImage) return nullptr;
+  cg::CGImageRef mask =
+      cg::CGImageMaskCreate(cg::CGImageGetWidth(greyImage), cg::CGImageGetHeight(greyImage),
+                            cg::CGImageGetBitsPerComponent(greyImage), cg::CGImageGetBitsPerPixel(greyImage),
+                            cg::CGImageGetBytesPerRow(greyImage), cg::CGImageGetDataProvider(greyImage), nullptr, true);
+  cg::CGImageRelease(greyImage);
+  return mask;
 }
 
 TQAffineTransform64 CGContextGetCTM(cg::CGContextRef ctx) {

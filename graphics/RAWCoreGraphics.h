@@ -10,11 +10,13 @@
 // owns and releases.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "bridge/cocoa/Mervane2015Geometry.h"
 #include "platform/coregraphics/CGBitmap.h"
 #include "platform/coregraphics/CGColor.h"
 #include "platform/coregraphics/CGContext.h"
+#include "platform/coregraphics/CGGradient.h"
 #include "platform/framework/Color.h"
 #include "platform/framework/Variant.h"
 #include "platform/framework/ui/Graphics.h"
@@ -77,6 +79,16 @@ void CGContextClipToRect(coregraphics::CGContextRef ctx, double x, double y, dou
 // The image scaled into the rectangle.
 void CGContextDrawImage(coregraphics::CGContextRef ctx, const Mervane2015::TQRect64& rect,
                         coregraphics::CGImageRef image);
+// The image tiled: the rectangle is one tile, the tiles fill the clip.
+void CGContextDrawTiledImage(coregraphics::CGContextRef ctx, const Mervane2015::TQRect64& rect,
+                             coregraphics::CGImageRef image);
+// A shadow of Core Graphics' default colour (black at alpha 1/3).
+void CGContextSetShadow(coregraphics::CGContextRef ctx, double offsetX, double offsetY, double blur);
+// options: 1 extends the first colour before the start, 2 the last past
+// the end.
+void CGContextDrawLinearGradient(coregraphics::CGContextRef ctx, coregraphics::CGGradientRef gradient,
+                                 const Mervane2015::TQPoint64& start, const Mervane2015::TQPoint64& end,
+                                 int32_t options);
 // The user-space-to-device transform; the identity for a nil context.
 TQAffineTransform64 CGContextGetCTM(coregraphics::CGContextRef ctx);
 Mervane2015::TQRect64 CGContextConvertRectToDeviceSpace(coregraphics::CGContextRef ctx,
@@ -91,6 +103,19 @@ std::array<double, 4> colorComponents(framework::Color color);
 // A new generic RGB colour of those components.
 coregraphics::CGColorRef CGColorCreate(framework::Color color);
 coregraphics::CGColorRef CGColorCreateGenericRGB(double red, double green, double blue, double alpha);
+
+// A gradient of the colours at the locations, one location per colour:
+// with more colours than locations the extra colours are left out, with
+// fewer the first locations are used. Nil when the space or a colour is nil.
+coregraphics::CGGradientRef CGGradientCreateWithColors(coregraphics::CGColorSpaceRef space,
+                                                       const std::vector<coregraphics::CGColorRef>& colors,
+                                                       const std::vector<float>& locations);
+
+// An image mask of the image's grey values: drawn into a generic grey
+// bitmap (mirrored top to bottom when flip is true), inverted when the
+// image has alpha, then made a mask (0 paints, 255 blocks). Nil when the
+// grey bitmap cannot be made.
+coregraphics::CGImageRef CGImageMaskCreate(coregraphics::CGImageRef image, bool flip);
 
 // A new bitmap context whose pixel format follows the space: grey gives
 // alpha only (7) with has alpha, else none; RGB four components with

@@ -1,5 +1,8 @@
 #include "graphics/context.h"
 
+#include <cmath>
+
+#include "bridge/cocoa/Mervane2015Geometry.h"
 #include "bridge/cocoa/NS.h"
 #include "platform/coregraphics/CGContextObject.h"
 #include "platform/framework/Exceptions.h"
@@ -162,6 +165,56 @@ void context::flipContextCoords() {
   const rect b = getClipBounds();
   RAWCoreGraphics::CGContextTranslateCTM(ID(), 0, b.height);
   RAWCoreGraphics::CGContextScaleCTM(ID(), 1, -1);
+}
+
+namespace {
+
+// The shadow offset of an angle and a distance, or false when either is not
+// finite.
+bool shadowOffset(float angle, float distance, cg::CGSize* offset) {
+  if (!std::isfinite(angle) || !std::isfinite(distance)) return false;
+  const float r = float(Mervane2015::radian(double(angle) + 270));
+  offset->width = float(double(distance) * std::cos(double(r)));
+  offset->height = float(double(distance) * std::sin(double(r)));
+  return std::isfinite(offset->width) && std::isfinite(offset->height);
+}
+
+}  // namespace
+
+void context::setShadowWithColor(float angle, float distance, float blur, framework::Color color) {
+  cg::CGSize offset;
+  if (!shadowOffset(angle, distance, &offset) || !std::isfinite(blur)) return clearShadow();
+  cg::CGColorRef shadow = RAWCoreGraphics::CGColorCreate(color);
+  cg::CGContextSetShadowWithColor(ID(), offset, blur, shadow);
+  cg::CGColorRelease(shadow);
+}
+
+void context::setShadowWithCGColor(float angle, float distance, float blur, const CGColorPtr& color) {
+  if (!color) throw framework::NilObjectException("CoreGraphics.context.setShadowWithCGColor: the colour is nil");
+  cg::CGSize offset;
+  if (!shadowOffset(angle, distance, &offset) || !std::isfinite(blur)) return clearShadow();
+  cg::CGContextSetShadowWithColor(ID(), offset, blur, colorRef(color));
+}
+
+void context::clearShadow() { cg::CGContextSetShadowWithColor(ID(), cg::CGSize{}, 0, nullptr); }
+
+void context::setBlendMode(blendMode mode) { cg::CGContextSetBlendMode(ID(), cg::CGBlendMode(mode)); }
+
+void context::beginTransparencyLayer() { cg::CGContextBeginTransparencyLayer(ID(), nullptr); }
+
+void context::beginTransparencyLayerWithRect(const rect& r) {
+  cg::CGContextBeginTransparencyLayerWithRect(ID(), cgRect(r), nullptr);
+}
+
+void context::endTransparencyLayer() { cg::CGContextEndTransparencyLayer(ID()); }
+
+void context::clipToMask(const imagePtr& mask, const rect& r) {
+  if (mask) cg::CGContextClipToMask(ID(), cgRect(r), mask->imageRef());
+}
+
+void context::drawTiledImage(const imagePtr& img, const rect& r) {
+  if (!img) throw framework::NilObjectException("CoreGraphics.context.drawTiledImage: the image is nil");
+  cg::CGContextDrawTiledImage(ID(), cgRect(r), img->imageRef());
 }
 
 contextPtr createContextWithGraphics(const framework::ui::GraphicsPtr& graphics) {

@@ -30,6 +30,39 @@ enum CGPathDrawingMode : int32_t {
   kCGPathEOFillStroke = 4,
 };
 
+// Core Graphics' blend modes by their numbers; numbers outside them draw as
+// normal.
+enum blendMode : int32_t {
+  kCGBlendModeNormal = 0,
+  kCGBlendModeMultiply = 1,
+  kCGBlendModeScreen = 2,
+  kCGBlendModeOverlay = 3,
+  kCGBlendModeDarken = 4,
+  kCGBlendModeLighten = 5,
+  kCGBlendModeColorDodge = 6,
+  kCGBlendModeColorBurn = 7,
+  kCGBlendModeSoftLight = 8,
+  kCGBlendModeHardLight = 9,
+  kCGBlendModeDifference = 10,
+  kCGBlendModeExclusion = 11,
+  kCGBlendModeHue = 12,
+  kCGBlendModeSaturation = 13,
+  kCGBlendModeColor = 14,
+  kCGBlendModeLuminosity = 15,
+  kCGBlendModeClear = 16,
+  kCGBlendModeCopy = 17,
+  kCGBlendModeSourceIn = 18,
+  kCGBlendModeSourceOut = 19,
+  kCGBlendModeSourceAtop = 20,
+  kCGBlendModeDestinationOver = 21,
+  kCGBlendModeDestinationIn = 22,
+  kCGBlendModeDestinationOut = 23,
+  kCGBlendModeDestinationAtop = 24,
+  kCGBlendModeXOR = 25,
+  kCGBlendModePlusDarker = 26,
+  kCGBlendModePlusLighter = 27,
+};
+
 class context;
 using contextPtr = std::shared_ptr<context>;
 
@@ -119,6 +152,30 @@ class context : public framework::Object {
   void fillColor(const CGColorPtr& color);
   // y grows downwards: translate by the clip box's height, then scale (1, −1).
   void flipContextCoords();
+
+  // Shadows, in the saved state. The offset is (distance × cos r,
+  // distance × sin r) with r = (angle + 270) degrees in radians, rounded to
+  // single precision: angle 0 falls down the page, 90 to the right, 180 up,
+  // 270 to the left. Offset and blur count in the default user space, so
+  // later transforms never move or turn them. A non-finite angle,
+  // distance, blur or colour sets no shadow (the one in force is cleared).
+  void setShadowWithColor(float angle, float distance, float blur, framework::Color color);
+  // A nil colour raises NilObjectException.
+  void setShadowWithCGColor(float angle, float distance, float blur, const CGColorPtr& color);
+  void clearShadow();
+  void setBlendMode(blendMode mode);
+  // A layer over the clip box (or r cut to it) composited at the end with
+  // the alpha, blend mode and shadow in force at the begin: one shadow for
+  // everything drawn inside.
+  void beginTransparencyLayer();
+  void beginTransparencyLayerWithRect(const rect& r);
+  void endTransparencyLayer();
+  // Clips to the mask mapped onto r as drawImage maps an image; a nil mask
+  // does nothing.
+  void clipToMask(const imagePtr& mask, const rect& r);
+  // r is one tile; the tiles fill the clip. A nil image raises
+  // NilObjectException.
+  void drawTiledImage(const imagePtr& img, const rect& r);
 
   std::string className() const override { return "CoreGraphics.context"; }
 
