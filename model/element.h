@@ -15,6 +15,8 @@
 #include "graphics/paintAttributes.h"
 #include "model/serializableObject.h"
 
+class undoControl;
+
 namespace pageLayout {
 
 class page;
@@ -53,6 +55,11 @@ class element : public serializableObject {
   // changed.
   void parent(const std::shared_ptr<page>& holder) { mparent = holder; }
 
+  // The undo engine that records the element's changes, or nil when none was
+  // set or it is gone. The element holds it weakly.
+  std::shared_ptr<undoControl> undoEngine() const { return mundoEngine.lock(); }
+  void undoEngine(const std::shared_ptr<undoControl>& engine) { mundoEngine = engine; }
+
   // Draws the element at the attributes' scale: saves the context's state,
   // moves and turns it into the element's own space (a two-point element
   // stays in page space), applies the opacity and blend mode, sets the
@@ -74,6 +81,7 @@ class element : public serializableObject {
 
  private:
   std::weak_ptr<page> mparent;
+  std::weak_ptr<undoControl> mundoEngine;
 };
 
 }  // namespace pageLayout

@@ -1,6 +1,7 @@
 #include "platform/framework/ui/Application.h"
 
 #include <QFileOpenEvent>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTimer>
 
@@ -8,12 +9,15 @@
 
 namespace framework::ui {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv),
+      previousMouseButtonQuery_(
+          setMouseButtonQuery([] { return QGuiApplication::mouseButtons() != Qt::NoButton; })) {
   QObject::connect(this, &QCoreApplication::aboutToQuit, this,
                    [this] { UnhandledException::guard([this] { Close(); }); });
 }
 
-Application::~Application() = default;
+Application::~Application() { setMouseButtonQuery(std::move(previousMouseButtonQuery_)); }
 
 Application* Application::instance() { return dynamic_cast<Application*>(QCoreApplication::instance()); }
 

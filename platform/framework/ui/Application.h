@@ -2,10 +2,12 @@
 // The framework application object over QApplication. Every dispatched Qt
 // event runs guarded: an exception nothing caught goes to the unhandled-
 // exception handler and the program goes on. The framework's events are
-// virtual functions.
+// virtual functions. While it lives it answers the framework's mouse-button
+// query (framework::mouseButtonDown) from the window system.
 #include <QApplication>
 
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/MouseButtons.h"
 
 namespace framework::ui {
 
@@ -33,6 +35,10 @@ class Application : public QApplication {
   virtual void OpenDocument(const FolderItemPtr& /*item*/) {}
   // The application is about to quit.
   virtual void Close() {}
+
+ private:
+  // The query that was installed before this application made its own.
+  MouseButtonQuery previousMouseButtonQuery_;
 };
 
 }  // namespace framework::ui
