@@ -6,7 +6,8 @@
 
 void tempUndoManager::addUndo(const serializableObjectPtr& object, const framework::String& propertyName,
                               const framework::String& caption, bool addNow) {
-  const bool continuesBurst = currentUndo && currentUndo->objectRef == object && currentUndo->propertyName == propertyName;
+  const bool continuesBurst =
+      currentUndo && currentUndo->objectRef == object && currentUndo->propertyName == propertyName;
   if (!continuesBurst) {
     if (currentUndo) commit();
     if (!object) throw framework::NilObjectException("tempUndoManager.addUndo has no object to record");

@@ -30,10 +30,9 @@ serializableObjectPtr persistedObject(const framework::Variant& object, const ch
   if (object.isNull()) return nullptr;
   if (auto persisted = object.objectAs<serializableObject>()) return persisted;
   const framework::ObjectPtr held = object.objectValue();
-  throw framework::TypeMismatchException(std::string("undoControl.") + operation +
-                                         " expected a serializableObject, got " +
-                                         (held ? held->className() : std::string("a value of type ") +
-                                                                         std::to_string(object.type())));
+  throw framework::TypeMismatchException(
+      std::string("undoControl.") + operation + " expected a serializableObject, got " +
+      (held ? held->className() : std::string("a value of type ") + std::to_string(object.type())));
 }
 
 // The text with its first "<caption>" replaced.
@@ -245,8 +244,7 @@ void undoControl::deleteObject(const framework::Variant& object, int32_t index, 
   recordElementChange(persistedObject(object, "deleteObject"), kObjectRemove, framework::Variant(index), caption);
 }
 
-void undoControl::moveThroughStack(const framework::Variant& object, int32_t index,
-                                   const framework::String& caption) {
+void undoControl::moveThroughStack(const framework::Variant& object, int32_t index, const framework::String& caption) {
   recordElementChange(persistedObject(object, "moveThroughStack"), kObjectMove, framework::Variant(index), caption);
 }
 
@@ -279,7 +277,8 @@ void undoControl::compareValue() {
   if (!temporaryItem) return;
   const undoItemPtr item = std::move(temporaryItem);
   temporaryItem = nullptr;
-  if (!item->objectRef) throw framework::NilObjectException("undoControl.compareValue the pending record has no object");
+  if (!item->objectRef)
+    throw framework::NilObjectException("undoControl.compareValue the pending record has no object");
   if (valueChanged(item->objectRef->valueGet(item->propertyName), item->Value)) add(item);
 }
 

@@ -54,10 +54,10 @@ class undoControl : public framework::Object {
   using ChangedHandler = std::function<void(undoControl&)>;
 
   // The Edit menu's texts; "<caption>" stands for the record's caption.
-  static FRAMEWORK_K(kDefaultUndo, "undoControl.kDefaultUndo", "Undo")
-  static FRAMEWORK_K(kDefaultRedo, "undoControl.kDefaultRedo", "Redo")
-  static FRAMEWORK_K(kUndoWithCaption, "undoControl.kUndoWithCaption", "Undo \"<caption>\"")
-  static FRAMEWORK_K(kRedoWithCaption, "undoControl.kRedoWithCaption", "Redo \"<caption>\"")
+  static FRAMEWORK_K(kDefaultUndo, "undoControl.kDefaultUndo", "Undo");
+  static FRAMEWORK_K(kDefaultRedo, "undoControl.kDefaultRedo", "Redo");
+  static FRAMEWORK_K(kUndoWithCaption, "undoControl.kUndoWithCaption", "Undo \"<caption>\"");
+  static FRAMEWORK_K(kRedoWithCaption, "undoControl.kRedoWithCaption", "Redo \"<caption>\"");
 
   undoControl() = default;
   ~undoControl() override = default;

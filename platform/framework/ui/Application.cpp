@@ -11,8 +11,7 @@ namespace framework::ui {
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv),
-      previousMouseButtonQuery_(
-          setMouseButtonQuery([] { return QGuiApplication::mouseButtons() != Qt::NoButton; })) {
+      previousMouseButtonQuery_(setMouseButtonQuery([] { return QGuiApplication::mouseButtons() != Qt::NoButton; })) {
   QObject::connect(this, &QCoreApplication::aboutToQuit, this,
                    [this] { UnhandledException::guard([this] { Close(); }); });
 }
