@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/MouseButtons.h"
 #include "platform/framework/UnhandledException.h"
 #include "tests/platform/framework/ui/TestApplication.h"
 #include "tests/support/TestSupport.h"
@@ -34,6 +35,13 @@ class ThrowingReceiver : public QObject {
 }  // namespace
 
 TEST(Application, IsTheFrameworkApplication) { EXPECT_EQ(framework::ui::Application::instance(), qApp); }
+
+TEST(Application, AnswersTheMouseButtonQueryFromTheWindowSystem) {
+  const framework::MouseButtonQuery installed = framework::setMouseButtonQuery(nullptr);
+  ASSERT_TRUE(installed);
+  EXPECT_FALSE(installed());  // nothing presses a button on the offscreen platform
+  framework::setMouseButtonQuery(installed);
+}
 
 TEST(Application, AnExceptionFromAnEventHandlerReachesTheHookAndTheAppGoesOn) {
   testing_support::UnhandledProbe probe;
