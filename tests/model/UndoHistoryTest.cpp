@@ -155,14 +155,17 @@ TEST(undoHistory, RestoringKeepsWhatItCannotBindAndSkipsWhatItCannotRead) {
   auto typeless = std::make_shared<CFDictionary>();
   CoreFoundation::Value(typeless, "_objectID") = Variant(5);
   auto history = std::make_shared<CFDictionary>();
-  CoreFoundation::Value(history, "undoStack") =
-      Variant(arrayOf({recordEntry("unknown", Variant(999)), recordEntry("typeless", Variant(5)),
-                       recordEntry("live", Variant(c.at(0)->objectID))}));
+  const CFArrayPtr undone = arrayOf({recordEntry("unknown", Variant(999)), recordEntry("typeless", Variant(5))});
+  undone->AddValue(std::make_shared<CFString>(framework::String("not a record")));
+  undone->AddValue(recordEntry("live", Variant(c.at(0)->objectID)));
+  CoreFoundation::Value(history, "undoStack") = Variant(undone);
   CoreFoundation::Value(history, "redoStack") = Variant("not an array");
   CoreFoundation::Value(history, "deadObjects") = Variant(arrayOf({typeless}));
 
   c.engine->storeValue(c.at(0), "name", "Earlier", true);
+  framework::SystemLog::Capture log;
   c.engine->restoreStack(throughFile(history), c.document->AllObjects());
+  EXPECT_EQ(log.count("undoControl.restoreStack skipped an entry of undoStack that is no dictionary"), 1);
   ASSERT_EQ(c.engine->undoStack.size(), 4u);
   EXPECT_TRUE(c.engine->undoStack[0]->caption.equalsExactly("Earlier"));
   EXPECT_FALSE(c.engine->undoStack[1]->objectRef);
