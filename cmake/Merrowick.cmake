@@ -19,8 +19,9 @@ function(merrowick_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock test_support)
+  add_dependencies(${name} stage_resources)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MERROWICK_RESOURCES=${CMAKE_SOURCE_DIR}/resources;MERROWICK_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MERROWICK_RESOURCES=${MERROWICK_STAGED_RESOURCES};MERROWICK_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures"
   )
 endfunction()

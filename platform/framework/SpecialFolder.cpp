@@ -24,4 +24,9 @@ FolderItemPtr applicationData() {
   return nullptr;
 }
 
+FolderItemPtr home() {
+  std::string path = absoluteVariable("HOME");
+  return path.empty() ? nullptr : FolderItem::create(path);
+}
+
 }  // namespace framework::SpecialFolder

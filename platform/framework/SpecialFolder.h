@@ -8,5 +8,7 @@ namespace framework::SpecialFolder {
 // absolute path, else $HOME/.local/share when $HOME is absolute; nil when
 // neither is. The folder need not exist.
 FolderItemPtr applicationData();
+// The user's home folder: $HOME when it is an absolute path, else nil.
+FolderItemPtr home();
 
 }  // namespace framework::SpecialFolder

@@ -1,0 +1,248 @@
+#include "platform/coretext/FontCatalog.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QString>
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+
+#include "platform/coretext/FontSubstitutions.h"
+#include "platform/framework/Resources.h"
+#include "platform/framework/SystemLog.h"
+
+namespace coretext {
+
+std::string FontFace::key() const {
+  return file + "\n" + std::to_string(index) + "\n" + postScriptName + (alias ? "\nalias" : "");
+}
+
+namespace FontCatalog {
+
+namespace {
+
+std::string folded(const std::string& text) { return QString::fromStdString(text).toCaseFolded().toStdString(); }
+
+std::string stringOf(FcPattern* pattern, const char* object, int n = 0) {
+  FcChar8* value = nullptr;
+  if (FcPatternGetString(pattern, object, n, &value) != FcResultMatch || !value) return {};
+  return reinterpret_cast<const char*>(value);
+}
+
+int intOf(FcPattern* pattern, const char* object, int fallback) {
+  int value = 0;
+  return FcPatternGetInteger(pattern, object, 0, &value) == FcResultMatch ? value : fallback;
+}
+
+// The user's language as fontconfig names it ("de", "pt-br").
+std::string userLanguage() {
+  QString name = QLocale::system().name().toLower();
+  name.replace('_', '-');
+  return name.toStdString();
+}
+
+// The full name in the user's language, else the first full name.
+std::string displayNameOf(FcPattern* pattern, const std::string& language) {
+  const std::string base = language.substr(0, language.find('-'));
+  std::string best;
+  for (int n = 0;; ++n) {
+    const std::string name = stringOf(pattern, FC_FULLNAME, n);
+    if (name.empty()) break;
+    const std::string lang = stringOf(pattern, FC_FULLNAMELANG, n);
+    if (lang == language) return name;
+    if (best.empty() && lang == base) best = name;
+  }
+  return best.empty() ? stringOf(pattern, FC_FULLNAME) : best;
+}
+
+FontFacePtr faceOf(FcPattern* pattern, const std::string& language) {
+  FcBool variable = FcFalse;
+  if (FcPatternGetBool(pattern, FC_VARIABLE, 0, &variable) == FcResultMatch && variable) return nullptr;
+  auto face = std::make_shared<FontFace>();
+  face->file = stringOf(pattern, FC_FILE);
+  face->index = intOf(pattern, FC_INDEX, 0);
+  face->family = stringOf(pattern, FC_FAMILY);
+  face->style = stringOf(pattern, FC_STYLE);
+  face->fullName = stringOf(pattern, FC_FULLNAME);
+  face->postScriptName = stringOf(pattern, FC_POSTSCRIPT_NAME);
+  if (face->file.empty() || face->family.empty()) return nullptr;
+  if (face->fullName.empty()) face->fullName = face->family + (face->style.empty() ? "" : " " + face->style);
+  if (face->postScriptName.empty()) face->postScriptName = face->fullName;
+  face->displayName = displayNameOf(pattern, language);
+  if (face->displayName.empty()) face->displayName = face->fullName;
+  face->weight = int(FcWeightToOpenTypeDouble(intOf(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR)) + 0.5);
+  face->width = intOf(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
+  face->italic = intOf(pattern, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN;
+  face->fixedPitch = intOf(pattern, FC_SPACING, FC_PROPORTIONAL) >= FC_MONO;
+  face->drawFamily = face->family;
+  face->drawStyle = face->style;
+  return face;
+}
+
+struct Catalog {
+  std::vector<FontFacePtr> real;
+  std::vector<FontFacePtr> aliases;
+};
+
+struct State {
+  std::recursive_mutex mutex;
+  std::set<std::string> registered;  // files this process registered
+  std::vector<FontSubstitution> table;
+  bool tableLoaded = false;
+  std::shared_ptr<const Catalog> catalog;  // null: to be built
+};
+
+State& state() {
+  static State* s = new State();  // never destroyed: fonts outlive static teardown
+  return *s;
+}
+
+bool registerFileLocked(State& s, const std::string& path) {
+  if (s.registered.count(path)) return true;
+  const bool toFontconfig =
+      FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(path.c_str())) == FcTrue;
+  bool toQt = false;
+  if (QGuiApplication::instance()) toQt = QFontDatabase::addApplicationFont(QString::fromStdString(path)) != -1;
+  if (toFontconfig) {
+    s.registered.insert(path);
+    s.catalog.reset();
+  }
+  return toFontconfig && toQt;
+}
+
+std::string tableFolder() { return framework::resourcesPath() + "/fonts"; }
+
+void loadTable(State& s) {
+  if (s.tableLoaded) return;
+  s.tableLoaded = true;
+  s.table = readFontSubstitutions(tableFolder() + "/substitutions");
+  std::set<std::string> files;
+  for (const FontSubstitution& row : s.table) files.insert(row.file);
+  for (const std::string& file : files) {
+    const std::string path = tableFolder() + "/" + file;
+    if (!registerFileLocked(s, path))
+      framework::SystemLog::log("coretext.FontCatalog could not register the substitute \"" + path + "\"");
+  }
+}
+
+void addFaces(FcFontSet* set, const std::string& language, std::vector<FontFacePtr>& out) {
+  if (!set) return;
+  for (int i = 0; i < set->nfont; ++i)
+    if (FontFacePtr face = faceOf(set->fonts[i], language)) out.push_back(std::move(face));
+}
+
+FontFacePtr aliasFace(const FontSubstitution& row, const std::vector<FontFacePtr>& real) {
+  const std::string path = tableFolder() + "/" + row.file;
+  auto substitute = std::find_if(real.begin(), real.end(),
+                                 [&](const FontFacePtr& f) { return f->file == path && f->index == row.index; });
+  if (substitute == real.end()) return nullptr;
+  auto face = std::make_shared<FontFace>(**substitute);
+  face->postScriptName = row.postScriptName;
+  face->family = row.family;
+  face->style = row.style;
+  face->fullName = row.fullName.empty() ? row.family : row.fullName;
+  face->displayName = face->fullName;
+  face->alias = true;
+  return face;
+}
+
+std::shared_ptr<const Catalog> catalog() {
+  State& s = state();
+  std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  loadTable(s);
+  if (s.catalog) return s.catalog;
+  auto built = std::make_shared<Catalog>();
+  FcConfig* config = FcConfigGetCurrent();
+  const std::string language = userLanguage();
+  addFaces(FcConfigGetFonts(config, FcSetSystem), language, built->real);
+  addFaces(FcConfigGetFonts(config, FcSetApplication), language, built->real);
+  for (const FontSubstitution& row : s.table)
+    if (FontFacePtr face = aliasFace(row, built->real)) built->aliases.push_back(std::move(face));
+  s.catalog = built;
+  return built;
+}
+
+template <class Field>
+FontFacePtr firstMatch(const Catalog& c, const std::string& key, Field field) {
+  for (const auto* list : {&c.real, &c.aliases})
+    for (const FontFacePtr& face : *list)
+      if (folded(field(*face)) == key) return face;
+  return nullptr;
+}
+
+// Smaller is nearer: slant first, then weight, then width.
+long distance(const FontFace& face, int weight, bool italic) {
+  return (face.italic != italic ? 1000000L : 0L) + std::labs(long(face.weight) - weight) * 1000L +
+         std::labs(long(face.width) - 100);
+}
+
+}  // namespace
+
+std::vector<FontFacePtr> faces() {
+  auto c = catalog();
+  std::vector<FontFacePtr> all = c->real;
+  all.insert(all.end(), c->aliases.begin(), c->aliases.end());
+  return all;
+}
+
+FontFacePtr faceNamed(const std::string& name) {
+  if (name.empty()) return nullptr;
+  auto c = catalog();
+  const std::string key = folded(name);
+  if (auto face = firstMatch(*c, key, [](const FontFace& f) { return f.postScriptName; })) return face;
+  if (auto face = firstMatch(*c, key, [](const FontFace& f) { return f.fullName; })) return face;
+  for (const auto* list : {&c->real, &c->aliases}) {
+    FontFacePtr best;
+    for (const FontFacePtr& face : *list)
+      if (folded(face->family) == key && (!best || distance(*face, 400, false) < distance(*best, 400, false)))
+        best = face;
+    if (best) return best;
+  }
+  return nullptr;
+}
+
+FontFacePtr familyFace(const std::string& family, int weight, bool italic) {
+  FontFacePtr best;
+  for (const FontFacePtr& face : faces())
+    if (folded(face->family) == folded(family) &&
+        (!best || distance(*face, weight, italic) < distance(*best, weight, italic)))
+      best = face;
+  return best;
+}
+
+std::vector<std::string> familyNames() {
+  std::vector<std::string> names;
+  std::set<std::string> seen;
+  for (const FontFacePtr& face : faces())
+    if (seen.insert(folded(face->family)).second) names.push_back(face->family);
+  return names;
+}
+
+std::vector<FontFacePtr> familyMembers(const std::string& family) {
+  std::vector<FontFacePtr> members;
+  std::set<std::string> seen;
+  const std::string key = folded(family);
+  for (const FontFacePtr& face : faces())
+    if (folded(face->family) == key && seen.insert(face->postScriptName).second) members.push_back(face);
+  std::stable_sort(members.begin(), members.end(), [](const FontFacePtr& a, const FontFacePtr& b) {
+    if (a->weight != b->weight) return a->weight < b->weight;
+    if (a->width != b->width) return a->width < b->width;
+    return !a->italic && b->italic;
+  });
+  return members;
+}
+
+bool registerFile(const std::string& path) {
+  State& s = state();
+  std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  loadTable(s);
+  return registerFileLocked(s, path);
+}
+
+}  // namespace FontCatalog
+
+}  // namespace coretext
