@@ -2,6 +2,7 @@
 
 #include "platform/native/FoundationClasses.h"
 #include "platform/native/NSColor.h"
+#include "platform/native/NSFontClasses.h"
 #include "platform/native/NSGraphicsContext.h"
 #include "platform/native/NSTaskClasses.h"
 
@@ -24,6 +25,7 @@ void registerBuiltInClasses() {
   registerTaskClasses();
   registerColorClass();
   registerGraphicsContextClass();
+  registerFontClasses();
   // The classes of other native modules follow here.
 }
 
