@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+
+#include "graphics/CoreText.h"
+#include "graphics/RAWCoreGraphics.h"
+#include "graphics/context.h"
+#include "platform/coregraphics/CGBitmap.h"
+#include "platform/coretext/CTFont.h"
+
+using namespace CoreText;
+using CoreGraphics::contextPtr;
+
+namespace {
+
+// A y-down 200 × 100 (× scale) bitmap, as the program's canvases are.
+contextPtr flippedBitmap(int scale = 1) {
+  contextPtr c = CoreGraphics::createContext(200 * scale, 100 * scale, RAWCoreGraphics::kCGImageAlphaPremultipliedLast,
+                                             8, nullptr);
+  c->flipContextCoords();
+  if (scale != 1) RAWCoreGraphics::CGContextScaleCTM(c->ID(), scale, scale);
+  return c;
+}
+
+QImage pixels(const contextPtr& c) { return coregraphics::CGBitmapContextGetQImage(c->ID()); }
+
+bool inked(const QImage& image, int x, int y) { return image.pixelColor(x, y).alpha() > 128; }
+
+// The box of every pixel with ink, in image rows (y down); null without ink.
+QRect inkBox(const QImage& image, QRect within = QRect()) {
+  if (within.isNull()) within = image.rect();
+  QRect box;
+  for (int y = within.top(); y <= within.bottom(); ++y)
+    for (int x = within.left(); x <= within.right(); ++x)
+      if (inked(image, x, y)) box = box.united(QRect(x, y, 1, 1));
+  return box;
+}
+
+simplifiedRenderer renderer(const char* text, float size, int32_t alignment = 0, int32_t vertical = 0) {
+  simplifiedRenderer r;
+  r.text = text;
+  r.font = "DejaVu Sans";
+  r.size = size;
+  r.horizontalAlignment = alignment;
+  r.verticalAlignment = vertical;
+  r.bounds = CoreGraphics::makeRect(0, 0, 200, 100);
+  return r;
+}
+
+pageLayout::paintAttributes attributesOfHeight(float height) {
+  pageLayout::paintAttributes attributes;
+  attributes.bounds = CoreGraphics::makeRect(0, 0, 200, height);
+  return attributes;
+}
+
+}  // namespace
+
+TEST(CoreTextRenderer, TextIsUprightAtTheTopOrCentredVertically) {
+  contextPtr top = flippedBitmap();
+  renderer("T", 60).Draw(top, attributesOfHeight(100));
+  const QImage image = pixels(top);
+  const QRect ink = inkBox(image);
+  ASSERT_FALSE(ink.isNull());
+  EXPECT_LT(ink.top(), 20);  // at the top
+  // Upright: the bar of the T is at the top of its ink, the stem below.
+  const QRect bar = inkBox(image, QRect(0, ink.top(), 200, 3));
+  const QRect foot = inkBox(image, QRect(0, ink.bottom() - 2, 200, 3));
+  EXPECT_GT(bar.width(), 3 * foot.width());
+
+  contextPtr centred = flippedBitmap();
+  renderer("HH", 30, 0, 1).Draw(centred, attributesOfHeight(100));
+  coretext::FontObject* font = coretext::fontNamed("DejaVu Sans", 30);
+  const double baseline = (100 + font->ascent()) / 2;  // the block from the top to the baseline, centred
+  corefoundation::CFRelease(font);
+  EXPECT_NEAR(inkBox(pixels(centred)).bottom() + 1, baseline, 1.0);
+}
+
+TEST(CoreTextRenderer, AlignmentsMoveTheInk) {
+  struct Case {
+    const char* name;
+    int32_t alignment;
+    int left;   // expected ink edges, within 3 px
+    int right;  // -1: not checked
+  } cases[] = {
+      {"left", 0, 0, -1},
+      {"right", 1, -1, 199},
+      {"centred", 2, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    contextPtr context = flippedBitmap();
+    renderer("Hi there", 20, c.alignment).Draw(context, attributesOfHeight(100));
+    const QRect ink = inkBox(pixels(context));
+    ASSERT_FALSE(ink.isNull());
+    if (c.left >= 0) {
+      EXPECT_NEAR(ink.left(), c.left, 3);
+    }
+    if (c.right >= 0) {
+      EXPECT_NEAR(ink.right(), c.right, 3);
+    }
+    if (c.alignment == 2) {
+      EXPECT_NEAR((ink.left() + ink.right()) / 2.0, 100, 2);
+    }
+  }
+  // Justified: every line but the last spans the width; trailing blanks do
+  // not count for the others.
+  contextPtr justified = flippedBitmap();
+  renderer("one two three four five six seven", 20, 3).Draw(justified, attributesOfHeight(100));
+  const QImage image = pixels(justified);
+  const QRect firstLine = inkBox(image, QRect(0, 0, 200, 22));
+  EXPECT_NEAR(firstLine.left(), 0, 3);
+  EXPECT_NEAR(firstLine.right(), 199, 3);
+  contextPtr trailing = flippedBitmap();
+  renderer("Hi   ", 20, 1).Draw(trailing, attributesOfHeight(100));
+  EXPECT_NEAR(inkBox(pixels(trailing)).right(), 199, 3);
+}
+
+TEST(CoreTextRenderer, OnlyTheRectsHeightMatters) {
+  simplifiedRenderer r = renderer("Height only", 20, 0, 1);
+  AttributedStringPtr s = AttributedStringCreateMutable("Height only");
+  s->setFontAndSize("DejaVu Sans", 20);
+  contextPtr a = flippedBitmap(), b = flippedBitmap();
+  r.drawAttributedString(s, a, CoreGraphics::makeRect(0, 0, 200, 80));
+  r.drawAttributedString(s, b, CoreGraphics::makeRect(57, 13, 9, 80));
+  EXPECT_EQ(pixels(a), pixels(b));
+  contextPtr c = flippedBitmap();
+  r.drawAttributedString(s, c, CoreGraphics::makeRect(0, 0, 200, 60));
+  EXPECT_NE(pixels(a), pixels(c));
+}
+
+TEST(CoreTextRenderer, StrokeWidthsOutlineOrFillAndOutline) {
+  struct Case {
+    const char* name;
+    float width;
+    bool insideInked;
+  } cases[] = {{"outline only", 3, false}, {"fill and outline", -3, true}, {"no stroke", 0, true}};
+  // The stem of a large I, wide enough to have an inside.
+  contextPtr plain = flippedBitmap();
+  renderer("I", 80).Draw(plain, attributesOfHeight(100));
+  const QRect stem = inkBox(pixels(plain));
+  ASSERT_GE(stem.width(), 7);
+  const QPoint inside = stem.center();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AttributedStringPtr s = AttributedStringCreateMutable("I");
+    s->setFontAndSize("DejaVu Sans", 80);
+    s->setStrokeWidth(c.width);
+    s->setStrokeColor(framework::Color(0x000000FF));
+    contextPtr context = flippedBitmap();
+    renderer("I", 80).drawAttributedString(s, context, CoreGraphics::makeRect(0, 0, 200, 100));
+    const QImage image = pixels(context);
+    EXPECT_EQ(inked(image, inside.x(), inside.y()), c.insideInked);
+    EXPECT_TRUE(inked(image, stem.left(), inside.y()));  // the edge has ink either way
+  }
+}
+
+TEST(CoreTextRenderer, LineBreaksDoNotChangeWithScale) {
+  const char* text = "Lines break at the same words at every zoom";
+  contextPtr one = flippedBitmap(1), two = flippedBitmap(2);
+  renderer(text, 17).Draw(one, attributesOfHeight(100));
+  renderer(text, 17).Draw(two, attributesOfHeight(100));
+  const QImage small = pixels(one), large = pixels(two);
+  coretext::FontObject* font = coretext::fontNamed("DejaVu Sans", 17);
+  const int pitch = int(font->ascent() + font->descent() + font->leading());
+  corefoundation::CFRelease(font);
+  for (int line = 0; line < 3; ++line) {
+    SCOPED_TRACE(line);
+    const QRect a = inkBox(small, QRect(0, line * pitch + 2, 200, pitch - 4));
+    const QRect b = inkBox(large, QRect(0, 2 * (line * pitch + 2), 400, 2 * (pitch - 4)));
+    ASSERT_FALSE(a.isNull());
+    EXPECT_NEAR(b.right(), 2 * a.right(), 3);
+    EXPECT_NEAR(b.left(), 2 * a.left(), 3);
+  }
+}
