@@ -37,10 +37,23 @@ class imageProperties : public CFDictionary {
   int32_t Orientation() const;
   // Stores a new number under the orientation key.
   void setOrientation(int32_t value);
+  // Store the shared true or false Boolean, and a 32-bit float number
+  // (unchanged, without a range check), under Image I/O's keys.
+  void setHasAlpha(bool value);
+  void setLosslessQuality(float value);
+  // The entries "PixelWidth" and "PixelHeight" as integers; 0 when missing.
+  int32_t pixelWidth() const;
+  int32_t pixelHeight() const;
   // The "{TIFF}" sub-dictionary itself (retained, not a copy). When there is
   // none, with create a new empty one stored under the TIFF key first;
-  // otherwise nil. An entry that is no dictionary counts as none.
-  tiffPropertiesPtr Tiff(bool create);
+  // otherwise nil. An entry that is no dictionary counts as none. In a
+  // mutable dictionary a stored sub-dictionary that cannot be changed is
+  // first replaced by a mutable copy, so writes through the result reach
+  // this dictionary's entry.
+  virtual tiffPropertiesPtr Tiff(bool create);
+  // Stores the sub-dictionary under the TIFF key, replacing an earlier one;
+  // nil raises NilObjectException and changes nothing.
+  virtual void setTiff(const tiffPropertiesPtr& value);
 
   std::string className() const override { return "CoreGraphics.imageProperties"; }
 };

@@ -112,6 +112,20 @@ CGImageRef CGImageCreateCopy(CGImageRef image) {
   return new ImageObject(image->pixels(), image->layout(), image->colorSpace());
 }
 
+CGImageRef CGImageCreateWithImageInRect(CGImageRef image, CGRect rect) {
+  if (!image) return nullptr;
+  const ImageLayout& layout = image->layout();
+  const CGRect bounds = CGRectMake(0, 0, CGFloat(layout.width), CGFloat(layout.height));
+  const CGRect inside = CGRectIntersection(CGRectIntegral(rect), bounds);
+  if (CGRectIsNull(inside) || CGRectIsEmpty(inside)) return nullptr;
+  const QRect area(int(inside.origin.x), int(inside.origin.y), int(inside.size.width), int(inside.size.height));
+  ImageLayout part = layout;
+  part.width = size_t(area.width());
+  part.height = size_t(area.height());
+  part.bytesPerRow = part.width * (layout.bitsPerPixel / 8);
+  return new ImageObject(image->pixels().copy(area), part, image->colorSpace());
+}
+
 size_t CGImageGetWidth(CGImageRef image) { return image ? image->layout().width : 0; }
 size_t CGImageGetHeight(CGImageRef image) { return image ? image->layout().height : 0; }
 size_t CGImageGetBitsPerComponent(CGImageRef image) { return image ? image->layout().bitsPerComponent : 0; }

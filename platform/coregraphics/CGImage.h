@@ -87,6 +87,11 @@ void CGImageRelease(CGImageRef image);
 // A new image of the same pixels and layout (the caller owns it).
 CGImageRef CGImageCreateCopy(CGImageRef image);
 
+// A new image of the pixels inside `rect` (pixel space, origin at the top
+// left), the rectangle first made integral and cut to the image; NULL when
+// nothing of the image is inside or for a NULL image.
+CGImageRef CGImageCreateWithImageInRect(CGImageRef image, CGRect rect);
+
 size_t CGImageGetWidth(CGImageRef image);
 size_t CGImageGetHeight(CGImageRef image);
 size_t CGImageGetBitsPerComponent(CGImageRef image);

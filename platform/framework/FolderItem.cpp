@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -134,7 +135,21 @@ bool FolderItem::isAlias() const {
   return lstat(path_.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-bool FolderItem::isReadable() const { return access(path_.c_str(), R_OK) == 0; }
+namespace {
+
+FolderItem::ReadableCheck& readableCheck() {
+  static FolderItem::ReadableCheck check;
+  return check;
+}
+
+}  // namespace
+
+bool FolderItem::isReadable() const {
+  if (readableCheck()) return readableCheck()(path_);
+  return access(path_.c_str(), R_OK) == 0;
+}
+
+void FolderItem::setReadableCheck(ReadableCheck check) { readableCheck() = std::move(check); }
 
 bool FolderItem::readContents(std::string& bytes) const {
   bytes.clear();
@@ -171,6 +186,16 @@ FolderItemPtr FolderItem::child(const std::string& name) const {
     throw InvalidArgumentException("FolderItem.child: \"" + name + "\" is not a name inside " + path_);
   }
   return create(path_ == "/" ? "/" + name : path_ + "/" + name);
+}
+
+FolderItemPtr FolderItem::childResolvingAliases(const std::string& name) const {
+  FolderItemPtr item = child(name);
+  if (!item->isAlias()) return item;
+  char* resolved = realpath(item->nativePath().c_str(), nullptr);
+  if (!resolved) return item;  // dangling, looping or unreadable on the way
+  FolderItemPtr target = create(resolved);
+  free(resolved);
+  return target;
 }
 
 std::vector<FolderItemPtr> FolderItem::children() const {

@@ -2,6 +2,7 @@
 // The framework file item: a reference to a file or folder by path. The
 // item need not exist.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +34,11 @@ class FolderItem : public Object {
   bool isFolder() const;
   // True for a symbolic link, whatever it points at (or when it dangles).
   bool isAlias() const;
+  // access(R_OK), unless a check is injected (tests that run as root).
   bool isReadable() const;
+  using ReadableCheck = std::function<bool(const std::string& path)>;
+  // Replaces the check isReadable runs; an empty function restores access.
+  static void setReadableCheck(ReadableCheck check);
   bool isWriteable() const;
   int64_t length() const;
   // Seconds from 1970 UTC of the last change; 0 when the item is missing.
@@ -41,6 +46,10 @@ class FolderItem : public Object {
 
   FolderItemPtr parent() const;
   FolderItemPtr child(const std::string& name) const;
+  // The child of that name with its chain of links followed: the item the
+  // last link leads to. A child that is no link is itself; a dangling or
+  // looping link stays the link (still an alias). Names as for child.
+  FolderItemPtr childResolvingAliases(const std::string& name) const;
   // The folder's entries sorted by name (byte order), "." and ".." left out.
   std::vector<FolderItemPtr> children() const;
   int32_t count() const { return int32_t(children().size()); }

@@ -10,6 +10,17 @@ Picture::Picture(int32_t width, int32_t height) {
   image_->fill(Qt::transparent);
 }
 
+Picture::Picture(coregraphics::CGImageRef image) {
+  QImage pixels = coregraphics::CGImageGetQImage(image);
+  if (pixels.isNull()) throw InvalidArgumentException("Picture.Constructor the image has no pixels");
+  if (coregraphics::CGImageIsMask(image)) pixels = pixels.convertToFormat(QImage::Format_Grayscale8);
+  image_ = std::make_shared<QImage>(pixels.convertToFormat(QImage::Format_ARGB32));
+}
+
+coregraphics::CGImageRef Picture::CopyOSHandle(int32_t kind) const {
+  return kind == 0 ? coregraphics::CGImageCreateWithQImage(image_->copy()) : nullptr;
+}
+
 GraphicsPtr Picture::graphics() {
   if (!graphics_) graphics_ = std::make_shared<Graphics>(image_);
   return graphics_;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/coregraphics/CGImage.h"
 #include "platform/framework/Color.h"
 #include "platform/framework/Object.h"
 #include "platform/framework/ui/Graphics.h"
@@ -17,6 +18,9 @@ class Picture : public Object {
  public:
   // Sizes below 1 raise InvalidArgumentException.
   Picture(int32_t width, int32_t height);
+  // A picture of a Core Graphics image's pixels (copied; a mask shows as
+  // opaque grey). A NULL or empty image raises InvalidArgumentException.
+  explicit Picture(coregraphics::CGImageRef image);
   std::string className() const override { return "Picture"; }
 
   int32_t width() const { return image_->width(); }
@@ -27,6 +31,9 @@ class Picture : public Object {
   Color pixel(int32_t x, int32_t y) const;
   void setPixel(int32_t x, int32_t y, Color color);
   const QImage& image() const { return *image_; }
+  // Handle kind 0: a new Core Graphics image of the pixels, owned by the
+  // caller; NULL for other kinds.
+  coregraphics::CGImageRef CopyOSHandle(int32_t kind) const;
 
  private:
   void checkPoint(int32_t x, int32_t y) const;
