@@ -173,3 +173,55 @@ TEST(CoreTextRenderer, LineBreaksDoNotChangeWithScale) {
     EXPECT_NEAR(b.left(), 2 * a.left(), 3);
   }
 }
+
+TEST(CoreTextRenderer, TheContextsPaintingReachesText) {
+  contextPtr full = flippedBitmap();
+  renderer("HHHH HHHH", 40).Draw(full, attributesOfHeight(100));
+  const QRect ink = inkBox(pixels(full));
+  ASSERT_FALSE(ink.isNull());
+  QPoint solid;  // a pixel well inside a stem
+  const QImage image = pixels(full);
+  for (int y = ink.top(); y <= ink.bottom() && solid.isNull(); ++y)
+    for (int x = ink.left(); x <= ink.right(); ++x)
+      if (image.pixelColor(x, y).alpha() == 255) {
+        solid = QPoint(x, y);
+        break;
+      }
+  ASSERT_FALSE(solid.isNull());
+
+  contextPtr faded = flippedBitmap();
+  faded->setAlpha(0.5f);
+  renderer("HHHH HHHH", 40).Draw(faded, attributesOfHeight(100));
+  EXPECT_NEAR(pixels(faded).pixelColor(solid).alpha(), 128, 2);
+
+  contextPtr clipped = flippedBitmap();
+  clipped->clipToRect(0, 0, 100, 100);
+  renderer("HHHH HHHH", 40).Draw(clipped, attributesOfHeight(100));
+  const QRect kept = inkBox(pixels(clipped));
+  EXPECT_LE(kept.right(), 99);
+  EXPECT_EQ(kept.left(), ink.left());
+}
+
+TEST(CoreTextRenderer, ImageBoundsSitAtTheTextPositionAndTheCursorDrawsNothing) {
+  AttributedStringPtr s = AttributedStringCreateMutable("Ink");
+  s->setFontAndSize("DejaVu Sans", 30);
+  CoreGraphics::pathPtr box = CoreGraphics::createPath();
+  box->addRect(CoreGraphics::makeRect(0, 0, 200, 100));
+  framePtr f = FramesetterCreateWithAttributedString(s)->createFrame(CoreFoundation::CFRange{0, 0}, box, nullptr);
+  textLinePtr line = f->getLines().at(0);
+  contextPtr c = flippedBitmap();
+  coregraphics::CGContextSetTextPosition(c->ID(), 0, 0);
+  const CoreGraphics::rect atOrigin = line->getImageBounds(c);
+  coregraphics::CGContextSetTextPosition(c->ID(), 30, 40);
+  const CoreGraphics::rect moved = line->getImageBounds(c);
+  EXPECT_GT(atOrigin.width, 30);
+  EXPECT_GT(atOrigin.y + atOrigin.height, 15);  // y up: the glyphs rise above the baseline
+  EXPECT_FLOAT_EQ(moved.x, atOrigin.x + 30);
+  EXPECT_FLOAT_EQ(moved.y, atOrigin.y + 40);
+  EXPECT_FLOAT_EQ(moved.width, atOrigin.width);
+
+  f->drawCursor(c, 1, pageLayout::paintAttributes());
+  EXPECT_TRUE(inkBox(pixels(c)).isNull());
+  line->DrawLine(c, CoreGraphics::makePoint(10, 50));
+  EXPECT_FALSE(inkBox(pixels(c)).isNull());
+}
