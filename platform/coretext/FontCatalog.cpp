@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <set>
+#include <unordered_map>
 
 #include "platform/coretext/FontSubstitutions.h"
 #include "platform/framework/Resources.h"
@@ -86,6 +87,12 @@ FontFacePtr faceOf(FcPattern* pattern, const std::string& language) {
 struct Catalog {
   std::vector<FontFacePtr> real;
   std::vector<FontFacePtr> aliases;
+  // Folded names to the face a look-up finds, each tier on its own.
+  std::unordered_map<std::string, FontFacePtr> byPostScriptName;
+  std::unordered_map<std::string, FontFacePtr> byFullName;
+  std::unordered_map<std::string, FontFacePtr> byFamily;
+  // Folded family names to their faces, in order.
+  std::unordered_map<std::string, std::vector<FontFacePtr>> families;
 };
 
 struct State {
@@ -150,6 +157,28 @@ FontFacePtr aliasFace(const FontSubstitution& row, const std::vector<FontFacePtr
   return face;
 }
 
+// Smaller is nearer: slant first, then weight, then width.
+long distance(const FontFace& face, int weight, bool italic) {
+  return (face.italic != italic ? 1000000L : 0L) + std::labs(long(face.weight) - weight) * 1000L +
+         std::labs(long(face.width) - 100);
+}
+
+// Installed and registered faces answer before alias faces in every tier.
+void index(Catalog& c) {
+  for (const auto* list : {&c.real, &c.aliases}) {
+    std::unordered_map<std::string, FontFacePtr> nearestRegular;
+    for (const FontFacePtr& face : *list) {
+      c.byPostScriptName.emplace(folded(face->postScriptName), face);
+      c.byFullName.emplace(folded(face->fullName), face);
+      const std::string family = folded(face->family);
+      c.families[family].push_back(face);
+      FontFacePtr& best = nearestRegular[family];
+      if (!best || distance(*face, 400, false) < distance(*best, 400, false)) best = face;
+    }
+    for (auto& [family, face] : nearestRegular) c.byFamily.emplace(family, face);
+  }
+}
+
 std::shared_ptr<const Catalog> catalog() {
   State& s = state();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
@@ -162,22 +191,9 @@ std::shared_ptr<const Catalog> catalog() {
   addFaces(FcConfigGetFonts(config, FcSetApplication), language, built->real);
   for (const FontSubstitution& row : s.table)
     if (FontFacePtr face = aliasFace(row, built->real)) built->aliases.push_back(std::move(face));
+  index(*built);
   s.catalog = built;
   return built;
-}
-
-template <class Field>
-FontFacePtr firstMatch(const Catalog& c, const std::string& key, Field field) {
-  for (const auto* list : {&c.real, &c.aliases})
-    for (const FontFacePtr& face : *list)
-      if (folded(field(*face)) == key) return face;
-  return nullptr;
-}
-
-// Smaller is nearer: slant first, then weight, then width.
-long distance(const FontFace& face, int weight, bool italic) {
-  return (face.italic != italic ? 1000000L : 0L) + std::labs(long(face.weight) - weight) * 1000L +
-         std::labs(long(face.width) - 100);
 }
 
 }  // namespace
@@ -193,24 +209,20 @@ FontFacePtr faceNamed(const std::string& name) {
   if (name.empty()) return nullptr;
   auto c = catalog();
   const std::string key = folded(name);
-  if (auto face = firstMatch(*c, key, [](const FontFace& f) { return f.postScriptName; })) return face;
-  if (auto face = firstMatch(*c, key, [](const FontFace& f) { return f.fullName; })) return face;
-  for (const auto* list : {&c->real, &c->aliases}) {
-    FontFacePtr best;
-    for (const FontFacePtr& face : *list)
-      if (folded(face->family) == key && (!best || distance(*face, 400, false) < distance(*best, 400, false)))
-        best = face;
-    if (best) return best;
+  for (const auto* tier : {&c->byPostScriptName, &c->byFullName, &c->byFamily}) {
+    auto found = tier->find(key);
+    if (found != tier->end()) return found->second;
   }
   return nullptr;
 }
 
 FontFacePtr familyFace(const std::string& family, int weight, bool italic) {
+  auto c = catalog();
+  auto found = c->families.find(folded(family));
+  if (found == c->families.end()) return nullptr;
   FontFacePtr best;
-  for (const FontFacePtr& face : faces())
-    if (folded(face->family) == folded(family) &&
-        (!best || distance(*face, weight, italic) < distance(*best, weight, italic)))
-      best = face;
+  for (const FontFacePtr& face : found->second)
+    if (!best || distance(*face, weight, italic) < distance(*best, weight, italic)) best = face;
   return best;
 }
 
@@ -225,9 +237,11 @@ std::vector<std::string> familyNames() {
 std::vector<FontFacePtr> familyMembers(const std::string& family) {
   std::vector<FontFacePtr> members;
   std::set<std::string> seen;
-  const std::string key = folded(family);
-  for (const FontFacePtr& face : faces())
-    if (folded(face->family) == key && seen.insert(face->postScriptName).second) members.push_back(face);
+  auto c = catalog();
+  auto found = c->families.find(folded(family));
+  if (found == c->families.end()) return members;
+  for (const FontFacePtr& face : found->second)
+    if (seen.insert(face->postScriptName).second) members.push_back(face);
   std::stable_sort(members.begin(), members.end(), [](const FontFacePtr& a, const FontFacePtr& b) {
     if (a->weight != b->weight) return a->weight < b->weight;
     if (a->width != b->width) return a->width < b->width;
