@@ -1,11 +1,13 @@
 #pragma once
 // Shared by the benchmarks: prints Google Benchmark's usual table, keeps
-// each run's CPU time, then prints the ratio of our code against the
-// reference measured in the same run.
+// each run's CPU time (the median of its repetitions when it has them),
+// then prints the ratio of our code against the reference measured in the
+// same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,8 +21,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !medians_.count(run.benchmark_name()))
         cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        medians_.insert(run.run_name.str());
+        cpu_[run.run_name.str()] = run.GetAdjustedCPUTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -30,12 +36,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
       auto o = cpu_.find(ours);
       auto r = cpu_.find(reference);
       if (o == cpu_.end() || r == cpu_.end() || r->second <= 0) continue;
-      std::printf("ratio %s / %s: %.2f\n", ours.c_str(), reference.c_str(), o->second / r->second);
+      const bool median = medians_.count(ours) && medians_.count(reference);
+      std::printf("%s %s / %s: %.2f\n", median ? "median ratio" : "ratio", ours.c_str(), reference.c_str(),
+                  o->second / r->second);
     }
   }
 
  private:
   std::map<std::string, double> cpu_;
+  std::set<std::string> medians_;
 };
 
 // The whole main() of a benchmark program.
