@@ -53,7 +53,8 @@ bool qtComposition(CGBlendMode mode, QPainter::CompositionMode* out) {
 bool engineDraws(QPainter* painter, CGBlendMode mode) {
   if (mode == kCGBlendModeNormal) return true;
   QPaintEngine* engine = painter ? painter->paintEngine() : nullptr;
-  if (!engine) return false;
+  // The PDF engine claims blend modes but writes none.
+  if (!engine || engine->type() == QPaintEngine::Pdf) return false;
   return engine->hasFeature(blend::isPorterDuff(mode) ? QPaintEngine::PorterDuff : QPaintEngine::BlendModes);
 }
 
@@ -207,6 +208,32 @@ ShadowGeometry shadowGeometry(const ShadowSettings& s, const QTransform& default
   return g;
 }
 
+constexpr int kTile = 64;
+
+// A hash of each kTile × kTile tile, row by row.
+std::vector<uint64_t> tileHashes(const QImage& image) {
+  const int columns = (image.width() + kTile - 1) / kTile, rows = (image.height() + kTile - 1) / kTile;
+  std::vector<uint64_t> hashes(size_t(columns) * size_t(rows), 1469598103934665603ull);
+  const int bytesPerPixel = image.depth() / 8;
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* line = image.constScanLine(y);
+    for (int c = 0; c < columns; ++c) {
+      uint64_t& h = hashes[size_t(y / kTile) * size_t(columns) + size_t(c)];
+      const int from = c * kTile * bytesPerPixel, to = std::min(image.width(), (c + 1) * kTile) * bytesPerPixel;
+      for (int i = from; i < to; ++i) h = (h ^ line[i]) * 1099511628211ull;
+    }
+  }
+  return hashes;
+}
+
+void applyClipTo(QPainter& p, const ClipRegion& clip) {
+  switch (clip.shape) {
+    case ClipRegion::Shape::Surface: p.setClipping(false); break;
+    case ClipRegion::Shape::Rect: p.setClipRect(clip.rect); break;
+    case ClipRegion::Shape::Path: p.setClipPath(clip.path); break;
+  }
+}
+
 }  // namespace
 
 QPainter::CompositionMode straightComposition(int32_t blendMode) {
@@ -241,6 +268,12 @@ ContextObject::Target ContextObject::target() const {
   }
   t.box = surface_;
   const QTransform flip(1, 0, 0, -1, 0, surface_.height());
+  if (backing_) {
+    t.pixels = &backing_->pixels;
+    t.deviceToPixels = backing_->deviceToPixels;
+    t.scale = backing_->scale;
+    return t;
+  }
   if (bitmap_) {
     t.pixels = &bitmap_->pixels;
     t.deviceToPixels = flip;
@@ -300,8 +333,9 @@ void ContextObject::paintComposited(const QTransform& transform, const QPainterP
   compositeRendered(t, scratch, rendered, shape);
 }
 
-void ContextObject::compositeRendered(const Target& t, const QRect& scratch, QImage& rendered,
+void ContextObject::compositeRendered(const Target& given, const QRect& scratch, QImage& rendered,
                                       const QPainterPath& shape) {
+  Target t = given;
   const QTransform toScratch = t.deviceToPixels * QTransform::fromTranslate(-scratch.left(), -scratch.top());
   const QTransform fromScratch = toScratch.inverted();
   // The clip and the masks, as one coverage.
@@ -354,6 +388,10 @@ void ContextObject::compositeRendered(const Target& t, const QRect& scratch, QIm
   const double alpha = std::clamp(double(state_.alpha), 0.0, 1.0);
   QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
   const bool byQt = qtComposition(mode, &composition) && !blend::isPorterDuff(mode) && engineDraws(painter_, mode);
+  if (!byQt && !t.pixels && recorder_) {
+    moveToRasterBacking();  // the scratch pixels and the backing's are the same
+    t = target();
+  }
   painter_->save();
   painter_->setClipping(false);
   painter_->setRenderHint(QPainter::SmoothPixmapTransform, t.scale != 1);
@@ -367,6 +405,15 @@ void ContextObject::compositeRendered(const Target& t, const QRect& scratch, QIm
     painter_->drawImage(0, 0, rendered);
     painter_->restore();
     applied_.valid = false;
+    if (recorder_ && layers_.empty()) {
+      recorder_->save();
+      recorder_->setClipping(false);
+      recorder_->setTransform(fromScratch);
+      recorder_->setOpacity(alpha);
+      if (!shadow.isNull()) recorder_->drawImage(0, 0, shadow);
+      recorder_->drawImage(0, 0, rendered);
+      recorder_->restore();
+    }
     return;
   }
   // Ours: read the destination back and composite pixel by pixel.
@@ -466,13 +513,115 @@ void ContextObject::endTransparencyLayer() {
 void ContextObject::endAllLayers() {
   endQtPainting();
   while (!layers_.empty()) endTransparencyLayer();
+  placeRasterBacking();
 }
+
+void ContextObject::record(PaintKind kind, const QTransform& transform, const std::function<void(QPainter&)>& draw) {
+  bool invertible = false;
+  const QTransform toDevice = base_.inverted(&invertible);
+  if (!invertible) return;
+  QPainter& r = *recorder_;
+  r.save();
+  r.setTransform(QTransform());
+  applyClipTo(r, state_.clip);
+  r.setTransform(transform * toDevice);
+  r.setOpacity(kind == PaintKind::Clear ? 1.0 : std::clamp(double(state_.alpha), 0.0, 1.0));
+  r.setCompositionMode(kind == PaintKind::Clear ? QPainter::CompositionMode_Clear
+                                                : QPainter::CompositionMode_SourceOver);
+  r.setRenderHint(QPainter::Antialiasing, state_.antialias);
+  r.setRenderHint(QPainter::SmoothPixmapTransform, state_.interpolation != kCGInterpolationNone);
+  draw(r);
+  r.restore();
+}
+
+void ContextObject::moveToRasterBacking() {
+  if (backing_ || !recorder_ || !layers_.empty()) return;
+  const Target t = target();
+  auto b = std::make_unique<RasterBacking>();
+  b->deviceToPixels = t.deviceToPixels;
+  b->scale = t.scale;
+  b->pixels = QImage(t.deviceToPixels.mapRect(surface_).toAlignedRect().size(), QImage::Format_ARGB32_Premultiplied);
+  if (b->pixels.isNull()) return;
+  b->pixels.fill(Qt::white);  // the paper
+  recorder_->end();
+  b->painter = std::make_unique<QPainter>(&b->pixels);
+  b->painter->setRenderHint(QPainter::Antialiasing);
+  b->painter->setTransform(t.deviceToPixels);
+  record_.play(b->painter.get());
+  recorder_.reset();
+  record_ = QPicture();
+  b->painter->resetTransform();
+  b->vectorPainter = painter_;
+  b->vectorBase = base_;
+  b->vectorExclusive = exclusive_;
+  painter_ = b->painter.get();
+  base_ = t.deviceToPixels;
+  exclusive_ = true;
+  applied_.valid = false;
+  b->beforeHashes = tileHashes(b->pixels);
+  backing_ = std::move(b);
+}
+
+void ContextObject::placeRasterBacking() {
+  if (!backing_) return;
+  std::unique_ptr<RasterBacking> b = std::move(backing_);
+  b->painter->end();
+  painter_ = b->vectorPainter;
+  base_ = b->vectorBase;
+  exclusive_ = b->vectorExclusive;
+  applied_.valid = false;
+  // Only the tiles that drawing changed go onto the sheet, opaque over what
+  // the sheet already shows there (the record replayed into them).
+  const std::vector<uint64_t> after = tileHashes(b->pixels);
+  const int columns = (b->pixels.width() + kTile - 1) / kTile;
+  auto tileAt = [&](size_t i) {
+    return QRect(int(i % size_t(columns)) * kTile, int(i / size_t(columns)) * kTile, kTile, kTile);
+  };
+  QRect changed;
+  for (size_t i = 0; i < after.size(); ++i)
+    if (after[i] != b->beforeHashes[i]) changed |= tileAt(i);
+  changed &= b->pixels.rect();
+  if (changed.isEmpty() || !painter_) return;
+  QImage placed = b->pixels.copy(changed);
+  {
+    QPainter clear(&placed);
+    clear.setCompositionMode(QPainter::CompositionMode_Clear);
+    for (size_t i = 0; i < after.size(); ++i)
+      if (after[i] == b->beforeHashes[i] && tileAt(i).intersects(changed))
+        clear.fillRect(tileAt(i).translated(-changed.topLeft()), Qt::transparent);
+  }
+  painter_->save();
+  painter_->setClipping(false);
+  painter_->setOpacity(1);
+  painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter_->setTransform(QTransform::fromTranslate(changed.left(), changed.top()) * b->deviceToPixels.inverted() *
+                         base_);
+  painter_->drawImage(0, 0, placed);
+  painter_->restore();
+}
+
+// --- vector targets -------------------------------------------------------
 
 // --- Qt painting for other stand-ins -------------------------------------
 
 QPainter* ContextObject::painterForUserSpace() {
   if (!painter_) return nullptr;
   endQtPainting();
+  if (drawsStraight() && recorder_ && layers_.empty() && !state_.clip.isEmpty()) {
+    // Recorded as a picture in the sheet painter's coordinates, played onto
+    // the sheet and into the record at the end.
+    qtPicture_ = QPicture();
+    qtPicturePainter_ = std::make_unique<QPainter>(&qtPicture_);
+    QPainter* p = qtPicturePainter_.get();
+    p->setTransform(base_);
+    applyClipTo(*p, state_.clip);
+    p->setTransform(state_.ctm * base_);
+    p->setOpacity(std::clamp(double(state_.alpha), 0.0, 1.0));
+    p->setRenderHint(QPainter::Antialiasing, state_.antialias);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, state_.interpolation != kCGInterpolationNone);
+    return p;
+  }
   if (drawsStraight() || state_.clip.isEmpty()) {
     prepare(PaintKind::Fill, state_.ctm * base_);
     applied_.valid = false;
@@ -500,6 +649,19 @@ QPainter* ContextObject::painterForUserSpace() {
 
 void ContextObject::endQtPainting() {
   applied_.valid = false;
+  if (qtPicturePainter_) {
+    qtPicturePainter_->end();
+    qtPicturePainter_.reset();
+    for (QPainter* p : {painter_, recorder_.get()}) {
+      if (!p) continue;
+      p->save();
+      p->setTransform(p == painter_ ? QTransform() : base_.inverted());
+      qtPicture_.play(p);
+      p->restore();
+    }
+    qtPicture_ = QPicture();
+    return;
+  }
   if (!qtScratch_) return;
   std::unique_ptr<QtScratch> scratch = std::move(qtScratch_);
   scratch->painter->end();

@@ -123,6 +123,10 @@ ContextObject::ContextObject(QPainter* painter, std::unique_ptr<QPainter> ownedP
     restorePainter_ = true;
   }
   const DeviceGeometry g = geometryOf(painter);
+  if (dynamic_cast<QPagedPaintDevice*>(painter->device())) {
+    recorder_ = std::make_unique<QPainter>(&record_);
+    recorder_->setRenderHint(QPainter::Antialiasing);
+  }
   base_ = g.base * painter->worldTransform();
   surface_ = g.surface;
   state_.ctm = g.ctm;

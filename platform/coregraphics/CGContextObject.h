@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPicture>
 #include <QTransform>
 #include <functional>
 #include <memory>
@@ -127,6 +128,7 @@ class ContextObject : public corefoundation::CFObject {
     if (kind == PaintKind::Clear || drawsStraight()) {
       prepare(kind, transform);
       draw(*painter_);
+      if (recorder_ && layers_.empty()) record(kind, transform, std::function<void(QPainter&)>(std::ref(draw)));
       return;
     }
     paintComposited(transform, shape(), std::function<void(QPainter&)>(std::ref(draw)));
@@ -206,6 +208,13 @@ class ContextObject : public corefoundation::CFObject {
   void applyClip();
   bool drawsStraight() const;
   Target target() const;
+  // Vector targets (printers, PDF writers) record what they draw, so that
+  // the first blend mode their engine lacks can move the rest of the sheet
+  // onto a raster backing with the record replayed into it; the backing's
+  // changed pixels are placed on the sheet at release.
+  void record(PaintKind kind, const QTransform& transform, const std::function<void(QPainter&)>& draw);
+  void moveToRasterBacking();
+  void placeRasterBacking();
   void paintComposited(const QTransform& transform, const QPainterPath& shape,
                        const std::function<void(QPainter&)>& draw);
   void compositeRendered(const Target& t, const QRect& scratchBox, QImage& rendered, const QPainterPath& shape);
@@ -226,6 +235,22 @@ class ContextObject : public corefoundation::CFObject {
   AppliedState applied_;
   std::vector<std::unique_ptr<Layer>> layers_;
   std::unique_ptr<QtScratch> qtScratch_;
+
+  struct RasterBacking {
+    QImage pixels;
+    std::vector<uint64_t> beforeHashes;  // of its tiles, as the record left them
+    std::unique_ptr<QPainter> painter;
+    QTransform deviceToPixels;
+    double scale = 1;
+    QPainter* vectorPainter = nullptr;
+    QTransform vectorBase;
+    bool vectorExclusive = true;
+  };
+  QPicture record_;
+  std::unique_ptr<QPainter> recorder_;  // while a vector sheet is recorded
+  std::unique_ptr<RasterBacking> backing_;
+  QPicture qtPicture_;  // what other stand-ins paint on a recorded sheet
+  std::unique_ptr<QPainter> qtPicturePainter_;
 };
 
 // The Qt composition mode that draws a blend mode straight (source over

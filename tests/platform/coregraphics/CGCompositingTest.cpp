@@ -486,3 +486,19 @@ TEST(CGGradient, StopsSpreadEvenlyOrSitAtTheirLocations) {
   CGContextDrawLinearGradient(untouched.get(), three.get(), CGPointMake(5, 0), CGPointMake(5, 0), 3);
   EXPECT_EQ(totalAlpha(untouched.get()), 0) << "start = end draws nothing";
 }
+
+TEST(CGTransparencyLayer, LayersNest) {
+  Context c = cgtest::rgbaBitmap(40, 20);
+  CGContextBeginTransparencyLayer(c.get(), nullptr);
+  CGContextSetAlpha(c.get(), 0.5);
+  CGContextBeginTransparencyLayer(c.get(), nullptr);
+  fill(c.get(), {1, 0, 0, 1}, CGRectMake(0, 0, 25, 20));
+  fill(c.get(), {1, 0, 0, 1}, CGRectMake(15, 0, 25, 20));
+  CGContextEndTransparencyLayer(c.get());
+  fill(c.get(), {0, 0, 1, 1}, CGRectMake(0, 0, 5, 5));  // in the outer layer, at alpha 0.5
+  CGContextEndTransparencyLayer(c.get());
+  EXPECT_NEAR(pixelUp(c.get(), 20, 10).alpha(), 128, 1);
+  EXPECT_NEAR(pixelUp(c.get(), 30, 10).alpha(), 128, 1);
+  EXPECT_GT(pixelUp(c.get(), 2, 2).blue(), 100);
+  EXPECT_EQ(pixelUp(c.get(), 2, 2).alpha(), 191) << "blue at 0.5 over red at 0.5";
+}

@@ -1,0 +1,29 @@
+#include "PdfRaster.h"
+
+#include <vips/vips8>
+
+#include "platform/imageio/Vips.h"
+
+namespace pdf_raster {
+
+Page render(const std::string& pdf, double dpi) {
+  Page page;
+  if (!imageio::ensureVips()) return page;
+  try {
+    vips::VImage image =
+        vips::VImage::new_from_buffer(pdf.data(), pdf.size(), "", vips::VImage::option()->set("dpi", dpi));
+    if (image.bands() == 3) image = image.bandjoin_const({255});
+    image = image.cast(VIPS_FORMAT_UCHAR);
+    size_t size = 0;
+    void* bytes = image.write_to_memory(&size);
+    page.width = image.width();
+    page.height = image.height();
+    page.rgba.assign(static_cast<uint8_t*>(bytes), static_cast<uint8_t*>(bytes) + size);
+    g_free(bytes);
+  } catch (const vips::VError&) {
+    page = Page();
+  }
+  return page;
+}
+
+}  // namespace pdf_raster
