@@ -51,6 +51,10 @@ class image : public CFType {
   // True for alpha info 1 to 4; false for none, the skipped alphas and
   // alpha only.
   virtual bool hasAlpha() const;
+  // An image mask of this image's own pixel data (same size, samples and
+  // rows, no decode array, no interpolation); the flag is not used. Pixels
+  // that make no mask (anything but 8-bit grey) give a nil handle.
+  virtual imagePtr copyAsCGImageMask(bool unused);
   // Drawn upright as the EXIF orientation of the properties says (2 to 8),
   // with orientation 1 in a copy of the properties and of their "{TIFF}";
   // orientations of 9 and above are drawn untransformed, also marked 1.

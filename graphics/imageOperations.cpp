@@ -90,6 +90,15 @@ imagePtr image::rotate(int32_t degrees) {
   return bitmap->createCGImage(nullptr);
 }
 
+imagePtr image::copyAsCGImageMask(bool) {
+  cg::CGImageRef source = imageRef();
+  return std::make_shared<image>(
+      cg::CGImageMaskCreate(cg::CGImageGetWidth(source), cg::CGImageGetHeight(source),
+                            cg::CGImageGetBitsPerComponent(source), cg::CGImageGetBitsPerPixel(source),
+                            cg::CGImageGetBytesPerRow(source), cg::CGImageGetDataProvider(source), nullptr, false),
+      false);
+}
+
 imagePtr image::ApplyOrientation() {
   const int32_t orientation = properties ? properties->Orientation() : 0;
   if (orientation <= 1) return Clone();

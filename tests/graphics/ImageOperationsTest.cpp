@@ -204,6 +204,25 @@ TEST(ImageRedrawing, SetSizeGreyCopyCropAndFlip) {
   }
 }
 
+TEST(ImageMasks, MasksComeFromGreyPixelsAndShowAsOpaqueGrey) {
+  imagePtr grey = imageOf(cornerPixels(8, 6, true))->createGrayScaleCopy();
+  imagePtr mask = grey->copyAsCGImageMask(false);
+  ASSERT_TRUE(mask && mask->Handle());
+  EXPECT_TRUE(mask->isMask());
+  EXPECT_EQ(mask->Width(), 8);
+  EXPECT_FALSE(mask->properties);
+  imagePtr same = grey->copyAsCGImageMask(true);
+  EXPECT_EQ(cg::CGImageGetQImage(same->imageRef()), cg::CGImageGetQImage(mask->imageRef()));
+  framework::ui::PicturePtr shown = mask->pictureValue();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->pixel(4, 3), framework::Color::rgb(255, 255, 255, 0));
+  EXPECT_EQ(shown->pixel(0, 0).transparency(), 0);
+  imagePtr none = imageOf(cornerPixels(8, 6, true))->copyAsCGImageMask(false);
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->Handle(), nullptr);
+  EXPECT_EQ(none->Width(), 0);
+}
+
 TEST(ImagePictures, PixelsRoundTripThroughFrameworkPictures) {
   imagePtr source = imageOf(cornerPixels(12, 8, true));
   framework::ui::PicturePtr picture = source->pictureValue();
