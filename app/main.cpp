@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/Plugins.h"
 #include "graphics/CoreFoundationTypes.h"
-#include "platform/coreimage/CIColor.h"
+#include "platform/coreimage/CoreImageClasses.h"
 #include "platform/framework/Resources.h"
 #include "platform/native/ServiceClasses.h"
 

@@ -5,6 +5,7 @@
 #include "bridge/cocoa/ColorChannel.h"
 #include "bridge/cocoa/Mervane2015Messaging.h"
 #include "platform/coreimage/CIColor.h"
+#include "platform/coreimage/CoreImageClasses.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Variant.h"
 #include "platform/runtime/Registry.h"

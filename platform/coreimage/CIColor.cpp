@@ -118,16 +118,11 @@ void addReaders(ClassRecord* cls) {
 
 }  // namespace
 
-void registerCoreImageClasses() {
-  static const bool registered = [] {
-    ClassRecord* cls =
-        native::registerClass(CIColor::classRecord(), "NSObject", [] { return new CIColor(0, 0, 0, 1); });
-    addFactories(cls);
-    addInitialisers(cls);
-    addReaders(cls);
-    return true;
-  }();
-  (void)registered;
+void registerColorClass() {
+  ClassRecord* cls = native::registerClass(CIColor::classRecord(), "NSObject", [] { return new CIColor(0, 0, 0, 1); });
+  addFactories(cls);
+  addInitialisers(cls);
+  addReaders(cls);
 }
 
 }  // namespace coreimage

@@ -35,8 +35,8 @@ class CIColor : public native::Object {
   std::array<float, 4> components_;
 };
 
-// Registers the Core Image classes with the native registry (the first call
-// does the work; later ones do nothing).
-void registerCoreImageClasses();
+// Registers the class (registerCoreImageClasses, CoreImageClasses.h, calls
+// it once).
+void registerColorClass();
 
 }  // namespace coreimage

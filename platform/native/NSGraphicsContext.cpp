@@ -57,7 +57,16 @@ NSGraphicsContext::NSGraphicsContext(coregraphics::CGContextRef context, bool fl
   coregraphics::CGContextRetain(context_);
 }
 
-NSGraphicsContext::~NSGraphicsContext() { coregraphics::CGContextRelease(context_); }
+NSGraphicsContext::~NSGraphicsContext() {
+  if (attached_) attached_->release();
+  coregraphics::CGContextRelease(context_);
+}
+
+void NSGraphicsContext::setAttachedObject(Object* object) {
+  if (object) object->retain();
+  if (attached_) attached_->release();
+  attached_ = object;
+}
 
 ClassRecord& NSGraphicsContext::classRecord() {
   static ClassRecord record{"NSGraphicsContext"};

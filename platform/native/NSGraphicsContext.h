@@ -24,6 +24,10 @@ class NSGraphicsContext : public Object {
   static ClassRecord& classRecord();
 
   coregraphics::CGContextRef cgContext() const { return context_; }
+  // An object another library keeps with this context (retained, released
+  // with it), or nil: the Core Image context of this graphics context.
+  Object* attachedObject() const { return attached_; }
+  void setAttachedObject(Object* object);
   bool isFlipped() const { return flipped_; }
 
   // The running fiber's current context (not retained for the caller).
@@ -37,6 +41,7 @@ class NSGraphicsContext : public Object {
  private:
   coregraphics::CGContextRef context_;
   bool flipped_;
+  Object* attached_ = nullptr;
 };
 
 void registerGraphicsContextClass();

@@ -1,0 +1,9 @@
+#pragma once
+// Registers the Core Image classes with the native registry: CIColor,
+// CIImage and CIContext, and the -CIContext message of NSGraphicsContext.
+// The first call does the work; later ones do nothing.
+namespace coreimage {
+
+void registerCoreImageClasses();
+
+}  // namespace coreimage
