@@ -122,6 +122,8 @@ bool openPage(const std::string& path, const std::string& loader, int page, vips
   try {
     vips::VOption* options = vips::VImage::option()->set("filename", path.c_str())->set("out", &out);
     if (page > 0) options->set("page", page);
+    // Pixels are read once, top to bottom.
+    options->set("access", VIPS_ACCESS_SEQUENTIAL);
     if (shrink > 1 && loader == "jpegload") options->set("shrink", shrink);
     if (shrink > 1 && loader == "webpload") options->set("scale", 1.0 / shrink);
     vips::VImage::call(loader.c_str(), options);
