@@ -16,7 +16,9 @@
 namespace {
 
 const std::string& photoPath() {
-  static const std::string path = [] {
+  // Kept for the whole run (never destroyed), so that the clean-up at exit
+  // can still name it.
+  static const std::string* path = new std::string([] {
     char folder[] = "/tmp/merrowick-bench-XXXXXX";
     if (!::mkdtemp(folder) || !imageio::ensureVips()) std::abort();
     const std::string file = std::string(folder) + "/photo.jpg";
@@ -33,8 +35,8 @@ const std::string& photoPath() {
       ::rmdir(photoPath().substr(0, photoPath().rfind('/')).c_str());
     });
     return file;
-  }();
-  return path;
+  }());
+  return *path;
 }
 
 framework::FolderItemPtr photoItem() { return framework::FolderItem::create(photoPath()); }
