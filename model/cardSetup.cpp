@@ -165,7 +165,9 @@ void cardSetup::storePageSetup(const CFDictionaryPtr& d) const {
   try {
     data = Mervane2015::NSArchiveDataWithRootObject(printInfo().dictionary());
   } catch (const framework::ObjCException& e) {
-    framework::SystemLog::log(std::string("cardSetup.getSettings pageSetup storing failed: ") + e.what());
+    framework::SystemLog::log("cardSetup.getSettings pageSetup storing failed");
+    framework::SystemLog::log(std::string("cardSetup.getSettings the archiver refused the print settings: ") +
+                              e.what());
     return;
   }
   if (!data) {
@@ -193,7 +195,8 @@ void cardSetup::restorePageSetup(const CFDictionaryPtr& d) {
   native::Object* attributes = nullptr;
   const std::string reason = unarchivePageSetup(Mervane2015::valueForKey(d->Handle(), kPageSetup), attributes);
   if (!reason.empty()) {
-    framework::SystemLog::log("cardSetup.setSettings pageSetup not restored: " + reason);
+    framework::SystemLog::log("cardSetup.setSettings pageSetup not restored");
+    framework::SystemLog::log("cardSetup.setSettings the stored print settings are unusable: " + reason);
     return;
   }
   // nil when no print info takes the dictionary: the shared one follows.

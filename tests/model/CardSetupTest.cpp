@@ -319,7 +319,7 @@ TEST(CardSetupPrintSettings, StoredSettingsThatDoNotUnarchiveKeepThePrintInfo) {
     framework::SystemLog::Capture log;
     setup.settings(d);
     EXPECT_EQ(setup.NSPageSetup, own);
-    EXPECT_TRUE(log.contains("cardSetup.setSettings pageSetup not restored"));
+    EXPECT_EQ(log.count("cardSetup.setSettings pageSetup not restored"), 1);
   }
 }
 
@@ -355,7 +355,7 @@ TEST(CardSetupPrintSettings, APrintInfoThatDoesNotArchiveIsLeftOutOfTheSave) {
   CFDictionaryPtr d = setup.settings();
   EXPECT_FALSE(d->HasKey("NSPageSetup"));
   EXPECT_TRUE(d->HasKey("marginOption"));
-  EXPECT_TRUE(log.contains("cardSetup.getSettings pageSetup storing failed"));
+  EXPECT_EQ(log.count("cardSetup.getSettings pageSetup storing failed"), 1);
   EXPECT_EQ(log.count("cardSetup.getSettings pagesetup stored"), 0);
 }
 
