@@ -62,7 +62,10 @@ int main(int argc, char** argv) {
     }
   }
   size_t runs = 0;
-  for (const std::string& file : files) runs += replay(testing_support::readFile(file));
+  for (const std::string& file : files) {
+    std::fprintf(stderr, "replaying %s\n", file.c_str());  // names the input that breaks
+    runs += replay(testing_support::readFile(file));
+  }
   std::printf("replayed %zu inputs from %zu files\n", runs, files.size());
   return files.empty() ? 1 : 0;
 }
