@@ -57,9 +57,9 @@ const std::vector<Element>& elements() {
       e.gradient = i % 3 != 2;
       e.dotted = i % 4 == 1;
       e.shadowed = i < 20;
-      e.mode = i >= 20 && i < 25 ? CoreGraphics::kCGBlendModeMultiply
-               : i >= 25         ? CoreGraphics::kCGBlendModeLuminosity
-                                 : CoreGraphics::kCGBlendModeNormal;
+      e.mode = i >= 20 && i < 25 ? coregraphics::kCGBlendModeMultiply
+               : i >= 25         ? coregraphics::kCGBlendModeLuminosity
+                                 : coregraphics::kCGBlendModeNormal;
       out.push_back(e);
     }
     return out;
@@ -100,7 +100,7 @@ void drawPage(CoreGraphics::context& c, bool asElements) {
     c.translate(-e.box.width / 2, -e.box.height / 2);
     const CoreGraphics::pathPtr p = outline(e);
     if (asElements) {
-      if (e.mode != CoreGraphics::kCGBlendModeNormal) c.setBlendMode(e.mode);
+      if (e.mode != coregraphics::kCGBlendModeNormal) c.setBlendMode(e.mode);
       if (e.shadowed) {
         c.setShadowWithCGColor(0, 4, 12, CGColor::Black()->colorWithAdjustingAlpha(0.5));
         c.beginTransparencyLayerWithRect(p->boundingBox());

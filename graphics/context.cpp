@@ -198,7 +198,7 @@ void context::setShadowWithCGColor(float angle, float distance, float blur, cons
 
 void context::clearShadow() { cg::CGContextSetShadowWithColor(ID(), cg::CGSize{}, 0, nullptr); }
 
-void context::setBlendMode(blendMode mode) { cg::CGContextSetBlendMode(ID(), cg::CGBlendMode(mode)); }
+void context::setBlendMode(blendMode mode) { cg::CGContextSetBlendMode(ID(), mode); }
 
 void context::beginTransparencyLayer() { cg::CGContextBeginTransparencyLayer(ID(), nullptr); }
 

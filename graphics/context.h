@@ -30,38 +30,9 @@ enum CGPathDrawingMode : int32_t {
   kCGPathEOFillStroke = 4,
 };
 
-// Core Graphics' blend modes by their numbers; numbers outside them draw as
-// normal.
-enum blendMode : int32_t {
-  kCGBlendModeNormal = 0,
-  kCGBlendModeMultiply = 1,
-  kCGBlendModeScreen = 2,
-  kCGBlendModeOverlay = 3,
-  kCGBlendModeDarken = 4,
-  kCGBlendModeLighten = 5,
-  kCGBlendModeColorDodge = 6,
-  kCGBlendModeColorBurn = 7,
-  kCGBlendModeSoftLight = 8,
-  kCGBlendModeHardLight = 9,
-  kCGBlendModeDifference = 10,
-  kCGBlendModeExclusion = 11,
-  kCGBlendModeHue = 12,
-  kCGBlendModeSaturation = 13,
-  kCGBlendModeColor = 14,
-  kCGBlendModeLuminosity = 15,
-  kCGBlendModeClear = 16,
-  kCGBlendModeCopy = 17,
-  kCGBlendModeSourceIn = 18,
-  kCGBlendModeSourceOut = 19,
-  kCGBlendModeSourceAtop = 20,
-  kCGBlendModeDestinationOver = 21,
-  kCGBlendModeDestinationIn = 22,
-  kCGBlendModeDestinationOut = 23,
-  kCGBlendModeDestinationAtop = 24,
-  kCGBlendModeXOR = 25,
-  kCGBlendModePlusDarker = 26,
-  kCGBlendModePlusLighter = 27,
-};
+// Core Graphics' blend modes by their numbers (kCGBlendModeNormal … in
+// coregraphics); numbers outside them draw as normal.
+using blendMode = coregraphics::CGBlendMode;
 
 class context;
 using contextPtr = std::shared_ptr<context>;

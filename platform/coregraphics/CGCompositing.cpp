@@ -284,7 +284,10 @@ ContextObject::Target ContextObject::target() const {
   QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
   if (device && device->devType() == QInternal::Image) {
     const auto* image = static_cast<const QImage*>(device);
-    const QTransform toPixels = base_ * painter_->deviceTransform();
+    // deviceTransform() holds the world transform in force; only the
+    // device's own part (its ratio, a child widget's offset) is wanted.
+    const QTransform devicePart = painter_->worldTransform().inverted() * painter_->deviceTransform();
+    const QTransform toPixels = base_ * devicePart;
     if (toPixels.type() <= QTransform::TxScale && std::fabs(toPixels.m11() - 1) < 1e-9 &&
         std::fabs(toPixels.m22() + 1) < 1e-9) {
       t.pixels = image;
@@ -443,10 +446,16 @@ void ContextObject::compositeRendered(const Target& given, const QRect& scratch,
       out[4 * x] = d.r, out[4 * x + 1] = d.g, out[4 * x + 2] = d.b, out[4 * x + 3] = d.a;
     }
   }
-  painter_->setTransform(t.deviceToPixels.inverted() * base_);
+  // Written back pixel for pixel: at the device's own ratio and offset,
+  // with no world transform.
+  const QTransform devicePart = painter_->worldTransform().inverted() * painter_->deviceTransform();
+  const double ratio = std::max(1e-9, devicePart.m11());
+  destination.setDevicePixelRatio(ratio);
+  painter_->resetTransform();
   painter_->setOpacity(1);
   painter_->setCompositionMode(QPainter::CompositionMode_Source);
-  painter_->drawImage(onTarget.topLeft(), destination);
+  painter_->drawImage(QPointF((onTarget.left() - devicePart.dx()) / ratio, (onTarget.top() - devicePart.dy()) / ratio),
+                      destination);
   painter_->restore();
   applied_.valid = false;
 }

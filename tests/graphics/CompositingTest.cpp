@@ -14,20 +14,15 @@
 #include "platform/coregraphics/CGContextObject.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/ui/Canvas.h"
+#include "tests/graphics/ContextTestSupport.h"
 
 using namespace CoreGraphics;
 namespace cg = coregraphics;
 
+using contexttest::pixelUp;
+using contexttest::rgba;
+
 namespace {
-
-contextPtr rgba(int32_t width, int32_t height) {
-  return createContext(width, height, RAWCoreGraphics::kCGImageAlphaPremultipliedLast, 8, nullptr);
-}
-
-QColor pixelUp(const contextPtr& c, int x, int y) {
-  const QImage image = cg::CGBitmapContextGetQImage(c->ID());
-  return image.pixelColor(x, image.height() - 1 - y);
-}
 
 const framework::Color kRed(0x00FF0000);
 const framework::Color kBlue(0x000000FF);

@@ -11,21 +11,15 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/ui/Picture.h"
+#include "tests/graphics/ContextTestSupport.h"
 
 using namespace CoreGraphics;
 namespace cg = coregraphics;
 
+using contexttest::pixelUp;
+using contexttest::rgba;
+
 namespace {
-
-contextPtr rgba(int32_t width, int32_t height) {
-  return createContext(width, height, RAWCoreGraphics::kCGImageAlphaPremultipliedLast, 8, nullptr);
-}
-
-// The pixel at (x, y) counted from the bitmap's lower left.
-QColor pixelUp(const contextPtr& c, int x, int y) {
-  const QImage image = cg::CGBitmapContextGetQImage(c->ID());
-  return image.pixelColor(x, image.height() - 1 - y);
-}
 
 bool painted(const contextPtr& c, int x, int y) { return pixelUp(c, x, y).alpha() > 128; }
 

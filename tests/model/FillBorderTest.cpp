@@ -12,22 +12,19 @@
 #include "model/fillSetter.h"
 #include "platform/coregraphics/CGContextObject.h"
 #include "platform/framework/Exceptions.h"
+#include "tests/graphics/ContextTestSupport.h"
 
 using namespace CoreGraphics;
 using pageLayout::borderSetter;
 using pageLayout::fillSetter;
 namespace cg = coregraphics;
 
+using contexttest::pixelUp;
+using contexttest::rgba;
+
 namespace {
 
-contextPtr rgba(int32_t width, int32_t height) {
-  return createContext(width, height, RAWCoreGraphics::kCGImageAlphaPremultipliedLast, 8, nullptr);
-}
-
-int greyUp(const contextPtr& c, int x, int y) {
-  const QImage image = cg::CGBitmapContextGetQImage(c->ID());
-  return image.pixelColor(x, image.height() - 1 - y).red();
-}
+int greyUp(const contextPtr& c, int x, int y) { return pixelUp(c, x, y).red(); }
 
 pathPtr rectPath(float w, float h) {
   pathPtr p = createPath();

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -501,4 +502,44 @@ TEST(CGTransparencyLayer, LayersNest) {
   EXPECT_NEAR(pixelUp(c.get(), 30, 10).alpha(), 128, 1);
   EXPECT_GT(pixelUp(c.get(), 2, 2).blue(), 100);
   EXPECT_EQ(pixelUp(c.get(), 2, 2).alpha(), 191) << "blue at 0.5 over red at 0.5";
+}
+
+namespace {
+
+class BlendedChild : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    CGContextRef c = CGContextCreateWithPainter(&painter);
+    fill(c, {1, 0, 0, 1}, CGRectMake(0, 0, 30, 40));
+    CGContextSetBlendMode(c, kCGBlendModeLuminosity);
+    fill(c, {0.5f, 0.5f, 0.5f, 1}, CGRectMake(0, 0, 60, 40));
+    CGContextRelease(c);
+  }
+};
+
+}  // namespace
+
+TEST(CGBlendMode, ChildWidgetsBlendWithWhatIsBehindThemAtAnyRatio) {
+  for (double ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    QWidget parent;
+    parent.resize(100, 60);
+    BlendedChild child(&parent);
+    child.setGeometry(20, 10, 60, 40);
+    QImage image(QSize(100, 60) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    parent.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const int r = int(ratio);
+    const QColor onRed = image.pixelColor((20 + 10) * r, (10 + 20) * r);
+    EXPECT_NEAR(onRed.red(), 255, 2) << "luminosity of grey over red";
+    EXPECT_NEAR(onRed.green(), 73, 2);
+    const QColor onWhite = image.pixelColor((20 + 45) * r, (10 + 20) * r);
+    EXPECT_NEAR(onWhite.red(), 128, 2) << "grey over the white behind the child";
+    EXPECT_EQ(image.pixelColor(5 * r, 5 * r), QColor(Qt::white)) << "outside the child";
+  }
 }
