@@ -9,6 +9,7 @@
 #include "graphics/context.h"
 #include "platform/coregraphics/CGBitmap.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/ui/Picture.h"
 #include "platform/runtime/NativeException.h"
 #include "platform/runtime/Registry.h"
 
@@ -73,6 +74,16 @@ TEST(CoreImageContext, ImagesAreRenderedForTheCaller) {
   EXPECT_EQ(cg::CGImageGetQImage(made).pixelColor(1, 1), QColor(Qt::red));
   cg::CGImageRelease(made);
   EXPECT_EQ(CIContext::contextWithCGContext(nullptr, nullptr), nullptr);
+}
+
+TEST(CoreImageContext, ASoftwareRendererIsAcceptedForADrawingSurface) {
+  auto picture = std::make_shared<framework::ui::Picture>(4, 4);
+  auto options = framework::Dictionary::create();
+  options->setValue(framework::String("software_renderer"), true);
+  CIContextPtr context = CIContext::contextWithGraphics(picture->graphics(), options);
+  ASSERT_TRUE(context);
+  context->drawImage(redSquare(), Mervane2015::NSMakeRect(0, 0, 4, 4));
+  EXPECT_EQ(picture->pixel(1, 1), framework::Color::rgb(255, 0, 0, 0));
 }
 
 TEST(CoreImageContext, FailuresReachTheCaller) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "bridge/cf/CFNumber.h"
+#include "bridge/cf/CoreFoundation.h"
 #include "graphics/imageProperties.h"
 #include "imageio/CGImageProperties.h"
 #include "platform/corefoundation/CFNumber.h"
@@ -78,4 +79,21 @@ TEST(ImagePropertiesDictionary, AStoredImmutableTiffIsMadeWritableFirst) {
   thawed->Tiff(true)->setOrientation(1);
   EXPECT_EQ(thawed->Tiff(false)->Orientation(), 1);
   EXPECT_EQ(frozen->Tiff(false)->Orientation(), 6);
+}
+
+TEST(ImagePropertiesDictionary, KeyConstantsHoldTheTextsTheReadersUse) {
+  const std::pair<const char*, const char*> keys[] = {
+      {"kCGImagePropertyOrientation", "Orientation"},    {"kCGImagePropertyPixelWidth", "PixelWidth"},
+      {"kCGImagePropertyHasAlpha", "HasAlpha"},          {"kCGImagePropertyDepth", "Depth"},
+      {"kCGImagePropertyColorModel", "ColorModel"},      {"kCGImagePropertyDPIWidth", "DPIWidth"},
+      {"kCGImagePropertyTIFFDictionary", "{TIFF}"},      {"kCGImagePropertyTIFFMake", "Make"},
+      {"kCGImagePropertyGPSLatitudeRef", "LatitudeRef"}, {"kCGImagePropertyIPTCKeywords", "Keywords"},
+      {"kCGImagePropertyJFIFXDensity", "XDensity"},
+  };
+  for (const auto& [name, text] : keys) {
+    SCOPED_TRACE(name);
+    CFStringPtr key = CoreFoundation::k(name);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->StringValue().toUTF8(), text);
+  }
 }
