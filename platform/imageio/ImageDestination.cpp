@@ -30,15 +30,6 @@ ImageDestinationObject* destinationOf(CGImageDestinationRef destination) {
   return cf::cf_cast<ImageDestinationObject>(destination);
 }
 
-std::string filePathOf(cf::CFURLRef url) {
-  if (!url || cf::CFGetTypeID(url) != cf::CFURLGetTypeID()) return std::string();
-  cf::CFStringRef path = cf::CFURLCopyFileSystemPath(url, cf::kCFURLPOSIXPathStyle);
-  if (!path) return std::string();
-  std::string text = cf::CFStringGetUTF8(path);
-  cf::CFRelease(path);
-  return text;
-}
-
 // Q 1-100 from the lossy compression quality, clamped to 0-1 (absent: 0.85).
 int encoderQuality(cf::CFDictionaryRef properties) {
   double quality = 0.85;
@@ -97,8 +88,8 @@ CGImageDestinationRef CGImageDestinationCreateWithURL(cf::CFURLRef url, cf::CFSt
   std::string typeText;
   readString(type, typeText);
   noteCall({"CGImageDestinationCreateWithURL", options, count, typeText});
-  const std::string path = filePathOf(url);
-  if (path.empty() || count != 1 || (typeText != kJPEG && typeText != kJPEG2000)) return nullptr;
+  std::string path;
+  if (!readFilePath(url, path) || count != 1 || (typeText != kJPEG && typeText != kJPEG2000)) return nullptr;
   return new ImageDestinationObject(path, typeText);
 }
 

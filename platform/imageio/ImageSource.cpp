@@ -22,13 +22,9 @@ ImageSourceObject* sourceOf(CGImageSourceRef source) { return cf::cf_cast<ImageS
 // The path of a file URL that names a readable regular file, links
 // followed; "" otherwise.
 std::string readableFilePath(cf::CFURLRef url) {
-  if (!url || cf::CFGetTypeID(url) != cf::CFURLGetTypeID()) return std::string();
-  cf::CFStringRef path = cf::CFURLCopyFileSystemPath(url, cf::kCFURLPOSIXPathStyle);
-  if (!path) return std::string();
-  std::string text = cf::CFStringGetUTF8(path);
-  cf::CFRelease(path);
+  std::string text;
   struct stat info {};
-  if (text.empty() || ::stat(text.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::string();
+  if (!readFilePath(url, text) || ::stat(text.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::string();
   return ::access(text.c_str(), R_OK) == 0 ? text : std::string();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/corefoundation/CFArray.h"
 #include "platform/corefoundation/CFNumber.h"
 #include "platform/corefoundation/CFString.h"
+#include "platform/corefoundation/CFURL.h"
 
 namespace cf = corefoundation;
 
@@ -90,6 +91,15 @@ bool readString(cf::CFTypeRef value, std::string& out) {
   if (!value || cf::CFGetTypeID(value) != cf::CFStringGetTypeID()) return false;
   out = cf::CFStringGetUTF8(static_cast<cf::CFStringRef>(value));
   return true;
+}
+
+bool readFilePath(cf::CFTypeRef url, std::string& out) {
+  if (!url || cf::CFGetTypeID(url) != cf::CFURLGetTypeID()) return false;
+  cf::CFStringRef path = cf::CFURLCopyFileSystemPath(static_cast<cf::CFURLRef>(url), cf::kCFURLPOSIXPathStyle);
+  if (!path) return false;
+  out = cf::CFStringGetUTF8(path);
+  cf::CFRelease(path);
+  return !out.empty();
 }
 
 cf::CFTypeRef valueForKey(cf::CFDictionaryRef dictionary, const std::string& key) {

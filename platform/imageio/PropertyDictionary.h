@@ -46,6 +46,8 @@ corefoundation::CFTypeRef newArray(const std::vector<corefoundation::CFTypeRef>&
 // Readers of borrowed values; false when the value is not of the kind.
 bool readNumber(corefoundation::CFTypeRef value, double& out);
 bool readString(corefoundation::CFTypeRef value, std::string& out);
+// The path of a file URL.
+bool readFilePath(corefoundation::CFTypeRef url, std::string& out);
 // The value under a text key (borrowed), or NULL.
 corefoundation::CFTypeRef valueForKey(corefoundation::CFDictionaryRef dictionary, const std::string& key);
 // The sub-dictionary under a text key (borrowed), or NULL.

@@ -16,6 +16,8 @@ namespace cf = corefoundation;
 namespace cg = coregraphics;
 using imageio_test::CallLog;
 using imageio_test::fixture;
+using imageio_test::number;
+using imageio_test::text;
 
 namespace {
 
@@ -25,18 +27,6 @@ imagePtr photo() { return createImageSourceWithFile(framework::FolderItem::creat
 
 imagePtr reread(const std::string& path) {
   return createImageSourceWithFile(framework::FolderItem::create(path))->Image(0);
-}
-
-double number(cf::CFDictionaryRef dictionary, const char* key) {
-  double value = -12345;
-  imageio::readNumber(imageio::valueForKey(dictionary, key), value);
-  return value;
-}
-
-std::string text(cf::CFDictionaryRef dictionary, const char* key) {
-  std::string value;
-  imageio::readString(imageio::valueForKey(dictionary, key), value);
-  return value;
 }
 
 cf::CFDictionaryRef part(const imagePtr& img, const char* key) {

@@ -10,6 +10,7 @@
 #include "platform/corefoundation/CFString.h"
 #include "platform/imageio/ImageIO.h"
 #include "platform/imageio/ImageIOCalls.h"
+#include "platform/imageio/PropertyDictionary.h"
 #include "tests/support/ImageFixtures.h"
 #include "tests/support/TestSupport.h"
 
@@ -46,6 +47,18 @@ inline const std::string& fixtureFolder() {
 }
 inline std::string fixture(const std::string& name) { return fixtureFolder() + "/" + name; }
 inline bool haveFixture(const std::string& name) { return ::access(fixture(name).c_str(), F_OK) == 0; }
+
+// An entry as a number (-12345 when missing) or a text ("" when missing).
+inline double number(cf::CFDictionaryRef dictionary, const std::string& key) {
+  double value = -12345;
+  imageio::readNumber(imageio::valueForKey(dictionary, key), value);
+  return value;
+}
+inline std::string text(cf::CFDictionaryRef dictionary, const std::string& key) {
+  std::string value;
+  imageio::readString(imageio::valueForKey(dictionary, key), value);
+  return value;
+}
 
 // Records the calls while it lives.
 class CallLog {

@@ -18,18 +18,6 @@ Owned<cf::DictionaryObject> propertiesOf(const std::string& path) {
   return Owned<cf::DictionaryObject>(source ? CGImageSourceCopyPropertiesAtIndex(source.get(), 0, nullptr) : nullptr);
 }
 
-double number(cf::CFDictionaryRef dictionary, const std::string& key) {
-  double value = -12345;
-  readNumber(valueForKey(dictionary, key), value);
-  return value;
-}
-
-std::string text(cf::CFDictionaryRef dictionary, const std::string& key) {
-  std::string value;
-  readString(valueForKey(dictionary, key), value);
-  return value;
-}
-
 std::vector<std::string> texts(cf::CFDictionaryRef dictionary, const std::string& key) {
   std::vector<std::string> values;
   cf::CFTypeRef array = valueForKey(dictionary, key);
