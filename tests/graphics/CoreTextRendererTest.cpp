@@ -111,6 +111,10 @@ TEST(CoreTextRenderer, AlignmentsMoveTheInk) {
   const QRect firstLine = inkBox(image, QRect(0, 0, 200, 22));
   EXPECT_NEAR(firstLine.left(), 0, 3);
   EXPECT_NEAR(firstLine.right(), 199, 3);
+  const QRect lastLine = inkBox(image, QRect(0, 24, 200, 22));  // the paragraph's last line keeps its width
+  ASSERT_FALSE(lastLine.isNull());
+  EXPECT_NEAR(lastLine.left(), 0, 3);
+  EXPECT_LT(lastLine.right(), 180);
   contextPtr trailing = flippedBitmap();
   renderer("Hi   ", 20, 1).Draw(trailing, attributesOfHeight(100));
   EXPECT_NEAR(inkBox(pixels(trailing)).right(), 199, 3);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/corefoundation/CFArray.h"
 #include "platform/corefoundation/CFString.h"
+#include "platform/corefoundation/CFURL.h"
 #include "platform/coretext/CTFont.h"
+#include "platform/coretext/CTFontManager.h"
 #include "platform/coretext/FontCatalog.h"
 #include "platform/coretext/FontSubstitutions.h"
 #include "platform/framework/SystemLog.h"
@@ -142,4 +147,21 @@ TEST(FontSubstitutions, RowsNeedFiveFieldsAndAPlainFileName) {
   EXPECT_EQ(rows[1].file, "set.ttc");
   EXPECT_EQ(rows[1].index, 2);
   EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST(FontLookup, AvailableFontURLsNameEveryFaceAliasFacesIncluded) {
+  cf::CFArrayRef urls = ct::CTFontManagerCopyAvailableFontURLs();
+  std::vector<std::string> texts;
+  for (cf::CFIndex i = 0; i < cf::CFArrayGetCount(urls); ++i)
+    texts.push_back(cf::CFURLGetString(cf::cf_cast<cf::URLObject>(cf::CFArrayGetValueAtIndex(urls, i)))->utf8());
+  cf::CFRelease(urls);
+  EXPECT_EQ(texts.size(), ct::FontCatalog::faces().size());
+  auto has = [&](const std::string& end) {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+      return t.size() >= end.size() && t.compare(t.size() - end.size(), end.size(), end) == 0;
+    });
+  };
+  EXPECT_TRUE(has("/fonts/ComicNeue-Light.otf#postscript-name=Noteworthy-Light"));
+  EXPECT_TRUE(has("/DejaVuSans.ttf#postscript-name=DejaVuSans"));
+  for (const std::string& t : texts) EXPECT_EQ(t.compare(0, 8, "file:///"), 0) << t;
 }
