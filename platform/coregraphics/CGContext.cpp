@@ -553,6 +553,8 @@ CGPoint CGContextGetTextPosition(CGContextRef c) { return c ? c->textPosition : 
 
 // --- Qt painting for the other stand-ins ------------------------------
 
+bool CGContextFillsPiecewiseExactly(CGContextRef c) { return c && c->fillsPiecewiseExactly(); }
+
 QPainter* CGContextBeginQtPainting(CGContextRef c) { return c ? c->painterForUserSpace() : nullptr; }
 
 void CGContextEndQtPainting(CGContextRef c) {

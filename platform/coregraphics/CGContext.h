@@ -206,6 +206,12 @@ CGAffineTransform CGContextGetTextMatrix(CGContextRef c);
 void CGContextSetTextPosition(CGContextRef c, CGFloat x, CGFloat y);
 CGPoint CGContextGetTextPosition(CGContextRef c);
 
+// For the text layout, which fills glyph by glyph where that changes no
+// pixel: true when opaque fills of the pieces of a shape, one by one, give
+// the pixels of one fill of the whole (alpha 1, no shadow, mask or
+// composited blending). False for NULL.
+bool CGContextFillsPiecewiseExactly(CGContextRef c);
+
 // For the other stand-ins (text layout, image effects), which paint with
 // Qt themselves: the context's painter, set up for the current user space
 // (transform = CTM over the y-up base, clip, alpha, antialiasing and

@@ -139,6 +139,10 @@ class ContextObject : public corefoundation::CFObject {
   // the painter is given up.
   QPainter* painterForUserSpace();
   void endQtPainting();
+  // Whether opaque fills of the pieces of a shape, one by one, give the
+  // pixels of one fill of the whole: paint goes straight onto the target
+  // (no shadow, mask or composited blending) at alpha 1.
+  bool fillsPiecewiseExactly() const { return painter_ && drawsStraight() && state_.alpha >= 1; }
 
   // Transparency layers: begin saves the state and opens a transparent
   // layer over the clip box (or `deviceRect` cut to it, when given); end

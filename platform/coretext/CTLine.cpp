@@ -41,8 +41,20 @@ cg::CGPathRef pathOf(const QPainterPath& outlines) {
   return path;
 }
 
-void drawRun(cg::CGContextRef context, const QPainterPath& outlines, const StyledRun& run) {
-  if (outlines.isEmpty()) return;
+bool opaque(cg::CGColorRef color) { return !color || cg::CGColorGetAlpha(color) >= 1; }
+
+void paintPath(cg::CGContextRef context, const QPainterPath& outlines, cg::CGPathDrawingMode mode) {
+  cg::CGPathRef path = pathOf(outlines);
+  cg::CGContextBeginPath(context);
+  cg::CGContextAddPath(context, path);
+  cg::CGPathRelease(path);
+  cg::CGContextDrawPath(context, mode);
+}
+
+// One fill (and stroke) for the run, or one a glyph where that gives the
+// same pixels: the painter fills small shapes much faster than one large one.
+void drawRun(cg::CGContextRef context, const std::vector<QPainterPath>& glyphs, const StyledRun& run) {
+  if (glyphs.empty()) return;
   const bool strokes = run.strokeWidth != 0;
   const bool fills = run.strokeWidth <= 0;
   cg::CGContextSaveGState(context);
@@ -59,11 +71,16 @@ void drawRun(cg::CGContextRef context, const QPainterPath& outlines, const Style
       cg::CGContextSetRGBStrokeColor(context, 0, 0, 0, 1);
     cg::CGContextSetLineWidth(context, std::fabs(run.strokeWidth) * run.font->size() / 100.0);
   }
-  cg::CGPathRef path = pathOf(outlines);
-  cg::CGContextBeginPath(context);
-  cg::CGContextAddPath(context, path);
-  cg::CGPathRelease(path);
-  cg::CGContextDrawPath(context, strokes ? (fills ? cg::kCGPathFillStroke : cg::kCGPathStroke) : cg::kCGPathFill);
+  const cg::CGPathDrawingMode mode = strokes ? (fills ? cg::kCGPathFillStroke : cg::kCGPathStroke) : cg::kCGPathFill;
+  const bool piecewise = cg::CGContextFillsPiecewiseExactly(context) && opaque(run.fill) &&
+                         (!strokes || opaque(run.stroke ? run.stroke : run.fill));
+  if (piecewise) {
+    for (const QPainterPath& glyph : glyphs) paintPath(context, glyph, mode);
+  } else {
+    QPainterPath all;
+    for (const QPainterPath& glyph : glyphs) all.addPath(glyph);
+    paintPath(context, all, mode);
+  }
   cg::CGContextRestoreGState(context);
 }
 
@@ -96,9 +113,12 @@ cg::CGFloat CTLineGetOffsetForStringIndex(CTLineRef line, cf::CFIndex charIndex,
   return offset;
 }
 
-QPainterPath textSpaceOutlines(const LineLayout& line, const StyledRun& run, const cg::CGAffineTransform& textMatrix,
-                               cg::CGPoint position) {
-  return textTransform(textMatrix, position).map(glyphOutlines(line, run));
+std::vector<QPainterPath> textSpaceOutlines(const LineLayout& line, const StyledRun& run,
+                                            const cg::CGAffineTransform& textMatrix, cg::CGPoint position) {
+  const QTransform transform = textTransform(textMatrix, position);
+  std::vector<QPainterPath> glyphs = glyphOutlines(line, run);
+  for (QPainterPath& glyph : glyphs) glyph = transform.map(glyph);
+  return glyphs;
 }
 
 void CTLineDraw(CTLineRef line, cg::CGContextRef context) {
@@ -114,10 +134,10 @@ cg::CGRect CTLineGetImageBounds(CTLineRef line, cg::CGContextRef context) {
   const LineLayout& layout = checked(line, "CTLineGetImageBounds");
   const cg::CGAffineTransform matrix = cg::CGContextGetTextMatrix(context);
   const cg::CGPoint position = cg::CGContextGetTextPosition(context);
-  QPainterPath all;
-  for (const StyledRun& run : layout.paragraph->runs) all.addPath(textSpaceOutlines(layout, run, matrix, position));
-  if (all.isEmpty()) return cg::CGRectNull();
-  const QRectF box = all.boundingRect();
+  QRectF box;
+  for (const StyledRun& run : layout.paragraph->runs)
+    for (const QPainterPath& glyph : textSpaceOutlines(layout, run, matrix, position)) box |= glyph.boundingRect();
+  if (box.isNull()) return cg::CGRectNull();
   return cg::CGRectMake(box.x(), box.y(), box.width(), box.height());
 }
 

@@ -37,9 +37,10 @@ void CTLineDraw(CTLineRef line, coregraphics::CGContextRef context);
 // text position, through the text matrix; CGRectNull when nothing has ink.
 coregraphics::CGRect CTLineGetImageBounds(CTLineRef line, coregraphics::CGContextRef context);
 
-// The outlines of a run's part of the line in user space, for the text
-// matrix and position given.
-QPainterPath textSpaceOutlines(const LineLayout& line, const StyledRun& run,
-                               const coregraphics::CGAffineTransform& textMatrix, coregraphics::CGPoint position);
+// The outlines of a run's part of the line in user space, one path a
+// glyph, for the text matrix and position given.
+std::vector<QPainterPath> textSpaceOutlines(const LineLayout& line, const StyledRun& run,
+                                            const coregraphics::CGAffineTransform& textMatrix,
+                                            coregraphics::CGPoint position);
 
 }  // namespace coretext

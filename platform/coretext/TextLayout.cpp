@@ -6,6 +6,9 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "platform/corefoundation/CFNumber.h"
 #include "platform/coretext/CTParagraphStyle.h"
@@ -181,6 +184,30 @@ double alignmentOffset(int64_t alignment, bool justified, double width, double u
   }
 }
 
+// Glyph outlines at a reference size, where hinting changes nothing that
+// shows, made once per face and glyph and scaled to each size: outlines
+// never change with the size they are drawn at, and the font's
+// instructions run once per glyph, not at every drawing.
+constexpr double kOutlineSize = 1024;
+constexpr size_t kMostOutlines = 50000;
+
+QPainterPath outlineOf(const QRawFont& font, quint32 glyph) {
+  static std::mutex mutex;
+  static auto* cache = new std::unordered_map<std::string, QPainterPath>();
+  const std::string key = (font.familyName() + QChar('\n') + font.styleName()).toStdString() + "\n" +
+                          std::to_string(font.weight()) + "\n" + std::to_string(int(font.style())) + "\n" +
+                          std::to_string(glyph);
+  std::lock_guard<std::mutex> lock(mutex);
+  auto found = cache->find(key);
+  if (found == cache->end()) {
+    if (cache->size() >= kMostOutlines) cache->clear();
+    QRawFont reference = font;
+    reference.setPixelSize(kOutlineSize);
+    found = cache->emplace(key, reference.pathForGlyph(glyph)).first;
+  }
+  return found->second;
+}
+
 cf::CFIndex glyphsOf(const QTextLine& line) {
   cf::CFIndex count = 0;
   for (const QGlyphRun& run : line.glyphRuns()) count += run.glyphIndexes().size();
@@ -263,8 +290,8 @@ FrameLayout layOutFrame(const AttributedStringObject& string, cf::CFRange range,
   return frame;
 }
 
-QPainterPath glyphOutlines(const LineLayout& line, const StyledRun& run) {
-  QPainterPath outlines;
+std::vector<QPainterPath> glyphOutlines(const LineLayout& line, const StyledRun& run) {
+  std::vector<QPainterPath> outlines;
   const ParagraphLayout& paragraph = *line.paragraph;
   const QTextLine qtLine = paragraph.layout.lineAt(line.line);
   const cf::CFIndex from = std::max(run.start, line.range.location) - paragraph.start;
@@ -273,14 +300,15 @@ QPainterPath glyphOutlines(const LineLayout& line, const StyledRun& run) {
   const double baseline = qtLine.y() + qtLine.ascent();
   for (const QGlyphRun& glyphs : qtLine.glyphRuns(int(from), int(to - from))) {
     const QRawFont font = glyphs.rawFont();
+    const double scale = font.pixelSize() / kOutlineSize;
     const QList<quint32> indexes = glyphs.glyphIndexes();
     const QList<QPointF> positions = glyphs.positions();
     for (qsizetype i = 0; i < indexes.size(); ++i) {
-      QPainterPath glyph = font.pathForGlyph(indexes[i]);
+      const QPainterPath glyph = outlineOf(font, indexes[i]);
       if (glyph.isEmpty()) continue;
       // Qt's glyphs grow downwards from the baseline: flip them upright.
-      const QTransform place(1, 0, 0, -1, positions[i].x() - qtLine.x(), baseline - positions[i].y());
-      outlines.addPath(place.map(glyph));
+      const QTransform place(scale, 0, 0, -scale, positions[i].x() - qtLine.x(), baseline - positions[i].y());
+      outlines.push_back(place.map(glyph));
     }
   }
   return outlines;

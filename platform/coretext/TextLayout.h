@@ -61,9 +61,9 @@ struct FrameLayout {
 FrameLayout layOutFrame(const AttributedStringObject& string, corefoundation::CFRange range, double width,
                         double height);
 
-// The line's glyph outlines of the part of a run on it, y up, relative to
-// the line's origin.
-QPainterPath glyphOutlines(const LineLayout& line, const StyledRun& run);
+// The line's glyph outlines of the part of a run on it, one path a glyph,
+// y up, relative to the line's origin.
+std::vector<QPainterPath> glyphOutlines(const LineLayout& line, const StyledRun& run);
 // The string index nearest x (relative to the line's origin).
 corefoundation::CFIndex indexForOffset(const LineLayout& line, double x);
 // The x (relative to the line's origin) of the caret before index.
