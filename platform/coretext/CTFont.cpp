@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QRawFont>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -144,7 +145,7 @@ cf::CFTypeID CTFontGetTypeID() {
 
 CTFontRef fontWithFace(const FontFacePtr& face, double size) {
   if (!face) return nullptr;
-  return interned(face, size > 0 ? size : kDefaultFontSize);
+  return interned(face, size > 0 ? std::min(size, kLargestFontSize) : kDefaultFontSize);
 }
 
 CTFontRef fontNamed(const std::string& name, double size) { return fontWithFace(FontCatalog::faceNamed(name), size); }

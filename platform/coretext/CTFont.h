@@ -83,11 +83,15 @@ enum CTFontUIFontType : int32_t {
 constexpr double kSystemFontSize = 13.0;
 // The size Core Text uses when none is given.
 constexpr double kDefaultFontSize = 12.0;
+// Larger sizes (from damaged or hostile card files) are made this size:
+// far beyond any page, and within what the glyph rasterizer handles.
+constexpr double kLargestFontSize = 4096.0;
 
 corefoundation::CFTypeID CTFontGetTypeID();
 
 // The one object of that face and size, retained for the caller; a size
-// of 0 or less means 12 points. Null for a null face.
+// of 0 or less (or not a number) means 12 points, one above
+// kLargestFontSize means that size. Null for a null face.
 CTFontRef fontWithFace(const FontFacePtr& face, double size);
 // The font of exactly that name (FontCatalog.h), retained for the caller;
 // null when no face has the name.

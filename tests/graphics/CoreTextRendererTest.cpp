@@ -229,3 +229,26 @@ TEST(CoreTextRenderer, ImageBoundsSitAtTheTextPositionAndTheCursorDrawsNothing) 
   line->DrawLine(c, CoreGraphics::makePoint(10, 50));
   EXPECT_FALSE(inkBox(pixels(c)).isNull());
 }
+
+TEST(CoreTextRenderer, AHostileStrokeWidthDrawsAndReturns) {
+  for (float width : {1e9f, -1e9f, INFINITY, NAN}) {
+    SCOPED_TRACE(width);
+    AttributedStringPtr s = AttributedStringCreateMutable("Stroked");
+    s->setFontAndSize("DejaVu Sans", 40);
+    s->setStrokeWidth(width);
+    contextPtr c = flippedBitmap();
+    renderer("", 12).drawAttributedString(s, c, CoreGraphics::makeRect(0, 0, 200, 100));
+  }
+}
+
+TEST(CoreTextRenderer, AHostileFontSizeDrawsAndReturns) {
+  for (double size : {1e9, 1e300}) {
+    SCOPED_TRACE(size);
+    AttributedStringPtr s = AttributedStringCreateMutable("Huge text");
+    s->setFontAndSize("DejaVu Sans", size);
+    simplifiedRenderer r = renderer("", 12);
+    r.bounds = CoreGraphics::makeRect(0, 0, 20000, 20000);
+    contextPtr c = flippedBitmap();
+    r.drawAttributedString(s, c, CoreGraphics::makeRect(0, 0, 200, 100));
+  }
+}

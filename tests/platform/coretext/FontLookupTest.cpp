@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/corefoundation/CFArray.h"
 #include "platform/corefoundation/CFString.h"
@@ -83,6 +84,28 @@ TEST(FontLookup, OneObjectPerFaceAndSize) {
   EXPECT_EQ(a.font, b.font);
   EXPECT_NE(a.font, c.font);
   EXPECT_EQ(ct::CTFontGetSize(c.font), 13);
+}
+
+TEST(FontLookup, SizesFromOutsideStayWithinWhatDrawingHandles) {
+  struct Case {
+    const char* name;
+    double size;
+    double made;
+  } cases[] = {
+      {"zero", 0, 12},
+      {"negative", -5, 12},
+      {"not a number", std::nan(""), 12},
+      {"largest", ct::kLargestFontSize, ct::kLargestFontSize},
+      {"huge", 1e12, ct::kLargestFontSize},
+      {"infinite", INFINITY, ct::kLargestFontSize},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FontRef font(ct::fontNamed("DejaVu Sans", c.size));
+    ASSERT_TRUE(font.font);
+    EXPECT_EQ(ct::CTFontGetSize(font.font), c.made);
+    EXPECT_TRUE(std::isfinite(ct::CTFontGetAscent(font.font)));
+  }
 }
 
 TEST(FontLookup, MetricsComeFromTheFaceAtPixelSizeEqualToPointSize) {
