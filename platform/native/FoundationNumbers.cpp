@@ -21,11 +21,14 @@ Object* number(CFNumberType type, T value) {
 
 Object* booleanNumber(bool b) { return b ? kCFBooleanTrue() : kCFBooleanFalse(); }
 
-// The number as a tagged value: Boolean, Int64 or Double; nil for none.
+// The number as a tagged value: Boolean, Int64 or Double (an unsigned value
+// beyond the signed range as the nearest double); nil for none.
 Value scalarOf(const Object* object) {
   if (auto* boolean = dynamic_cast<const BooleanObject*>(object)) return Value(boolean->value());
-  if (auto* n = dynamic_cast<const NumberObject*>(object))
+  if (auto* n = dynamic_cast<const NumberObject*>(object)) {
+    if (n->isBeyondSigned()) return Value(double(n->unsignedValue()));  // no 64-bit signed value holds it
     return n->isFloat() ? Value(n->realValue()) : Value::int64(n->integerValue());
+  }
   return Value();
 }
 
@@ -71,6 +74,7 @@ void addReaders(ClassRecord* cls) {
   Implementation text = [](const Value& self, SEL cmd, const Arguments&) -> Value {
     Value scalar = scalarOfReceiver(self, cmd);
     auto* n = self.objectAs<NumberObject>();
+    if (n && n->isUnsigned()) return makeString(std::to_string(n->unsignedValue()));
     if (scalar.tag() != Value::Tag::Double) return makeString(std::to_string(scalar.int64Value()));
     if (n && n->type() == kCFNumberFloat32Type) return makeString(framework::formatSingle(float(scalar.doubleValue())));
     return makeString(framework::formatDouble(scalar.doubleValue()));

@@ -76,6 +76,15 @@ TEST_F(Foundation, NumbersKeepTheirCoreFoundationType) {
             "__NSCFBoolean");
 }
 
+// Property lists from others hold integers up to 2^64 - 1.
+TEST_F(Foundation, UnsignedNumbersReadAsUnsigned) {
+  const uint64_t max = UINT64_MAX;
+  native::Object* n = corefoundation::CFNumberCreate(nullptr, corefoundation::kCFNumberLongLongType, &max);
+  EXPECT_EQ(send(n, "doubleValue").doubleValue(), 18446744073709551615.0);
+  EXPECT_EQ(native::stringText(send(n, "stringValue").object()), "18446744073709551615");
+  corefoundation::CFRelease(n);
+}
+
 TEST_F(Foundation, MutableArraysRefuseNilAndRangeErrors) {
   Value array = sendTo("NSMutableArray", "arrayWithCapacity:", {2});
   send(array, "addObject:", {native::makeString("a")});
