@@ -6,8 +6,10 @@
 #include "bridge/cf/CFUUID.h"
 #include "bridge/cf/CoreFoundation.h"
 #include "bridge/cf/WrapperCast.h"
+#include "graphics/RAWCoreGraphics.h"
 #include "model/elementFactory.h"
 #include "model/layoutDocument.h"
+#include "platform/framework/Color.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/Thread.h"
@@ -183,6 +185,60 @@ pagePtr createPageFromCFDictionary(const CFDictionaryPtr& dictionary) {
   auto made = std::make_shared<page>();
   made->settings(dictionary);
   return made;
+}
+
+namespace {
+
+const framework::Color kPageBackground(0x00FFFFFF);
+const framework::Color kGuideColor(0x00FF00FF);
+
+// The page's guides: a one-pixel line from start to end, laid on pixel
+// centres, and a dot of 4 units centred on each end.
+void drawGuides(const CoreGraphics::contextPtr& c, const std::vector<CoreGraphics::rect>& guides, double s) {
+  c->setLineWidth(float(1.0 / RAWCoreGraphics::CGContextGetCTM(c->ID()).a));
+  c->strokeColor(kGuideColor);
+  c->fillColor(kGuideColor);
+  auto at = [s](float v, double offset) { return float(double(v) * s + offset); };
+  for (size_t i = 0; i < guides.size(); ++i) {
+    if (i > 0) framework::Thread::yieldNow();
+    const CoreGraphics::rect& g = guides[i];
+    c->drawLine(at(g.x, 0.5), at(g.y, 0.5), at(g.width, 0.5), at(g.height, 0.5));
+    c->fillOval(CoreGraphics::makeRect(at(g.x, -2), at(g.y, -2), 4, 4));
+    c->fillOval(CoreGraphics::makeRect(at(g.width, -2), at(g.height, -2), 4, 4));
+  }
+}
+
+}  // namespace
+
+void page::drawPage(const CoreGraphics::contextPtr& c, double scale, drawMode mode) {
+  const layoutDocumentPtr document = parent();
+  if (!document) throw framework::NilObjectException("pageLayout.page.drawPage the page belongs to no document");
+  const CoreGraphics::sizePtr size = document->pageSize();
+  if (!size) throw framework::NilObjectException("pageLayout.page.drawPage the document has no page size");
+  if (!c) throw framework::NilObjectException("pageLayout.page.drawPage the context is nil");
+
+  const bool editing = mode == drawMode::editing;
+  if (editing) {
+    c->fillColor(kPageBackground);
+    c->fillRect(CoreGraphics::makeRect(0, 0, float(double(size->width) * scale), float(double(size->height) * scale)));
+  }
+  const selectedPiecePtr selection = document->selItem;
+  // A snapshot: another cooperative thread may change the page while this
+  // one yields.
+  const std::vector<elementPtr> elements = item;
+  for (size_t i = 0; i < elements.size(); ++i) {
+    if (i > 0) framework::Thread::yieldNow();
+    const elementPtr& e = elements[i];
+    if (!e || e->hidden) continue;
+    const bool selected = selection && selection->piece == e;
+    if (editing && selected && selection->contentEditingMode) continue;
+    paintAttributes attributes;
+    attributes.scale = scale;
+    attributes.drawMode = mode;
+    if (selected) attributes.editingContent = selection->contentEditingMode;
+    e->Draw(c, attributes);
+  }
+  if (editing && canDrawGuidelines) drawGuides(c, std::vector<CoreGraphics::rect>(guideLines), scale);
 }
 
 }  // namespace pageLayout

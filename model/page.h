@@ -113,6 +113,22 @@ class page : public serializableObject {
   void resetPhotoPreviews();
   bool hasElements() const { return !item.empty(); }
 
+  // Draws the page into the context at the scale (page units to context
+  // units), the one way a page reaches a screen, a card image or paper:
+  // in the editing mode first a white page rectangle; then every element
+  // that is not hidden, bottom first, each through its Draw with a paint
+  // record of its own (scale, mode, and editingContent true only for the
+  // selected element while its content is edited, which the editing mode
+  // leaves out for the editor to draw); in the editing mode last the
+  // snapping guides of a drag, magenta, one device pixel wide with a dot
+  // at each end. The context's transform and clip are the caller's and no
+  // state is saved; the fill and stroke colours and the line width set
+  // here stay set. A page of no document or a document without a page
+  // size raises NilObjectException before anything is drawn; an element's
+  // error passes on at once, the elements below it drawn. Yields to the
+  // other cooperative threads between elements and between guides.
+  void drawPage(const CoreGraphics::contextPtr& c, double scale, drawMode mode);
+
   std::string className() const override { return "pageLayout.page"; }
 
  protected:
