@@ -97,7 +97,8 @@ struct Catalog {
 
 struct State {
   std::recursive_mutex mutex;
-  std::set<std::string> registered;  // files this process registered
+  std::set<std::string> inFontconfig;  // files fontconfig took from this process
+  std::set<std::string> inQt;          // files Qt took
   std::vector<FontSubstitution> table;
   bool tableLoaded = false;
   std::shared_ptr<const Catalog> catalog;  // null: to be built
@@ -108,17 +109,17 @@ State& state() {
   return *s;
 }
 
+// Each side takes a file once; a side that refused it is asked again.
 bool registerFileLocked(State& s, const std::string& path) {
-  if (s.registered.count(path)) return true;
-  const bool toFontconfig =
-      FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(path.c_str())) == FcTrue;
-  bool toQt = false;
-  if (QGuiApplication::instance()) toQt = QFontDatabase::addApplicationFont(QString::fromStdString(path)) != -1;
-  if (toFontconfig) {
-    s.registered.insert(path);
+  if (!s.inFontconfig.count(path) &&
+      FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(path.c_str())) == FcTrue) {
+    s.inFontconfig.insert(path);
     s.catalog.reset();
   }
-  return toFontconfig && toQt;
+  if (!s.inQt.count(path) && QGuiApplication::instance() &&
+      QFontDatabase::addApplicationFont(QString::fromStdString(path)) != -1)
+    s.inQt.insert(path);
+  return s.inFontconfig.count(path) && s.inQt.count(path);
 }
 
 std::string tableFolder() { return framework::resourcesPath() + "/fonts"; }
@@ -136,10 +137,14 @@ void loadTable(State& s) {
   }
 }
 
-void addFaces(FcFontSet* set, const std::string& language, std::vector<FontFacePtr>& out) {
+// Each face of a file once: Qt adds the files it takes to fontconfig's
+// application set as well.
+void addFaces(FcFontSet* set, const std::string& language, std::set<std::string>& seen, std::vector<FontFacePtr>& out) {
   if (!set) return;
-  for (int i = 0; i < set->nfont; ++i)
-    if (FontFacePtr face = faceOf(set->fonts[i], language)) out.push_back(std::move(face));
+  for (int i = 0; i < set->nfont; ++i) {
+    FontFacePtr face = faceOf(set->fonts[i], language);
+    if (face && seen.insert(face->file + "\n" + std::to_string(face->index)).second) out.push_back(std::move(face));
+  }
 }
 
 FontFacePtr aliasFace(const FontSubstitution& row, const std::vector<FontFacePtr>& real) {
@@ -187,8 +192,9 @@ std::shared_ptr<const Catalog> catalog() {
   auto built = std::make_shared<Catalog>();
   FcConfig* config = FcConfigGetCurrent();
   const std::string language = userLanguage();
-  addFaces(FcConfigGetFonts(config, FcSetSystem), language, built->real);
-  addFaces(FcConfigGetFonts(config, FcSetApplication), language, built->real);
+  std::set<std::string> seen;
+  addFaces(FcConfigGetFonts(config, FcSetSystem), language, seen, built->real);
+  addFaces(FcConfigGetFonts(config, FcSetApplication), language, seen, built->real);
   for (const FontSubstitution& row : s.table)
     if (FontFacePtr face = aliasFace(row, built->real)) built->aliases.push_back(std::move(face));
   index(*built);

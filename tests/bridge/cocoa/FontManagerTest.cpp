@@ -85,6 +85,9 @@ TEST(FontManager, FolderRegistrationTakesTrueTypeAndOpenTypeFilesDirectlyInside)
     const auto urls = availableURLs();
     if (!listed(urls, "/A.TTF#postscript-name=DejaVuSansMono") || !listed(urls, "/b.otf#postscript-name=")) return 4;
     if (listed(urls, "c.ttc") || listed(urls, "/sub/")) return 5;
+    if (std::count_if(urls.begin(), urls.end(),
+                      [](const std::string& u) { return u.find("/A.TTF#") != std::string::npos; }) != 1)
+      return 6;  // each face once
     return 0;
   });
   EXPECT_EQ(failed, 0);
