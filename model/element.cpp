@@ -15,6 +15,7 @@
 #include "graphics/graphicsMath.h"
 #include "model/CGColorValue.h"
 #include "model/page.h"
+#include "model/undoControl.h"
 #include "model/ringColors.h"
 #include "platform/framework/Exceptions.h"
 
@@ -253,8 +254,12 @@ void element::DrawDragHandles(const CoreGraphics::contextPtr& context, const pai
 }
 
 CoreGraphics::rect element::growByStrokeReach(const CoreGraphics::rect& r, double scale) const {
-  (void)scale;
-  return r;
+  if (!border) return r;
+  // A miter reaches half the width times the limit (10) beyond the path.
+  const double reach = std::fabs(border->width * scale) * 5;
+  if (!std::isfinite(reach)) return r;
+  return CoreGraphics::makeRect(float(r.x - reach), float(r.y - reach), float(r.width + 2 * reach),
+                                float(r.height + 2 * reach));
 }
 
 // Hit testing and input ------------------------------------------------
@@ -316,7 +321,27 @@ void element::handleUpdateAdditionalPoint(int32_t code, const CoreGraphics::poin
 
 framework::String element::elementTitle() { return getTitle(); }
 
-void element::prepareMoveResizeUndo(int32_t code) { (void)code; }
+void element::prepareMoveResizeUndo(int32_t code) {
+  framework::String property;
+  framework::String caption;
+  switch (code) {
+    case kHitTopLeft: property = "topLeft"; break;
+    case kHitTopRight: property = "topRight"; break;
+    case kHitBottomRight: property = "bottomRight"; break;
+    case kHitBottomLeft: property = "bottomLeft"; break;
+    case kHitRotation: property = "rotation"; break;
+    case kHitBody: property = "center"; break;
+    default:
+      property = std::string(kAdditionalPointPrefix) + std::to_string(code);
+      caption = "Adjust Point";
+  }
+  if (code >= kHitTopLeft && code <= kHitBottomLeft) caption = framework::String("Resize ") + elementTitle();
+  if (code == kHitRotation) caption = framework::String("Rotate ") + elementTitle();
+  if (code == kHitBody) caption = framework::String("Move ") + elementTitle();
+  const std::shared_ptr<undoControl> engine = undoEngine();
+  if (!engine) throw framework::NilObjectException("pageLayout.element.prepareMoveResizeUndo no undo engine");
+  engine->storeValue(std::static_pointer_cast<serializableObject>(shared_from_this()), property, caption, false);
+}
 
 // Saved dictionary -----------------------------------------------------
 
@@ -345,6 +370,8 @@ CFDictionaryPtr element::getSettings() {
   Value(d, "bottomRight") = framework::Variant(CoreGraphics::asCFArray(bottomRight));
   Value(d, "rotation") = framework::Variant(rotation());
   Value(d, "alpha") = framework::Variant(Alpha);
+  if (border) Value(d, "border") = framework::Variant(border->settings());
+  if (fill) Value(d, "fill") = framework::Variant(fill->settings());
   Value(d, "shadowAngle") = framework::Variant(shadowAngle);
   Value(d, "shadowBlur") = framework::Variant(shadowBlur);
   CGColorValue(d, "shadowColor", shadowColor);
@@ -365,6 +392,8 @@ void element::setSettings(const CFDictionaryPtr& d) {
   topLeft = pointEntry(d, "topLeft");
   bottomRight = pointEntry(d, "bottomRight");
   calcTopRightAndBottomLeft();
+  if (border && d->HasKey("border")) border->settings(dictionaryEntry(d, "border"));
+  if (fill && d->HasKey("fill")) fill->settings(dictionaryEntry(d, "fill"));
   shadowAngle = Value(d, "shadowAngle", framework::Variant(shadowAngle)).singleValue();
   shadowBlur = Value(d, "shadowBlur", framework::Variant(shadowBlur)).doubleValue();
   shadowColor = CGColorValue(d, "shadowColor");
@@ -495,8 +524,14 @@ framework::Variant element::getValue(const framework::String& name) {
       if (!shadowColor) throw framework::NilObjectException(std::string(operation) + " no shadow colour");
       return framework::Variant(double(shadowColor->Alpha()) * 100);
     case sharedName::shadowDistance: return framework::Variant(shadowDistance);
+    case sharedName::borderWidth: return framework::Variant(needBorder(operation).width);
+    case sharedName::borderType: return framework::Variant(needBorder(operation).borderType);
+    case sharedName::borderColor: return framework::Variant(needBorder(operation).borderColor);
+    case sharedName::fillType: return framework::Variant(needFill(operation).style);
+    case sharedName::fillGradientDirection: return framework::Variant(needFill(operation).gradientDirection);
+    case sharedName::fillColor: return fill ? framework::Variant(fill->fillColor()) : framework::Variant();
+    case sharedName::fillSecondColor: return fill ? framework::Variant(fill->secondFillColor()) : framework::Variant();
     case sharedName::rect: return framework::Variant(CoreGraphics::asCFArray(getRect()));
-    default: break;
   }
   return {};
 }
@@ -544,15 +579,44 @@ bool element::setValue(const framework::String& name, const framework::Variant& 
       break;
     }
     case sharedName::shadowDistance: shadowDistance = value.doubleValue(); break;
+    case sharedName::borderWidth: needBorder(operation).width = value.doubleValue(); break;
+    case sharedName::borderType: needBorder(operation).borderType = value.int32Value(); break;
+    case sharedName::borderColor: {
+      borderSetter& outline = needBorder(operation);
+      outline.borderColor = objectArgument<CGColor>(value, name);
+      break;
+    }
+    case sharedName::fillType: needFill(operation).style = value.int32Value(); break;
+    case sharedName::fillGradientDirection: needFill(operation).gradientDirection = value.int32Value(); break;
+    case sharedName::fillColor: {
+      fillSetter& paint = needFill(operation);
+      paint.fillColor(objectArgument<CGColor>(value, name));
+      break;
+    }
+    case sharedName::fillSecondColor: {
+      fillSetter& paint = needFill(operation);
+      paint.secondFillColor(objectArgument<CGColor>(value, name));
+      break;
+    }
     case sharedName::rect: {
       const CFArrayPtr array = CoreFoundation::wrapperCast<CFArray>(value);
       if (!array) throw framework::NilObjectException(std::string(operation) + " nothing to store in rect");
       setSizeFromRect(CoreGraphics::rectFromCFArray(array));
       break;
     }
-    default: return false;
+    case sharedName::shadow: return false;
   }
   return true;
+}
+
+borderSetter& element::needBorder(const char* operation) const {
+  if (!border) throw framework::NilObjectException(std::string(operation) + " the element has no border");
+  return *border;
+}
+
+fillSetter& element::needFill(const char* operation) const {
+  if (!fill) throw framework::NilObjectException(std::string(operation) + " the element has no fill");
+  return *fill;
 }
 
 }  // namespace pageLayout

@@ -42,6 +42,8 @@
 #include "graphics/context.h"
 #include "graphics/paintAttributes.h"
 #include "graphics/path.h"
+#include "model/borderSetter.h"
+#include "model/fillSetter.h"
 #include "model/serializableObject.h"
 #include "platform/framework/String.h"
 #include "platform/framework/Variant.h"
@@ -101,6 +103,9 @@ class element : public serializableObject {
   // Extra control points of a kind, in page coordinates; point i answers to
   // hit code 20 + i.
   std::vector<CoreGraphics::pointPtr> additionalPoints;
+  // The outline and the fill, for kinds that have them; nil otherwise.
+  borderSetterPtr border;
+  fillSetterPtr fill;
   // The colour of the drop shadow, alpha included.
   CGColorPtr shadowColor;
   // Length of the shadow's offset in page units.
@@ -336,10 +341,14 @@ class element : public serializableObject {
   CoreGraphics::pointPtr rotateHandle();
   // The page point in element-local coordinates.
   CoreGraphics::pointPtr convertLocation(const CoreGraphics::pointPtr& point);
-  // The index of an additional-point name's code, or -1 when the name has
-  // no such prefix; the index is not checked against the list.
+  // True when the name starts with the additional-point prefix (ignoring
+  // case); index is then the suffix's hit code − 20, not checked against
+  // the list.
   static bool additionalPointIndex(const framework::String& name, int32_t& index);
   CoreGraphics::pointPtr& additionalPointAt(int32_t index, const char* operation);
+  // The border or fill; NilObjectException when the element has none.
+  borderSetter& needBorder(const char* operation) const;
+  fillSetter& needFill(const char* operation) const;
 
   std::weak_ptr<page> mparent;
   std::weak_ptr<undoControl> mundoEngine;

@@ -115,6 +115,48 @@ QPainterPath userEllipsePath(const CGRect& rect) {
   return geometry.painterPath();
 }
 
+using Call = ContextCall::Kind;
+
+// Tells the context's observer, when it has one, of the call just made,
+// with what the state now holds for it.
+void tell(const ContextObject* c, Call kind, const CGRect& rect = CGRect(), std::vector<CGPoint> points = {}) {
+  ContextObserver* observer = c->observer();
+  if (!observer) return;
+  ContextCall call;
+  call.kind = kind;
+  call.ctm = fromQt(c->state().ctm);
+  call.rect = rect;
+  call.points = std::move(points);
+  const GState& state = c->state();
+  switch (kind) {
+    case Call::FillPath:
+    case Call::EOFillPath:
+    case Call::FillRect:
+    case Call::FillEllipse: call.color = state.fill; break;
+    case Call::StrokePath:
+    case Call::StrokeRect:
+    case Call::StrokeEllipse:
+      call.color = state.stroke;
+      call.lineWidth = state.lineWidth;
+      break;
+    case Call::SetAlpha: call.value = state.alpha; break;
+    case Call::SetBlendMode: call.mode = state.blendMode; break;
+    case Call::SetShadow:
+      call.offset = state.shadow.offset;
+      call.value = state.shadow.blur;
+      call.color = state.shadow.color;
+      break;
+    default: break;
+  }
+  observer->contextCalled(*c, call);
+}
+
+// The user-space box of the current path, for the observer only.
+CGRect observedPathBox(ContextObject* c) {
+  if (!c->observer() || c->path().isEmpty()) return CGRectNull();
+  return CGRectApplyAffineTransform(c->path().boundingBox(), CGAffineTransformInvert(fromQt(c->state().ctm)));
+}
+
 }  // namespace
 
 cf::CFTypeID CGContextGetTypeID() {
@@ -161,29 +203,41 @@ void CGContextDetachPainter(CGContextRef c) {
 // --- graphics state ---------------------------------------------------
 
 void CGContextSaveGState(CGContextRef c) {
-  if (c) c->saveState();
+  if (!c) return;
+  c->saveState();
+  tell(c, Call::SaveGState);
 }
 
 void CGContextRestoreGState(CGContextRef c) {
-  if (c) c->restoreState();
+  if (!c) return;
+  c->restoreState();
+  tell(c, Call::RestoreGState);
 }
 
 // --- transform --------------------------------------------------------
 
 void CGContextTranslateCTM(CGContextRef c, CGFloat tx, CGFloat ty) {
-  if (c) c->state().ctm = QTransform::fromTranslate(tx, ty) * c->state().ctm;
+  if (!c) return;
+  c->state().ctm = QTransform::fromTranslate(tx, ty) * c->state().ctm;
+  tell(c, Call::ChangeCTM);
 }
 
 void CGContextScaleCTM(CGContextRef c, CGFloat sx, CGFloat sy) {
-  if (c) c->state().ctm = QTransform::fromScale(sx, sy) * c->state().ctm;
+  if (!c) return;
+  c->state().ctm = QTransform::fromScale(sx, sy) * c->state().ctm;
+  tell(c, Call::ChangeCTM);
 }
 
 void CGContextRotateCTM(CGContextRef c, CGFloat angle) {
-  if (c) c->state().ctm = toQt(CGAffineTransformMakeRotation(angle)) * c->state().ctm;
+  if (!c) return;
+  c->state().ctm = toQt(CGAffineTransformMakeRotation(angle)) * c->state().ctm;
+  tell(c, Call::ChangeCTM);
 }
 
 void CGContextConcatCTM(CGContextRef c, CGAffineTransform transform) {
-  if (c) c->state().ctm = toQt(transform) * c->state().ctm;
+  if (!c) return;
+  c->state().ctm = toQt(transform) * c->state().ctm;
+  tell(c, Call::ChangeCTM);
 }
 
 CGAffineTransform CGContextGetCTM(CGContextRef c) { return c ? fromQt(c->state().ctm) : CGAffineTransformIdentity(); }
@@ -252,7 +306,9 @@ CGInterpolationQuality CGContextGetInterpolationQuality(CGContextRef c) {
 }
 
 void CGContextSetAlpha(CGContextRef c, CGFloat alpha) {
-  if (c) c->state().alpha = std::clamp(double(alpha), 0.0, 1.0);
+  if (!c) return;
+  c->state().alpha = std::clamp(double(alpha), 0.0, 1.0);
+  tell(c, Call::SetAlpha);
 }
 
 void CGContextSetRGBFillColor(CGContextRef c, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
@@ -286,21 +342,28 @@ void CGContextSetStrokeColorWithColor(CGContextRef c, CGColorRef color) {
 // --- the current path -------------------------------------------------
 
 void CGContextBeginPath(CGContextRef c) {
-  if (c) c->path().clear();
+  if (!c) return;
+  c->path().clear();
+  tell(c, Call::BeginPath);
 }
 
 void CGContextMoveToPoint(CGContextRef c, CGFloat x, CGFloat y) {
-  if (c) c->path().moveTo(c->state().ctm.map(QPointF(x, y)));
+  if (!c) return;
+  c->path().moveTo(c->state().ctm.map(QPointF(x, y)));
+  tell(c, Call::MoveToPoint, CGRect(), {CGPoint{x, y}});
 }
 
 void CGContextAddLineToPoint(CGContextRef c, CGFloat x, CGFloat y) {
-  if (c) c->path().lineTo(c->state().ctm.map(QPointF(x, y)));
+  if (!c) return;
+  c->path().lineTo(c->state().ctm.map(QPointF(x, y)));
+  tell(c, Call::AddLineToPoint, CGRect(), {CGPoint{x, y}});
 }
 
 void CGContextAddQuadCurveToPoint(CGContextRef c, CGFloat cpx, CGFloat cpy, CGFloat x, CGFloat y) {
   if (!c) return;
   const QTransform& m = c->state().ctm;
   c->path().quadTo(m.map(QPointF(cpx, cpy)), m.map(QPointF(x, y)));
+  tell(c, Call::AddQuadCurveToPoint, CGRect(), {CGPoint{cpx, cpy}, CGPoint{x, y}});
 }
 
 void CGContextAddCurveToPoint(CGContextRef c, CGFloat cp1x, CGFloat cp1y, CGFloat cp2x, CGFloat cp2y, CGFloat x,
@@ -308,26 +371,37 @@ void CGContextAddCurveToPoint(CGContextRef c, CGFloat cp1x, CGFloat cp1y, CGFloa
   if (!c) return;
   const QTransform& m = c->state().ctm;
   c->path().cubicTo(m.map(QPointF(cp1x, cp1y)), m.map(QPointF(cp2x, cp2y)), m.map(QPointF(x, y)));
+  tell(c, Call::AddCurveToPoint, CGRect(), {CGPoint{cp1x, cp1y}, CGPoint{cp2x, cp2y}, CGPoint{x, y}});
 }
 
 void CGContextAddArcToPoint(CGContextRef c, CGFloat x1, CGFloat y1, CGFloat x2, CGFloat y2, CGFloat radius) {
-  if (c) c->path().arcToPoint(QPointF(x1, y1), QPointF(x2, y2), radius, c->state().ctm);
+  if (!c) return;
+  c->path().arcToPoint(QPointF(x1, y1), QPointF(x2, y2), radius, c->state().ctm);
+  tell(c, Call::AddArcToPoint, CGRect(), {CGPoint{x1, y1}, CGPoint{x2, y2}});
 }
 
 void CGContextAddRect(CGContextRef c, CGRect rect) {
-  if (c) c->path().addRect(toQt(rect), c->state().ctm);
+  if (!c) return;
+  c->path().addRect(toQt(rect), c->state().ctm);
+  tell(c, Call::AddRect, rect);
 }
 
 void CGContextAddEllipseInRect(CGContextRef c, CGRect rect) {
-  if (c) c->path().addEllipse(toQt(rect), c->state().ctm);
+  if (!c) return;
+  c->path().addEllipse(toQt(rect), c->state().ctm);
+  tell(c, Call::AddEllipse, rect);
 }
 
 void CGContextAddPath(CGContextRef c, CGPathRef path) {
-  if (c && path) c->path().append(path->geometry(), c->state().ctm);
+  if (!c || !path) return;
+  c->path().append(path->geometry(), c->state().ctm);
+  if (c->observer()) tell(c, Call::AddPath, CGPathGetBoundingBox(path));
 }
 
 void CGContextClosePath(CGContextRef c) {
-  if (c) c->path().closeSubpath();
+  if (!c) return;
+  c->path().closeSubpath();
+  tell(c, Call::ClosePath);
 }
 
 bool CGContextIsPathEmpty(CGContextRef c) { return !c || c->path().isEmpty(); }
@@ -348,13 +422,20 @@ CGRect CGContextGetPathBoundingBox(CGContextRef c) {
 
 void CGContextDrawPath(CGContextRef c, CGPathDrawingMode mode) {
   if (!c) return;
+  const CGRect box = observedPathBox(c);
+  const bool fills = mode == kCGPathFill || mode == kCGPathFillStroke;
+  const bool evenOddFills = mode == kCGPathEOFill || mode == kCGPathEOFillStroke;
+  const bool strokes = mode == kCGPathStroke || mode == kCGPathFillStroke || mode == kCGPathEOFillStroke;
   if (!c->path().isEmpty()) {
     const QPainterPath path = c->path().painterPath();
-    if (mode == kCGPathFill || mode == kCGPathFillStroke) fillDevicePath(*c, path, false);
-    if (mode == kCGPathEOFill || mode == kCGPathEOFillStroke) fillDevicePath(*c, path, true);
-    if (mode == kCGPathStroke || mode == kCGPathFillStroke || mode == kCGPathEOFillStroke) strokeDevicePath(*c, path);
+    if (fills) fillDevicePath(*c, path, false);
+    if (evenOddFills) fillDevicePath(*c, path, true);
+    if (strokes) strokeDevicePath(*c, path);
   }
   c->path().clear();
+  if (fills) tell(c, Call::FillPath, box);
+  if (evenOddFills) tell(c, Call::EOFillPath, box);
+  if (strokes) tell(c, Call::StrokePath, box);
 }
 
 void CGContextFillPath(CGContextRef c) { CGContextDrawPath(c, kCGPathFill); }
@@ -370,14 +451,17 @@ void CGContextFillRect(CGContextRef c, CGRect rect) {
   if (c->state().fillPattern) {
     const QBrush brush = c->fillBrush(true);
     c->paint(PaintKind::Fill, userToPainter(*c), shape, [&](QPainter& p) { p.fillRect(r, brush); });
-    return;
+  } else {
+    const QColor fill = c->state().fill;
+    c->paint(PaintKind::Fill, userToPainter(*c), shape, [&](QPainter& p) { p.fillRect(r, fill); });
   }
-  const QColor fill = c->state().fill;
-  c->paint(PaintKind::Fill, userToPainter(*c), shape, [&](QPainter& p) { p.fillRect(r, fill); });
+  tell(c, Call::FillRect, rect);
 }
 
 void CGContextStrokeRect(CGContextRef c, CGRect rect) {
-  if (c) strokeUserPath(*c, userRectPath(rect));
+  if (!c) return;
+  strokeUserPath(*c, userRectPath(rect));
+  tell(c, Call::StrokeRect, rect);
 }
 
 void CGContextStrokeRectWithWidth(CGContextRef c, CGRect rect, CGFloat width) {
@@ -385,6 +469,7 @@ void CGContextStrokeRectWithWidth(CGContextRef c, CGRect rect, CGFloat width) {
   const CGFloat saved = c->state().lineWidth;
   c->state().lineWidth = width;
   strokeUserPath(*c, userRectPath(rect));
+  tell(c, Call::StrokeRect, rect);
   c->state().lineWidth = saved;
 }
 
@@ -392,12 +477,14 @@ void CGContextFillEllipseInRect(CGContextRef c, CGRect rect) {
   if (!c) return;
   fillUserPath(*c, userEllipsePath(rect));
   c->path().clear();
+  tell(c, Call::FillEllipse, rect);
 }
 
 void CGContextStrokeEllipseInRect(CGContextRef c, CGRect rect) {
   if (!c) return;
   strokeUserPath(*c, userEllipsePath(rect));
   c->path().clear();
+  tell(c, Call::StrokeEllipse, rect);
 }
 
 void CGContextClearRect(CGContextRef c, CGRect rect) {
@@ -406,6 +493,7 @@ void CGContextClearRect(CGContextRef c, CGRect rect) {
   c->paint(
       PaintKind::Clear, userToPainter(*c), [] { return QPainterPath(); },
       [&](QPainter& p) { p.fillRect(r, Qt::black); });
+  tell(c, Call::ClearRect, rect);
 }
 
 void CGContextDrawImage(CGContextRef c, CGRect rect, CGImageRef image) {
@@ -420,6 +508,7 @@ void CGContextDrawImage(CGContextRef c, CGRect rect, CGImageRef image) {
   c->paint(
       PaintKind::Image, mirror * userToPainter(*c), [&] { return deviceShape(*c, userRectPath(r)); },
       [&](QPainter& p) { p.drawImage(target, pixels); });
+  tell(c, Call::DrawImage, rect);
 }
 
 void CGContextDrawTiledImage(CGContextRef c, CGRect rect, CGImageRef image) {
@@ -438,17 +527,20 @@ void CGContextDrawTiledImage(CGContextRef c, CGRect rect, CGImageRef image) {
     return box;
   };
   c->paint(PaintKind::Image, c->base(), shape, [&](QPainter& p) { p.fillRect(clip.bounds(), tiles); });
+  tell(c, Call::DrawTiledImage, rect);
 }
 
 // --- blend modes, shadows and layers ------------------------------------
 
 void CGContextSetBlendMode(CGContextRef c, CGBlendMode mode) {
-  if (c) c->state().blendMode = mode;
+  if (!c) return;
+  c->state().blendMode = mode;
+  tell(c, Call::SetBlendMode);
 }
 
-void CGContextSetShadowWithColor(CGContextRef c, CGSize offset, CGFloat blur, CGColorRef color) {
-  if (!c) return;
-  ShadowSettings& shadow = c->state().shadow;
+namespace {
+
+void setShadow(ShadowSettings& shadow, CGSize offset, CGFloat blur, CGColorRef color) {
   shadow = ShadowSettings();
   if (!color || !std::isfinite(offset.width) || !std::isfinite(offset.height) || std::isnan(blur)) return;
   const size_t count = CGColorGetNumberOfComponents(color);
@@ -460,6 +552,14 @@ void CGContextSetShadowWithColor(CGContextRef c, CGSize offset, CGFloat blur, CG
   shadow.color = qColorFromCGColor(color);
 }
 
+}  // namespace
+
+void CGContextSetShadowWithColor(CGContextRef c, CGSize offset, CGFloat blur, CGColorRef color) {
+  if (!c) return;
+  setShadow(c->state().shadow, offset, blur, color);
+  tell(c, c->state().shadow.casts() ? Call::SetShadow : Call::ClearShadow);
+}
+
 void CGContextSetShadow(CGContextRef c, CGSize offset, CGFloat blur) {
   CGColorRef black = CGColorCreateGenericRGB(0, 0, 0, 1.0f / 3);
   CGContextSetShadowWithColor(c, offset, blur, black);
@@ -467,7 +567,9 @@ void CGContextSetShadow(CGContextRef c, CGSize offset, CGFloat blur) {
 }
 
 void CGContextBeginTransparencyLayer(CGContextRef c, corefoundation::CFDictionaryRef) {
-  if (c) c->beginTransparencyLayer(nullptr);
+  if (!c) return;
+  c->beginTransparencyLayer(nullptr);
+  tell(c, Call::BeginLayer, CGRectNull());
 }
 
 void CGContextBeginTransparencyLayerWithRect(CGContextRef c, CGRect rect, corefoundation::CFDictionaryRef) {
@@ -477,26 +579,33 @@ void CGContextBeginTransparencyLayerWithRect(CGContextRef c, CGRect rect, corefo
                       std::isfinite(rect.size.height);
   const QRectF nowhere(std::nan(""), 0, 0, 0);
   c->beginTransparencyLayer(finite ? &device : &nowhere);
+  tell(c, Call::BeginLayer, rect);
 }
 
 void CGContextEndTransparencyLayer(CGContextRef c) {
-  if (c) c->endTransparencyLayer();
+  if (!c) return;
+  c->endTransparencyLayer();
+  tell(c, Call::EndLayer);
 }
 
 // --- clipping ---------------------------------------------------------
 
 void CGContextClip(CGContextRef c) {
   if (!c) return;
+  const CGRect box = observedPathBox(c);
   c->clipToDevicePath(c->path().painterPath());
   c->path().clear();
+  tell(c, Call::Clip, box);
 }
 
 void CGContextEOClip(CGContextRef c) {
   if (!c) return;
+  const CGRect box = observedPathBox(c);
   QPainterPath path = c->path().painterPath();
   path.setFillRule(Qt::OddEvenFill);
   c->clipToDevicePath(path);
   c->path().clear();
+  tell(c, Call::EOClip, box);
 }
 
 void CGContextClipToRect(CGContextRef c, CGRect rect) {
@@ -505,11 +614,12 @@ void CGContextClipToRect(CGContextRef c, CGRect rect) {
   const QRectF r = toQt(CGRectStandardize(rect));
   if (m.type() <= QTransform::TxScale) {
     c->clipToDeviceRect(m.mapRect(r));
-    return;
+  } else {
+    QPainterPath path;
+    path.addRect(r);
+    c->clipToDevicePath(m.map(path));
   }
-  QPainterPath path;
-  path.addRect(r);
-  c->clipToDevicePath(m.map(path));
+  tell(c, Call::ClipToRect, rect);
 }
 
 void CGContextClipToMask(CGContextRef c, CGRect rect, CGImageRef mask) {
@@ -529,6 +639,7 @@ void CGContextClipToMask(CGContextRef c, CGRect rect, CGImageRef mask) {
   clip->imageToDevice = imageToUser * c->state().ctm;
   CGContextClipToRect(c, r);
   c->state().masks.push_back(std::move(clip));
+  tell(c, Call::ClipToMask, rect);
 }
 
 CGRect CGContextGetClipBoundingBox(CGContextRef c) {

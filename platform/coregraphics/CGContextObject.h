@@ -84,6 +84,66 @@ struct BitmapStore {
 
 enum class PaintKind { Fill, Stroke, Image, Clear };
 
+class ContextObject;
+
+// One Core Graphics call on a context, as its observer hears it just after
+// the call was made. Rectangles and points are the call's own, in user
+// space; ctm is the transform in force after the call.
+struct ContextCall {
+  enum class Kind {
+    SaveGState,
+    RestoreGState,
+    ChangeCTM,  // translate, scale, rotate or concatenate
+    SetAlpha,   // value
+    SetBlendMode,  // mode
+    SetShadow,     // offset, value (the blur), color
+    ClearShadow,   // a shadow set with no colour, or one that casts nothing
+    BeginLayer,    // rect, or CGRectNull for a layer over the clip
+    EndLayer,
+    BeginPath,
+    MoveToPoint,  // points
+    AddLineToPoint,
+    AddQuadCurveToPoint,
+    AddCurveToPoint,
+    AddArcToPoint,
+    AddRect,     // rect
+    AddEllipse,  // rect
+    AddPath,     // rect: the path's bounding box
+    ClosePath,
+    FillPath,    // rect: the current path's box; color: the fill colour
+    EOFillPath,  // the same
+    StrokePath,  // rect; color: the stroke colour; lineWidth
+    Clip,        // rect: the current path's box
+    EOClip,
+    ClipToRect,  // rect
+    ClipToMask,  // rect
+    FillRect,    // rect, color
+    StrokeRect,  // rect, color, lineWidth
+    FillEllipse,
+    StrokeEllipse,
+    ClearRect,      // rect
+    DrawImage,      // rect
+    DrawTiledImage  // rect
+  };
+  Kind kind = Kind::SaveGState;
+  CGAffineTransform ctm = CGAffineTransformIdentity();
+  CGRect rect;
+  std::vector<CGPoint> points;
+  CGSize offset;
+  CGFloat value = 0;
+  int32_t mode = 0;
+  QColor color;
+  CGFloat lineWidth = 0;
+};
+
+// Hears every call on one context (a seam for tests; the program installs
+// none). Drawing happens as usual.
+class ContextObserver {
+ public:
+  virtual ~ContextObserver() = default;
+  virtual void contextCalled(const ContextObject& context, const ContextCall& call) = 0;
+};
+
 class ContextObject : public corefoundation::CFObject {
  public:
   // A bitmap context owning its pixels (the space is retained).
@@ -161,6 +221,10 @@ class ContextObject : public corefoundation::CFObject {
   CGAffineTransform textMatrix = CGAffineTransformIdentity();
   CGPoint textPosition;
 
+  // The observer told of every call, or NULL; not owned.
+  ContextObserver* observer() const { return observer_; }
+  void setObserver(ContextObserver* observer) { observer_ = observer; }
+
   QPen strokePen() const;
   // The fill for drawing in user space (the CTM's input) or, with
   // inUserSpace false, in device space.
@@ -234,6 +298,7 @@ class ContextObject : public corefoundation::CFObject {
   QRectF surface_;   // the device in device space
   QTransform defaultCTM_;
   GState state_;
+  ContextObserver* observer_ = nullptr;
   std::vector<GState> saved_;
   PathGeometry path_;
   AppliedState applied_;
