@@ -579,15 +579,31 @@ bool element::setValue(const framework::String& name, const framework::Variant& 
       break;
     }
     case sharedName::shadowDistance: shadowDistance = value.doubleValue(); break;
-    case sharedName::borderWidth: needBorder(operation).width = value.doubleValue(); break;
-    case sharedName::borderType: needBorder(operation).borderType = value.int32Value(); break;
+    case sharedName::borderWidth: {
+      borderSetter& outline = needBorder(operation);
+      outline.width = value.doubleValue();
+      break;
+    }
+    case sharedName::borderType: {
+      borderSetter& outline = needBorder(operation);
+      outline.borderType = value.int32Value();
+      break;
+    }
     case sharedName::borderColor: {
       borderSetter& outline = needBorder(operation);
       outline.borderColor = objectArgument<CGColor>(value, name);
       break;
     }
-    case sharedName::fillType: needFill(operation).style = value.int32Value(); break;
-    case sharedName::fillGradientDirection: needFill(operation).gradientDirection = value.int32Value(); break;
+    case sharedName::fillType: {
+      fillSetter& paint = needFill(operation);
+      paint.style = value.int32Value();
+      break;
+    }
+    case sharedName::fillGradientDirection: {
+      fillSetter& paint = needFill(operation);
+      paint.gradientDirection = value.int32Value();
+      break;
+    }
     case sharedName::fillColor: {
       fillSetter& paint = needFill(operation);
       paint.fillColor(objectArgument<CGColor>(value, name));
