@@ -46,8 +46,12 @@ graphicsMath::distanceAndAngle measure(const pointPtr& a, const pointPtr& b, con
 // diagonal of direction a, for an element turned by r.
 double crossDirection(double a, float r) { return float(180 - (a - r) + r); }
 
+// Derived corners carry the single-precision rounding of the trigonometry
+// (a few millionths of a unit), so "at most 5" allows for that much.
+constexpr float kRoundingSlack = 1e-4f;
+
 bool near(const pointPtr& p, const pointPtr& handle) {
-  return graphicsMath::distance(p, handle) <= element::kHitTolerance;
+  return graphicsMath::distance(p, handle) <= element::kHitTolerance + kRoundingSlack;
 }
 
 }  // namespace

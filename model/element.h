@@ -77,7 +77,9 @@ class element : public serializableObject {
   // The named value of additional point i is this prefix followed by the
   // decimal hit code 20 + i.
   static constexpr const char* kAdditionalPointPrefix = "pageLayout.element.additionalPoints";
-  // How near, in page units, a point must be to a handle to hit it.
+  // How near, in page units, a point must be to a handle to hit it: less
+  // than this from topLeft, at most this (allowing for the rounding of
+  // derived corners) from the other handles.
   static constexpr float kHitTolerance = 5;
 
   // A random object identifier and an opaque black shadow colour; no

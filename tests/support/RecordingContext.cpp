@@ -13,7 +13,12 @@ namespace {
 
 using Kind = coregraphics::ContextCall::Kind;
 
-std::string number(double v) { return framework::formatDouble(v); }
+// Rounded to 4 decimals, so that single-precision geometry reads plainly.
+std::string number(double v) {
+  if (!std::isfinite(v)) return framework::formatDouble(v);
+  const double rounded = std::round(v * 10000) / 10000;
+  return framework::formatDouble(rounded == 0 ? 0.0 : rounded);
+}
 
 std::string numbers(std::initializer_list<double> values) {
   std::string text;

@@ -27,8 +27,8 @@ class RecordingContext : public coregraphics::ContextObserver {
   void flip();
 
   const std::vector<coregraphics::ContextCall>& calls() const { return calls_; }
-  // One line per call, numbers as the framework writes them and colours as
-  // #AARRGGBB: "save", "restore", "ctm a b c d tx ty", "alpha a",
+  // One line per call, numbers rounded to 4 decimals as the framework
+  // writes them and colours as #AARRGGBB: "save", "restore", "ctm a b c d tx ty", "alpha a",
   // "blend m", "shadow dx dy blur b #c", "clearShadow",
   // "beginLayer x y w h" (or "beginLayer" over the clip), "endLayer",
   // "beginPath", "moveTo x y", "lineTo x y", "quadTo cx cy x y",
