@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Plugins.h"
+#include "elements/elementKinds.h"
 #include "graphics/CoreFoundationTypes.h"
 #include "platform/coreimage/CoreImageClasses.h"
 #include "platform/framework/Resources.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   CoreGraphics::registerCoreFoundationTypes();
   coreimage::registerCoreImageClasses();
   native::registerServiceClasses();
+  pageLayout::registerElementKinds();
   App app(argc, argv);
   return app.run();
 }
