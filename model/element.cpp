@@ -6,17 +6,17 @@
 #include <limits>
 #include <unordered_map>
 
-#include "bridge/cocoa/Mervane2015Geometry.h"
 #include "bridge/cf/CFArray.h"
 #include "bridge/cf/CoreFoundation.h"
 #include "bridge/cf/WrapperCast.h"
+#include "bridge/cocoa/Mervane2015Geometry.h"
 #include "graphics/GeometrySavedForm.h"
 #include "graphics/RAWCoreGraphics.h"
 #include "graphics/graphicsMath.h"
 #include "model/CGColorValue.h"
 #include "model/page.h"
-#include "model/undoControl.h"
 #include "model/ringColors.h"
+#include "model/undoControl.h"
 #include "platform/framework/Exceptions.h"
 
 namespace pageLayout {
@@ -102,7 +102,9 @@ void element::center(const pointPtr& newCenter) {
   const char* operation = "pageLayout.element.center";
   need(newCenter, operation, "new centre");
   const pointPtr old = center();
-  const auto moved = [&](const pointPtr& p) { return graphicsMath::addOffset(newCenter, graphicsMath::calcOffset(old, p)); };
+  const auto moved = [&](const pointPtr& p) {
+    return graphicsMath::addOffset(newCenter, graphicsMath::calcOffset(old, p));
+  };
   need(topRight, operation, "topRight");
   need(bottomLeft, operation, "bottomLeft");
   topLeft = moved(topLeft);
@@ -335,9 +337,7 @@ void element::prepareMoveResizeUndo(int32_t code) {
     case kHitBottomLeft: property = "bottomLeft"; break;
     case kHitRotation: property = "rotation"; break;
     case kHitBody: property = "center"; break;
-    default:
-      property = std::string(kAdditionalPointPrefix) + std::to_string(code);
-      caption = "Adjust Point";
+    default: property = std::string(kAdditionalPointPrefix) + std::to_string(code); caption = "Adjust Point";
   }
   if (code >= kHitTopLeft && code <= kHitBottomLeft) caption = framework::String("Resize ") + elementTitle();
   if (code == kHitRotation) caption = framework::String("Rotate ") + elementTitle();

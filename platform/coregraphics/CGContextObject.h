@@ -93,8 +93,8 @@ struct ContextCall {
   enum class Kind {
     SaveGState,
     RestoreGState,
-    ChangeCTM,  // translate, scale, rotate or concatenate
-    SetAlpha,   // value
+    ChangeCTM,     // translate, scale, rotate or concatenate
+    SetAlpha,      // value
     SetBlendMode,  // mode
     SetShadow,     // offset, value (the blur), color
     ClearShadow,   // a shadow set with no colour, or one that casts nothing

@@ -55,7 +55,8 @@ TEST(elementSettingsFile, ABareElementWritesTheSharedKeysInOrder) {
   EXPECT_EQ(keysOf(file.read),
             (std::vector<std::string>{"topLeft", "bottomRight", "rotation", "alpha", "shadowAngle", "shadowBlur",
                                       "shadowColor", "shadowDistance", "type", "blendMode", "_objectID"}));
-  EXPECT_EQ(CoreFoundation::Value(file.read, "shadowColor", Variant()).utf8(), "NSColor{NSDeviceRGBColorSpace 4 0 0 0 1}");
+  EXPECT_EQ(CoreFoundation::Value(file.read, "shadowColor", Variant()).utf8(),
+            "NSColor{NSDeviceRGBColorSpace 4 0 0 0 1}");
   EXPECT_EQ(CoreFoundation::Value(file.read, "type", Variant()).utf8(), "test.bareElement");
   EXPECT_TRUE(std::regex_search(file.xml, std::regex("<key>blendMode</key>\\s*<integer>0</integer>"))) << file.xml;
 
@@ -64,8 +65,8 @@ TEST(elementSettingsFile, ABareElementWritesTheSharedKeysInOrder) {
   const struct {
     const char* key;
     cf::CFNumberType type;
-  } types[] = {{"rotation", cf::kCFNumberFloat32Type},   {"alpha", cf::kCFNumberFloat32Type},
-               {"shadowAngle", cf::kCFNumberFloat32Type}, {"shadowBlur", cf::kCFNumberFloat64Type},
+  } types[] = {{"rotation", cf::kCFNumberFloat32Type},       {"alpha", cf::kCFNumberFloat32Type},
+               {"shadowAngle", cf::kCFNumberFloat32Type},    {"shadowBlur", cf::kCFNumberFloat64Type},
                {"shadowDistance", cf::kCFNumberFloat64Type}, {"blendMode", cf::kCFNumberSInt32Type}};
   for (const auto& t : types) {
     SCOPED_TRACE(t.key);
@@ -86,7 +87,8 @@ TEST(elementSettingsFile, TheTestElementAddsItsBorderFillAndEmptyElementSettings
                                       "pageID", "blendMode", "_objectID"}));
   EXPECT_EQ(CoreFoundation::Value(file.read, "pageID", Variant()).utf8(), holder->ID.toUTF8());
   EXPECT_EQ(CoreFoundation::Value(file.read, "type", Variant()).utf8(), "pageLayout.testElement");
-  const auto own = CoreFoundation::wrapperCast<CFDictionary>(CoreFoundation::CFValue(file.read, "elementSettings", nullptr));
+  const auto own =
+      CoreFoundation::wrapperCast<CFDictionary>(CoreFoundation::CFValue(file.read, "elementSettings", nullptr));
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(own->Count(), 0);
   const auto border = CoreFoundation::wrapperCast<CFDictionary>(CoreFoundation::CFValue(file.read, "border", nullptr));

@@ -63,8 +63,7 @@ std::vector<std::string> painting(const RecordingContext& recorder) {
   std::vector<std::string> lines;
   for (const std::string& line : recorder.log())
     if (line.rfind("fillPath", 0) == 0 || line.rfind("strokePath", 0) == 0 || line.rfind("beginLayer", 0) == 0 ||
-        line == "endLayer" ||
-        line.rfind("shadow", 0) == 0)
+        line == "endLayer" || line.rfind("shadow", 0) == 0)
       lines.push_back(line);
   return lines;
 }
@@ -75,8 +74,8 @@ TEST(simpleShape, TheFillComesBeforeTheOutline) {
   RecordingContext recorder;
   auto s = box(0, 0, 100, 50);
   draw(s, recorder);
-  EXPECT_EQ(painting(recorder), (std::vector<std::string>{"fillPath 0 0 100 50 #ffffffff",
-                                                          "strokePath 0 0 100 50 width 1 #ff0000ff"}));
+  EXPECT_EQ(painting(recorder),
+            (std::vector<std::string>{"fillPath 0 0 100 50 #ffffffff", "strokePath 0 0 100 50 width 1 #ff0000ff"}));
   EXPECT_EQ(recorder.openSaves(), 0);
 }
 
@@ -94,8 +93,8 @@ TEST(simpleShape, WithoutAFillThePathIsFilledInTheOutlineColour) {
   auto s = box(0, 0, 100, 50);
   s->fill = nullptr;
   draw(s, recorder);
-  EXPECT_EQ(painting(recorder), (std::vector<std::string>{"fillPath 0 0 100 50 #ff0000ff",
-                                                          "strokePath 0 0 100 50 width 1 #ff0000ff"}));
+  EXPECT_EQ(painting(recorder),
+            (std::vector<std::string>{"fillPath 0 0 100 50 #ff0000ff", "strokePath 0 0 100 50 width 1 #ff0000ff"}));
 }
 
 TEST(simpleShape, WithoutAnOutlineThePaintFailsAndTheContextIsRestored) {

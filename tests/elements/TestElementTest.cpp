@@ -54,7 +54,8 @@ TEST(testElement, DragsMoveTheSquareAndAreNotConsumed) {
 
 TEST(testElement, TheFactoryMakesItIgnoringCaseAndAReloadHasNoSquare) {
   pageLayout::registerElementKinds();
-  const auto made = std::dynamic_pointer_cast<testElement>(pageLayout::createElementWithTypeID("PAGELAYOUT.TESTELEMENT"));
+  const auto made =
+      std::dynamic_pointer_cast<testElement>(pageLayout::createElementWithTypeID("PAGELAYOUT.TESTELEMENT"));
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->elementTitle(), "Test Element");
 
@@ -66,8 +67,9 @@ TEST(testElement, TheFactoryMakesItIgnoringCaseAndAReloadHasNoSquare) {
   EXPECT_TRUE(squares(loaded, 1).empty());
   EXPECT_EQ(loaded->objectID, e->objectID);
   pageLayout::registerElementMaker("pageLayout.testElement", nullptr);
-  EXPECT_NE(std::dynamic_pointer_cast<pageLayout::preservedElement>(pageLayout::createElementWithCFDictionary(e->settings())),
-            nullptr);
+  EXPECT_NE(
+      std::dynamic_pointer_cast<pageLayout::preservedElement>(pageLayout::createElementWithCFDictionary(e->settings())),
+      nullptr);
 }
 
 TEST(testElement, AGrabIsRecordedAsThePendingChangeOfWhatItMoves) {
@@ -80,9 +82,12 @@ TEST(testElement, AGrabIsRecordedAsThePendingChangeOfWhatItMoves) {
     const char* property;
     const char* caption;
   } cases[] = {
-      {1, "topLeft", "Resize Test Element"},     {2, "topRight", "Resize Test Element"},
-      {3, "bottomRight", "Resize Test Element"}, {4, "bottomLeft", "Resize Test Element"},
-      {5, "rotation", "Rotate Test Element"},    {6, "center", "Move Test Element"},
+      {1, "topLeft", "Resize Test Element"},
+      {2, "topRight", "Resize Test Element"},
+      {3, "bottomRight", "Resize Test Element"},
+      {4, "bottomLeft", "Resize Test Element"},
+      {5, "rotation", "Rotate Test Element"},
+      {6, "center", "Move Test Element"},
       {21, "pageLayout.element.additionalPoints21", "Adjust Point"},
   };
   for (const auto& c : cases) {

@@ -97,11 +97,14 @@ TEST(elementDrawing, TheTransformMapsTheLocalCornersOntoTheTurnedPageCorners) {
   auto a = at(s);
   e->Draw(recorder.context(), a);
   const auto m = e->paintCTM;
-  const auto map = [&](double x, double y) { return std::pair<double, double>{m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty}; };
+  const auto map = [&](double x, double y) {
+    return std::pair<double, double>{m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty};
+  };
   const struct {
     double x, y;
     CoreGraphics::pointPtr page;
-  } corners[] = {{0, 0, e->topLeft}, {100 * s, 0, e->topRight}, {0, 50 * s, e->bottomLeft}, {100 * s, 50 * s, e->bottomRight}};
+  } corners[] = {
+      {0, 0, e->topLeft}, {100 * s, 0, e->topRight}, {0, 50 * s, e->bottomLeft}, {100 * s, 50 * s, e->bottomRight}};
   for (const auto& c : corners) {
     SCOPED_TRACE(element_fixtures::text(c.page));
     const auto mapped = map(c.x, c.y);
@@ -192,10 +195,9 @@ TEST(elementHandles, FourCornersGetAFrameSquaresAndTheRotateCircle) {
   e->DrawDragHandles(recorder.context(), at(1));
   pageLayout::highlightRingColor = saved;
   const std::vector<std::string> expected = {
-      "strokePath 0 0 100 50 width 1 #ffff0000",
-      "fillRect -5 -5 10 10 #ffffffff",  "fillRect 95 -5 10 10 #ffffffff",
-      "fillRect 95 45 10 10 #ffffffff",  "fillRect -5 45 10 10 #ffffffff",
-      "fillRect 115 55 10 10 #ffffffff", "fillEllipse 40 40 20 20 #ffffffff",
+      "strokePath 0 0 100 50 width 1 #ffff0000", "fillRect -5 -5 10 10 #ffffffff", "fillRect 95 -5 10 10 #ffffffff",
+      "fillRect 95 45 10 10 #ffffffff",          "fillRect -5 45 10 10 #ffffffff", "fillRect 115 55 10 10 #ffffffff",
+      "fillEllipse 40 40 20 20 #ffffffff",
   };
   std::vector<std::string> painted;
   for (const auto& line : recorder.log())

@@ -67,7 +67,9 @@ class pointedElement : public bareElement {
 
  protected:
   bool handlesUpdateAdditionalPoint() const override { return true; }
-  void updateAdditionalPoint(int32_t index, const CoreGraphics::pointPtr& p) override { updates.emplace_back(index, p); }
+  void updateAdditionalPoint(int32_t index, const CoreGraphics::pointPtr& p) override {
+    updates.emplace_back(index, p);
+  }
   bool handlesMouseDown() const override { return true; }
   void mouseDown(const CoreGraphics::pointPtr& p, double scale) override { note("down", p, scale); }
   bool handlesMouseDrag() const override { return true; }

@@ -78,10 +78,26 @@ std::string shown(const Variant& v) {
 }  // namespace
 
 TEST(elementValues, EverySharedNameRestoresTheValueItGave) {
-  const char* names[] = {"topLeft",     "topRight",     "bottomRight",   "bottomLeft",     "rotation",
-                         "alpha",       "center",       "shadowAngle",   "shadowBlur",     "shadowColor",
-                         "shadowOpacity", "shadowDistance", "borderWidth", "borderType",   "borderColor",
-                         "fillType",    "fillGradientDirection", "fillColor", "fillSecondColor", "rect"};
+  const char* names[] = {"topLeft",
+                         "topRight",
+                         "bottomRight",
+                         "bottomLeft",
+                         "rotation",
+                         "alpha",
+                         "center",
+                         "shadowAngle",
+                         "shadowBlur",
+                         "shadowColor",
+                         "shadowOpacity",
+                         "shadowDistance",
+                         "borderWidth",
+                         "borderType",
+                         "borderColor",
+                         "fillType",
+                         "fillGradientDirection",
+                         "fillColor",
+                         "fillSecondColor",
+                         "rect"};
   std::vector<std::string> all(std::begin(names), std::end(names));
   all.push_back(kPoint20);
   for (const std::string& name : all) {

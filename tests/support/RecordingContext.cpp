@@ -92,8 +92,7 @@ std::string describe(const coregraphics::ContextCall& call) {
     case Kind::SetShadow:
       return line + numbers({call.offset.width, call.offset.height}) + " blur" + numbers({call.value}) +
              colorText(call.color);
-    case Kind::BeginLayer:
-      return std::isfinite(call.rect.origin.x) ? line + rectText(call.rect) : line;
+    case Kind::BeginLayer: return std::isfinite(call.rect.origin.x) ? line + rectText(call.rect) : line;
     case Kind::MoveToPoint:
     case Kind::AddLineToPoint:
     case Kind::AddQuadCurveToPoint:
