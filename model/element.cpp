@@ -197,7 +197,7 @@ void element::Draw(const CoreGraphics::contextPtr& context, paintAttributes& att
       context->translate(float(-(double(Width()) * s / 2)), float(-(double(Height()) * s / 2)));
     }
     if (Alpha != 1) context->setAlpha(Alpha);
-    if (layerBlendMode != CoreGraphics::kCGBlendModeNormal) context->setBlendMode(layerBlendMode);
+    if (layerBlendMode != CoreGraphics::blendMode(0)) context->setBlendMode(layerBlendMode);
     attributes.bounds = CoreGraphics::makeRect(0, 0, float(double(Width()) * s), float(double(Height()) * s));
     if (handlesPaint()) Paint(context, attributes);
   } catch (...) {

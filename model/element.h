@@ -122,7 +122,7 @@ class element : public serializableObject {
   // True for kinds defined by topLeft and bottomRight alone (the line).
   bool onlyTwoPoints = false;
   // The blend mode the element draws with; 0 normal.
-  CoreGraphics::blendMode layerBlendMode = CoreGraphics::kCGBlendModeNormal;
+  CoreGraphics::blendMode layerBlendMode = CoreGraphics::blendMode(0);
 
   // An angle in degrees added to every element's shadowAngle when a shadow
   // is set (printing turns it with the page it draws on the sheet); 0

@@ -66,7 +66,7 @@ TEST(elementDrawing, OpacityBlendModeAndAFullTurnAreSetWhenNotNeutral) {
   RecordingContext recorder;
   auto e = placed(0, 0, 100, 50);
   e->Alpha = 0.5f;
-  e->layerBlendMode = CoreGraphics::kCGBlendModeMultiply;
+  e->layerBlendMode = coregraphics::kCGBlendModeMultiply;
   e->rotation(360);
   auto a = at(1);
   e->Draw(recorder.context(), a);

@@ -23,14 +23,14 @@ void put(const CFDictionaryPtr& d, const char* key, const Variant& value) { Core
 TEST(elementSettings, MissingKeysKeepTheCurrentValueButTheBlendModeFallsBackToNormal) {
   auto e = placed(5, 5, 10, 10);
   e->Alpha = 0.4f;
-  e->layerBlendMode = CoreGraphics::kCGBlendModeOverlay;
+  e->layerBlendMode = coregraphics::kCGBlendModeOverlay;
   e->shadowAngle = 12;
   const CFDictionaryPtr d = saved();
   for (const char* key : {"alpha", "blendMode", "shadowAngle"}) d->Remove(key);
   put(d, "Alpha", Variant(0.2f));  // keys match exactly: ignored
   e->setSettings(d);
   EXPECT_FLOAT_EQ(e->Alpha, 0.4f);
-  EXPECT_EQ(e->layerBlendMode, CoreGraphics::kCGBlendModeNormal);
+  EXPECT_EQ(e->layerBlendMode, coregraphics::kCGBlendModeNormal);
   EXPECT_EQ(e->shadowAngle, 12);
   EXPECT_EQ(element_fixtures::text(e->bottomRight), "(100, 50)");
 }
@@ -73,11 +73,11 @@ TEST(elementSettings, ALoadStopsAtAMissingCornerOrShadowColourKeepingWhatCameBef
     put(d, "shadowDistance", Variant(4.0));
     put(d, "blendMode", Variant(int32_t(0)));
     auto e = std::make_shared<bareElement>();
-    e->layerBlendMode = CoreGraphics::kCGBlendModeOverlay;
+    e->layerBlendMode = coregraphics::kCGBlendModeOverlay;
     EXPECT_THROW(e->setSettings(d), framework::UnsupportedFormatException);
     EXPECT_EQ(e->shadowBlur, 3);
     EXPECT_EQ(e->shadowDistance, 0);
-    EXPECT_EQ(e->layerBlendMode, CoreGraphics::kCGBlendModeOverlay);
+    EXPECT_EQ(e->layerBlendMode, coregraphics::kCGBlendModeOverlay);
   }
   {
     SCOPED_TRACE("no topLeft");
