@@ -239,8 +239,8 @@ class element : public serializableObject {
 
  protected:
   // The element's answers to the persisted object's events: the saved
-  // dictionary and the shared named values. Fixture kinds of the tests may
-  // replace them; element kinds answer the element events below instead.
+  // dictionary and the shared named values. Element kinds answer the
+  // element events below rather than replacing these.
   //
   // A missing corner or shadow colour raises NilObjectException.
   CFDictionaryPtr getSettings() override;
