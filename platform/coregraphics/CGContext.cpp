@@ -62,7 +62,9 @@ void setPaint(const ContextObject& c, CGColorRef color, QColor& paint, std::shar
     pattern.reset();
     return;
   }
-  pattern = std::make_shared<const QBrush>(qBrushFromPatternColor(color, c.defaultCTM()));
+  const CGSize phase = c.state().patternPhase;
+  pattern = std::make_shared<const QBrush>(
+      qBrushFromPatternColor(color, QTransform::fromTranslate(phase.width, phase.height) * c.defaultCTM()));
 }
 
 QPainterPath userRectPath(const CGRect& rect) {
@@ -297,8 +299,21 @@ void CGContextSetShouldAntialias(CGContextRef c, bool shouldAntialias) {
   if (c) c->state().antialias = shouldAntialias;
 }
 
+bool CGContextGetShouldAntialias(CGContextRef c) { return c ? c->state().antialias : true; }
+
 void CGContextSetInterpolationQuality(CGContextRef c, CGInterpolationQuality quality) {
   if (c) c->state().interpolation = quality;
+}
+
+void CGContextSetPatternPhase(CGContextRef c, CGSize phase) {
+  if (c) c->state().patternPhase = phase;
+}
+
+CGSize CGContextGetPatternPhase(CGContextRef c) { return c ? c->state().patternPhase : CGSize{}; }
+
+bool CGContextDrawsToScreen(CGContextRef c) {
+  QPainter* painter = c ? c->painter() : nullptr;
+  return painter && painter->device() && painter->device()->devType() == QInternal::Widget;
 }
 
 CGInterpolationQuality CGContextGetInterpolationQuality(CGContextRef c) {

@@ -105,8 +105,15 @@ void CGContextSetMiterLimit(CGContextRef c, CGFloat limit);
 // lengths that add up to 0, turn it off too.
 void CGContextSetLineDash(CGContextRef c, CGFloat phase, const CGFloat* lengths, size_t count);
 void CGContextSetShouldAntialias(CGContextRef c, bool shouldAntialias);
+bool CGContextGetShouldAntialias(CGContextRef c);
 void CGContextSetInterpolationQuality(CGContextRef c, CGInterpolationQuality quality);
 CGInterpolationQuality CGContextGetInterpolationQuality(CGContextRef c);
+// The origin of pattern tiles in the default user space (saved with the
+// state); it applies to pattern colours set after it.
+void CGContextSetPatternPhase(CGContextRef c, CGSize phase);
+CGSize CGContextGetPatternPhase(CGContextRef c);
+// The context paints into a widget (not an image, a printer or a PDF).
+bool CGContextDrawsToScreen(CGContextRef c);
 void CGContextSetAlpha(CGContextRef c, CGFloat alpha);
 // Components are clamped to 0…1.
 void CGContextSetRGBFillColor(CGContextRef c, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha);

@@ -70,6 +70,7 @@ struct GState {
   bool antialias = true;
   CGInterpolationQuality interpolation = kCGInterpolationDefault;
   int32_t blendMode = 0;  // normal
+  CGSize patternPhase;    // the origin of pattern tiles, default user space
   ShadowSettings shadow;
   // Mask clips in force, beside `clip` (which holds their boxes).
   std::vector<std::shared_ptr<const MaskClip>> masks;

@@ -26,6 +26,15 @@ struct NSRect32 {
   float height = 0;
 };
 
+// A geometry structure of a message argument; zeros when the argument is
+// no structure of that type name.
+template <class T>
+T geometryArgument(const Value& value, const char* typeName) {
+  T out{};
+  if (value.structure().typeName == typeName) value.structure().read(out);
+  return out;
+}
+
 // Width or height <= 0 (or NaN) gives the zero rectangle; otherwise the
 // origin is floored and the far edges ceiled.
 NSRect32 NSIntegralRect(NSRect32 rect);

@@ -2,9 +2,12 @@
 
 #include "platform/native/FoundationClasses.h"
 #include "platform/native/NSColor.h"
+#include "platform/native/NSControls.h"
 #include "platform/native/NSFontClasses.h"
 #include "platform/native/NSGraphicsContext.h"
 #include "platform/native/NSTaskClasses.h"
+#include "platform/native/NSToolbar.h"
+#include "platform/native/NSWindow.h"
 
 namespace native {
 
@@ -26,6 +29,11 @@ void registerBuiltInClasses() {
   registerColorClass();
   registerGraphicsContextClass();
   registerFontClasses();
+  registerImageClass();
+  registerViewClasses();
+  registerWindowClasses();
+  registerToolbarClasses();
+  registerControlClasses();
   // The classes of other native modules follow here.
 }
 

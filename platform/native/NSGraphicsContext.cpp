@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/framework/Thread.h"
+#include "platform/native/AppKitFunctions.h"
 
 namespace native {
 
@@ -51,6 +52,29 @@ Value makeContext(const Arguments& args, SEL cmd) {
 }
 
 }  // namespace
+
+bool NSGraphicsContext::shouldAntialias() const {
+  // The context's state holds it; a fresh context antialiases.
+  return coregraphics::CGContextGetShouldAntialias(context_);
+}
+
+void NSGraphicsContext::setImageInterpolation(int32_t interpolation) {
+  static const coregraphics::CGInterpolationQuality qualities[] = {
+      coregraphics::kCGInterpolationDefault, coregraphics::kCGInterpolationNone, coregraphics::kCGInterpolationLow,
+      coregraphics::kCGInterpolationHigh, coregraphics::kCGInterpolationMedium};
+  if (interpolation < 0 || interpolation > 4) interpolation = 0;
+  coregraphics::CGContextSetInterpolationQuality(context_, qualities[interpolation]);
+}
+
+int32_t NSGraphicsContext::imageInterpolation() const {
+  switch (coregraphics::CGContextGetInterpolationQuality(context_)) {
+    case coregraphics::kCGInterpolationNone: return 1;
+    case coregraphics::kCGInterpolationLow: return 2;
+    case coregraphics::kCGInterpolationHigh: return 3;
+    case coregraphics::kCGInterpolationMedium: return 4;
+    default: return 0;
+  }
+}
 
 NSGraphicsContext::NSGraphicsContext(coregraphics::CGContextRef context, bool flipped)
     : Object(&classRecord()), context_(context), flipped_(flipped) {
@@ -141,6 +165,26 @@ void registerGraphicsContextClass() {
   addInstanceMethod(cls, "graphicsPort",
                     "^v@:", [](NSGraphicsContext* self) { return static_cast<void*>(self->cgContext()); });
   addInstanceMethod(cls, "isFlipped", "c@:", [](NSGraphicsContext* self) { return self->isFlipped(); });
+  addInstanceMethod(cls, "isDrawingToScreen", "c@:", [](NSGraphicsContext* self) {
+    return coregraphics::CGContextDrawsToScreen(self->cgContext());
+  });
+  addInstanceMethod(cls, "setShouldAntialias:", "v@:c", [](NSGraphicsContext* self, bool antialias) {
+    coregraphics::CGContextSetShouldAntialias(self->cgContext(), antialias);
+  });
+  addInstanceMethod(cls, "shouldAntialias", "c@:", [](NSGraphicsContext* self) { return self->shouldAntialias(); });
+  // NSImageInterpolation: 0 default, 1 none, 2 low, 3 high, 4 medium.
+  addInstanceMethod(cls, "setImageInterpolation:", "v@:i",
+                    [](NSGraphicsContext* self, int32_t interpolation) { self->setImageInterpolation(interpolation); });
+  addInstanceMethod(cls, "imageInterpolation",
+                    "i@:", [](NSGraphicsContext* self) { return self->imageInterpolation(); });
+  addInstanceMethod(cls, "setPatternPhase:", "v@:{NSPoint=ff}", [](NSGraphicsContext* self, const Value& phase) {
+    const NSPoint32 p = geometryArgument<NSPoint32>(phase, kNSPointType);
+    coregraphics::CGContextSetPatternPhase(self->cgContext(), coregraphics::CGSize{p.x, p.y});
+  });
+  addInstanceMethod(cls, "patternPhase", "{NSPoint=ff}@:", [](NSGraphicsContext* self) {
+    const coregraphics::CGSize phase = coregraphics::CGContextGetPatternPhase(self->cgContext());
+    return Structure::of(kNSPointType, NSPoint32{float(phase.width), float(phase.height)});
+  });
 }
 
 }  // namespace native

@@ -10,7 +10,11 @@
 // +graphicsContextWithGraphicsPort:flipped:, +currentContext,
 // +setCurrentContext:, +saveGraphicsState, +restoreGraphicsState,
 // -saveGraphicsState, -restoreGraphicsState, -CGContext, -graphicsPort,
-// -isFlipped.
+// -isFlipped, -isDrawingToScreen (true on a widget, false on an image,
+// a printer or a PDF), -setShouldAntialias:, -shouldAntialias,
+// -setImageInterpolation: (1, none, turns smooth scaling off),
+// -imageInterpolation, -setPatternPhase: (an NSPoint: where pattern tiles
+// start, saved with the state), -patternPhase.
 #include "platform/coregraphics/CGContext.h"
 #include "platform/runtime/Registry.h"
 
@@ -29,6 +33,10 @@ class NSGraphicsContext : public Object {
   Object* attachedObject() const { return attached_; }
   void setAttachedObject(Object* object);
   bool isFlipped() const { return flipped_; }
+  bool shouldAntialias() const;
+  // NSImageInterpolation numbers.
+  void setImageInterpolation(int32_t interpolation);
+  int32_t imageInterpolation() const;
 
   // The running fiber's current context (not retained for the caller).
   static NSGraphicsContext* current();

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "platform/framework/UnhandledException.h"
+#include "platform/native/NSGraphicsContext.h"
+#include "platform/native/NSView.h"
 
 namespace framework::ui {
 
@@ -35,7 +37,7 @@ char controlCharacterOf(int key) {
 
 }  // namespace
 
-Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
+Canvas::Canvas(QWidget* parent) : QWidget(parent), RectControl(this) {}
 
 Canvas::~Canvas() = default;
 
@@ -57,8 +59,16 @@ std::string Canvas::keyText(const QKeyEvent& event) {
 void Canvas::paintEvent(QPaintEvent* event) {
   const std::vector<QRect> areas(event->region().begin(), event->region().end());
   QPainter painter(this);
-  const auto g = std::make_shared<Graphics>(&painter, width(), height());
+  const auto g = std::make_shared<Graphics>(&painter, QWidget::width(), QWidget::height());
+  native::NSView* view = handle();
+  view->setPaintRegion(&event->region());
+  auto* context = new native::NSGraphicsContext(g->context(), false);
+  native::NSGraphicsContext::saveGraphicsState();
+  native::NSGraphicsContext::setCurrent(context);
+  context->release();
   UnhandledException::guard([&] { Paint(g, areas); });
+  native::NSGraphicsContext::restoreGraphicsState();
+  view->setPaintRegion(nullptr);
   g->endDrawing();  // before the painter ends: the context restores its state
 }
 

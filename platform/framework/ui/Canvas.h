@@ -20,15 +20,18 @@
 #include <vector>
 
 #include "platform/framework/ui/Graphics.h"
+#include "platform/framework/ui/RectControl.h"
 
 class QKeyEvent;
 
 namespace framework::ui {
 
-class Canvas : public QWidget {
+class Canvas : public QWidget, public RectControl {
  public:
   explicit Canvas(QWidget* parent = nullptr);
   ~Canvas() override;
+  using RectControl::height;
+  using RectControl::width;
 
   // The framework's control characters of keys that type nothing.
   static constexpr char kKeyHome = 1;

@@ -1,26 +1,27 @@
 #include "platform/framework/ui/Slider.h"
 
-#include <QPointer>
-
-#include "platform/runtime/Registry.h"
+#include "platform/native/NSView.h"
 
 namespace framework::ui {
 
 namespace {
 
-// The native control of one slider; it forgets the slider when that goes.
-class NativeSlider : public native::Object {
+// The native control of one slider, a view over it; `setIntValue:` and
+// `intValue` drive the Qt slider (nothing once it has gone).
+class NativeSlider : public native::NSControl {
  public:
-  NativeSlider(native::ClassRecord* cls, QSlider* slider) : native::Object(cls), slider_(slider) {}
-  QSlider* slider() const { return slider_; }
+  explicit NativeSlider(QSlider* slider) : native::NSControl(&classRecord(), slider, false) {}
+  QSlider* slider() const { return qobject_cast<QSlider*>(widget()); }
 
- private:
-  QPointer<QSlider> slider_;
+  static native::ClassRecord& classRecord() {
+    static native::ClassRecord record{"NSSlider"};
+    return record;
+  }
 };
 
-native::ClassRecord* nativeSliderClass() {
-  static native::ClassRecord* cls = [] {
-    native::ClassRecord* record = native::defineClass("NSSlider", "NSObject");
+void registerNativeSlider() {
+  static const bool registered = [] {
+    native::ClassRecord* record = native::registerClass(NativeSlider::classRecord(), "NSControl");
     native::addInstanceMethod(record, "setIntValue:", "v@:i", [](NativeSlider* self, int32_t value) {
       if (QSlider* slider = self->slider()) slider->setValue(value);
     });
@@ -28,18 +29,20 @@ native::ClassRecord* nativeSliderClass() {
       QSlider* slider = self->slider();
       return slider ? int32_t(slider->value()) : int32_t(0);
     });
-    return record;
+    return true;
   }();
-  return cls;
+  (void)registered;
 }
 
 }  // namespace
 
-Slider::Slider(QWidget* parent)
-    : QSlider(Qt::Horizontal, parent), control_(new NativeSlider(nativeSliderClass(), this)) {}
+Slider::Slider(QWidget* parent) : QSlider(Qt::Horizontal, parent), RectControl(this) {
+  registerNativeSlider();
+  adoptNativeView(new NativeSlider(this));
+}
 
-Slider::~Slider() { control_->release(); }
+Slider::~Slider() = default;
 
-native::Object* Slider::handle() const { return control_; }
+native::Object* Slider::handle() const { return RectControl::handle(); }
 
 }  // namespace framework::ui

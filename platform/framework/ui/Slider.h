@@ -1,9 +1,12 @@
 #pragma once
 // The framework slider over QSlider. Its handle is the native slider
-// control (class "NSSlider") that drives it: `setIntValue:` sent there sets
-// the Qt slider's value, `intValue` reads it.
+// control (class "NSSlider", an NSControl over the slider) that drives it:
+// `setIntValue:` sent there sets the Qt slider's value, `intValue` reads
+// it.
 #include <QSlider>
 #include <cstdint>
+
+#include "platform/framework/ui/RectControl.h"
 
 namespace native {
 class Object;
@@ -11,10 +14,12 @@ class Object;
 
 namespace framework::ui {
 
-class Slider : public QSlider {
+class Slider : public QSlider, public RectControl {
  public:
   explicit Slider(QWidget* parent = nullptr);
   ~Slider() override;
+  using RectControl::height;
+  using RectControl::width;
 
   int32_t value() const { return QSlider::value(); }
   void setValue(int32_t value) { QSlider::setValue(value); }
@@ -23,11 +28,8 @@ class Slider : public QSlider {
   int32_t maximumValue() const { return maximum(); }
   void setMaximumValue(int32_t value) { setMaximum(value); }
 
-  // The native control, owned by the slider.
+  // The native control, living as long as the slider.
   native::Object* handle() const;
-
- private:
-  native::Object* control_;
 };
 
 }  // namespace framework::ui

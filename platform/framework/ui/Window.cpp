@@ -5,13 +5,33 @@
 #include <QShowEvent>
 
 #include "platform/framework/UnhandledException.h"
+#include "platform/native/NSWindow.h"
 
 namespace framework::ui {
 
 // Each framework event runs guarded here, so that an exception leaves the
 // window's own handler without unwinding through Qt's event delivery.
 
-Window::Window(QWidget* parent) : QMainWindow(parent) {}
+Window::Window(QWidget* parent) : QMainWindow(parent) {
+  setCentralWidget(new QWidget(this));
+  if (isWindow()) setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  setProperty("merrowickResizeable", resizeable_);
+}
+
+native::NSWindow* Window::handle() const { return native::NSWindow::of(const_cast<Window*>(this)); }
+
+void Window::setResizeable(bool resizeable) {
+  resizeable_ = resizeable;
+  setProperty("merrowickResizeable", resizeable);
+}
+
+bool Window::minimizeButton() const { return windowFlags() & Qt::WindowMinimizeButtonHint; }
+
+void Window::setMinimizeButton(bool shown) { setWindowFlag(Qt::WindowMinimizeButtonHint, shown); }
+
+bool Window::maximizeButton() const { return windowFlags() & Qt::WindowMaximizeButtonHint; }
+
+void Window::setMaximizeButton(bool shown) { setWindowFlag(Qt::WindowMaximizeButtonHint, shown); }
 
 Window::~Window() = default;
 

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+namespace native {
+class NSWindow;
+}
+
 namespace framework::ui {
 
 class Window : public QMainWindow {
@@ -30,6 +34,20 @@ class Window : public QMainWindow {
   int32_t frameType() const { return frameType_; }
   void setFrameType(int32_t type) { frameType_ = type; }
 
+  // The window's NSWindow, not retained for the caller (valid while the
+  // window lives). Its content view is the central widget's view.
+  native::NSWindow* handle() const;
+
+  // The framework's window flags (all true at first).
+  bool resizeable() const { return resizeable_; }
+  void setResizeable(bool resizeable);
+  bool minimizeButton() const;
+  void setMinimizeButton(bool shown);
+  bool maximizeButton() const;
+  void setMaximizeButton(bool shown);
+  bool fullScreenButton() const { return fullScreenButton_; }
+  void setFullScreenButton(bool shown) { fullScreenButton_ = shown; }
+
  protected:
   // The window is about to be shown for the first time.
   virtual void Open() {}
@@ -48,6 +66,8 @@ class Window : public QMainWindow {
 
  private:
   bool opened_ = false;
+  bool resizeable_ = true;
+  bool fullScreenButton_ = true;
   int32_t frameType_ = DocumentFrame;
 };
 

@@ -1,0 +1,77 @@
+#include "platform/framework/ui/RectControl.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+
+#include "platform/framework/ui/Window.h"
+#include "platform/native/NSView.h"
+
+namespace framework::ui {
+
+namespace {
+
+// Keeps a control's right and bottom distances to its parent's edges.
+class EdgeAnchor : public QObject {
+ public:
+  EdgeAnchor(RectControl* control, QWidget* parent) : QObject(control->widget()), control_(control), parent_(parent) {
+    parent->installEventFilter(this);
+  }
+  ~EdgeAnchor() override {
+    if (parent_) parent_->removeEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != parent_ || event->type() != QEvent::Resize) return false;
+    auto* resize = static_cast<QResizeEvent*>(event);
+    if (!resize->oldSize().isValid()) return false;
+    const QSize delta = resize->size() - resize->oldSize();
+    if (control_->lockRight()) control_->setWidth(control_->width() + delta.width());
+    if (control_->lockBottom()) control_->setHeight(control_->height() + delta.height());
+    return false;
+  }
+
+ private:
+  RectControl* control_;
+  QPointer<QWidget> parent_;
+};
+
+}  // namespace
+
+RectControl::RectControl(QWidget* widget) : widget_(widget) {}
+
+RectControl::~RectControl() = default;
+
+int32_t RectControl::left() const { return widget_->x(); }
+void RectControl::setLeft(int32_t left) { widget_->move(left, widget_->y()); }
+int32_t RectControl::top() const { return widget_->y(); }
+void RectControl::setTop(int32_t top) { widget_->move(widget_->x(), top); }
+int32_t RectControl::width() const { return widget_->width(); }
+void RectControl::setWidth(int32_t width) { widget_->resize(width, widget_->height()); }
+int32_t RectControl::height() const { return widget_->height(); }
+void RectControl::setHeight(int32_t height) { widget_->resize(widget_->width(), height); }
+
+void RectControl::setLockRight(bool lock) {
+  lockRight_ = lock;
+  anchor();
+}
+
+void RectControl::setLockBottom(bool lock) {
+  lockBottom_ = lock;
+  anchor();
+}
+
+void RectControl::anchor() {
+  delete anchor_;
+  anchor_ = nullptr;
+  if ((lockRight_ || lockBottom_) && widget_->parentWidget()) anchor_ = new EdgeAnchor(this, widget_->parentWidget());
+}
+
+Window* RectControl::ownerWindow() const { return dynamic_cast<Window*>(widget_->window()); }
+
+native::NSView* RectControl::handle() const { return native::NSView::of(widget_); }
+
+void RectControl::adoptNativeView(native::NSView* view) { native::NSView::attach(view); }
+
+ContainerControl::ContainerControl(QWidget* parent) : QWidget(parent), RectControl(this) {}
+
+}  // namespace framework::ui

@@ -1,0 +1,73 @@
+#pragma once
+// The base of the framework's controls: a whole-number position and size in
+// the parent's top-left coordinates, the anchoring to the window's right
+// and bottom edges, the window that holds it and its native handle, the
+// control's NSView (unretained; valid while the control lives).
+//
+// A control class derives from its Qt widget and from RectControl, and
+// hands its widget over; a control with a native view of its own kind
+// attaches it at construction (adoptNativeView), the others get a plain
+// NSView.
+#include <QWidget>
+#include <cstdint>
+
+namespace native {
+class NSView;
+}
+
+namespace framework::ui {
+
+class Window;
+
+class RectControl {
+ public:
+  explicit RectControl(QWidget* widget);
+  virtual ~RectControl();
+  RectControl(const RectControl&) = delete;
+  RectControl& operator=(const RectControl&) = delete;
+
+  int32_t left() const;
+  void setLeft(int32_t left);
+  int32_t top() const;
+  void setTop(int32_t top);
+  int32_t width() const;
+  void setWidth(int32_t width);
+  int32_t height() const;
+  void setHeight(int32_t height);
+
+  // With LockRight the control's width follows the parent's, keeping its
+  // distance from the right edge; LockBottom does the same for the height.
+  bool lockRight() const { return lockRight_; }
+  void setLockRight(bool lock);
+  bool lockBottom() const { return lockBottom_; }
+  void setLockBottom(bool lock);
+
+  // The framework window holding the control; nil when it is in none.
+  Window* ownerWindow() const;
+  // The control's NSView, not retained for the caller.
+  native::NSView* handle() const;
+  QWidget* widget() const { return widget_; }
+
+ protected:
+  // Makes `view` (made over this control's widget, one reference handed
+  // over) the control's native view; it lives as long as the widget.
+  void adoptNativeView(native::NSView* view);
+
+ private:
+  void anchor();
+
+  QWidget* widget_;
+  bool lockRight_ = false;
+  bool lockBottom_ = false;
+  QObject* anchor_ = nullptr;
+};
+
+// A control that holds other controls.
+class ContainerControl : public QWidget, public RectControl {
+ public:
+  explicit ContainerControl(QWidget* parent = nullptr);
+  using RectControl::height;
+  using RectControl::width;
+};
+
+}  // namespace framework::ui

@@ -1,0 +1,39 @@
+#include "platform/framework/ui/Toolbar.h"
+
+namespace framework::ui {
+
+namespace {
+constexpr const char* kHostProperty = "merrowickToolbarHost";
+}
+
+ToolItem::ToolItem(const std::string& name, const std::string& caption, QObject* parent)
+    : QAction(QString::fromStdString(caption), parent) {
+  setName(name);
+}
+
+Toolbar::Toolbar(QWidget* parent) : QToolBar(parent), RectControl(this) {}
+
+ToolItem* Toolbar::addItem(const std::string& name, const std::string& caption) {
+  auto* item = new ToolItem(name, caption, this);
+  addAction(item);
+  return item;
+}
+
+int32_t Toolbar::count() const {
+  int32_t n = 0;
+  for (QAction* action : actions())
+    if (dynamic_cast<ToolItem*>(action)) ++n;
+  return n;
+}
+
+ToolItem* Toolbar::item(int32_t index) const {
+  int32_t n = 0;
+  for (QAction* action : actions()) {
+    auto* item = dynamic_cast<ToolItem*>(action);
+    if (!item || action->property(kHostProperty).toBool()) continue;
+    if (n++ == index) return item;
+  }
+  return nullptr;
+}
+
+}  // namespace framework::ui

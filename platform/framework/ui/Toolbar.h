@@ -1,0 +1,34 @@
+#pragma once
+// The framework's toolbar over QToolBar, with its items (ToolItem, a
+// QAction with a name) in order. Its window is the framework window that
+// holds it; the native toolbar is that window's.
+#include <QAction>
+#include <QToolBar>
+#include <cstdint>
+#include <string>
+
+#include "platform/framework/ui/RectControl.h"
+
+namespace framework::ui {
+
+class ToolItem : public QAction {
+ public:
+  explicit ToolItem(const std::string& name, const std::string& caption = std::string(), QObject* parent = nullptr);
+  std::string name() const { return objectName().toStdString(); }
+  void setName(const std::string& name) { setObjectName(QString::fromStdString(name)); }
+};
+
+class Toolbar : public QToolBar, public RectControl {
+ public:
+  explicit Toolbar(QWidget* parent = nullptr);
+  using RectControl::height;
+  using RectControl::width;
+
+  // Adds an item at the end; the toolbar takes it over.
+  ToolItem* addItem(const std::string& name, const std::string& caption = std::string());
+  int32_t count() const;
+  // The item at an index; nil outside the items.
+  ToolItem* item(int32_t index) const;
+};
+
+}  // namespace framework::ui

@@ -1,0 +1,395 @@
+#include "platform/native/NSControls.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+namespace native {
+
+namespace {
+
+void retainInto(NSImage*& slot, NSImage* image) {
+  if (image) image->retain();
+  if (slot) slot->release();
+  slot = image;
+}
+
+NSImage* imageArgument(const Value& value, SEL cmd) {
+  if (value.isNil()) return nullptr;
+  auto* image = value.objectAs<NSImage>();
+  if (!image) raiseNativeException(kNSInvalidArgumentException, selectorName(cmd) + ": no image given");
+  return image;
+}
+
+}  // namespace
+
+QRectF scaledImageRect(QSizeF imageSize, const QRectF& bounds, int32_t scaling) {
+  if (imageSize.isEmpty()) return QRectF();
+  QSizeF size = imageSize;
+  switch (scaling) {
+    case 0:  // proportionally down
+      if (size.width() > bounds.width() || size.height() > bounds.height())
+        size = size.scaled(bounds.size(), Qt::KeepAspectRatio);
+      break;
+    case 1: size = bounds.size(); break;
+    case 3: size = size.scaled(bounds.size(), Qt::KeepAspectRatio); break;
+    default: break;  // 2: none
+  }
+  QRectF placed(QPointF(), size);
+  placed.moveCenter(bounds.center());
+  return placed;
+}
+
+void paintImage(QPainter& painter, const NSImage* image, const QRectF& target) {
+  if (!image || target.isEmpty()) return;
+  const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  const QImage pixels = image->bestPixels(target.width() * ratio, target.height() * ratio);
+  if (pixels.isNull()) return;
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(target, pixels);
+  painter.restore();
+}
+
+// ----------------------------------------------------------------- NSButton
+
+NSButton::NSButton(ClassRecord* cls, QAbstractButton* button, bool ownsWidget) : NSControl(cls, button, ownsWidget) {}
+
+NSButton::~NSButton() {
+  if (image_) image_->release();
+}
+
+ClassRecord& NSButton::classRecord() {
+  static ClassRecord record{"NSButton"};
+  return record;
+}
+
+void NSButton::setImage(NSImage* image) {
+  retainInto(image_, image);
+  attributesChanged();
+}
+
+bool NSButton::isBordered() const {
+  auto* push = qobject_cast<QPushButton*>(widget());
+  return !push || !push->isFlat();
+}
+
+void NSButton::setBordered(bool bordered) {
+  if (auto* push = qobject_cast<QPushButton*>(widget())) push->setFlat(!bordered);
+}
+
+void NSButton::attributesChanged() {
+  auto* button = qobject_cast<QAbstractButton*>(widget());
+  if (!button) return;
+  if (!image_) {
+    button->setIcon(QIcon());
+    return;
+  }
+  button->setIcon(image_->qIcon());
+  const QSizeF points(image_->size().width, image_->size().height);
+  const QRectF room = QRectF(button->rect()).adjusted(4, 4, -4, -4);
+  const QRectF placed =
+      scaledImageRect(points, room.isEmpty() ? QRectF(QPointF(), points) : room, cell()->imageScaling);
+  button->setIconSize(placed.size().toSize());
+  button->update();
+}
+
+// -------------------------------------------------------------- NSTextField
+
+ClassRecord& NSTextField::classRecord() {
+  static ClassRecord record{"NSTextField"};
+  return record;
+}
+
+void NSTextField::setBezelStyle(int32_t style) {
+  bezelStyle_ = style;
+  if (QWidget* field = widget()) {
+    field->setStyleSheet(style == 1 ? QStringLiteral("QLineEdit { border: 1px solid palette(mid); border-radius: "
+                                                     "9px; padding: 0 6px; background: palette(base); }")
+                                    : QString());
+  }
+}
+
+// ------------------------------------------------------- NSSegmentedControl
+
+NSSegmentedControl::~NSSegmentedControl() {
+  for (auto& entry : segments_)
+    if (entry.second.image) entry.second.image->release();
+}
+
+ClassRecord& NSSegmentedControl::classRecord() {
+  static ClassRecord record{"NSSegmentedControl"};
+  return record;
+}
+
+NSSegmentedControl::Segment& NSSegmentedControl::segmentAt(int32_t segment) {
+  if (segment < 0 || segment >= segmentCount())
+    raiseNativeException(kNSRangeException,
+                         "-[NSSegmentedControl]: segment " + std::to_string(segment) + " lies outside the control");
+  return segments_[segment];
+}
+
+void NSSegmentedControl::setSegmentStyle(int32_t style) {
+  segmentStyle_ = style;
+  segmentsChanged();
+}
+
+NSImage* NSSegmentedControl::imageForSegment(int32_t segment) const {
+  return const_cast<NSSegmentedControl*>(this)->segmentAt(segment).image;
+}
+
+void NSSegmentedControl::setImage(NSImage* image, int32_t segment) {
+  retainInto(segmentAt(segment).image, image);
+  segmentsChanged();
+}
+
+int32_t NSSegmentedControl::imageScaling(int32_t segment) const {
+  return const_cast<NSSegmentedControl*>(this)->segmentAt(segment).scaling;
+}
+
+void NSSegmentedControl::setImageScaling(int32_t scaling, int32_t segment) {
+  segmentAt(segment).scaling = scaling;
+  segmentsChanged();
+}
+
+// -------------------------------------------------------------- NSImageView
+
+NSImageView::~NSImageView() {
+  if (image_) image_->release();
+}
+
+ClassRecord& NSImageView::classRecord() {
+  static ClassRecord record{"NSImageView"};
+  return record;
+}
+
+void NSImageView::setImage(NSImage* image) {
+  retainInto(image_, image);
+  attributesChanged();
+}
+
+void NSImageView::paint(QPainter& painter, const QRectF& bounds) const {
+  QRectF inside = bounds;
+  if (imageFrameStyle != 0) {
+    painter.save();
+    const QPalette& palette = widget() ? widget()->palette() : QPalette();
+    painter.setPen(QPen(palette.color(QPalette::Mid), imageFrameStyle == 1 ? 1 : 2));
+    painter.setBrush(imageFrameStyle == 1 ? palette.color(QPalette::Base) : Qt::NoBrush);
+    painter.drawRect(bounds.adjusted(1, 1, -1, -1));
+    painter.restore();
+    inside = bounds.adjusted(4, 4, -4, -4);
+  }
+  if (!image_) return;
+  const QSizeF points(image_->size().width, image_->size().height);
+  paintImage(painter, image_, scaledImageRect(points, inside, imageScaling));
+}
+
+// ------------------------------------------------------------ NSPopUpButton
+
+NSPopUpButton::NSPopUpButton(ClassRecord* cls, QComboBox* box, bool ownsWidget) : NSControl(cls, box, ownsWidget) {}
+
+NSPopUpButton::~NSPopUpButton() {
+  for (auto& entry : images_)
+    if (entry.second) entry.second->release();
+}
+
+ClassRecord& NSPopUpButton::classRecord() {
+  static ClassRecord record{"NSPopUpButton"};
+  return record;
+}
+
+QComboBox* NSPopUpButton::box() const { return qobject_cast<QComboBox*>(widget()); }
+
+NSImage* NSPopUpButton::imageAt(int32_t row) const {
+  auto it = images_.find(row);
+  return it == images_.end() ? nullptr : it->second;
+}
+
+void NSPopUpButton::setImageAt(int32_t row, NSImage* image) {
+  retainInto(images_[row], image);
+  if (QComboBox* combo = box()) combo->setItemIcon(row, image ? image->qIcon() : QIcon());
+}
+
+// --------------------------------------------------------------- NSMenuItem
+
+NSMenuItem::NSMenuItem(QAction* action) : Object(&classRecord()), action_(action) {}
+
+NSMenuItem::NSMenuItem(NSPopUpButton* button, int32_t row) : Object(&classRecord()), button_(button), row_(row) {
+  button_->retain();
+}
+
+NSMenuItem::~NSMenuItem() {
+  if (image_) image_->release();
+  if (button_) button_->release();
+}
+
+ClassRecord& NSMenuItem::classRecord() {
+  static ClassRecord record{"NSMenuItem"};
+  return record;
+}
+
+NSMenuItem* NSMenuItem::of(QAction* action) {
+  if (!action) return nullptr;
+  static auto* items = new std::map<const QAction*, NSMenuItem*>;
+  auto it = items->find(action);
+  if (it != items->end()) return it->second;
+  auto* item = new NSMenuItem(action);
+  (*items)[action] = item;
+  QObject::connect(action, &QObject::destroyed, [action, item] {
+    items->erase(action);
+    item->release();
+  });
+  return item;
+}
+
+NSMenuItem* NSMenuItem::forRow(NSPopUpButton* button, int32_t row) { return autoreleased(new NSMenuItem(button, row)); }
+
+NSImage* NSMenuItem::image() const { return button_ ? button_->imageAt(row_) : image_; }
+
+void NSMenuItem::setImage(NSImage* image) {
+  if (button_) {
+    button_->setImageAt(row_, image);
+    return;
+  }
+  retainInto(image_, image);
+  if (action_) action_->setIcon(image ? image->qIcon() : QIcon());
+}
+
+// ------------------------------------------------------------- registration
+
+namespace {
+
+class NSColorPanel : public Object {
+ public:
+  static ClassRecord& classRecord() {
+    static ClassRecord record{"NSColorPanel"};
+    return record;
+  }
+  static NSColorPanel* shared() {
+    static NSColorPanel* panel = [] {
+      auto* made = new NSColorPanel();
+      made->makePermanent();
+      return made;
+    }();
+    return panel;
+  }
+  QColorDialog* dialog() {
+    if (!dialog_) {
+      dialog_ = new QColorDialog();
+      dialog_->setModal(false);
+      dialog_->setOption(QColorDialog::NoButtons);
+    }
+    return dialog_;
+  }
+
+ private:
+  NSColorPanel() : Object(&classRecord()) {}
+  QPointer<QColorDialog> dialog_;
+};
+
+void registerButtonClasses() {
+  ClassRecord* button = registerClass(NSButton::classRecord(), "NSControl",
+                                      [] { return new NSButton(&NSButton::classRecord(), new QPushButton(), true); });
+  addInstanceMethod(button, "setImage:", "v@:@", [](const Value& self, SEL cmd, const Arguments& args) {
+    self.objectAs<NSButton>()->setImage(imageArgument(args.empty() ? Value() : args[0], cmd));
+    return Value();
+  });
+  addInstanceMethod(button, "image", "@@:", [](NSButton* self) { return self->image(); });
+  addInstanceMethod(button, "setBezelStyle:", "v@:i", [](NSButton* self, int32_t style) {
+    self->bezelStyle = style;
+    self->attributesChanged();
+  });
+  addInstanceMethod(button, "bezelStyle", "i@:", [](NSButton* self) { return self->bezelStyle; });
+  addInstanceMethod(button, "setBordered:", "v@:c", [](NSButton* self, bool bordered) { self->setBordered(bordered); });
+  addInstanceMethod(button, "isBordered", "c@:", [](NSButton* self) { return self->isBordered(); });
+
+  ClassRecord* field = registerClass(NSTextField::classRecord(), "NSControl", [] {
+    return new NSTextField(&NSTextField::classRecord(), new QLineEdit(), true);
+  });
+  addInstanceMethod(field, "setBezelStyle:", "v@:i",
+                    [](NSTextField* self, int32_t style) { self->setBezelStyle(style); });
+  addInstanceMethod(field, "bezelStyle", "i@:", [](NSTextField* self) { return self->bezelStyle(); });
+}
+
+void registerSegmentedClass() {
+  ClassRecord* segmented = registerClass(NSSegmentedControl::classRecord(), "NSControl");
+  addInstanceMethod(segmented, "setSegmentStyle:", "v@:i",
+                    [](NSSegmentedControl* self, int32_t style) { self->setSegmentStyle(style); });
+  addInstanceMethod(segmented, "segmentStyle", "i@:", [](NSSegmentedControl* self) { return self->segmentStyle(); });
+  addInstanceMethod(segmented, "segmentCount", "i@:", [](NSSegmentedControl* self) { return self->segmentCount(); });
+  addInstanceMethod(segmented, "setImage:forSegment:", "v@:@i", [](const Value& self, SEL cmd, const Arguments& args) {
+    NSImage* image = imageArgument(args.size() > 0 ? args[0] : Value(), cmd);
+    self.objectAs<NSSegmentedControl>()->setImage(image, args.size() > 1 ? args[1].int32Value() : 0);
+    return Value();
+  });
+  addInstanceMethod(segmented, "imageForSegment:", "@@:i",
+                    [](NSSegmentedControl* self, int32_t segment) { return self->imageForSegment(segment); });
+  addInstanceMethod(
+      segmented, "setImageScaling:forSegment:", "v@:ii",
+      [](NSSegmentedControl* self, int32_t scaling, int32_t segment) { self->setImageScaling(scaling, segment); });
+  addInstanceMethod(segmented, "imageScalingForSegment:", "i@:i",
+                    [](NSSegmentedControl* self, int32_t segment) { return self->imageScaling(segment); });
+}
+
+void registerImageViewClass() {
+  ClassRecord* view = registerClass(NSImageView::classRecord(), "NSControl");
+  addInstanceMethod(view, "setImage:", "v@:@", [](const Value& self, SEL cmd, const Arguments& args) {
+    self.objectAs<NSImageView>()->setImage(imageArgument(args.empty() ? Value() : args[0], cmd));
+    return Value();
+  });
+  addInstanceMethod(view, "image", "@@:", [](NSImageView* self) { return self->image(); });
+  addInstanceMethod(view, "setImageScaling:", "v@:i", [](NSImageView* self, int32_t scaling) {
+    self->imageScaling = scaling;
+    self->attributesChanged();
+  });
+  addInstanceMethod(view, "imageScaling", "i@:", [](NSImageView* self) { return self->imageScaling; });
+  addInstanceMethod(view, "setImageFrameStyle:", "v@:i", [](NSImageView* self, int32_t style) {
+    self->imageFrameStyle = style;
+    self->attributesChanged();
+  });
+  addInstanceMethod(view, "imageFrameStyle", "i@:", [](NSImageView* self) { return self->imageFrameStyle; });
+}
+
+void registerMenuClasses() {
+  ClassRecord* popUp = registerClass(NSPopUpButton::classRecord(), "NSControl");
+  addInstanceMethod(popUp, "itemAtIndex:", "@@:q", [](NSPopUpButton* self, int64_t row) -> Object* {
+    QComboBox* box = self->box();
+    if (!box || row < 0 || row >= box->count()) return nullptr;
+    return NSMenuItem::forRow(self, int32_t(row));
+  });
+  addInstanceMethod(popUp, "numberOfItems",
+                    "q@:", [](NSPopUpButton* self) { return int64_t(self->box() ? self->box()->count() : 0); });
+
+  ClassRecord* item = registerClass(NSMenuItem::classRecord(), "NSObject");
+  addInstanceMethod(item, "image", "@@:", [](NSMenuItem* self) { return self->image(); });
+  addInstanceMethod(item, "setImage:", "v@:@", [](const Value& self, SEL cmd, const Arguments& args) {
+    self.objectAs<NSMenuItem>()->setImage(imageArgument(args.empty() ? Value() : args[0], cmd));
+    return Value();
+  });
+
+  ClassRecord* panel = registerClass(NSColorPanel::classRecord(), "NSObject");
+  addClassMethod(panel, "sharedColorPanel", "@#:", [](ClassRecord*) { return NSColorPanel::shared(); });
+  addInstanceMethod(panel, "setShowsAlpha:", "v@:c", [](NSColorPanel* self, bool shows) {
+    self->dialog()->setOption(QColorDialog::ShowAlphaChannel, shows);
+  });
+  addInstanceMethod(panel, "showsAlpha", "c@:", [](NSColorPanel* self) {
+    return self->dialog()->testOption(QColorDialog::ShowAlphaChannel);
+  });
+}
+
+}  // namespace
+
+void registerControlClasses() {
+  registerButtonClasses();
+  registerSegmentedClass();
+  registerImageViewClass();
+  registerMenuClasses();
+}
+
+}  // namespace native

@@ -1,0 +1,162 @@
+#include "platform/native/NSToolbar.h"
+
+#include <QAction>
+#include <map>
+
+#include "platform/corefoundation/CFArray.h"
+#include "platform/framework/Variant.h"
+#include "platform/native/Foundation.h"
+#include "platform/native/NSView.h"
+
+namespace native {
+
+namespace {
+
+constexpr const char* kHostProperty = "merrowickToolbarHost";
+
+QSize wholeSize(NSSize32 s) { return QSize(framework::truncateToInt32(s.width), framework::truncateToInt32(s.height)); }
+
+}  // namespace
+
+// ------------------------------------------------------------ NSToolbarItem
+
+NSToolbarItem::NSToolbarItem(QAction* action, QToolBar* toolbar)
+    : Object(&classRecord()), action_(action), toolbar_(toolbar) {}
+
+NSToolbarItem::~NSToolbarItem() {
+  if (view_) view_->release();
+}
+
+ClassRecord& NSToolbarItem::classRecord() {
+  static ClassRecord record{"NSToolbarItem"};
+  return record;
+}
+
+NSToolbarItem* NSToolbarItem::of(QAction* action, QToolBar* toolbar) {
+  if (!action) return nullptr;
+  static auto* items = new std::map<const QAction*, NSToolbarItem*>;
+  auto it = items->find(action);
+  if (it != items->end()) return it->second;
+  auto* item = new NSToolbarItem(action, toolbar);
+  (*items)[action] = item;
+  QObject::connect(action, &QObject::destroyed, [action, item] {
+    items->erase(action);
+    item->release();
+  });
+  return item;
+}
+
+void NSToolbarItem::setView(NSView* view) {
+  if (view) view->retain();
+  if (view_) view_->release();
+  view_ = view;
+  if (host_ && toolbar_) {
+    toolbar_->removeAction(host_);
+    delete host_.data();
+  }
+  if (!toolbar_ || !action_) return;
+  QWidget* widget = view ? view->widget() : nullptr;
+  if (!widget) {
+    action_->setVisible(true);
+    return;
+  }
+  host_ = toolbar_->insertWidget(action_, widget);
+  host_->setProperty(kHostProperty, true);
+  host_->setVisible(true);
+  widget->show();
+  action_->setVisible(false);
+  applySizes();
+}
+
+void NSToolbarItem::applySizes() {
+  QWidget* widget = view_ ? view_->widget() : nullptr;
+  if (!widget) return;
+  const QSize smallest = wholeSize(minSize);
+  const QSize largest = wholeSize(maxSize);
+  if (smallest.isValid() && smallest == largest) {
+    widget->setFixedSize(smallest);
+    return;
+  }
+  if (smallest.width() > 0 || smallest.height() > 0) widget->setMinimumSize(smallest.expandedTo(QSize(0, 0)));
+  if (largest.width() > 0 && largest.height() > 0) widget->setMaximumSize(largest);
+}
+
+// ---------------------------------------------------------------- NSToolbar
+
+NSToolbar::NSToolbar(QToolBar* toolbar) : Object(&classRecord()), toolbar_(toolbar) {}
+
+ClassRecord& NSToolbar::classRecord() {
+  static ClassRecord record{"NSToolbar"};
+  return record;
+}
+
+NSToolbar* NSToolbar::of(QToolBar* toolbar) {
+  if (!toolbar) return nullptr;
+  static auto* toolbars = new std::map<const QToolBar*, NSToolbar*>;
+  auto it = toolbars->find(toolbar);
+  if (it != toolbars->end()) return it->second;
+  auto* native = new NSToolbar(toolbar);
+  (*toolbars)[toolbar] = native;
+  QObject::connect(toolbar, &QObject::destroyed, [toolbar, native] {
+    toolbars->erase(toolbar);
+    native->release();
+  });
+  return native;
+}
+
+void NSToolbar::setDisplayMode(int32_t mode) {
+  displayMode_ = mode;
+  if (!toolbar_) return;
+  switch (mode) {
+    case 1: toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon); break;
+    case 2: toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly); break;
+    case 3: toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly); break;
+    default: toolbar_->setToolButtonStyle(Qt::ToolButtonFollowStyle); break;
+  }
+}
+
+// ------------------------------------------------------------- registration
+
+void registerToolbarClasses() {
+  ClassRecord* toolbar = registerClass(NSToolbar::classRecord(), "NSObject");
+  addInstanceMethod(toolbar, "items", "@@:", [](NSToolbar* self) -> Object* {
+    corefoundation::CFMutableArrayRef array =
+        corefoundation::CFArrayCreateMutable(nullptr, 0, &corefoundation::kCFTypeArrayCallBacks);
+    if (QToolBar* bar = self->toolbar())
+      for (QAction* action : bar->actions())
+        if (!action->property(kHostProperty).toBool())
+          corefoundation::CFArrayAppendValue(array, NSToolbarItem::of(action, bar));
+    return autorelease(array);
+  });
+  addInstanceMethod(toolbar, "setDisplayMode:", "v@:i",
+                    [](NSToolbar* self, int32_t mode) { self->setDisplayMode(mode); });
+  addInstanceMethod(toolbar, "displayMode", "i@:", [](NSToolbar* self) { return self->displayMode(); });
+
+  ClassRecord* item = registerClass(NSToolbarItem::classRecord(), "NSObject");
+  addInstanceMethod(item, "setView:", "v@:@", [](NSToolbarItem* self, const Value& view) {
+    if (!view.isNil() && !view.objectAs<NSView>())
+      raiseNativeException(kNSInvalidArgumentException, "-[NSToolbarItem setView:]: no view given");
+    self->setView(view.objectAs<NSView>());
+  });
+  addInstanceMethod(item, "view", "@@:", [](NSToolbarItem* self) { return self->view(); });
+  addInstanceMethod(item, "setMinSize:", "v@:{NSSize=ff}", [](NSToolbarItem* self, const Value& size) {
+    self->minSize = geometryArgument<NSSize32>(size, kNSSizeType);
+    self->applySizes();
+  });
+  addInstanceMethod(item, "minSize",
+                    "{NSSize=ff}@:", [](NSToolbarItem* self) { return Structure::of(kNSSizeType, self->minSize); });
+  addInstanceMethod(item, "setMaxSize:", "v@:{NSSize=ff}", [](NSToolbarItem* self, const Value& size) {
+    self->maxSize = geometryArgument<NSSize32>(size, kNSSizeType);
+    self->applySizes();
+  });
+  addInstanceMethod(item, "maxSize",
+                    "{NSSize=ff}@:", [](NSToolbarItem* self) { return Structure::of(kNSSizeType, self->maxSize); });
+  addInstanceMethod(item, "itemIdentifier", "@@:", [](NSToolbarItem* self) -> Object* {
+    return makeString(self->action() ? self->action()->objectName().toStdString() : std::string());
+  });
+  addInstanceMethod(item, "label", "@@:", [](NSToolbarItem* self) -> Object* {
+    return makeString(self->action() ? self->action()->text().toStdString() : std::string());
+  });
+}
+
+}  // namespace native

@@ -1,0 +1,85 @@
+#pragma once
+// AppKit's window over a top-level Qt widget, and the screen.
+//
+// Frames are in Cocoa's screen coordinates: y-up from the bottom of the
+// primary screen, the window manager's frame included. The content view is
+// the view of the main window's central widget (or of the widget itself);
+// its superview, the frame view, is the view of the top-level widget.
+//
+// Messages: -frame, -setFrame:display:, -setFrame:display:animate:,
+// -screen, -styleMask (1 titled, 2 closable, 4 miniaturizable, 8
+// resizable, 16384 full screen), -contentView, -toolbar,
+// -mouseLocationOutsideOfEventStream (window base coordinates, y-up),
+// -setFrameAutosaveName: (the frame kept as "NSWindow Frame <name>" in
+// the application's preferences, restored at once; false for a name
+// another window holds), -frameAutosaveName, -setAnimationBehavior:
+// (recorded only), -animationBehavior.
+//
+// NSScreen: +mainScreen, -frame, -visibleFrame (the available geometry).
+// Where window positions cannot be read (Wayland) there is no screen.
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "platform/native/AppKitFunctions.h"
+#include "platform/runtime/Registry.h"
+
+class QScreen;
+
+namespace native {
+
+class NSView;
+
+class NSWindow : public Object {
+ public:
+  static ClassRecord& classRecord();
+  // The window of a top-level widget (made once; lives as long as the
+  // widget). Nil for nil.
+  static NSWindow* of(QWidget* topLevel);
+  ~NSWindow() override;
+
+  QWidget* widget() const { return widget_; }
+  NSRect32 frame() const;
+  void setFrame(NSRect32 frame);
+  int32_t styleMask() const;
+  NSView* contentView() const;
+  NSPoint32 mouseLocation() const;
+  // False when another live window holds the name.
+  bool setFrameAutosaveName(const std::string& name);
+  const std::string& frameAutosaveName() const { return autosaveName_; }
+  void saveFrame() const;
+  int32_t animationBehavior = 0;
+
+ private:
+  explicit NSWindow(QWidget* widget);
+
+  QPointer<QWidget> widget_;
+  std::string autosaveName_;
+  std::unique_ptr<QObject> frameWatcher_;
+};
+
+class NSScreen : public Object {
+ public:
+  explicit NSScreen(QScreen* screen);
+  static ClassRecord& classRecord();
+  // The screen of the widget's window, or the primary screen; nil where
+  // positions cannot be read. Autoreleased.
+  static NSScreen* forWidget(const QWidget* widget);
+  static NSScreen* mainScreen();
+
+  NSRect32 frame() const;
+  NSRect32 visibleFrame() const;
+
+ private:
+  QPointer<QScreen> screen_;
+};
+
+// A rectangle of Qt's global top-left coordinates in Cocoa's screen
+// coordinates, and back.
+NSRect32 cocoaScreenRect(const QRect& global);
+QRect globalRect(NSRect32 cocoa);
+
+void registerWindowClasses();
+
+}  // namespace native
