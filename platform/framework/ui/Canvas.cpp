@@ -60,7 +60,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
   const std::vector<QRect> areas(event->region().begin(), event->region().end());
   QPainter painter(this);
   const auto g = std::make_shared<Graphics>(&painter, QWidget::width(), QWidget::height());
-  native::NSView* view = handle();
+  native::NSView* view = nativeView();
   view->setPaintRegion(&event->region());
   auto* context = new native::NSGraphicsContext(g->context(), false);
   native::NSGraphicsContext::saveGraphicsState();

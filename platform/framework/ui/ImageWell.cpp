@@ -12,7 +12,7 @@ ImageWell::ImageWell(QWidget* parent) : QWidget(parent), RectControl(this) {
 
 void ImageWell::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (auto* view = dynamic_cast<native::NSImageView*>(handle())) view->paint(painter, QRectF(rect()));
+  if (auto* view = dynamic_cast<native::NSImageView*>(nativeView())) view->paint(painter, QRectF(rect()));
 }
 
 }  // namespace framework::ui

@@ -9,6 +9,6 @@ MenuItem::MenuItem(const std::string& text, QObject* parent) : QAction(QString::
   connect(this, &QAction::triggered, this, [this] { UnhandledException::guard([this] { Action(); }); });
 }
 
-native::NSMenuItem* MenuItem::handle() const { return native::NSMenuItem::of(const_cast<MenuItem*>(this)); }
+native::Object* MenuItem::handle() const { return native::NSMenuItem::of(const_cast<MenuItem*>(this)); }
 
 }  // namespace framework::ui

@@ -7,7 +7,7 @@
 #include "platform/framework/Variant.h"
 
 namespace native {
-class NSMenuItem;
+class Object;
 }
 
 namespace framework::ui {
@@ -25,7 +25,7 @@ class MenuItem : public QAction {
 
   // The item's NSMenuItem, not retained for the caller (valid while the
   // item lives).
-  native::NSMenuItem* handle() const;
+  native::Object* handle() const;
 
  protected:
   virtual void Action() {}

@@ -68,7 +68,9 @@ void RectControl::anchor() {
 
 Window* RectControl::ownerWindow() const { return dynamic_cast<Window*>(widget_->window()); }
 
-native::NSView* RectControl::handle() const { return native::NSView::of(widget_); }
+native::Object* RectControl::handle() const { return nativeView(); }
+
+native::NSView* RectControl::nativeView() const { return native::NSView::of(widget_); }
 
 void RectControl::adoptNativeView(native::NSView* view) { native::NSView::attach(view); }
 

@@ -13,7 +13,8 @@
 
 namespace native {
 class NSView;
-}
+class Object;
+}  // namespace native
 
 namespace framework::ui {
 
@@ -45,7 +46,8 @@ class RectControl {
   // The framework window holding the control; nil when it is in none.
   Window* ownerWindow() const;
   // The control's NSView, not retained for the caller.
-  native::NSView* handle() const;
+  native::Object* handle() const;
+  native::NSView* nativeView() const;
   QWidget* widget() const { return widget_; }
 
  protected:

@@ -66,8 +66,8 @@ SegmentedControl::~SegmentedControl() {
   for (const auto& item : items_) item->control_ = nullptr;
 }
 
-native::NSSegmentedControl* SegmentedControl::nativeView() const {
-  return static_cast<native::NSSegmentedControl*>(handle());
+native::NSSegmentedControl* SegmentedControl::segmentedView() const {
+  return static_cast<native::NSSegmentedControl*>(RectControl::nativeView());
 }
 
 SegmentedControlItemPtr SegmentedControl::item(int32_t index) const {
@@ -103,13 +103,13 @@ void SegmentedControl::segmentsChanged() {
   update();
 }
 
-int32_t SegmentedControl::gap() const { return nativeView()->segmentStyle() == 8 ? kSeparatedGap : 0; }
+int32_t SegmentedControl::gap() const { return segmentedView()->segmentStyle() == 8 ? kSeparatedGap : 0; }
 
 int32_t SegmentedControl::contentWidth(int32_t index) const {
   const SegmentedControlItem& item = *items_[size_t(index)];
   if (item.width() > 0) return item.width();
   int32_t content = fontMetrics().horizontalAdvance(QString::fromStdString(item.title()));
-  if (native::NSImage* image = nativeView()->imageForSegment(index)) {
+  if (native::NSImage* image = segmentedView()->imageForSegment(index)) {
     content += int32_t(image->size().width) + (item.title().empty() ? 0 : 4);
   }
   return content + kPadding;
@@ -137,7 +137,7 @@ int32_t SegmentedControl::segmentAt(const QPoint& point) const {
 
 void SegmentedControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  native::NSSegmentedControl* view = nativeView();
+  native::NSSegmentedControl* view = segmentedView();
   for (int32_t i = 0; i < segmentCount(); ++i) {
     const SegmentedControlItem& item = *items_[size_t(i)];
     QStyleOptionButton option;

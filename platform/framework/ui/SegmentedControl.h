@@ -93,7 +93,7 @@ class SegmentedControl : public QWidget, public RectControl {
   void segmentsChanged();
   int32_t contentWidth(int32_t index) const;
   int32_t gap() const;
-  native::NSSegmentedControl* nativeView() const;
+  native::NSSegmentedControl* segmentedView() const;
 
   std::vector<SegmentedControlItemPtr> items_;
   int32_t selectionStyle_ = SelectOne;

@@ -43,6 +43,4 @@ Slider::Slider(QWidget* parent) : QSlider(Qt::Horizontal, parent), RectControl(t
 
 Slider::~Slider() = default;
 
-native::Object* Slider::handle() const { return RectControl::handle(); }
-
 }  // namespace framework::ui

@@ -8,10 +8,6 @@
 
 #include "platform/framework/ui/RectControl.h"
 
-namespace native {
-class Object;
-}
-
 namespace framework::ui {
 
 class Slider : public QSlider, public RectControl {
@@ -27,9 +23,6 @@ class Slider : public QSlider, public RectControl {
   void setMinimumValue(int32_t value) { setMinimum(value); }
   int32_t maximumValue() const { return maximum(); }
   void setMaximumValue(int32_t value) { setMaximum(value); }
-
-  // The native control, living as long as the slider.
-  native::Object* handle() const;
 };
 
 }  // namespace framework::ui

@@ -18,7 +18,7 @@ Window::Window(QWidget* parent) : QMainWindow(parent) {
   setProperty("merrowickResizeable", resizeable_);
 }
 
-native::NSWindow* Window::handle() const { return native::NSWindow::of(const_cast<Window*>(this)); }
+native::Object* Window::handle() const { return native::NSWindow::of(const_cast<Window*>(this)); }
 
 void Window::setResizeable(bool resizeable) {
   resizeable_ = resizeable;

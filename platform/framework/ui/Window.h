@@ -5,7 +5,7 @@
 #include <string>
 
 namespace native {
-class NSWindow;
+class Object;
 }
 
 namespace framework::ui {
@@ -36,7 +36,7 @@ class Window : public QMainWindow {
 
   // The window's NSWindow, not retained for the caller (valid while the
   // window lives). Its content view is the central widget's view.
-  native::NSWindow* handle() const;
+  native::Object* handle() const;
 
   // The framework's window flags (all true at first).
   bool resizeable() const { return resizeable_; }
