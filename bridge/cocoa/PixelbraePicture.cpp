@@ -172,7 +172,7 @@ PBPicturePtr softCopy(const PBPicturePtr& source, float width, float height) {
 
 native::Object* NSBitmapImageRepWithPicture(const framework::ui::PicturePtr& picture) {
   if (!picture) throw framework::NilObjectException("Pixelbrae.NSBitmapImageRepWithPicture the picture is nil");
-  coregraphics::CGImageRef image = coregraphics::CGImageCreateWithQImage(picture->image());
+  coregraphics::CGImageRef image = picture->CopyOSHandle(0);
   native::Object* representation = NSBitmapImageRepWithCGImage(image);
   coregraphics::CGImageRelease(image);
   return representation;

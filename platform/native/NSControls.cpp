@@ -180,7 +180,7 @@ void NSImageView::paint(QPainter& painter, const QRectF& bounds) const {
     painter.save();
     const QPalette& palette = widget() ? widget()->palette() : QPalette();
     painter.setPen(QPen(palette.color(QPalette::Mid), imageFrameStyle == 1 ? 1 : 2));
-    painter.setBrush(imageFrameStyle == 1 ? palette.color(QPalette::Base) : Qt::NoBrush);
+    painter.setBrush(imageFrameStyle == 1 ? QBrush(palette.color(QPalette::Base)) : QBrush(Qt::NoBrush));
     painter.drawRect(bounds.adjusted(1, 1, -1, -1));
     painter.restore();
     inside = bounds.adjusted(4, 4, -4, -4);
