@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "bench/RatioReporter.h"
 #include "graphics/RAWCoreGraphics.h"
@@ -128,14 +129,20 @@ void BM_PagesDrawnDirectly(benchmark::State& state) {
   for (auto _ : state) drawDirectly(sideBySide);
 }
 
-BENCHMARK(BM_CardImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PagesDrawnDirectly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Repetitions in random order, so that a change of load on the machine falls
+// on both sides alike; the ratios compare their medians.
+BENCHMARK(BM_CardImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(9);
+BENCHMARK(BM_PagesDrawnDirectly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  return bench::runWithRatios(
-      argc, argv, {{"BM_CardImage/0", "BM_PagesDrawnDirectly/0"}, {"BM_CardImage/1", "BM_PagesDrawnDirectly/1"}});
+  std::vector<char*> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);  // a later argument may still turn it off
+  return bench::runWithRatios(int(args.size()), args.data(),
+                              {{"BM_CardImage/0/repeats:9", "BM_PagesDrawnDirectly/0/repeats:9"},
+                               {"BM_CardImage/1/repeats:9", "BM_PagesDrawnDirectly/1/repeats:9"}});
 }

@@ -4,6 +4,8 @@
 // every exit.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "model/cardDocument.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/native/NSGraphicsContext.h"
@@ -65,6 +67,9 @@ TEST(CardImage, NoBitmapForAnEmptySizeAndAnErrorWithoutAPageSize) {
   EXPECT_EQ(cardOfSize(0, 0)->generateCardImage(300, false, false), nullptr);
   EXPECT_EQ(cardOfSize(400, 600)->generateCardImage(0, true, false), nullptr);
   EXPECT_EQ(cardOfSize(400, 600)->generateCardImage(-5, false, false), nullptr);
+  EXPECT_EQ(cardOfSize(400, 600)->generateCardImage(2000000000, false, false), nullptr);  // past 2 GiB
+  EXPECT_EQ(cardOfSize(std::numeric_limits<float>::infinity(), 600)->generateCardImage(300, false, false), nullptr);
+  EXPECT_EQ(cardOfSize(std::numeric_limits<float>::quiet_NaN(), 600)->generateCardImage(300, false, false), nullptr);
   auto noSize = std::make_shared<cardDocument>();
   EXPECT_THROW(noSize->generateCardImage(300, false, false), framework::NilObjectException);
 }
