@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/native/QtObjectNatives.h"
+
 namespace native {
 
 namespace {
@@ -235,17 +237,8 @@ ClassRecord& NSMenuItem::classRecord() {
 }
 
 NSMenuItem* NSMenuItem::of(QAction* action) {
-  if (!action) return nullptr;
-  static auto* items = new std::map<const QAction*, NSMenuItem*>;
-  auto it = items->find(action);
-  if (it != items->end()) return it->second;
-  auto* item = new NSMenuItem(action);
-  (*items)[action] = item;
-  QObject::connect(action, &QObject::destroyed, [action, item] {
-    items->erase(action);
-    item->release();
-  });
-  return item;
+  static auto* items = new QtObjectNatives<NSMenuItem>;
+  return items->of(action, [action] { return new NSMenuItem(action); });
 }
 
 NSMenuItem* NSMenuItem::forRow(NSPopUpButton* button, int32_t row) { return autoreleased(new NSMenuItem(button, row)); }

@@ -7,6 +7,7 @@
 #include "platform/framework/Variant.h"
 #include "platform/native/Foundation.h"
 #include "platform/native/NSView.h"
+#include "platform/native/QtObjectNatives.h"
 
 namespace native {
 
@@ -33,17 +34,8 @@ ClassRecord& NSToolbarItem::classRecord() {
 }
 
 NSToolbarItem* NSToolbarItem::of(QAction* action, QToolBar* toolbar) {
-  if (!action) return nullptr;
-  static auto* items = new std::map<const QAction*, NSToolbarItem*>;
-  auto it = items->find(action);
-  if (it != items->end()) return it->second;
-  auto* item = new NSToolbarItem(action, toolbar);
-  (*items)[action] = item;
-  QObject::connect(action, &QObject::destroyed, [action, item] {
-    items->erase(action);
-    item->release();
-  });
-  return item;
+  static auto* items = new QtObjectNatives<NSToolbarItem>;
+  return items->of(action, [action, toolbar] { return new NSToolbarItem(action, toolbar); });
 }
 
 void NSToolbarItem::setView(NSView* view) {
@@ -91,17 +83,8 @@ ClassRecord& NSToolbar::classRecord() {
 }
 
 NSToolbar* NSToolbar::of(QToolBar* toolbar) {
-  if (!toolbar) return nullptr;
-  static auto* toolbars = new std::map<const QToolBar*, NSToolbar*>;
-  auto it = toolbars->find(toolbar);
-  if (it != toolbars->end()) return it->second;
-  auto* native = new NSToolbar(toolbar);
-  (*toolbars)[toolbar] = native;
-  QObject::connect(toolbar, &QObject::destroyed, [toolbar, native] {
-    toolbars->erase(toolbar);
-    native->release();
-  });
-  return native;
+  static auto* toolbars = new QtObjectNatives<NSToolbar>;
+  return toolbars->of(toolbar, [toolbar] { return new NSToolbar(toolbar); });
 }
 
 void NSToolbar::setDisplayMode(int32_t mode) {

@@ -16,6 +16,7 @@
 #include "platform/native/Foundation.h"
 #include "platform/native/NSToolbar.h"
 #include "platform/native/NSView.h"
+#include "platform/native/QtObjectNatives.h"
 
 namespace native {
 
@@ -89,18 +90,8 @@ ClassRecord& NSWindow::classRecord() {
 }
 
 NSWindow* NSWindow::of(QWidget* topLevel) {
-  if (!topLevel) return nullptr;
-  static auto* windows = new std::map<const QWidget*, NSWindow*>;
-  auto it = windows->find(topLevel);
-  if (it != windows->end()) return it->second;
-  auto* window = new NSWindow(topLevel);
-  (*windows)[topLevel] = window;
-  QObject::connect(topLevel, &QObject::destroyed, [topLevel, window] {
-    windows->erase(topLevel);
-    window->frameWatcher_.reset();
-    window->release();
-  });
-  return window;
+  static auto* windows = new QtObjectNatives<NSWindow>;
+  return windows->of(topLevel, [topLevel] { return new NSWindow(topLevel); });
 }
 
 NSRect32 NSWindow::frame() const {
