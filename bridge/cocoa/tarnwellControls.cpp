@@ -70,6 +70,16 @@ void setBackgroundStyle(framework::ui::RectControl* control, int32_t style) {
   native::guardedSend(cellOf(control, "tarnwell.setBackgroundStyle"), "setBackgroundStyle:", {style});
 }
 
+void setDrawsBackground(framework::ui::RectControl* viewer, bool draws) {
+  native::guardedSend(viewOf(viewer, "tarnwell.drawsBackground"), "setDrawsBackground:", {draws});
+}
+
+void setHasScrollbars(framework::ui::RectControl* viewer, bool hasScrollbars) {
+  native::Object* frame = native::guardedSend(viewOf(viewer, "tarnwell.hasScrollbars"), "mainFrame").object();
+  native::Object* frameView = native::guardedSend(frame, "frameView").object();
+  native::guardedSend(frameView, "setAllowsScrolling:", {hasScrollbars});
+}
+
 intptr_t cell(framework::ui::RectControl* control) {
   return reinterpret_cast<intptr_t>(cellOf(control, "tarnwell.cell"));
 }

@@ -31,6 +31,10 @@ void setImageFrameStyle(framework::ui::ImageWell* well, int32_t style);
 // To the control's cell (a view without one: nothing).
 void setAlignment(framework::ui::RectControl* control, int32_t alignment);
 void setBackgroundStyle(framework::ui::RectControl* control, int32_t style);
+// The HTML viewer's web view: "setDrawsBackground:" to the view, and
+// "setAllowsScrolling:" to the frame view of its main frame.
+void setDrawsBackground(framework::ui::RectControl* viewer, bool draws);
+void setHasScrollbars(framework::ui::RectControl* viewer, bool hasScrollbars);
 // The view's cell as an address-width integer (0 for none).
 intptr_t cell(framework::ui::RectControl* control);
 

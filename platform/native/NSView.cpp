@@ -83,7 +83,10 @@ NSRect32 convertRect(const NSView* from, NSRect32 r, const NSView* to) {
 // ------------------------------------------------------------------- NSView
 
 NSView::NSView(ClassRecord* cls, QWidget* widget, bool ownsWidget)
-    : Object(cls), widget_(widget), ownsWidget_(ownsWidget) {}
+    : Object(cls), widget_(widget), ownsWidget_(ownsWidget) {
+  // A view that owns its widget is the widget's view for as long as it lives.
+  if (ownsWidget && widget) attachedViews()[widget] = this;
+}
 
 NSView::~NSView() {
   for (NSView* subview : subviews_) {
