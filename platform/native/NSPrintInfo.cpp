@@ -15,6 +15,7 @@
 
 #include "platform/corefoundation/CFNumber.h"
 #include "platform/corefoundation/CFString.h"
+#include "platform/native/KeyedArchive.h"
 #include "platform/native/NSValue.h"
 
 namespace native {
@@ -155,6 +156,25 @@ bool acceptableOrientation(CFTypeRef value) {
   return number->integerValue() == 0 || number->integerValue() == 1;
 }
 
+// The keyed archiver takes the value (the print settings must always save).
+bool archivable(CFTypeRef value) {
+  try {
+    CFRelease(keyedArchiveCreateData(value));
+    return true;
+  } catch (const NativeException&) {
+    return false;
+  }
+}
+
+// A mutable copy of the entries whose values the keyed archiver takes.
+CFMutableDictionaryRef archivableCopy(CFDictionaryRef dictionary) {
+  CFMutableDictionaryRef copy = newAttributes();
+  dictionary->forEach([copy](CFTypeRef k, CFTypeRef value) {
+    if (archivable(value)) CFDictionarySetValue(copy, k, value);
+  });
+  return copy;
+}
+
 Value argument(const Arguments& args, size_t i) { return i < args.size() ? args[i] : Value(); }
 
 }  // namespace
@@ -181,8 +201,8 @@ NSPrintInfo* NSPrintInfo::shared() {
 
 bool NSPrintInfo::initWithDictionary(CFDictionaryRef dictionary) {
   CFMutableDictionaryRef source = shared()->dictionary();
-  CFMutableDictionaryRef copy = dictionary ? CFDictionaryCreateMutableCopy(nullptr, 0, dictionary)
-                                           : CFDictionaryCreateMutableCopy(nullptr, 0, source);
+  CFMutableDictionaryRef copy =
+      dictionary ? archivableCopy(dictionary) : CFDictionaryCreateMutableCopy(nullptr, 0, source);
   for (const char* name : {kNSPaperSizeKey, kNSOrientationKey}) {
     if (!CFDictionaryContainsKey(copy, key(name)) && CFDictionaryContainsKey(source, key(name)))
       CFDictionarySetValue(copy, key(name), CFDictionaryGetValue(source, key(name)));

@@ -8,8 +8,9 @@
 //   "NSHorizontallyCentered"  a Boolean
 //   "NSVerticallyCentered"    a Boolean
 //   "NSPaperName"             a string
-// Other keys are kept as they come. The values this class stores itself
-// are all ones the keyed archiver takes.
+// Other keys are kept as they come. Every value is one the keyed archiver
+// takes, so that the print settings always save (a value stored into the
+// dictionary directly is its writer's responsibility).
 //
 // The imageable area is the paper less the printer's margins, which come
 // from one replaceable source (setPrinterMarginSource).
@@ -66,9 +67,10 @@ class NSPrintInfo : public Object {
   // portrait, centring off.
   static NSPrintInfo* shared();
 
-  // Replaces the attributes by a copy of the dictionary, taking the paper
-  // and the orientation from the shared print info when it lacks them; a
-  // nil dictionary copies the shared one. False, changing nothing, when
+  // Replaces the attributes by a copy of the dictionary without the values
+  // the keyed archiver refuses, taking the paper and the orientation from
+  // the shared print info when it lacks them; a nil dictionary copies the
+  // shared one. False, changing nothing, when
   // "NSPaperSize" is no size with finite sides in (0, 14,400] or
   // "NSOrientation" is not the number 0 or 1.
   bool initWithDictionary(corefoundation::CFDictionaryRef dictionary);

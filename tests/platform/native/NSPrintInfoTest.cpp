@@ -104,16 +104,19 @@ TEST(NSPrintInfoStandIn, WithoutAPrinterTheMarginsAreEighteenPoints) {
   native::setPrinterMarginSource(previous);
 }
 
-TEST(NSPrintInfoStandIn, InitWithDictionaryCopiesAndFillsPaperAndOrientationFromTheSharedOne) {
+TEST(NSPrintInfoStandIn, InitWithDictionaryCopiesWhatArchivesAndFillsPaperAndOrientationFromTheSharedOne) {
   LetterPaper paper;
   CFMutableDictionaryRef attributes = newDictionary();
   printtest::setOwned(attributes, "NSJobDisposition", CFStringCreateWithUTF8("NSPrintSpoolJob"));
+  // a value the keyed archiver refuses is left out
+  CFDictionarySetValue(attributes, CFStringMakeConstant("NSSelf"), NSPrintInfo::shared());
   NSPrintInfo* info = made(attributes);
   ASSERT_NE(info, nullptr);
   EXPECT_NE(info->dictionary(), attributes);
   EXPECT_EQ(info->paperSize().width, 612);
   EXPECT_EQ(info->orientation(), 0);
   EXPECT_NE(CFDictionaryGetValue(info->dictionary(), CFStringMakeConstant("NSJobDisposition")), nullptr);
+  EXPECT_EQ(CFDictionaryGetValue(info->dictionary(), CFStringMakeConstant("NSSelf")), nullptr);
   // a later change to the given dictionary does not reach the copy
   printtest::setInteger(attributes, native::kNSOrientationKey, 1);
   EXPECT_EQ(info->orientation(), 0);
