@@ -148,20 +148,26 @@ BlurredChannel blurChannel(std::vector<float> alpha, int width, int height, doub
   return out;
 }
 
-// Writes premultiplied colour × alpha into an image of the scratch format.
+// The shadow's pixels: 8-bit for 8-bit targets, floats for deeper ones.
+QImage::Format shadowFormatFor(QImage::Format scratch) {
+  return scratch == QImage::Format_ARGB32_Premultiplied ? scratch : QImage::Format_RGBA32FPx4_Premultiplied;
+}
+
+// Writes premultiplied colour × alpha into a shadow image.
 void storeTinted(QImage& image, int x, int y, const QColor& color, float alpha) {
   if (alpha <= 0) return;
-  alpha = std::min(alpha, 1.0f);
+  const float a = float(color.alphaF()) * std::min(alpha, 1.0f);
   if (image.format() == QImage::Format_ARGB32_Premultiplied) {
-    const float a = float(color.alphaF()) * alpha;
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     row[x] = qRgba(int(std::lround(color.redF() * a * 255)), int(std::lround(color.greenF() * a * 255)),
                    int(std::lround(color.blueF() * a * 255)), int(std::lround(a * 255)));
     return;
   }
-  QColor c = color;
-  c.setAlphaF(float(color.alphaF()) * alpha);
-  image.setPixelColor(x, y, c);
+  float* px = reinterpret_cast<float*>(image.scanLine(y)) + 4 * x;
+  px[0] = float(color.redF()) * a;
+  px[1] = float(color.greenF()) * a;
+  px[2] = float(color.blueF()) * a;
+  px[3] = a;
 }
 
 // The coverage of a path over the scratch box: Alpha8, 255 inside.
@@ -380,7 +386,7 @@ void ContextObject::compositeRendered(const Target& given, const QRect& scratch,
       std::copy_n(own.data() + size_t(y) * size_t(rendered.width()), rendered.width(),
                   alpha.data() + size_t(y + reach) * size_t(bw) + size_t(reach));
     const BlurredChannel blurred = blurChannel(std::move(alpha), bw, bh, g.sigma);
-    shadow = transparentImage(rendered.size(), rendered.format());
+    shadow = transparentImage(rendered.size(), shadowFormatFor(rendered.format()));
     for (int y = 0; y < shadow.height(); ++y)
       for (int x = 0; x < shadow.width(); ++x)
         storeTinted(shadow, x, y, state_.shadow.color, blurred.at(x + reach - g.offset.x(), y + reach - g.offset.y()));

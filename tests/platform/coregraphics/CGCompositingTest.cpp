@@ -543,3 +543,28 @@ TEST(CGBlendMode, ChildWidgetsBlendWithWhatIsBehindThemAtAnyRatio) {
     EXPECT_EQ(image.pixelColor(5 * r, 5 * r), QColor(Qt::white)) << "outside the child";
   }
 }
+
+TEST(CGShadow, DeepBitmapsCastTheSameShadow) {
+  auto space = cgtest::deviceRGB();
+  auto draw = [](CGContextRef c) {
+    setShadow(c, CGSizeMake(15, 0), 4, {0, 0, 1, 1});
+    fill(c, {1, 0, 0, 1}, CGRectMake(5, 10, 10, 20));
+  };
+  Context eight = cgtest::rgbaBitmap(40, 40);
+  draw(eight.get());
+  for (CGBitmapInfo info : {CGBitmapInfo(kCGImageAlphaPremultipliedLast),
+                            CGBitmapInfo(kCGImageAlphaPremultipliedLast | kCGBitmapFloatComponents)}) {
+    const size_t bits = info & kCGBitmapFloatComponents ? 32 : 16;
+    SCOPED_TRACE(bits);
+    Context c(CGBitmapContextCreate(nullptr, 40, 40, bits, 0, space.get(), info));
+    ASSERT_NE(c, nullptr);
+    draw(c.get());
+    EXPECT_EQ(pixelUp(c.get(), 10, 20), QColor(255, 0, 0));
+    for (int x : {25, 29, 31, 33}) {
+      SCOPED_TRACE(x);
+      EXPECT_NEAR(pixelUp(c.get(), x, 20).alpha(), pixelUp(eight.get(), x, 20).alpha(), 2);
+      EXPECT_EQ(pixelUp(c.get(), x, 20).blue(), 255);
+    }
+    EXPECT_NEAR(pixelUp(c.get(), 31, 20).alpha(), 58, 4) << "1.5 pixels beyond the edge: 1 − Φ(0.75)";
+  }
+}
