@@ -109,8 +109,13 @@ bool isInteger(Exiv2::TypeId type) {
   }
 }
 
-// One number or an array of them.
+// Longer runs of numbers are raw data (tables, previews), not readable
+// values.
+constexpr long kMaximumNumbers = 4096;
+
+// One number or an array of them; nothing for longer runs.
 cf::CFTypeRef numbers(const Exiv2::Value& value, Exiv2::TypeId type) {
+  if (value.count() > kMaximumNumbers) return nullptr;
   std::vector<cf::CFTypeRef> items;
   for (long i = 0; i < value.count(); ++i) {
     double real = 0;
@@ -227,14 +232,19 @@ void readIPTC(const Exiv2::IptcData& iptc, PropertyDictionary& into) {
   std::map<std::string, std::vector<cf::CFTypeRef>> values;
   std::map<std::string, bool> repeatable;
   for (const Exiv2::Iptcdatum& datum : iptc) {
-    if (datum.record() != Exiv2::IptcDataSets::application2) continue;
-    const std::string name = iptcTagName(datum.tagName());
-    if (name.empty()) continue;
-    const std::string bytes = datum.value().typeId() == Exiv2::string ? datum.value().toString() : datum.toString();
-    const std::string text = iptcText(bytes, charset);
-    if (!values.count(name)) order.push_back(name);
-    values[name].push_back(newString(withoutTrailingNULs(text)));
-    repeatable[name] = Exiv2::IptcDataSets::dataSetRepeatable(datum.tag(), datum.record());
+    try {
+      if (datum.record() != Exiv2::IptcDataSets::application2) continue;
+      const std::string name = iptcTagName(datum.tagName());
+      if (name.empty()) continue;
+      const std::string bytes = datum.value().typeId() == Exiv2::string ? datum.value().toString() : datum.toString();
+      cf::CFTypeRef value = newString(withoutTrailingNULs(iptcText(bytes, charset)));
+      if (!value) continue;
+      if (!values.count(name)) order.push_back(name);
+      values[name].push_back(value);
+      repeatable[name] = Exiv2::IptcDataSets::dataSetRepeatable(datum.tag(), datum.record());
+    } catch (const std::exception&) {
+      continue;  // one unreadable record
+    }
   }
   PropertyDictionary part;
   for (const std::string& name : order) {
