@@ -87,7 +87,6 @@ TEST(PixelbraeDrawing, DrawPictureFlipsTheDestinationAndSwitchesOnlyWhenNeeded) 
   } canvas;
   canvas.picture = picture;
   canvas.resize(10, 10);
-  MessageSpy save("NSGraphicsContext", "saveGraphicsState");
   canvas.grab();
   EXPECT_EQ(canvas.saves, 0u);
 

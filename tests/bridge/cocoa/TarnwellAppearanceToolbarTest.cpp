@@ -165,3 +165,31 @@ TEST(ControlStyleSetters, SegmentsByIndex) {
   framework::ui::SegmentedControl empty;
   EXPECT_EQ(tarnwell::listindex(&empty), -1);
 }
+
+TEST(Vibrancy, WithEffectViewsTheViewGoesBelowTheContentAndFollowsItsSize) {
+  const int code = testing_support::runInChild([] {
+    native::ClassRecord* effect = native::defineClass("NSVisualEffectView", "NSView");
+    static int32_t material = -1, state = -1;
+    native::addInstanceMethod(effect, "setMaterial:", "v@:i", [](native::NSView*, int32_t m) { material = m; });
+    native::addInstanceMethod(effect, "setState:", "v@:i", [](native::NSView*, int32_t s) { state = s; });
+    framework::ui::Window window;
+    window.resize(300, 200);
+    auto* existing = new framework::ui::ContainerControl(window.centralWidget());
+    existing->setGeometry(0, 0, 10, 10);
+    window.show();
+    auto* first = dynamic_cast<native::NSView*>(tarnwell::makeVibrant(&window, 8, false));
+    if (!first || material != 8 || state != -1) return 1;
+    auto* second = dynamic_cast<native::NSView*>(tarnwell::makeVibrant(&window, 1, true));
+    if (!second || state != 1) return 2;
+    const QObjectList& children = window.centralWidget()->children();
+    if (children.indexOf(second->widget()) > children.indexOf(existing)) return 3;  // below the others
+    if (first->widget()->size() != window.centralWidget()->size()) return 4;
+    window.resize(400, 260);
+    QCoreApplication::processEvents();
+    if (first->widget()->size() != window.centralWidget()->size()) return 5;
+    first->release();
+    second->release();
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+}

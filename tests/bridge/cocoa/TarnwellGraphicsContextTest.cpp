@@ -11,6 +11,7 @@
 #include "platform/framework/ui/Canvas.h"
 #include "platform/framework/ui/Picture.h"
 #include "platform/native/NSGraphicsContext.h"
+#include "platform/runtime/Registry.h"
 
 namespace {
 
@@ -122,4 +123,28 @@ TEST(GraphicsContextBridge, AGraphicsObjectWithoutAContextIsLoggedAndNotSwitched
   EXPECT_EQ(log.count("tarnwell.NSGContextSetCurrent context = nil!"), 1);
   EXPECT_EQ(native::NSGraphicsContext::savedStateCount(), 0u);
   EXPECT_THROW(tarnwell::NSGContextSetCurrent(framework::ui::GraphicsPtr()), framework::NilObjectException);
+}
+
+TEST(GraphicsContextBridge, WithoutTheNewerConstructorTheGraphicsPortCallsServe) {
+  native::ClassRecord* cls = native::classNamed("NSGraphicsContext");
+  const char* newer = "graphicsContextWithCGContext:flipped:";
+  std::string types;
+  native::Implementation original = native::classMethodFor(cls, native::selectorNamed(newer), &types);
+  native::addClassMethodImplementation(cls, newer, types, native::Implementation());  // the class lacks it now
+  auto picture = std::make_shared<framework::ui::Picture>(4, 4);
+  auto* cg = static_cast<coregraphics::CGContextRef>(
+      picture->graphics()->handle(framework::ui::Graphics::HandleTypeCGContextRef));
+  int ports = 0;
+  native::Implementation port = native::replaceMethod(
+      cls, "graphicsPort", "^v@:", [&](const native::Value&, native::SEL, const native::Arguments&) {
+        ++ports;
+        return native::Value::pointer(cg);
+      });
+  native::Object* context = tarnwell::NSGContextWithCGContext(cg, false);
+  const intptr_t back = tarnwell::NSGContextGetCGContext(context);
+  native::replaceMethod(cls, "graphicsPort", "^v@:", port);
+  native::addClassMethodImplementation(cls, newer, types, original);
+  ASSERT_NE(context, nullptr);
+  EXPECT_EQ(back, reinterpret_cast<intptr_t>(cg));
+  EXPECT_EQ(ports, 1);
 }
