@@ -1,7 +1,6 @@
 #include "app/App.h"
 
-#include <QTimer>
-
+#include "platform/framework/Timer.h"
 #include "platform/framework/ui/Window.h"
 
 App::App(int& argc, char** argv) : framework::ui::Application(argc, argv) {
@@ -23,5 +22,8 @@ void App::Open() {
 }
 
 void App::quitOnceShown() {
-  QTimer::singleShot(0, this, [this] { exit(mainWindow_ && mainWindow_->isVisible() ? 0 : 1); });
+  quitTimer_ = std::make_unique<framework::Timer>();
+  quitTimer_->setPeriod(0);
+  quitTimer_->setActionHandler([this](framework::Timer&) { exit(mainWindow_ && mainWindow_->isVisible() ? 0 : 1); });
+  quitTimer_->setMode(framework::Timer::Mode::Single);
 }

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include <QString>
-
 #include "platform/coregraphics/ThemeTextColor.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Variant.h"
@@ -41,9 +39,9 @@ uint32_t hexPair(const std::u32string& text, size_t first) {
 }
 
 std::u32string trimmedWithoutPrefix(const framework::String& text) {
-  QString chars = QString::fromStdString(text.toUTF8()).trimmed();
-  if (chars.startsWith(QLatin1String("&h"), Qt::CaseInsensitive)) chars.remove(0, 2);
-  return chars.toStdU32String();
+  std::u32string chars = text.trimmed().codePoints();
+  if (chars.size() >= 2 && chars[0] == U'&' && (chars[1] == U'h' || chars[1] == U'H')) chars.erase(0, 2);
+  return chars;
 }
 
 cg::CGColorRef createRGB(float red, float green, float blue, float alpha, cg::CGColorSpaceRef space) {

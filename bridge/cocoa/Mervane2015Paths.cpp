@@ -1,36 +1,54 @@
 #include "bridge/cocoa/Mervane2015Paths.h"
 
-#include <QDir>
-#include <QString>
+#include <string>
+
+#include "platform/framework/SpecialFolder.h"
 
 namespace Mervane2015 {
 
 namespace {
 
-const QString kSeparator = QStringLiteral(" \u2023 ");
+constexpr const char* kSeparator = " \u2023 ";
 
-QString qtext(const framework::String& text) { return QString::fromStdString(text.toUTF8()); }
+// The byte offset in UTF-8 `text` after its first `count` characters.
+size_t offsetAfterCharacters(const std::string& text, size_t count) {
+  size_t at = 0;
+  for (; at < text.size(); ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+    if (count == 0) break;
+    --count;
+  }
+  return at;
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
 
 }  // namespace
 
 framework::String shortpath(const framework::String& path) {
-  const QString p = qtext(path);
-  QString home = QDir::homePath();
-  while (home.size() > 1 && home.endsWith('/')) home.chop(1);
-  if (home.size() <= 1) return p.toStdString();  // no home, or the root: nothing to shorten
-  bool atHome = p.startsWith(home, Qt::CaseInsensitive) && (p.size() == home.size() || p.at(home.size()) == '/');
-  return atHome ? (QStringLiteral("~") + p.mid(home.size())).toStdString() : p.toStdString();
+  const std::string p = path.toUTF8();
+  const framework::FolderItemPtr homeFolder = framework::SpecialFolder::home();
+  std::string home = homeFolder ? homeFolder->nativePath() : std::string();
+  while (home.size() > 1 && home.back() == '/') home.pop_back();
+  if (home.size() <= 1) return p;  // no home, or the root: nothing to shorten
+  const size_t end = offsetAfterCharacters(p, framework::String(home).length());
+  const bool atHome =
+      framework::String(p.substr(0, end)) == framework::String(home) && (end == p.size() || p[end] == '/');
+  return atHome ? "~" + p.substr(end) : p;
 }
 
 framework::String prettyPath(const framework::String& path) {
-  QString p = qtext(shortpath(path));
-  if (!p.contains('/')) {
-    if (p.endsWith(':')) p.chop(1);
-    p.replace(':', '/');
+  std::string p = shortpath(path).toUTF8();
+  if (p.find('/') == std::string::npos) {
+    if (!p.empty() && p.back() == ':') p.pop_back();
+    replaceAll(p, ":", "/");
   }
-  if (p.startsWith('/')) p.remove(0, 1);
-  p.replace('/', kSeparator);
-  return p.toStdString();
+  if (!p.empty() && p.front() == '/') p.erase(0, 1);
+  replaceAll(p, "/", kSeparator);
+  return p;
 }
 
 }  // namespace Mervane2015

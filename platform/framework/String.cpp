@@ -56,6 +56,10 @@ size_t String::length() const {
       std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+std::u32string String::codePoints() const { return QString::fromStdString(toUTF8()).toStdU32String(); }
+
+String String::trimmed() const { return QString::fromStdString(toUTF8()).trimmed().toStdString(); }
+
 std::string String::toUTF8() const { return decodeToUTF8(bytes_, encoding_); }
 
 String String::convertEncoding(TextEncoding to) const {

@@ -25,6 +25,11 @@ class String {
   size_t byteLength() const { return bytes_.size(); }
   // Number of characters (code points).
   size_t length() const;
+  // The characters as code points.
+  std::u32string codePoints() const;
+  // The text without white space (spaces, tabs, line ends, Unicode spaces)
+  // at either end, as UTF-8.
+  String trimmed() const;
 
   // The text as UTF-8 (bytes without an encoding are read as Mac Roman;
   // invalid bytes become U+FFFD).
