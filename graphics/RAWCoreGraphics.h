@@ -49,8 +49,8 @@ framework::Variant toVariant(const TQAffineTransform32& transform);
 struct TQAffineTransform64 {
   double a = 0, b = 0, c = 0, d = 0, tx = 0, ty = 0;
   TQAffineTransform64() = default;
-  TQAffineTransform64(double a, double b, double c, double d, double tx, double ty)
-      : a(a), b(b), c(c), d(d), tx(tx), ty(ty) {}
+  TQAffineTransform64(double a0, double b0, double c0, double d0, double tx0, double ty0)
+      : a(a0), b(b0), c(c0), d(d0), tx(tx0), ty(ty0) {}
   explicit TQAffineTransform64(const framework::Variant& value);
 };
 

@@ -114,8 +114,8 @@ struct Symbols {
 const Symbols& symbols() {
   // Never destroyed: the constants live for the whole process.
   static const Symbols& table = *[] {
-    auto* table = new Symbols;
-    Symbols& s = *table;
+    auto* made = new Symbols;
+    Symbols& s = *made;
     const size_t count = sizeof kRows / sizeof kRows[0];
     s.slots.assign(count, nullptr);
     for (size_t i = 0; i < count; ++i) {
@@ -125,7 +125,7 @@ const Symbols& symbols() {
       if (row.kind == Kind::BooleanTrue) s.slots[i] = kCFBooleanTrue();
       if (row.kind == Kind::BooleanFalse) s.slots[i] = kCFBooleanFalse();
     }
-    return table;
+    return made;
   }();
   return table;
 }
