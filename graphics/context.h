@@ -65,64 +65,76 @@ class context : public framework::Object {
   float Width() const;
   float Height() const;
 
-  // The operations, in the order of the class's table.
-  void drawRect(const rect& r);
-  void translate(float tx, float ty);
-  // Does nothing.
-  void OLD_scale(float sx, float sy);
-  // The clip's bounding box in user space.
-  rect getClipBounds() const;
+  // State.
+  void saveState();
   void restoreState();
+
+  // The transform.
+  void translate(float tx, float ty);
   // By degrees × 0.017453292519943278.
   void rotate(float degrees);
-  void saveState();
+  // Does nothing.
+  void OLD_scale(float sx, float sy);
+  // y grows downwards: translate by the clip box's height, then scale (1, −1).
+  void flipContextCoords();
+  void setTextMatrix(const AffineTransform& matrix);
+  rect convertRectToDeviceSpace(const rect& r) const;
+
+  // The clip.
+  // The clip's bounding box in user space.
+  rect getClipBounds() const;
   void clipToRect(float x, float y, float width, float height);
+  // Intersects the clip with the current path (non-zero) and consumes it.
+  void clipToPath();
+
+  // Drawing attributes.
   void setLineWidth(float width);
+  // The pattern {dash, gap} from phase 0, only when both are above 0;
+  // otherwise the pattern stays as it is.
+  void setLineDash(float dash, float gap);
+  void setLineCap(LineCap cap);
   void antialiasing(bool on);
   void setInterpolationQuality(InterpolationQuality quality);
-  void fillRect(const rect& r);
+  void setAlpha(float alpha);
   // Framework colours: red, green and blue bytes ÷ 255, alpha
   // 1 − transparency byte ÷ 255.
   void strokeColor(framework::Color color);
   void fillColor(framework::Color color);
+  // A nil colour leaves the colour unchanged.
+  void strokeColor(const CGColorPtr& color);
+  void fillColor(const CGColorPtr& color);
+
+  // Paths.
   void beginPath();
+  void moveToPoint(float x, float y);
+  void addLineToPoint(float x, float y);
+  // A nil path raises NilObjectException.
+  void addPath(const pathPtr& p);
   void closePath();
   // Draws and consumes the current path.
   void drawPath(CGPathDrawingMode mode);
-  void moveToPoint(float x, float y);
-  void addLineToPoint(float x, float y);
-  void fillOval(const rect& r);
-  void drawOval(const rect& r);
-  void setAlpha(float alpha);
-  // Intersects the clip with the current path (non-zero) and consumes it.
-  void clipToPath();
-  void setTextMatrix(const AffineTransform& matrix);
-  // A nil path raises NilObjectException.
-  void addPath(const pathPtr& p);
   void fillPath();
   void strokePath();
+
+  // Shapes.
+  void drawRect(const rect& r);
+  void fillRect(const rect& r);
+  void clearRect(const rect& r);
+  void drawOval(const rect& r);
+  void fillOval(const rect& r);
+  // Begin, move, line, close, stroke.
+  void drawLine(float x1, float y1, float x2, float y2);
+
+  // Images and bitmaps.
   // The image's top row at the rectangle's larger y; a nil image raises
   // NilObjectException.
   void drawImage(const imagePtr& img, const rect& r);
   // A snapshot of a bitmap context's pixels, carrying a copy of the
   // properties when given; nil for a context that is no bitmap.
   imagePtr createCGImage(const imagePropertiesPtr& properties);
-  // Begin, move, line, close, stroke.
-  void drawLine(float x1, float y1, float x2, float y2);
-  // The pattern {dash, gap} from phase 0, only when both are above 0;
-  // otherwise the pattern stays as it is.
-  void setLineDash(float dash, float gap);
-  void setLineCap(LineCap cap);
   // A bitmap's colour space (its own retain), nil for other contexts.
   colorSpacePtr colorSpace() const;
-  rect convertRectToDeviceSpace(const rect& r) const;
-  void clearRect(const rect& r);
   int32_t bitsPerComponent() const;
-  // A nil colour leaves the colour unchanged.
-  void strokeColor(const CGColorPtr& color);
-  void fillColor(const CGColorPtr& color);
-  // y grows downwards: translate by the clip box's height, then scale (1, −1).
-  void flipContextCoords();
 
   // Shadows, in the saved state. The offset is (distance × cos r,
   // distance × sin r) with r = (angle + 270) degrees in radians, rounded to

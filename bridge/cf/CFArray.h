@@ -6,27 +6,24 @@
 
 class CFArray : public CFType {
  public:
-  // Slot 4.
   using CFType::CFType;
   // Constructor (no argument): a new empty mutable array with the standard
   // type callbacks.
   CFArray();
-  // Slot 7: the element (borrowed).
+  // The element (borrowed).
   virtual corefoundation::CFTypeRef GetValue(int32_t index) const;
-  // Slot 8: a new collection of every element converted (CreateVariant).
+  // A new collection of every element converted (CreateVariant).
   virtual std::shared_ptr<framework::Collection> CollectionValue() const;
-  // Slot 9, Constructor (collection or nil, allocator): a new mutable array
+  // Constructor (collection or nil, allocator): a new mutable array
   // holding each item converted (CreateWithVariant); an item that converts
   // to nil raises NilObjectException.
   explicit CFArray(const std::shared_ptr<framework::Collection>& collection,
                    corefoundation::CFAllocatorRef allocator = corefoundation::kCFAllocatorDefault);
-  // Slot 10: appends the wrapper's object; a nil wrapper raises.
+  // Appends the wrapper's object; a nil wrapper raises.
   virtual void AddValue(const CFTypePtr& value);
-  // Slot 11.
   virtual int32_t Count() const;
-  // Slot 12.
   virtual void Remove(int32_t index);
-  // Slot 13: replaces the element; a nil wrapper raises.
+  // Replaces the element; a nil wrapper raises.
   virtual void setValue(int32_t index, const CFTypePtr& value);
 
   static int32_t CFArrayGetTypeID();

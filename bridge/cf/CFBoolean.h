@@ -6,15 +6,14 @@
 
 class CFBoolean : public CFType {
  public:
-  // Slot 4.
   using CFType::CFType;
-  // Slot 7, Constructor (Boolean): the constant kCFBooleanTrue or
+  // Constructor (Boolean): the constant kCFBooleanTrue or
   // kCFBooleanFalse, found by name and retained.
   explicit CFBoolean(bool value);
   // A pointer never stands for a Boolean here.
   template <class T, class = std::enable_if_t<std::is_pointer_v<T>>>
   explicit CFBoolean(T) = delete;
-  // Slot 8. A Handle that holds no Boolean raises TypeMismatchException.
+  // A Handle that holds no Boolean raises TypeMismatchException.
   virtual bool BooleanValue() const;
 
   static int32_t CFBooleanGetTypeID();

@@ -8,12 +8,11 @@
 
 class CFBundle : public CFType {
  public:
-  // Slot 4.
   using CFType::CFType;
-  // Slot 7: the bundle's identifier (retained), or nil.
+  // The bundle's identifier (retained), or nil.
   virtual CFStringPtr Identifier() const;
-  // Slots 8 to 17 read the bundle's information; there is none here, so
-  // they answer nil or "" (DataPointerForName asks the bundle's symbols).
+  // The bundle's information; there is none here, so these answer nil
+  // or "" (DataPointerForName asks the bundle's symbols).
   virtual framework::Variant ValueForInfoDictionaryKey(const framework::String& key) const;
   virtual CFURLPtr URL() const;
   virtual framework::String HelpBookName() const;

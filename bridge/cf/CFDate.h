@@ -7,15 +7,14 @@
 
 class CFDate : public CFType {
  public:
-  // Slot 4.
   using CFType::CFType;
-  // Slot 7, Constructor (framework date); a nil date raises NilObjectException.
+  // Constructor (framework date); a nil date raises NilObjectException.
   explicit CFDate(const framework::DatePtr& date);
-  // Slot 8: a new framework date at the same instant, in the system zone.
+  // A new framework date at the same instant, in the system zone.
   virtual framework::DatePtr DateValue() const;
-  // Slot 9: seconds from the other date to this one; a nil other raises.
+  // Seconds from the other date to this one; a nil other raises.
   virtual double GetTimeIntervalSinceDate(const std::shared_ptr<CFDate>& other) const;
-  // Slot 10, Constructor (no argument): now.
+  // Constructor (no argument): now.
   CFDate();
 
   static int32_t CFDateGetTypeID();

@@ -5,21 +5,20 @@
 
 class CFLocale : public CFType {
  public:
-  // Slot 4.
   using CFType::CFType;
-  // Slot 7: not available here; "".
+  // Not available here; "".
   virtual framework::String languageName() const;
-  // Slot 8: the locale's value for the key a named constant holds, as the
+  // The locale's value for the key a named constant holds, as the
   // matching wrapper, or nil; an unknown constant raises RuntimeException.
   virtual CFTypePtr getValue(const framework::String& constantName) const;
-  // Slot 9: not available here; "".
+  // Not available here; "".
   virtual framework::String countryName() const;
-  // Slot 10: "de_DE" ...
+  // "de_DE" ...
   virtual framework::String Identifier() const;
-  // Slot 11: whether the locale uses the metric system. No value raises
+  // Whether the locale uses the metric system. No value raises
   // NilObjectException, a value that is no Boolean TypeMismatchException.
   virtual bool isMetric() const;
-  // Slot 12: the decimal separator.
+  // The decimal separator.
   virtual framework::String decimalSeperator() const;
 
   // The user's locale (owned).

@@ -7,11 +7,10 @@
 
 class CFNumber : public CFType {
  public:
-  // Slot 4.
   using CFType::CFType;
-  // Slot 7, Constructor (variant).
+  // Constructor (variant).
   explicit CFNumber(const framework::Variant& value);
-  // Slot 8: the value read in its own type: codes 1, 2, 3, 8, 9, 10 give a
+  // The value read in its own type: codes 1, 2, 3, 8, 9, 10 give a
   // 32-bit integer, 4 a 64-bit integer, 11 an unsigned 64-bit integer, any
   // other a double; nil when it cannot be read exactly.
   virtual framework::Variant NumberValue() const;

@@ -6,9 +6,8 @@
 
 class CFReadStream : public CFStream {
  public:
-  // Slot 4.
   using CFStream::CFStream;
-  // Slot 11: one property list read from the open stream to its end, the
+  // One property list read from the open stream to its end, the
   // format detected from the content (`format` is only a starting value);
   // owned by the caller, or nil when the stream holds no property list.
   virtual corefoundation::CFTypeRef CreateFromStream(int32_t format) const;
@@ -20,9 +19,9 @@ class CFReadStream : public CFStream {
   std::string className() const override { return "CFReadStream"; }
 
  protected:
-  // Slot 9, the open event: CFReadStreamOpen.
+  // The open event: CFReadStreamOpen.
   bool OpenStream() override;
-  // Slot 10, the close event: CFReadStreamClose.
+  // The close event: CFReadStreamClose.
   void CloseStream() override;
 };
 

@@ -5,11 +5,10 @@
 
 class CFStream : public CFType {
  public:
-  // Slot 4.
   using CFType::CFType;
-  // Slot 7: the result of OpenStream; false when no subclass handles it.
+  // The result of OpenStream; false when no subclass handles it.
   virtual bool Open();
-  // Slot 8: raises CloseStream.
+  // Raises CloseStream.
   virtual void Close();
 
   std::string className() const override { return "CFStream"; }

@@ -5,13 +5,12 @@
 
 class CFString : public CFType {
  public:
-  // Slot 4.
   using CFType::CFType;
-  // Slot 7, Constructor (text): the text in its encoding (none = Mac Roman)
+  // Constructor (text): the text in its encoding (none = Mac Roman)
   // up to its first NUL byte; Handle stays nil when the bytes are not valid
   // in the encoding.
   explicit CFString(const framework::String& text);
-  // Slot 8: the order of the two strings (-1, 0, 1); a nil other raises.
+  // The order of the two strings (-1, 0, 1); a nil other raises.
   virtual int32_t Compare(const std::shared_ptr<CFString>& other) const;
 
   // The string as UTF-8 text, NUL characters included; "" for a nil Handle

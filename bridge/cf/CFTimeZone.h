@@ -5,11 +5,10 @@
 
 class CFTimeZone : public CFType {
  public:
-  // Slot 4.
   using CFType::CFType;
-  // Slot 7: the zone's name, retained.
+  // The zone's name, retained.
   virtual CFStringPtr Name() const;
-  // Slot 8: the zone's offset from GMT now, in seconds.
+  // The zone's offset from GMT now, in seconds.
   virtual double SecondsFromGMT() const;
 
   // The system's zone (owned).

@@ -9,10 +9,9 @@
 // - Subclass constructors that make a new object store it without a retain
 //   and leave Handle nil when it cannot be made.
 //
-// The overridable operations of every wrapper class are virtual members
-// declared in the class's slot order (constructors, which C++ cannot make
-// virtual, keep their place as comments). Operations on a nil Handle raise
-// framework::NilObjectException unless they document a result.
+// The overridable operations of every wrapper class are virtual members.
+// Operations on a nil Handle raise framework::NilObjectException unless
+// they document a result.
 #include <cstdint>
 #include <memory>
 
@@ -26,25 +25,28 @@ using CFTypePtr = std::shared_ptr<CFType>;
 
 class CFType : public framework::Object {
  public:
-  // Slot 4, Constructor (ref, retain).
+  // Lifetime.
   CFType(corefoundation::CFTypeRef ref, bool retain);
   CFType(const CFType&) = delete;
   CFType& operator=(const CFType&) = delete;
-
-  // Slot 1, Destructor: CFRelease of a non-nil Handle.
+  // CFRelease of a non-nil Handle.
   ~CFType() override;
-  // Slot 2: CFHash of Handle.
-  virtual uint32_t Hash() const;
-  // Slot 3: CFGetTypeID of Handle.
-  virtual int32_t TypeID() const;
-  // Slot 5: the text of CFCopyDescription of Handle ("" when it cannot be read).
-  virtual framework::String stringDescription() const;
-  // Slot 6: the text of CFCopyTypeIDDescription of TypeID ("CFString" ...).
-  virtual framework::String typeDescription() const;
 
   corefoundation::CFTypeRef Handle() const { return mHandle; }
   void setHandle(corefoundation::CFTypeRef ref) { mHandle = ref; }
 
+  // Identity and descriptions.
+  // CFHash of Handle.
+  virtual uint32_t Hash() const;
+  // CFGetTypeID of Handle.
+  virtual int32_t TypeID() const;
+  // The text of CFCopyDescription of Handle ("" when it cannot be read).
+  virtual framework::String stringDescription() const;
+  // The text of CFCopyTypeIDDescription of TypeID ("CFString" ...).
+  virtual framework::String typeDescription() const;
+  std::string className() const override { return "CFType"; }
+
+  // Wrappers and values by type (the type table, TypeDispatch.cpp).
   // A variant holding a new wrapper of the class that matches the type of
   // ref (contents not converted), or nil for a nil ref.
   static framework::Variant CreateCorrectCFType(corefoundation::CFTypeRef ref, bool retain);
@@ -56,8 +58,6 @@ class CFType : public framework::Object {
   // A Core Foundation reference to a framework value; with retain false the
   // caller's reference is consumed.
   static framework::Variant CreateVariant(corefoundation::CFTypeRef ref, bool retain);
-
-  std::string className() const override { return "CFType"; }
 
  protected:
   // For subclass constructors that make their object themselves.

@@ -7,21 +7,20 @@
 
 class CFURL : public CFType {
  public:
-  // Slot 4.
   using CFType::CFType;
-  // Slot 7: reserved; nil.
+  // Reserved; nil.
   virtual framework::Variant Kind() const;
-  // Slot 8: true for a file URL whose item exists.
+  // True for a file URL whose item exists.
   virtual bool Reachable() const;
-  // Slot 9: the URL's text (retained).
+  // The URL's text (retained).
   virtual CFStringPtr GetString() const;
-  // Slot 10: the file item of a file URL, else nil.
+  // The file item of a file URL, else nil.
   virtual framework::FolderItemPtr FolderitemValue() const;
-  // Slot 11: file system references do not exist here; nil.
+  // File system references do not exist here; nil.
   virtual framework::MemoryBlockPtr FSRef() const;
-  // Slot 12: no quarantine properties exist here; nil.
+  // No quarantine properties exist here; nil.
   virtual CFTypePtr CopyQuarantineProperties() const;
-  // Slot 13: the path of a file URL, else "".
+  // The path of a file URL, else "".
   virtual framework::String POSIXPath() const;
 
   // Nil for a nil item or when no URL can be made of its URL text.

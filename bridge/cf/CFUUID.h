@@ -5,11 +5,10 @@
 
 class CFUUID : public CFType {
  public:
-  // Slot 4.
   using CFType::CFType;
-  // Slot 7: the standard text form, 36 upper-case characters (owned), or nil.
+  // The standard text form, 36 upper-case characters (owned), or nil.
   virtual CFStringPtr CreateString() const;
-  // Slot 8: the text of CreateString; "" when there is none.
+  // The text of CreateString; "" when there is none.
   virtual framework::String StringValue() const;
 
   // A new random UUID, or nil when the system makes none.

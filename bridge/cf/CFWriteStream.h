@@ -7,13 +7,12 @@
 
 class CFWriteStream : public CFStream {
  public:
-  // Slot 4.
   using CFStream::CFStream;
-  // Slot 11: writes the value as one property list in the format (100 XML,
+  // Writes the value as one property list in the format (100 XML,
   // 200 binary) to the open stream; nil on success, otherwise the error's
   // description. A nil value raises NilObjectException.
   virtual CFStringPtr WriteToStream(const CFTypePtr& value, int32_t format);
-  // Slots 12 and 13: kept for their place; they answer nil.
+  // Not available here; they answer nil.
   virtual CFStringPtr copyContentsAsString() const;
   virtual CFTypePtr copyProperty(const framework::String& name) const;
 
@@ -26,9 +25,9 @@ class CFWriteStream : public CFStream {
   std::string className() const override { return "CFWriteStream"; }
 
  protected:
-  // Slot 9, the close event: CFWriteStreamClose.
+  // The close event: CFWriteStreamClose.
   void CloseStream() override;
-  // Slot 10, the open event: CFWriteStreamOpen.
+  // The open event: CFWriteStreamOpen.
   bool OpenStream() override;
 };
 

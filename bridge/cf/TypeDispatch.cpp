@@ -12,8 +12,20 @@
 #include "bridge/cf/CFString.h"
 #include "bridge/cf/CFTimeZone.h"
 #include "bridge/cf/CFURL.h"
+#include "platform/corefoundation/CFArray.h"
+#include "platform/corefoundation/CFData.h"
+#include "platform/corefoundation/CFDate.h"
+#include "platform/corefoundation/CFDictionary.h"
+#include "platform/corefoundation/CFNumber.h"
+#include "platform/corefoundation/CFString.h"
+#include "platform/corefoundation/CFTimeZone.h"
+#include "platform/corefoundation/CFURL.h"
+#include "platform/framework/Collection.h"
+#include "platform/framework/Dictionary.h"
+#include "platform/framework/FolderItem.h"
 
 namespace cf = corefoundation;
+using V = framework::Variant;
 
 namespace CoreFoundation {
 
@@ -34,21 +46,42 @@ CFTypePtr make(cf::CFTypeRef ref, bool retain) {
   return std::make_shared<T>(ref, retain);
 }
 
-// The wrapper classes of this library, by type id.
-CFTypePtr makeBuiltIn(cf::CFTypeID type, cf::CFTypeRef ref, bool retain) {
-  switch (type) {
-    case cf::kCFStringTypeID: return make<CFString>(ref, retain);
-    case cf::kCFDataTypeID: return make<CFData>(ref, retain);
-    case cf::kCFNumberTypeID: return make<CFNumber>(ref, retain);
-    case cf::kCFTimeZoneTypeID: return make<CFTimeZone>(ref, retain);
-    case cf::kCFBooleanTypeID: return make<CFBoolean>(ref, retain);
-    case cf::kCFURLTypeID: return make<CFURL>(ref, retain);
-    case cf::kCFDictionaryTypeID: return make<CFDictionary>(ref, retain);
-    case cf::kCFBundleTypeID: return make<CFBundle>(ref, retain);
-    case cf::kCFArrayTypeID: return make<CFArray>(ref, retain);
-    case cf::kCFDateTypeID: return make<CFDate>(ref, retain);
-    default: return nullptr;
-  }
+// The wrapper classes of this library: a new wrapper class is added here.
+struct BuiltInType {
+  cf::CFTypeID typeID;
+  // The wrapper of a reference of the type (ref, retain).
+  CFTypePtr (*wrap)(cf::CFTypeRef ref, bool retain);
+  // The framework value of a reference of the type; with retain false the
+  // caller's reference is consumed. Nil for a type no value stands for.
+  framework::Variant (*value)(cf::CFTypeRef ref, bool retain);
+};
+
+const BuiltInType kBuiltInTypes[] = {
+    {cf::kCFStringTypeID, make<CFString>, [](cf::CFTypeRef r, bool k) -> V { return CFString(r, k).StringValue(); }},
+    {cf::kCFDataTypeID, make<CFData>, [](cf::CFTypeRef r, bool k) -> V { return CFData(r, k).StringValue(); }},
+    {cf::kCFNumberTypeID, make<CFNumber>, [](cf::CFTypeRef r, bool k) -> V { return CFNumber(r, k).NumberValue(); }},
+    {cf::kCFTimeZoneTypeID, make<CFTimeZone>, [](cf::CFTypeRef r, bool k) -> V { return CFTimeZone(r, k).Name(); }},
+    {cf::kCFBooleanTypeID, make<CFBoolean>,
+     [](cf::CFTypeRef r, bool k) -> V { return CFBoolean(r, k).BooleanValue(); }},
+    {cf::kCFURLTypeID, make<CFURL>,
+     [](cf::CFTypeRef r, bool k) -> V { return CFURL(r, k).GetString()->StringValue(); }},
+    {cf::kCFDictionaryTypeID, make<CFDictionary>,
+     [](cf::CFTypeRef r, bool k) -> V { return CFDictionary(r, k).DictionaryValue(); }},
+    {cf::kCFBundleTypeID, make<CFBundle>, nullptr},
+    {cf::kCFArrayTypeID, make<CFArray>, [](cf::CFTypeRef r, bool k) -> V { return CFArray(r, k).CollectionValue(); }},
+    {cf::kCFDateTypeID, make<CFDate>, [](cf::CFTypeRef r, bool k) -> V { return CFDate(r, k).DateValue(); }},
+};
+
+const BuiltInType* builtInType(cf::CFTypeID typeID) {
+  for (const BuiltInType& type : kBuiltInTypes)
+    if (type.typeID == typeID) return &type;
+  return nullptr;
+}
+
+// A colour goes in as its framework text form.
+CFTypePtr stringOf(const framework::Variant& value) {
+  if (value.kind() == framework::Variant::Kind::Color) return std::make_shared<CFString>(value.colorValue().toText());
+  return std::make_shared<CFString>(value.stringValue());
 }
 
 }  // namespace
@@ -74,11 +107,44 @@ ColorReader colorReaderFor(cf::CFTypeID typeID) {
 CFTypePtr CFType::CreateCorrectWrapper(cf::CFTypeRef ref, bool retain) {
   if (!ref) return nullptr;
   const cf::CFTypeID type = cf::CFGetTypeID(ref);
-  if (CFTypePtr wrapper = CoreFoundation::makeBuiltIn(type, ref, retain)) return wrapper;
+  if (const CoreFoundation::BuiltInType* builtIn = CoreFoundation::builtInType(type)) return builtIn->wrap(ref, retain);
   if (CoreFoundation::WrapperMaker maker = CoreFoundation::wrapperMakerFor(type)) return maker(ref, retain);
   return std::make_shared<CFType>(ref, retain);
 }
 
 framework::Variant CFType::CreateCorrectCFType(cf::CFTypeRef ref, bool retain) {
   return framework::Variant(CreateCorrectWrapper(ref, retain));
+}
+
+CFTypePtr CFType::CreateWithVariant(const framework::Variant& value) {
+  using Kind = framework::Variant::Kind;
+  if (value.kind() == Kind::Boolean) return std::make_shared<CFBoolean>(value.booleanValue());
+  if (value.isText() || value.kind() == Kind::Color) return CoreFoundation::stringOf(value);
+  if (value.kind() == Kind::Date) return std::make_shared<CFDate>(value.dateValue());
+  if (value.isNumeric()) return std::make_shared<CFNumber>(value);
+  if (value.kind() != Kind::Object) return nullptr;
+  if (auto dictionary = value.objectAs<framework::Dictionary>()) return CFDictionary::CreateWithDictionary(dictionary);
+  if (auto collection = value.objectAs<framework::Collection>()) return std::make_shared<CFArray>(collection);
+  if (auto item = value.objectAs<framework::FolderItem>()) return CFURL::CreateWithFolderitem(item);
+  return nullptr;
+}
+
+framework::Variant CFType::CreateVariant(cf::CFTypeRef ref, bool retain) {
+  if (!ref) return framework::Variant();
+  const cf::CFTypeID type = cf::CFGetTypeID(ref);
+  const CoreFoundation::BuiltInType* builtIn = CoreFoundation::builtInType(type);
+  if (builtIn && builtIn->value) return builtIn->value(ref, retain);
+  if (CoreFoundation::ColorReader reader = CoreFoundation::colorReaderFor(type)) return reader(ref, retain);
+  CFType consumed(ref, retain);  // gives back the caller's reference when retain is false
+  return framework::Variant();
+}
+
+framework::String CFType::stringDescription() const {
+  cf::CFStringRef description = cf::CFCopyDescription(requireHandle("CFType.stringDescription"));
+  return CFString(description, false).StringValue();
+}
+
+framework::String CFType::typeDescription() const {
+  cf::CFStringRef description = cf::CFCopyTypeIDDescription(cf::CFTypeID(TypeID()));
+  return CFString(description, false).StringValue();
 }

@@ -1,4 +1,8 @@
 #pragma once
+// The type table of the wrappers (TypeDispatch.cpp): which wrapper class and
+// which framework value each Core Foundation type gives, both ways; the
+// operations of CFType that need its subclasses live beside it.
+//
 // Wrapper classes that live above this library (the graphics toolkit's
 // CGColor and CTFont) enter the type dispatch of CFType through this table.
 // The graphics library fills it with CoreGraphics::registerCoreFoundationTypes(),

@@ -6,17 +6,16 @@
 
 class UTType : public CFString {
  public:
-  // Slots 4 and 7.
   using CFString::CFString;
-  // Slot 9: the type's description in the user's language; an empty
+  // The type's description in the user's language; an empty
   // string when there is none.
   virtual CFStringPtr Description() const;
-  // Slot 10: the preferred tag of the class; an empty string when there is
+  // The preferred tag of the class; an empty string when there is
   // none. A nil class raises NilObjectException.
   virtual CFStringPtr PrefferedTagWithClass(const CFStringPtr& tagClass) const;
-  // Slot 11: the preferred file name extension.
+  // The preferred file name extension.
   virtual CFStringPtr Extension() const;
-  // Slot 12: the Mac file type; there are none on this system, so empty.
+  // The Mac file type; there are none on this system, so empty.
   virtual CFStringPtr MacType() const;
 
   // The preferred identifier of the file's name extension (the text after

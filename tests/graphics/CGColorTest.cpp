@@ -38,7 +38,7 @@ CGColorPtr colorIn(cg::CGColorSpaceRef space, std::vector<float> components) {
 
 }  // namespace
 
-TEST(CGColor, FactoriesMakeTheDocumentedComponents) {
+TEST(CGColor, FactoriesScaleTheirComponentsAndTextsReadAsHexPairs) {
   const float b128 = float(128 / 255.0);
   const struct {
     const char* name;

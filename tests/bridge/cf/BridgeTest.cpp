@@ -24,7 +24,7 @@ using CoreFoundation::Value;
 using framework::String;
 using framework::Variant;
 
-TEST(Bridge, WrittenValuesReadBackAsSpecified) {
+TEST(Bridge, WrittenValuesReadBackWithTheirPropertyListTypes) {
   auto tzName = CFTimeZone::SystemTimeZone()->Name()->StringValue();
   auto file = framework::FolderItem::create("/tmp/card one.cards");
   auto withNumberKey = framework::Dictionary::create();

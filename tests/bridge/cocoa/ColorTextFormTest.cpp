@@ -111,7 +111,7 @@ TEST(ColorTextForm, EveryFormRoundTripsBitExactUnderEveryLocale) {
   }
 }
 
-TEST(ColorTextForm, TheReaderFollowsItsRulesToTheLetter) {
+TEST(ColorTextForm, TheReaderAcceptsOrRefusesEachTextWithItsMessage) {
   native::AutoreleasePool pool;
   const char* kData = " doesn't contain enough data.";
   const char* kComponents = " doesn't contain enough components.";
