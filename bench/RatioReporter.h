@@ -1,56 +1,88 @@
 #pragma once
 // Shared by the benchmarks: prints Google Benchmark's usual table, keeps
-// each run's CPU time (the median of its repetitions when it has them),
-// then prints the ratio of our code against the reference measured in the
-// same run.
+// each benchmark's processor time, then prints the ratio of our code against
+// the reference measured in the same run. A benchmark run with repetitions
+// counts with the median of its repeats; with interleaving on, the repeats
+// of all benchmarks run in random order, so that a change of load on the
+// machine falls on both sides alike.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace bench {
 
-// (our benchmark's name, the reference benchmark's name)
-using RatioPair = std::pair<std::string, std::string>;
+// Our benchmark's name and the reference benchmark's name, each with its
+// arguments ("BM_Page/16") or as Google Benchmark writes it in full
+// ("BM_Page/16/repeats:7/process_time"); a goal above 0 is printed beside
+// the ratio.
+struct RatioPair {
+  std::string ours;
+  std::string reference;
+  double goal = 0;
+};
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !medians_.count(run.benchmark_name()))
-        cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians_.insert(run.run_name.str());
-        cpu_[run.run_name.str()] = run.GetAdjustedCPUTime();
-      }
+      std::map<std::string, double>* times = nullptr;
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0) times = &single_;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") times = &median_;
+      if (!times) continue;
+      (*times)[shortNameOf(run)] = run.GetAdjustedCPUTime();
+      (*times)[run.run_name.str()] = run.GetAdjustedCPUTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
   void printRatios(const std::vector<RatioPair>& pairs) const {
-    for (const auto& [ours, reference] : pairs) {
-      auto o = cpu_.find(ours);
-      auto r = cpu_.find(reference);
-      if (o == cpu_.end() || r == cpu_.end() || r->second <= 0) continue;
-      const bool median = medians_.count(ours) && medians_.count(reference);
-      std::printf("%s %s / %s: %.2f\n", median ? "median ratio" : "ratio", ours.c_str(), reference.c_str(),
-                  o->second / r->second);
+    for (const RatioPair& pair : pairs) {
+      double ours = 0, reference = 0;
+      const bool medians = find(median_, pair, ours, reference);
+      if (!medians && !find(single_, pair, ours, reference)) continue;
+      std::printf("%s %s / %s: %.3f", medians ? "median ratio" : "ratio", pair.ours.c_str(), pair.reference.c_str(),
+                  ours / reference);
+      if (pair.goal > 0) std::printf(" (goal <= %.2f)", pair.goal);
+      std::printf("\n");
     }
   }
 
  private:
-  std::map<std::string, double> cpu_;
-  std::set<std::string> medians_;
+  static std::string shortNameOf(const Run& run) {
+    return run.run_name.args.empty() ? run.run_name.function_name
+                                     : run.run_name.function_name + "/" + run.run_name.args;
+  }
+
+  static bool find(const std::map<std::string, double>& times, const RatioPair& pair, double& ours, double& reference) {
+    auto o = times.find(pair.ours);
+    auto r = times.find(pair.reference);
+    if (o == times.end() || r == times.end() || r->second <= 0) return false;
+    ours = o->second;
+    reference = r->second;
+    return true;
+  }
+
+  std::map<std::string, double> single_;  // the last run of each benchmark
+  std::map<std::string, double> median_;  // the median of its repeats
 };
 
-// The whole main() of a benchmark program.
-inline int runWithRatios(int argc, char** argv, const std::vector<RatioPair>& pairs) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+struct RunOptions {
+  // Runs the repeats of all benchmarks in random order (a later
+  // --benchmark_enable_random_interleaving=false still turns it off).
+  bool interleaveRepeats = false;
+};
+
+// The whole benchmark run of a program's main().
+inline int runWithRatios(int argc, char** argv, const std::vector<RatioPair>& pairs, RunOptions options = {}) {
+  std::vector<char*> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  if (options.interleaveRepeats && !args.empty()) args.insert(args.begin() + 1, interleave);
+  int count = int(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatios(pairs);

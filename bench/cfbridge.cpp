@@ -1,14 +1,16 @@
 // The property-list value bridge on a generated 20,000-entry settings
 // dictionary: framework dictionary to Core Foundation, back, and the deep
-// clone, each against copying a std::map of the same entries.
+// clone, each against a deep copy of a std::map of the same entries (texts
+// and the nested frames copied, as the bridge copies them).
 #include <benchmark/benchmark.h>
-
-#include "bench/RatioReporter.h"
 
 #include <cstdio>
 #include <map>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "bench/RatioReporter.h"
 #include "bridge/cf/CFDictionary.h"
 #include "platform/corefoundation/CFBase.h"
 #include "platform/framework/Collection.h"
@@ -45,18 +47,36 @@ const framework::DictionaryPtr& settings() {
   return d;
 }
 
-const std::map<std::string, framework::Variant>& settingsMap() {
-  static const std::map<std::string, framework::Variant> m = [] {
-    std::map<std::string, framework::Variant> map;
-    for (int i = 0; i < kEntries; ++i) map[keyFor(i)] = valueFor(i);
+// The same entry as plain C++ values: copying one copies all it holds.
+using PlainValue = std::variant<int32_t, double, std::string, bool, float, std::vector<float>>;
+
+PlainValue plainValueFor(int i) {
+  switch (i % 6) {
+    case 0: return int32_t(i);
+    case 1: return i * 0.25;
+    case 2: return "element " + std::to_string(i);
+    case 3: return i % 2 == 0;
+    case 4: return float(i) / 3;
+    default: {
+      std::vector<float> frame;
+      for (int k = 0; k < 4; ++k) frame.push_back(float(i + k));
+      return frame;
+    }
+  }
+}
+
+const std::map<std::string, PlainValue>& settingsMap() {
+  static const std::map<std::string, PlainValue> m = [] {
+    std::map<std::string, PlainValue> map;
+    for (int i = 0; i < kEntries; ++i) map[keyFor(i)] = plainValueFor(i);
     return map;
   }();
   return m;
 }
 
-void BM_StdMapCopy(benchmark::State& state) {
+void BM_StdMapDeepCopy(benchmark::State& state) {
   for (auto _ : state) {
-    std::map<std::string, framework::Variant> copy = settingsMap();
+    std::map<std::string, PlainValue> copy = settingsMap();
     benchmark::DoNotOptimize(copy);
   }
 }
@@ -75,7 +95,7 @@ void BM_CreateMutableClone(benchmark::State& state) {
   for (auto _ : state) corefoundation::CFRelease(dict->CreateMutableClone());
 }
 
-BENCHMARK(BM_StdMapCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StdMapDeepCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateWithDictionary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DictionaryValue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateMutableClone)->Unit(benchmark::kMillisecond);
@@ -84,7 +104,7 @@ BENCHMARK(BM_CreateMutableClone)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return bench::runWithRatios(argc, argv,
-                              {{"BM_CreateWithDictionary", "BM_StdMapCopy"},
-                               {"BM_DictionaryValue", "BM_StdMapCopy"},
-                               {"BM_CreateMutableClone", "BM_StdMapCopy"}});
+                              {{"BM_CreateWithDictionary", "BM_StdMapDeepCopy"},
+                               {"BM_DictionaryValue", "BM_StdMapDeepCopy"},
+                               {"BM_CreateMutableClone", "BM_StdMapDeepCopy"}});
 }

@@ -1,14 +1,15 @@
-// The framework dictionary against std::map<std::string, Variant>: insert,
-// look up and iterate 20,000 text keys; prints the time ratio of each.
+// The framework dictionary against std::map<std::string, Variant> and
+// std::unordered_map<std::string, Variant>: insert, look up and iterate
+// 20,000 text keys; prints the time ratio of each against both.
 #include <benchmark/benchmark.h>
-
-#include "bench/RatioReporter.h"
 
 #include <cstdio>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "platform/framework/Dictionary.h"
 
 namespace {
@@ -35,18 +36,23 @@ framework::Dictionary filledDictionary() {
   return d;
 }
 
-std::map<std::string, framework::Variant> filledMap() {
-  std::map<std::string, framework::Variant> m;
+template <class Map>
+Map filled() {
+  Map m;
   for (int i = 0; i < kEntries; ++i) m[textKeys()[size_t(i)]] = i;
   return m;
 }
+
+using StdMap = std::map<std::string, framework::Variant>;
+using UnorderedMap = std::unordered_map<std::string, framework::Variant>;
 
 void BM_Dictionary_insert(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(filledDictionary());
 }
 
-void BM_StdMap_insert(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(filledMap());
+template <class Map>
+void BM_Map_insert(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(filled<Map>());
 }
 
 void BM_Dictionary_lookup(benchmark::State& state) {
@@ -58,8 +64,9 @@ void BM_Dictionary_lookup(benchmark::State& state) {
   }
 }
 
-void BM_StdMap_lookup(benchmark::State& state) {
-  auto m = filledMap();
+template <class Map>
+void BM_Map_lookup(benchmark::State& state) {
+  auto m = filled<Map>();
   for (auto _ : state) {
     int64_t sum = 0;
     for (const auto& key : textKeys()) sum += m.at(key).int64Value();
@@ -77,8 +84,9 @@ void BM_Dictionary_iterate(benchmark::State& state) {
   }
 }
 
-void BM_StdMap_iterate(benchmark::State& state) {
-  auto m = filledMap();
+template <class Map>
+void BM_Map_iterate(benchmark::State& state) {
+  auto m = filled<Map>();
   for (auto _ : state) {
     int64_t sum = 0;
     for (const auto& [key, value] : m) {
@@ -90,17 +98,23 @@ void BM_StdMap_iterate(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Dictionary_insert)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StdMap_insert)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Map_insert, StdMap)->Name("BM_StdMap_insert")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Map_insert, UnorderedMap)->Name("BM_UnorderedMap_insert")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Dictionary_lookup)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StdMap_lookup)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Map_lookup, StdMap)->Name("BM_StdMap_lookup")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Map_lookup, UnorderedMap)->Name("BM_UnorderedMap_lookup")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Dictionary_iterate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StdMap_iterate)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Map_iterate, StdMap)->Name("BM_StdMap_iterate")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Map_iterate, UnorderedMap)->Name("BM_UnorderedMap_iterate")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return bench::runWithRatios(argc, argv,
                               {{"BM_Dictionary_insert", "BM_StdMap_insert"},
+                               {"BM_Dictionary_insert", "BM_UnorderedMap_insert"},
                                {"BM_Dictionary_lookup", "BM_StdMap_lookup"},
-                               {"BM_Dictionary_iterate", "BM_StdMap_iterate"}});
+                               {"BM_Dictionary_lookup", "BM_UnorderedMap_lookup"},
+                               {"BM_Dictionary_iterate", "BM_StdMap_iterate"},
+                               {"BM_Dictionary_iterate", "BM_UnorderedMap_iterate"}});
 }

@@ -15,13 +15,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "graphics/RAWCoreGraphics.h"
 #include "graphics/context.h"
 #include "graphics/path.h"
+#include "platform/coregraphics/CGBitmap.h"
 
 namespace {
 
@@ -223,15 +226,19 @@ void BM_DrawingLayerPage(benchmark::State& state) {
   for (auto _ : state) drawWithLayer(*c);
 }
 
+// Antialiased, and the same y-up page as the drawing layer's, 4 pixels a point.
+void setUpPainter(QPainter& painter) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setTransform(QTransform::fromScale(kWidth / kPageWidth, kHeight / kPageHeight) *
+                       QTransform(1, 0, 0, -1, 0, kHeight));
+}
+
 void BM_QPainterPage(benchmark::State& state) {
   const Target t = targetFor(state.range(0));
   QImage image(kWidth, kHeight, t.format);
   image.fill(0);
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  // The same y-up page, 4 pixels a point.
-  painter.setTransform(QTransform::fromScale(kWidth / kPageWidth, kHeight / kPageHeight) *
-                       QTransform(1, 0, 0, -1, 0, kHeight));
+  setUpPainter(painter);
   for (auto _ : state) drawWithQPainter(painter);
 }
 
@@ -240,40 +247,65 @@ void BM_QPainterPage(benchmark::State& state) {
 BENCHMARK(BM_DrawingLayerPage)->Arg(16)->Arg(8)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(15);
 BENCHMARK(BM_QPainterPage)->Arg(16)->Arg(8)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(15);
 
-// Keeps the median of each benchmark's repetitions.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        medians_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedCPUTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void printRatio(const std::string& ours, const std::string& reference) const {
-    auto o = medians_.find(ours), r = medians_.find(reference);
-    if (o == medians_.end() || r == medians_.end() || r->second <= 0) return;
-    std::printf("median ratio %s / %s: %.3f (goal <= 1.15)\n", ours.c_str(), reference.c_str(), o->second / r->second);
-  }
+// The two renderers must give the same page, else the ratio compares
+// different work. Edge pixels may differ by a rounding of the antialiasing
+// coverage (curves are flattened apart); no channel may differ by more than
+// this share of its full scale.
+constexpr double kEdgeTolerance = 1.0 / 100;
 
- private:
-  std::map<std::string, double> medians_;
+struct PageDifference {
+  int64_t pixels = 0;  // pixels with any channel apart
+  int largest = 0;     // the largest channel difference, on the 16-bit scale
+  bool comparable = true;
 };
+
+PageDifference comparePages(int64_t bits) {
+  PageDifference d;
+  const Target t = targetFor(bits);
+  const CoreGraphics::contextPtr c = CoreGraphics::createContext(kWidth, kHeight, t.alpha, t.bits, nullptr);
+  if (!c) return {0, 0, false};
+  RAWCoreGraphics::CGContextScaleCTM(c->ID(), kWidth / kPageWidth, kHeight / kPageHeight);
+  drawWithLayer(*c);
+  const QImage layer = coregraphics::CGBitmapContextGetQImage(c->ID()).convertToFormat(t.format);
+
+  QImage direct(kWidth, kHeight, t.format);
+  direct.fill(0);
+  {
+    QPainter painter(&direct);
+    setUpPainter(painter);
+    drawWithQPainter(painter);
+  }
+  if (layer.size() != direct.size()) return {0, 0, false};
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const QRgba64 a = layer.pixelColor(x, y).rgba64(), b = direct.pixelColor(x, y).rgba64();
+      const int apart = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                  std::abs(a.blue() - b.blue()), std::abs(a.alpha() - b.alpha())});
+      if (apart == 0) continue;
+      ++d.pixels;
+      d.largest = std::max(d.largest, apart);
+    }
+  }
+  return d;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  std::vector<char*> args(argv, argv + argc);
-  char interleave[] = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, interleave);  // a later argument may still turn it off
-  int count = int(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const char* bits : {"16", "8"})
-    reporter.printRatio(std::string("BM_DrawingLayerPage/") + bits, std::string("BM_QPainterPage/") + bits);
-  benchmark::Shutdown();
-  return 0;
+  for (int64_t bits : {16, 8}) {
+    const PageDifference d = comparePages(bits);
+    const double share = d.largest / 65535.0;
+    std::printf("same page at %d bits: %lld pixels apart, by at most %.2f%%\n", int(bits),
+                static_cast<long long>(d.pixels), share * 100);
+    if (!d.comparable || share > kEdgeTolerance) {
+      std::fprintf(stderr, "the renderers draw different pages at %d bits: nothing to compare\n", int(bits));
+      return 1;
+    }
+  }
+  return bench::runWithRatios(
+      argc, argv,
+      {{"BM_DrawingLayerPage/16", "BM_QPainterPage/16", 1.15}, {"BM_DrawingLayerPage/8", "BM_QPainterPage/8", 1.15}},
+      {/*interleaveRepeats=*/true});
 }

@@ -62,15 +62,10 @@ framework::String textOf(native::Object* string);
 class TemporaryString {
  public:
   explicit TemporaryString(const framework::String& text) : string_(createString(text)) {}
-  ~TemporaryString() {
-    if (string_) string_->release();
-  }
-  TemporaryString(const TemporaryString&) = delete;
-  TemporaryString& operator=(const TemporaryString&) = delete;
-  native::Object* get() const { return string_; }
+  native::Object* get() const { return string_.get(); }
 
  private:
-  native::Object* string_;
+  native::Owned<native::Object> string_;
 };
 
 }  // namespace Mervane2015

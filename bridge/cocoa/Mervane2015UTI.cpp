@@ -32,16 +32,12 @@ std::string trimmedBlanks(const std::string& text) {
 bool workspaceType(const framework::FolderItem& item, std::string& type) {
   native::registerWorkspaceClass();
   native::Value workspace = native::guardedSendToClass("NSWorkspace", "sharedWorkspace");
-  native::Object* path = createString(item.nativePath());
   native::Object* error = nullptr;
   native::Value answer;
-  try {
-    answer = native::guardedSend(workspace, "typeOfFile:error:", {path, native::Value::pointer(&error)});
-  } catch (...) {
-    release(path);
-    throw;
+  {
+    TemporaryString path(item.nativePath());
+    answer = native::guardedSend(workspace, "typeOfFile:error:", {path.get(), native::Value::pointer(&error)});
   }
-  release(path);
   if (error) {
     native::Object* text = description(error);
     framework::SystemLog::log("Mervane2015.UTI error:" + textOf(text).toUTF8());

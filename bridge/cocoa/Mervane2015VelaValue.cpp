@@ -105,15 +105,11 @@ framework::Color drawnColor(native::Object* color) {
 Variant colorValue(native::Object* object) {
   std::string space = utf8Of(objectOf(send(object, "colorSpaceName")));
   if (sameText(space, kCalibratedRGB)) return Variant(componentsOf(object));
-  native::Object* spaceName = createString(kCalibratedRGB);
   native::Object* converted = nullptr;
-  try {
-    converted = objectOf(send(object, "colorUsingColorSpaceName:", {spaceName}));
-  } catch (...) {
-    spaceName->release();
-    throw;
+  {
+    TemporaryString spaceName(kCalibratedRGB);
+    converted = objectOf(send(object, "colorUsingColorSpaceName:", {spaceName.get()}));
   }
-  spaceName->release();
   if (converted) return Variant(componentsOf(converted));
   return Variant(drawnColor(object));
 }

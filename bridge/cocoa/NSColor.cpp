@@ -123,17 +123,9 @@ framework::String NSColor::stringValue(int32_t representation) const {
   switch (representation) {
     case kVelaColorString: return framework::Variant(VelaColor()).stringValue();
     case kCIColorString: {
-      native::Object* ciColor = CIColorRef();
+      native::Owned<native::Object> ciColor(CIColorRef());
       if (!ciColor) return {};
-      framework::String text;
-      try {
-        text = Mervane2015::textOf(Mervane2015::objectOf(native::guardedSend(ciColor, "stringRepresentation")));
-      } catch (...) {
-        native::guardedSend(ciColor, "release");
-        throw;
-      }
-      native::guardedSend(ciColor, "release");
-      return text;
+      return Mervane2015::textOf(Mervane2015::objectOf(native::guardedSend(ciColor.get(), "stringRepresentation")));
     }
     case kNSColorString: {
       const std::vector<float> components = getComponents();

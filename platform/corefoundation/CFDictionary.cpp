@@ -172,14 +172,9 @@ CFDictionaryRef CFDictionaryCreate(CFAllocatorRef, const CFTypeRef* keys, const 
                                    const CFDictionaryKeyCallBacks* keyCallBacks,
                                    const CFDictionaryValueCallBacks* valueCallBacks) {
   if (!standardCallBacks(keyCallBacks, valueCallBacks) || count < 0) return nullptr;
-  auto* dict = new DictionaryObject(false);
-  try {
-    for (CFIndex i = 0; i < count; ++i) dict->set(keys[i], values[i]);
-  } catch (...) {
-    CFRelease(dict);
-    throw;
-  }
-  return dict;
+  native::Owned<DictionaryObject> dict(new DictionaryObject(false));
+  for (CFIndex i = 0; i < count; ++i) dict->set(keys[i], values[i]);
+  return dict.release();
 }
 
 CFMutableDictionaryRef CFDictionaryCreateMutable(CFAllocatorRef, CFIndex capacity,

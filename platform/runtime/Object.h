@@ -6,6 +6,7 @@
 // releasing an object does no harm.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace native {
@@ -59,5 +60,17 @@ class Object {
   bool permanent_ = false;
   ClassRecord* class_;
 };
+
+// The deleter of a holder: gives back the one reference the holder has.
+struct ReleaseObject {
+  void operator()(Object* object) const {
+    if (object) object->release();
+  }
+};
+
+// Holds one reference to a native object (or nil) and gives it back once,
+// when the holder goes.
+template <class T>
+using Owned = std::unique_ptr<T, ReleaseObject>;
 
 }  // namespace native
