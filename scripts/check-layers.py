@@ -21,7 +21,9 @@ LAYERS = [
     ["platform/framework"],
     ["platform/runtime"],
     ["platform/corefoundation"],
-    ["platform/coregraphics", "platform/coretext", "platform/imageio", "platform/archive"],
+    ["platform/coregraphics"],
+    # Text is drawn into and images are read as Core Graphics objects.
+    ["platform/coretext", "platform/imageio", "platform/archive"],
     ["platform/native"],
     ["platform/coreimage"],
     ["platform/framework/ui"],

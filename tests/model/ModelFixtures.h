@@ -20,8 +20,8 @@ namespace model_fixtures {
 // Saves {"type", "name"} and loads "name".
 class fixtureElement : public pageLayout::element {
  public:
-  explicit fixtureElement(std::string name = {}, std::string typeID = "pageLayout.squarePiece")
-      : name(std::move(name)), typeID(std::move(typeID)) {}
+  explicit fixtureElement(std::string elementName = {}, std::string elementType = "pageLayout.squarePiece")
+      : name(std::move(elementName)), typeID(std::move(elementType)) {}
 
   std::string name;
   std::string typeID;
@@ -76,8 +76,8 @@ class registeredFixtureKind {
 
 class fakeImageRef : public framework::Object {
  public:
-  fakeImageRef(std::string uuid, std::string location, bool hasFile)
-      : uuid(std::move(uuid)), location(std::move(location)), hasFile(hasFile) {}
+  fakeImageRef(std::string imageUUID, std::string imageLocation, bool withFile)
+      : uuid(std::move(imageUUID)), location(std::move(imageLocation)), hasFile(withFile) {}
   std::string uuid;
   std::string location;
   bool hasFile;

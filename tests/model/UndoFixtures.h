@@ -22,7 +22,7 @@ constexpr const char* kKind = "pageLayout.squarePiece";
 // ignoring case. Saves {"type", "name", "pageID" when it has a page}.
 class propertyElement : public model_fixtures::fixtureElement {
  public:
-  explicit propertyElement(std::string name = {}) : fixtureElement(std::move(name), kKind) {}
+  explicit propertyElement(std::string elementName = {}) : fixtureElement(std::move(elementName), kKind) {}
 
   CoreGraphics::pointPtr location = CoreGraphics::makePoint(0, 0);
   double opacity = 1;
