@@ -123,4 +123,12 @@ void timerFired(framework::Timer& timer) {
 
 std::shared_ptr<framework::Timer> dispatchTimer() { return state().dispatchTimer; }
 
+void resetForTests() {
+  auto& centre = state();
+  centre.notificationSorter = nullptr;
+  centre.dispatchQueue.clear();
+  if (centre.dispatchTimer) centre.dispatchTimer->setMode(framework::Timer::Mode::Off);
+  centre.dispatchTimer = nullptr;
+}
+
 }  // namespace tqNotificationCenter

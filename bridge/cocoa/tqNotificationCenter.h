@@ -43,4 +43,8 @@ void timerFired(framework::Timer& timer);
 // The dispatch timer; nil until the first notification was queued.
 std::shared_ptr<framework::Timer> dispatchTimer();
 
+// For tests: forgets every listener and queued notification and drops the
+// dispatch timer, as at start-up.
+void resetForTests();
+
 }  // namespace tqNotificationCenter

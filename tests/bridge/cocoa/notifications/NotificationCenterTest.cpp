@@ -1,5 +1,6 @@
-// One ordered script: the centre's state lives for the whole process, so
-// every step builds on the ones before it.
+// The notification centre: queued delivery, order, names ignoring case, weak
+// listeners and the exceptions of listeners. Each test starts from a centre
+// reset to its start-up state.
 #include "bridge/cocoa/tqNotificationCenter.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/UnhandledException.h"
+#include "tests/support/TestSupport.h"
 
 namespace nc = tqNotificationCenter;
 using framework::String;
@@ -98,157 +100,163 @@ Taken take() {
 
 using Items = std::vector<std::string>;
 
+class NotificationCenter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    nc::resetForTests();
+    delivered.clear();
+  }
+  void TearDown() override { nc::resetForTests(); }
+
+  // Listeners A and B registered for "alpha", in that order.
+  void registerAlphaListeners() {
+    nc::registerListener("alpha", a);
+    nc::registerListener("alpha", b);
+  }
+
+  std::shared_ptr<Recorder> a = make("A");
+  std::shared_ptr<Recorder> b = make("B");
+};
+
 }  // namespace
 
-TEST(tqNotificationCenter, OrderedScript) {
-  auto a = make("A");
-  auto b = make("B");
-  framework::SystemLog::Capture log;
+TEST_F(NotificationCenter, ASendBeforeAnyRegistrationIsNeverDelivered) {
+  nc::send("alpha", "early");
+  EXPECT_FALSE(nc::dispatchTimer());
+  nc::registerListener("alpha", a);
+  pumpFor(30);
+  EXPECT_TRUE(take().items.empty());
+}
 
-  const struct {
-    const char* what;
-    std::function<void()> run;
-  } steps[] = {
-      {"a send before any registration is never delivered",
-       [&] {
-         nc::send("alpha", "early");
-         EXPECT_FALSE(nc::dispatchTimer());
-         nc::registerListener("alpha", a);
-         pumpFor(30);
-         EXPECT_TRUE(take().items.empty());
-       }},
-      {"a name without listeners drains and reaches nobody",
-       [&] {
-         nc::send("nobody", int32_t(1));
-         ASSERT_TRUE(nc::dispatchTimer());
-         EXPECT_EQ(nc::dispatchTimer()->mode(), Timer::Mode::Single);
-         pumpUntilIdle();
-         EXPECT_TRUE(take().items.empty());
-       }},
-      {"two sends before a tick reach each listener in send order, in one tick",
-       [&] {
-         nc::listen(b, "alpha");
-         nc::send("alpha", int32_t(1));
-         nc::send("alpha", int32_t(2));
-         EXPECT_TRUE(delivered.empty());  // never inside send
-         pumpUntilIdle([] { return delivered.size() == 4; });
-         auto t = take();
-         EXPECT_EQ(t.items, (Items{"A:alpha:1", "B:alpha:1", "A:alpha:2", "B:alpha:2"}));
-         EXPECT_TRUE(t.oneRound);
-       }},
-      {"a listener registered twice is called once; names compare ignoring case",
-       [&] {
-         nc::registerListener("ALPHA", a);
-         nc::send("Alpha", int32_t(3));
-         pumpUntilIdle([] { return delivered.size() == 2; });
-         EXPECT_EQ(take().items, (Items{"A:Alpha:3", "B:Alpha:3"}));
-       }},
-      {"a listener registered for two names gets each under its own name",
-       [&] {
-         nc::listen(a, std::vector<String>{"beta", "alpha"});
-         nc::send("beta", int32_t(4));
-         nc::send("alpha", int32_t(5));
-         pumpUntilIdle([] { return delivered.size() == 3; });
-         EXPECT_EQ(take().items, (Items{"A:beta:4", "A:alpha:5", "B:alpha:5"}));
-       }},
-      {"a destroyed listener is skipped while the others are called",
-       [&] {
-         auto c = make("C");
-         auto d = make("D");
-         nc::registerListener("alpha", c);
-         nc::registerListener("alpha", d);
-         c.reset();
-         nc::send("alpha", int32_t(6));
-         pumpUntilIdle([] { return delivered.size() == 3; });
-         EXPECT_EQ(take().items, (Items{"A:alpha:6", "B:alpha:6", "D:alpha:6"}));
-       }},
-      {"a send from a listener is delivered in the same tick after what waited; the timer ends off",
-       [&] {
-         a->onReceive = [](const std::string& name) {
-           if (name == "gamma") nc::send("beta", "from A");
-         };
-         nc::registerListener("gamma", a);
-         nc::send("gamma", int32_t(7));
-         nc::send("alpha", int32_t(8));
-         pumpUntilIdle([] { return delivered.size() == 4; });
-         a->onReceive = nullptr;
-         auto t = take();
-         EXPECT_EQ(t.items, (Items{"A:gamma:7", "A:alpha:8", "B:alpha:8", "A:beta:from A"}));
-         EXPECT_TRUE(t.oneRound);
-         EXPECT_EQ(nc::dispatchTimer()->mode(), Timer::Mode::Off);
-         nc::send("nobody");
-         EXPECT_EQ(nc::dispatchTimer()->mode(), Timer::Mode::Single);
-         pumpUntilIdle();
-       }},
-      {"a listener that registers during a delivery misses it and gets the next one",
-       [&] {
-         auto late = make("L");
-         a->onReceive = [late](const std::string& name) {
-           if (name == "zeta") nc::registerListener("zeta", late);
-         };
-         nc::registerListener("zeta", a);
-         nc::send("zeta", int32_t(1));
-         nc::send("zeta", int32_t(2));
-         pumpUntilIdle([] { return delivered.size() == 3; });
-         a->onReceive = nullptr;
-         EXPECT_EQ(take().items, (Items{"A:zeta:1", "A:zeta:2", "L:zeta:2"}));
-       }},
-      {"an element held by nothing else is alive at delivery; nil values arrive as nil",
-       [&] {
-         auto element = std::make_shared<framework::Collection>();
-         std::weak_ptr<framework::Collection> watch = element;
-         nc::send("beta", Variant(element), Variant());
-         element.reset();
-         EXPECT_FALSE(watch.expired());
-         pumpUntilIdle([] { return delivered.size() == 1; });
-         take();
-         EXPECT_EQ(a->lastValue1.objectValue(), watch.lock());
-         EXPECT_TRUE(a->lastValue2.isNull());
-         a->lastValue1 = Variant();
-         EXPECT_TRUE(watch.expired());  // the queue let go after delivery
-         nc::send("beta");
-         pumpUntilIdle([] { return delivered.size() == 1; });
-         EXPECT_EQ(take().items, Items{"A:beta:nil"});
-         EXPECT_TRUE(a->lastValue1.isNull());
-         EXPECT_TRUE(a->lastValue2.isNull());
-       }},
-      {"an out-of-bounds exception is logged and delivery goes on",
-       [&] {
-         auto failing = make("F");
-         failing->onReceive = [](const std::string&) { throw framework::OutOfBoundsException("index 9 of 3"); };
-         nc::registerListener("theta", failing);
-         nc::registerListener("theta", b);
-         nc::send("theta", int32_t(1));
-         nc::send("alpha", int32_t(2));
-         pumpUntilIdle([] { return delivered.size() == 4; });
-         EXPECT_EQ(take().items, (Items{"F:theta:1", "B:theta:1", "A:alpha:2", "B:alpha:2"}));
-         EXPECT_EQ(log.count("tqNotificationCenter.timerFired error while distributing mail: index 9 of 3"), 1);
-       }},
-      {"another exception reaches the hook; the rest of the queue follows without a send",
-       [&] {
-         std::vector<std::string> reported;
-         auto previous = framework::UnhandledException::setHandler([&](const framework::RuntimeException& e) {
-           reported.push_back(e.className() + ": " + e.message());
-           return true;
-         });
-         auto failing = make("X");
-         failing->onReceive = [](const std::string&) { throw framework::NilObjectException("broken"); };
-         auto after = make("Y");
-         nc::registerListener("iota", failing);
-         nc::registerListener("iota", after);
-         nc::send("iota", int32_t(1));
-         nc::send("alpha", int32_t(2));
-         pumpUntilIdle([] { return delivered.size() == 3; });
-         framework::UnhandledException::setHandler(previous);
-         EXPECT_EQ(reported, Items{"NilObjectException: broken"});
-         auto t = take();
-         EXPECT_EQ(t.items, (Items{"X:iota:1", "A:alpha:2", "B:alpha:2"}));
-         EXPECT_FALSE(t.oneRound);  // the rest came at the next tick
-       }},
+TEST_F(NotificationCenter, ANameWithoutListenersDrainsAndReachesNobody) {
+  nc::registerListener("alpha", a);
+  nc::send("nobody", int32_t(1));
+  ASSERT_TRUE(nc::dispatchTimer());
+  EXPECT_EQ(nc::dispatchTimer()->mode(), Timer::Mode::Single);
+  pumpUntilIdle();
+  EXPECT_TRUE(take().items.empty());
+}
+
+TEST_F(NotificationCenter, TwoSendsBeforeATickReachEachListenerInSendOrderInOneTick) {
+  nc::registerListener("alpha", a);
+  nc::listen(b, "alpha");
+  nc::send("alpha", int32_t(1));
+  nc::send("alpha", int32_t(2));
+  EXPECT_TRUE(delivered.empty());  // never inside send
+  pumpUntilIdle([] { return delivered.size() == 4; });
+  auto t = take();
+  EXPECT_EQ(t.items, (Items{"A:alpha:1", "B:alpha:1", "A:alpha:2", "B:alpha:2"}));
+  EXPECT_TRUE(t.oneRound);
+}
+
+TEST_F(NotificationCenter, AListenerRegisteredTwiceIsCalledOnceAndNamesCompareIgnoringCase) {
+  registerAlphaListeners();
+  nc::registerListener("ALPHA", a);
+  nc::send("Alpha", int32_t(3));
+  pumpUntilIdle([] { return delivered.size() == 2; });
+  EXPECT_EQ(take().items, (Items{"A:Alpha:3", "B:Alpha:3"}));
+}
+
+TEST_F(NotificationCenter, AListenerOfTwoNamesGetsEachUnderItsOwnName) {
+  registerAlphaListeners();
+  nc::listen(a, std::vector<String>{"beta", "alpha"});
+  nc::send("beta", int32_t(4));
+  nc::send("alpha", int32_t(5));
+  pumpUntilIdle([] { return delivered.size() == 3; });
+  EXPECT_EQ(take().items, (Items{"A:beta:4", "A:alpha:5", "B:alpha:5"}));
+}
+
+TEST_F(NotificationCenter, ADestroyedListenerIsSkippedWhileTheOthersAreCalled) {
+  registerAlphaListeners();
+  auto c = make("C");
+  auto d = make("D");
+  nc::registerListener("alpha", c);
+  nc::registerListener("alpha", d);
+  c.reset();
+  nc::send("alpha", int32_t(6));
+  pumpUntilIdle([] { return delivered.size() == 3; });
+  EXPECT_EQ(take().items, (Items{"A:alpha:6", "B:alpha:6", "D:alpha:6"}));
+}
+
+TEST_F(NotificationCenter, ASendFromAListenerComesInTheSameTickAfterWhatWaitedAndTheTimerEndsOff) {
+  registerAlphaListeners();
+  nc::listen(a, std::vector<String>{"beta", "gamma"});
+  a->onReceive = [](const std::string& name) {
+    if (name == "gamma") nc::send("beta", "from A");
   };
-  for (const auto& step : steps) {
-    SCOPED_TRACE(step.what);
-    step.run();
-    if (HasFatalFailure()) return;
-  }
+  nc::send("gamma", int32_t(7));
+  nc::send("alpha", int32_t(8));
+  pumpUntilIdle([] { return delivered.size() == 4; });
+  a->onReceive = nullptr;
+  auto t = take();
+  EXPECT_EQ(t.items, (Items{"A:gamma:7", "A:alpha:8", "B:alpha:8", "A:beta:from A"}));
+  EXPECT_TRUE(t.oneRound);
+  EXPECT_EQ(nc::dispatchTimer()->mode(), Timer::Mode::Off);
+  nc::send("nobody");
+  EXPECT_EQ(nc::dispatchTimer()->mode(), Timer::Mode::Single);
+  pumpUntilIdle();
+}
+
+TEST_F(NotificationCenter, AListenerThatRegistersDuringADeliveryMissesItAndGetsTheNext) {
+  auto late = make("L");
+  a->onReceive = [late](const std::string& name) {
+    if (name == "zeta") nc::registerListener("zeta", late);
+  };
+  nc::registerListener("zeta", a);
+  nc::send("zeta", int32_t(1));
+  nc::send("zeta", int32_t(2));
+  pumpUntilIdle([] { return delivered.size() == 3; });
+  a->onReceive = nullptr;
+  EXPECT_EQ(take().items, (Items{"A:zeta:1", "A:zeta:2", "L:zeta:2"}));
+}
+
+TEST_F(NotificationCenter, AValueHeldByNothingElseIsAliveAtDeliveryAndNilValuesArriveAsNil) {
+  nc::registerListener("beta", a);
+  auto element = std::make_shared<framework::Collection>();
+  std::weak_ptr<framework::Collection> watch = element;
+  nc::send("beta", Variant(element), Variant());
+  element.reset();
+  EXPECT_FALSE(watch.expired());
+  pumpUntilIdle([] { return delivered.size() == 1; });
+  take();
+  EXPECT_EQ(a->lastValue1.objectValue(), watch.lock());
+  EXPECT_TRUE(a->lastValue2.isNull());
+  a->lastValue1 = Variant();
+  EXPECT_TRUE(watch.expired());  // the queue let go after delivery
+  nc::send("beta");
+  pumpUntilIdle([] { return delivered.size() == 1; });
+  EXPECT_EQ(take().items, Items{"A:beta:nil"});
+  EXPECT_TRUE(a->lastValue1.isNull());
+  EXPECT_TRUE(a->lastValue2.isNull());
+}
+
+TEST_F(NotificationCenter, AnOutOfBoundsExceptionIsLoggedAndDeliveryGoesOn) {
+  framework::SystemLog::Capture log;
+  registerAlphaListeners();
+  auto failing = make("F");
+  failing->onReceive = [](const std::string&) { throw framework::OutOfBoundsException("index 9 of 3"); };
+  nc::registerListener("theta", failing);
+  nc::registerListener("theta", b);
+  nc::send("theta", int32_t(1));
+  nc::send("alpha", int32_t(2));
+  pumpUntilIdle([] { return delivered.size() == 4; });
+  EXPECT_EQ(take().items, (Items{"F:theta:1", "B:theta:1", "A:alpha:2", "B:alpha:2"}));
+  EXPECT_EQ(log.count("tqNotificationCenter.timerFired error while distributing mail: index 9 of 3"), 1);
+}
+
+TEST_F(NotificationCenter, AnotherExceptionReachesTheHookAndTheRestOfTheQueueFollowsWithoutASend) {
+  testing_support::UnhandledProbe probe;
+  registerAlphaListeners();
+  auto failing = make("X");
+  failing->onReceive = [](const std::string&) { throw framework::NilObjectException("broken"); };
+  auto after = make("Y");
+  nc::registerListener("iota", failing);
+  nc::registerListener("iota", after);
+  nc::send("iota", int32_t(1));
+  nc::send("alpha", int32_t(2));
+  pumpUntilIdle([] { return delivered.size() == 3; });
+  EXPECT_EQ(probe.seen, Items{"NilObjectException: broken"});
+  auto t = take();
+  EXPECT_EQ(t.items, (Items{"X:iota:1", "A:alpha:2", "B:alpha:2"}));
+  EXPECT_FALSE(t.oneRound);  // the rest came at the next tick
 }
