@@ -33,7 +33,7 @@ class CIContext : public CocoaObject {
   // NilObjectException.
   static CIContextPtr contextWithGraphics(const framework::ui::GraphicsPtr& g, const framework::DictionaryPtr& options);
 
-  // The operations, in the order of the class's table. A nil image raises
+  // Rendering. A nil image raises
   // NilObjectException before any message is sent.
   // The image's whole extent scaled into the rectangle of the destination.
   virtual void drawImage(const coreimage::CIImageMBSPtr& image, const Mervane2015::TQRect64& rect);

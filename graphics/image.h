@@ -34,9 +34,8 @@ class image : public CFType {
   // A framework picture of the pixels; nil for a nil handle.
   framework::ui::PicturePtr pictureValue() const;
 
-  // The operations, in the order of the class's table. None changes this
-  // image; each gives a new one.
-  // Kept for its place in the operation table: always nil.
+  // Redrawn copies: none changes this image; each gives a new one.
+  // Kept for its callers: always nil.
   virtual framework::ObjectPtr OLD_NSImage() const;
   // Redrawn to fill width × height (aspect not kept) in a 16-bit bitmap
   // with alpha when this image has alpha; carries a copy of the

@@ -25,7 +25,7 @@ class CGImageSource : public CFType {
   // Nil for a nil URL or when Image I/O gives no source.
   static CGImageSourcePtr CreateWithURL(corefoundation::CFTypeRef url);
 
-  // The operations, in the order of the class's table.
+  // Its images and their properties.
   virtual int32_t Count();
   // The properties of the image at the index; nil outside 0 to Count - 1
   // (without asking Image I/O) or when there are none.

@@ -29,7 +29,7 @@ class imageDestination : public framework::Object {
   // The images to write, in the order they were added.
   std::vector<imagePtr> Images;
 
-  // The operations, in the order of the class's table.
+  // Writing.
   // Writes every image (only the first when Image I/O refuses as many
   // images) into the file as the type, each with the quality as its lossy
   // compression quality; true only when Image I/O finalized the file.

@@ -20,7 +20,7 @@ class imageSource : public CFType {
   // false, so the source is taken over.
   using CFType::CFType;
 
-  // The operations, in the order of the class's table.
+  // Reading.
   // A thumbnail whose longer side is at most the size, turned upright by
   // its orientation, made from the full image; no properties. Nil when
   // none can be made.
