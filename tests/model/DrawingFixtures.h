@@ -31,7 +31,8 @@ struct drawRecord {
 
 class recordingElement : public pageLayout::element {
  public:
-  recordingElement(std::string name, std::vector<drawRecord>* log) : name(std::move(name)), log(log) {}
+  recordingElement(std::string elementName, std::vector<drawRecord>* records)
+      : name(std::move(elementName)), log(records) {}
 
   std::string name;
   std::vector<drawRecord>* log;
