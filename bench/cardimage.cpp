@@ -30,8 +30,8 @@ constexpr int kInsideElements = 16;
 // rectangle or diamond in its box, in page units.
 class shapeElement : public pageLayout::element {
  public:
-  shapeElement(int kind, CoreGraphics::rect box, uint32_t fill, uint32_t stroke, float width)
-      : kind_(kind), box_(box), fill_(fill), stroke_(stroke), width_(width) {}
+  shapeElement(int kind, CoreGraphics::rect box, uint32_t fillColor, uint32_t strokeColor, float width)
+      : kind_(kind), box_(box), fill_(fillColor), stroke_(strokeColor), width_(width) {}
 
   void Draw(const CoreGraphics::contextPtr& c, pageLayout::paintAttributes& a) override {
     const float s = float(a.scale);

@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kTarget = "keyedArchive";
 
 struct Holder {
-  explicit Holder(cf::CFTypeRef ref) : ref(ref) {}
+  explicit Holder(cf::CFTypeRef held) : ref(held) {}
   ~Holder() {
     if (ref) cf::CFRelease(ref);
   }

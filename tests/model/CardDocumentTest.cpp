@@ -88,7 +88,7 @@ CFDictionaryPtr signatureOf(const CFDictionaryPtr& pageInfo, const CFArrayPtr& o
 // when asked.
 class photoProbe : public fixtureElement {
  public:
-  explicit photoProbe(bool throws = false) : fixtureElement("probe"), throws(throws) {}
+  explicit photoProbe(bool throwing = false) : fixtureElement("probe"), throws(throwing) {}
   bool throws;
 
  protected:
