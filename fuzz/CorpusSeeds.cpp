@@ -117,17 +117,20 @@ std::vector<uint8_t> contentsOf(const fs::path& path) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// An archive written entry by entry, as other tools write them.
-void zipOf(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& files) {
+// An archive written entry by entry, as other tools write them: names
+// ending in "/" are folders, names starting with "@" links to the text.
+void zipOf(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
   int error = 0;
   zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  for (const auto& [name, bytes] : files) {
+  for (const auto& [name, bytes] : entries) {
     if (name.back() == '/') {
       zip_dir_add(zip, name.c_str(), ZIP_FL_ENC_UTF_8);
       continue;
     }
+    const bool link = name[0] == '@';
     zip_source_t* source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
-    zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    zip_int64_t index = zip_file_add(zip, name.c_str() + (link ? 1 : 0), source, ZIP_FL_ENC_UTF_8);
+    if (link) zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, 0120777u << 16);
   }
   zip_close(zip);
 }
@@ -144,6 +147,14 @@ void archiveSeeds() {
   write("archiveExtract", "leading-dot.zip", contentsOf(work / "dot.zip"));
   zipOf(work / "mac.zip", {{"__MACOSX/._pkg", "fork"}, {"pkg/._info", "double"}, {"pkg/info", "i"}});
   write("archiveExtract", "mac-metadata.zip", contentsOf(work / "mac.zip"));
+  // Hostile ones: into the neighbouring folder by "..", by a link, and by
+  // an absolute name.
+  zipOf(work / "up.zip", {{"pkg/x", "x"}, {"../beside/pkg/keep", "overwritten"}});
+  write("archiveExtract", "dot-dot-into-neighbour.zip", contentsOf(work / "up.zip"));
+  zipOf(work / "link.zip", {{"@pkg/out", "../../beside/pkg"}, {"pkg/out/keep", "overwritten"}});
+  write("archiveExtract", "write-through-link.zip", contentsOf(work / "link.zip"));
+  zipOf(work / "absolute.zip", {{"/tmp/merrowick-absolute-entry", "x"}});
+  write("archiveExtract", "absolute-name.zip", contentsOf(work / "absolute.zip"));
   fs::remove_all(work);
 }
 
