@@ -12,9 +12,12 @@
 
 namespace framework {
 
+FileSystemChangeHook fileSystemChangeHook = nullptr;
+
 namespace {
 
 bool syncPath(const std::string& path, int flags) {
+  beforeFileSystemChange("fsync", path);
   int fd = ::open(path.c_str(), flags | O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = ::fsync(fd) == 0;
@@ -45,6 +48,7 @@ AtomicFile::AtomicFile(const std::string& path) : target_(replacementTarget(path
     return;
   }
   std::string pattern = parentPath(target_) + "/." + lastPathComponent(target_) + ".XXXXXX";
+  beforeFileSystemChange("create", pattern);
   fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd_ < 0) {
     error_ = errno;
@@ -91,6 +95,7 @@ bool AtomicFile::write(const void* data, size_t size) {
   if (fd_ < 0) return fail();
   const auto* bytes = static_cast<const uint8_t*>(data);
   size_t done = 0;
+  beforeFileSystemChange("write", temporary_);
   while (done < size) {
     ssize_t n = ::write(fd_, bytes + done, size - done);
     if (n < 0 && errno == EINTR) continue;
@@ -114,7 +119,11 @@ bool AtomicFile::commit() {
   fd_ = -1;
   if (!closed || !syncPath(temporary_, O_RDONLY)) return fail();
   struct stat old {};
-  if (::stat(target_.c_str(), &old) == 0) ::chmod(temporary_.c_str(), old.st_mode & 07777);
+  if (::stat(target_.c_str(), &old) == 0) {
+    beforeFileSystemChange("chmod", temporary_);
+    ::chmod(temporary_.c_str(), old.st_mode & 07777);
+  }
+  beforeFileSystemChange("rename", target_);
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail();
   temporary_.clear();
   syncPath(parentPath(target_), O_RDONLY | O_DIRECTORY);
@@ -126,6 +135,7 @@ void AtomicFile::discard() {
   closeDescriptor();
   if (temporary_.empty()) return;
   int err = errno;
+  beforeFileSystemChange("unlink", temporary_);
   ::unlink(temporary_.c_str());
   errno = err;
   temporary_.clear();
@@ -137,8 +147,18 @@ std::string AtomicFile::release() {
 }
 
 std::string createTemporarySibling(const std::string& target) {
-  AtomicFile file(target);
-  return file.release();
+  struct stat info {};
+  if (::lstat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    return {};
+  }
+  std::string pattern = parentPath(target) + "/." + lastPathComponent(target) + ".XXXXXX";
+  beforeFileSystemChange("create", pattern);
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) return {};
+  ::fchmod(fd, newFileMode());
+  ::close(fd);
+  return pattern;
 }
 
 bool replaceWithTemporary(const std::string& temporary, const std::string& target) {

@@ -66,9 +66,22 @@ class AtomicFile {
   int error_ = 0;
 };
 
-// Makes a new, empty, uniquely named temporary file beside `target`
-// (".<name>.XXXXXX"); answers its path, or "" with errno set when the
-// folder does not allow it or the target is a folder or special file.
+// Crash tests stop the program at chosen moments through this hook: when
+// set, it is called before every change this file writer makes on disk
+// (create, write, fsync, chmod, rename, unlink), and by the package code
+// before its own (mkdir, symlink, unlink, rename). Null in the program.
+using FileSystemChangeHook = void (*)(const char* change, const std::string& path);
+extern FileSystemChangeHook fileSystemChangeHook;
+// Calls the hook when one is set.
+inline void beforeFileSystemChange(const char* change, const std::string& path) {
+  if (fileSystemChangeHook) fileSystemChangeHook(change, path);
+}
+
+// Makes a new, empty, uniquely named temporary file beside `target` itself
+// (".<name>.XXXXXX"; a link at the target is not followed, so that
+// replaceWithTemporary replaces the link); answers its path, or "" with
+// errno set when the folder does not allow it or the target is a folder or
+// special file.
 std::string createTemporarySibling(const std::string& target);
 
 // Flushes `temporary` to the disk, gives it the permissions of an existing

@@ -12,6 +12,9 @@
 #include <fstream>
 #include <iterator>
 
+#include <QStorageInfo>
+#include <QString>
+
 #include "platform/framework/Exceptions.h"
 
 namespace framework {
@@ -173,6 +176,18 @@ double FolderItem::modificationUnixSeconds() const {
   struct stat info;
   if (stat(path_.c_str(), &info) != 0) return 0;
   return double(info.st_mtim.tv_sec) + double(info.st_mtim.tv_nsec) / 1e9;
+}
+
+std::string FolderItem::volumeName() const {
+  std::string path = path_;
+  struct stat info {};
+  while (::lstat(path.c_str(), &info) != 0 && path != "/") {
+    const size_t slash = path.rfind('/');
+    path = slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+  }
+  const QStorageInfo volume(QString::fromStdString(path));
+  const QString name = volume.displayName();
+  return (name.isEmpty() ? volume.rootPath() : name).toStdString();
 }
 
 FolderItemPtr FolderItem::parent() const {

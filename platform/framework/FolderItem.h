@@ -44,6 +44,14 @@ class FolderItem : public Object {
   // Seconds from 1970 UTC of the last change; 0 when the item is missing.
   double modificationUnixSeconds() const;
 
+  // Whether the file manager shows the name's extension. This system has
+  // no such flag: it reads true and setting it changes nothing.
+  bool extensionVisible() const { return true; }
+  void setExtensionVisible(bool /*visible*/) const {}
+  // The name of the volume holding the item (through its nearest existing
+  // ancestor): the volume's display name, else its mount point.
+  std::string volumeName() const;
+
   FolderItemPtr parent() const;
   FolderItemPtr child(const std::string& name) const;
   // The child of that name with its chain of links followed: the item the

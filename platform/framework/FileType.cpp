@@ -1,0 +1,73 @@
+#include "platform/framework/FileType.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/framework/String.h"
+
+namespace framework {
+
+namespace {
+
+std::vector<FileTypePtr>& registry() {
+  static std::vector<FileTypePtr> types;
+  return types;
+}
+
+std::string withoutLeadingDot(std::string extension) {
+  if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
+  return extension;
+}
+
+}  // namespace
+
+FileType::FileType(std::string typeName, std::string extensionList, std::string macTypeCode, std::string macCreatorCode)
+    : name_(std::move(typeName)),
+      extensions_(std::move(extensionList)),
+      macType_(std::move(macTypeCode)),
+      macCreator_(std::move(macCreatorCode)) {}
+
+std::string FileType::firstExtension() const { return withoutLeadingDot(extensions_.substr(0, extensions_.find(';'))); }
+
+std::vector<std::string> FileType::extensionList() const {
+  std::vector<std::string> list;
+  size_t start = 0;
+  while (start <= extensions_.size()) {
+    const size_t end = std::min(extensions_.find(';', start), extensions_.size());
+    std::string one = withoutLeadingDot(extensions_.substr(start, end - start));
+    if (!one.empty()) list.push_back(std::move(one));
+    start = end + 1;
+  }
+  return list;
+}
+
+bool FileType::hasExtension(const std::string& extension) const {
+  const String wanted(withoutLeadingDot(extension));
+  for (const std::string& one : extensionList())
+    if (String(one) == wanted) return true;
+  return false;
+}
+
+namespace FileTypes {
+
+void add(const FileTypePtr& type) {
+  if (!type) return;
+  auto& types = registry();
+  if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
+}
+
+const std::vector<FileTypePtr>& all() { return registry(); }
+
+FileTypePtr typeOf(const FolderItem& item) {
+  const std::string name = item.name();
+  const size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot + 1 == name.size()) return nullptr;
+  const std::string extension = name.substr(dot + 1);
+  for (const FileTypePtr& type : registry())
+    if (type->hasExtension(extension)) return type;
+  return nullptr;
+}
+
+}  // namespace FileTypes
+
+}  // namespace framework

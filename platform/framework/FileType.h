@@ -1,0 +1,55 @@
+#pragma once
+// The framework's declared file types: a name, the extensions the type's
+// files carry (a ";"-separated list, first one preferred), and the classic
+// Mac type and creator codes. The registry answers which declared type a
+// file item is by its extension, ignoring case.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/Object.h"
+
+namespace framework {
+
+class FileType : public Object {
+ public:
+  FileType(std::string typeName, std::string extensionList, std::string macTypeCode = {},
+           std::string macCreatorCode = {});
+
+  std::string className() const override { return "FileType"; }
+
+  const std::string& name() const { return name_; }
+  const std::string& extensions() const { return extensions_; }
+  const std::string& macType() const { return macType_; }
+  const std::string& macCreator() const { return macCreator_; }
+
+  // The text of the extension list up to its first ";" (without a dot).
+  std::string firstExtension() const;
+  // Every extension of the list, each without a leading dot.
+  std::vector<std::string> extensionList() const;
+  // True when the list holds `extension` (no dot), ignoring case.
+  bool hasExtension(const std::string& extension) const;
+
+ private:
+  std::string name_;
+  std::string extensions_;
+  std::string macType_;
+  std::string macCreator_;
+};
+
+using FileTypePtr = std::shared_ptr<FileType>;
+
+namespace FileTypes {
+
+// Adds a declared type; a type already registered is not added twice.
+void add(const FileTypePtr& type);
+// Every declared type, in the order added.
+const std::vector<FileTypePtr>& all();
+// The first declared type whose extension list holds the item's extension
+// (the text after the last "." of its name), ignoring case; nil for none.
+FileTypePtr typeOf(const FolderItem& item);
+
+}  // namespace FileTypes
+
+}  // namespace framework

@@ -1,0 +1,96 @@
+#include "storage/PackageFiles.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/framework/AtomicFile.h"
+
+namespace PackageFiles {
+
+namespace {
+
+// Length of the random part of a temporary name, with its dot.
+constexpr size_t kRandomPart = 7;
+
+}  // namespace
+
+bool occupied(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool isRealFolder(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool removeEntry(const std::string& path) {
+  if (!occupied(path) || isRealFolder(path)) return !occupied(path);
+  framework::beforeFileSystemChange("unlink", path);
+  return ::unlink(path.c_str()) == 0;
+}
+
+bool ensureRealFolder(const std::string& path) {
+  if (isRealFolder(path)) return true;
+  if (occupied(path) && !removeEntry(path)) return false;
+  framework::beforeFileSystemChange("mkdir", path);
+  return ::mkdir(path.c_str(), 0777) == 0 || isRealFolder(path);
+}
+
+bool replaceWithBytes(const std::string& path, const std::string& bytes) {
+  const std::string temporary = framework::createTemporarySibling(path);
+  if (temporary.empty()) return false;
+  framework::AtomicFile file = framework::AtomicFile::adopt(temporary, path);
+  return file.write(bytes) && file.commit();
+}
+
+bool replaceWithCopy(const std::string& path, const std::string& source) {
+  std::string bytes;
+  struct stat info {};
+  if (::stat(source.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  FILE* in = std::fopen(source.c_str(), "rb");
+  if (!in) return false;
+  char buffer[65536];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) bytes.append(buffer, n);
+  const bool readWhole = !std::ferror(in);
+  std::fclose(in);
+  return readWhole && replaceWithBytes(path, bytes);
+}
+
+bool replaceWithLink(const std::string& path, const std::string& destination) {
+  // The temporary name is taken by a new empty file, which the link then
+  // replaces under the same name.
+  const std::string temporary = framework::createTemporarySibling(path);
+  if (temporary.empty()) return false;
+  framework::beforeFileSystemChange("unlink", temporary);
+  ::unlink(temporary.c_str());
+  framework::beforeFileSystemChange("symlink", temporary);
+  if (::symlink(destination.c_str(), temporary.c_str()) != 0) return false;
+  framework::beforeFileSystemChange("rename", path);
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temporary.c_str());
+    errno = err;
+    return false;
+  }
+  return true;
+}
+
+std::string temporaryStandsFor(const std::string& entry) {
+  std::string name = entry;
+  bool wasTemporary = false;
+  while (name.size() > kRandomPart + 1 && name.front() == '.' && name[name.size() - kRandomPart] == '.') {
+    name = name.substr(1, name.size() - kRandomPart - 1);
+    wasTemporary = true;
+  }
+  return wasTemporary ? name : std::string();
+}
+
+bool isTemporaryOf(const std::string& entry, const std::string& name) {
+  return !name.empty() && temporaryStandsFor(entry) == name;
+}
+
+}  // namespace PackageFiles

@@ -1,0 +1,100 @@
+#pragma once
+// The card's document format: a package folder holding its description
+// ("info.plist"), the "attachments" and "documentHistory" folders, a JPEG
+// preview with its "QuickLook" links and the identifier text file.
+// Every file is replaced in one step (a temporary file beside it and a
+// rename), so a save cut off at any moment leaves the previous card or the
+// new one. Failures are shown in a modal dialog and answered by nil or
+// false; nothing here raises for them.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bridge/cf/CFDictionary.h"
+#include "graphics/image.h"
+#include "platform/framework/FileType.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/Object.h"
+
+class filePackage;
+using filePackagePtr = std::shared_ptr<filePackage>;
+
+class filePackage : public framework::Object {
+ public:
+  static std::string kSaveErrorHeader(const std::string& language = {});
+  static std::string kOpenErrorHeader(const std::string& language = {});
+  static std::string kUnableToReplaceFileWithPackage(const std::string& language = {});
+  static std::string kUnableToCreateTheDocument(const std::string& language = {});
+  static std::string kIncorrectFileType(const std::string& language = {});
+  static std::string kPermissionsDenyReadingOfThisFile(const std::string& language = {});
+  static std::string kOpenMissingData(const std::string& language = {});
+  static std::string kUnableToCoreDataStream(const std::string& language = {});
+  static std::string kUnableToOpenCoreDataStream(const std::string& language = {});
+  static std::string kUnableToGetAnythingUsefull(const std::string& language = {});
+
+  // The package folder.
+  framework::FolderItemPtr file;
+  // The description, written to "info.plist" by saveData.
+  CFDictionaryPtr plist;
+  // The package's "attachments" folder.
+  framework::FolderItemPtr attachmentFolder;
+  // The document type given to Create; its name names the identifier
+  // file. Nil for a package made by Open.
+  framework::FileTypePtr fileFormat;
+
+  std::string className() const override { return "filePackage"; }
+
+  // Makes the package folder for the item, renamed to the type's first
+  // extension when its own differs (ignoring case); a file or link in its
+  // place is removed (never a link's target). A package already there
+  // keeps its contents; the description starts with the three creator
+  // keys. Nil for a nil item, or after an error dialog.
+  static filePackagePtr Create(const framework::FolderItemPtr& item, const framework::FileTypePtr& type);
+  // Reads the package's "info.plist" (XML or binary; its root must be a
+  // dictionary). Nil after an error dialog; a refused item is left as it
+  // was.
+  static filePackagePtr Open(const framework::FolderItemPtr& item);
+  // A modal caution dialog: kind 0 for saving (kSaveErrorHeader), 1 for
+  // opening (kOpenErrorHeader), the file name in the header.
+  static void displayError(int32_t kind, const std::string& fileName, const std::string& explanation, int32_t icon);
+
+  // "documentData": nil when absent or not a dictionary.
+  CFDictionaryPtr documentData() const;
+  void setDocumentData(const CFDictionaryPtr& data);
+  // "CFBundleShortVersionString": "" when absent.
+  std::string GetInfoString() const;
+  void setGetInfoString(const std::string& text);
+  // The package holds at least one saved version.
+  bool hasHistory();
+
+  // The child of the attachments folder of that name (it need not exist).
+  virtual framework::FolderItemPtr Child(const std::string& name);
+  // Takes the item as the package folder with a fresh description, and
+  // makes "attachments" and "documentHistory" real folders (a link or a
+  // file in their place, or in "QuickLook"'s, is replaced); failures to
+  // make them are not reported.
+  virtual void Constructor(const framework::FolderItemPtr& item);
+  // Writes "info.plist" and the identifier file; false after an error
+  // dialog (the previous "info.plist" stays). A failed identifier file is
+  // only logged.
+  virtual bool saveData();
+  // Writes "_preview.jpg" (scaled to fit 1024 × 1024 when larger) and
+  // makes "QuickLook/Thumbnail.jpg" and "QuickLook/Preview.jpg" links to
+  // it ("../_preview.jpg"). A failed JPEG write is logged; the links are
+  // made in any case.
+  virtual void setPreviewAndIconWithCGImage(const CoreGraphics::imagePtr& picture);
+  // Copies "_preview.jpg" (when there is one) and then "info.plist" into
+  // "documentHistory" under the local time's stamp
+  // ("2016-03-05%2014%3A07%3A09"), a second later while either name is
+  // taken.
+  virtual void storeSettingsAndPreviewInDocumentHistory();
+  // The ".plist" items of "documentHistory" (ignoring case), in listing
+  // order; empty when the folder is missing.
+  virtual std::vector<framework::FolderItemPtr> documentHistoryList();
+
+  virtual ~filePackage() = default;
+
+ private:
+  void removeLeftoverTemporaries() const;
+};
