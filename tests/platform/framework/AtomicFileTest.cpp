@@ -184,3 +184,34 @@ TEST(AtomicFile, TheShortFormsWorkByPath) {
   EXPECT_FALSE(framework::replaceWithTemporary(orphan, dir.file("missing/target")));
   EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"target"});
 }
+
+namespace {
+
+std::vector<std::string> changesSeen;
+
+void recordChange(const char* change, const std::string& /*path*/) { changesSeen.push_back(change); }
+
+}  // namespace
+
+TEST(AtomicFile, TheFaultHookSeesEveryChangeBeforeItIsMade) {
+  TempDir dir;
+  const std::string target = dir.file("target");
+  writeFile(target, "old");
+  changesSeen.clear();
+  framework::fileSystemChangeHook = recordChange;
+  const bool written = framework::writeFileAtomically(target, std::string("new"));
+  framework::fileSystemChangeHook = nullptr;
+  ASSERT_TRUE(written);
+  EXPECT_EQ(changesSeen, (std::vector<std::string>{"create", "write", "fsync", "chmod", "rename", "fsync"}));
+
+  // A temporary beside a link stays beside the link, which the rename then
+  // replaces; the file the link led to is left alone.
+  ASSERT_EQ(::symlink(target.c_str(), dir.file("link").c_str()), 0);
+  const std::string temporary = framework::createTemporarySibling(dir.file("link"));
+  ASSERT_EQ(framework::parentPath(temporary), dir.path());
+  EXPECT_EQ(framework::lastPathComponent(temporary).rfind(".link.", 0), 0u);
+  writeFile(temporary, "replaces the link");
+  ASSERT_TRUE(framework::replaceWithTemporary(temporary, dir.file("link")));
+  EXPECT_EQ(readFile(target), "new");
+  EXPECT_EQ(readFile(dir.file("link")), "replaces the link");
+}
