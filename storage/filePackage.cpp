@@ -136,7 +136,7 @@ std::string filePackage::kUnableToGetAnythingUsefull(const std::string& language
 // Shared operations.
 
 filePackagePtr filePackage::Create(const framework::FolderItemPtr& item, const framework::FileTypePtr& type) {
-  if (!item || !type) return nullptr;
+  if (!item || !type || !item->parent()) return nullptr;
   framework::FolderItemPtr target = item;
   const std::string extension = type->firstExtension();
   if (!(Mervane2015::nameExtension(item) == framework::String(extension))) {

@@ -49,7 +49,8 @@ class filePackage : public framework::Object {
   // extension when its own differs (ignoring case); a file or link in its
   // place is removed (never a link's target). A package already there
   // keeps its contents; the description starts with the three creator
-  // keys. Nil for a nil item, or after an error dialog.
+  // keys. Nil for a nil item or type, or the root folder, or after an
+  // error dialog.
   static filePackagePtr Create(const framework::FolderItemPtr& item, const framework::FileTypePtr& type);
   // Reads the package's "info.plist" (XML or binary; its root must be a
   // dictionary). Nil after an error dialog; a refused item is left as it
