@@ -358,7 +358,7 @@ TEST(textElement, ADrawingAtAnotherScaleRebuildsTheTextAtThatSize) {
   registerFixtureFont();
   auto e = fixtureText<textElement>("H", 20, 100, 50);
   const auto textHeight = [&](double scale) {
-    RecordingContext recorder(400, 400);
+    RecordingContext recorder(200, 100);
     recorder.flip();
     draw(*e, recorder, scale);
     const inkBox letter = ink(recorder);

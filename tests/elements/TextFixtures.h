@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QImage>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "bridge/cocoa/NSFontManager.h"
 #include "elements/textCoreElement.h"
 #include "model/CGColorValue.h"
+#include "platform/coregraphics/CGBitmap.h"
 #include "platform/framework/FolderItem.h"
 #include "tests/support/RecordingContext.h"
 #include "tests/support/TestSupport.h"
@@ -67,9 +69,10 @@ struct inkBox {
 };
 inline inkBox ink(const testing_support::RecordingContext& recorder) {
   inkBox box;
+  const QImage image = coregraphics::CGBitmapContextGetQImage(recorder.context()->ID());
   for (int y = 0; y < recorder.height(); ++y)
     for (int x = 0; x < recorder.width(); ++x) {
-      if (recorder.pixel(x, y).alpha() < 128) continue;
+      if (image.pixelColor(x, y).alpha() < 128) continue;
       if (box.empty()) box = {x, y, x, y};
       box.left = std::min(box.left, x);
       box.top = std::min(box.top, y);
