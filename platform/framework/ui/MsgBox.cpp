@@ -1,10 +1,8 @@
 #include "platform/framework/ui/MsgBox.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <utility>
 
-#include "platform/framework/SystemLog.h"
+#include "platform/framework/ui/MessageDialog.h"
 
 namespace framework::ui {
 
@@ -12,19 +10,9 @@ namespace {
 
 using Presenter = std::function<void(const std::string&)>;
 
-void showBox(const std::string& text) {
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    SystemLog::log("framework.MsgBox no interface to show: " + text);
-    return;
-  }
-  QMessageBox box;
-  box.setIcon(QMessageBox::NoIcon);
-  box.setTextFormat(Qt::PlainText);
-  box.setText(QString::fromStdString(text));
-  box.setStandardButtons(QMessageBox::Ok);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-}
+// The message dialog's box with the text alone; an icon number the dialog
+// does not name shows no icon.
+void showBox(const std::string& text) { MessageDialog(text, std::string(), -1); }
 
 Presenter& presenter() {
   static Presenter current;

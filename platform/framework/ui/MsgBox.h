@@ -2,10 +2,11 @@
 // The framework's plain message box: the text shown as plain text, never
 // as markup (card and file names from outside reach it), with one OK
 // button, application-modal; the call returns when the user closes it.
-// Without an interface application it shows nothing and logs the text.
+// It is the message dialog's box with the text alone. Without an interface
+// application it shows nothing and logs the text.
 //
 // Tests install a MsgBoxRecorder, which takes the texts instead of showing
-// a box; later dialogs build on this box rather than adding a second one.
+// a box.
 #include <functional>
 #include <string>
 #include <vector>
