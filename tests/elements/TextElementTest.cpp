@@ -380,3 +380,12 @@ TEST(textElement, AnUnknownFontLogsTheExactLineAndIsKept) {
   EXPECT_EQ(CoreFoundation::Value(ownSettings(*e), "font", Variant()).utf8(), "No Such Face 7");
   EXPECT_GT(recorder.count(Kind::FillPath), 0u);  // drawn in the default face
 }
+
+TEST(textElement, TheDefaultFaceIsFoundWithoutALogLine) {
+  auto e = placed<textElement>(0, 0, 200, 60);
+  framework::SystemLog::Capture log;
+  RecordingContext recorder(200, 60);
+  draw(*e, recorder);
+  EXPECT_FALSE(log.contains("can't find the font"));
+  EXPECT_GT(recorder.count(Kind::FillPath), 0u);
+}
