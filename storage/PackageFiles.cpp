@@ -1,5 +1,6 @@
 #include "storage/PackageFiles.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/framework/AtomicFile.h"
+#include "platform/framework/PathNames.h"
 
 namespace PackageFiles {
 
@@ -14,6 +16,16 @@ namespace {
 
 // Length of the random part of a temporary name, with its dot.
 constexpr size_t kRandomPart = 7;
+
+// Makes a rename in the folder durable.
+void syncFolderOf(const std::string& path) {
+  const std::string folder = framework::parentPath(path);
+  framework::beforeFileSystemChange("fsync", folder);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
 
 }  // namespace
 
@@ -76,6 +88,7 @@ bool replaceWithLink(const std::string& path, const std::string& destination) {
     errno = err;
     return false;
   }
+  syncFolderOf(path);
   return true;
 }
 
