@@ -7,10 +7,12 @@
 
 #include "MessageSpy.h"
 #include "bridge/cocoa/tarnwellGeometry.h"
+#include "platform/corefoundation/Preferences.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/ui/RectControl.h"
 #include "platform/native/NSView.h"
 #include "platform/native/NSWindow.h"
+#include "tests/support/TestSupport.h"
 
 using framework::ui::Rect;
 using testing_support::MessageSpy;
@@ -84,6 +86,9 @@ TEST(WindowHelpers, TheRuleSendsWholePointFramesOnlyWhenSomethingChanges) {
 }
 
 TEST(WindowHelpers, AutosavedFramesAreRestoredAndNamesAreHeldByOneWindow) {
+  testing_support::TempDir config;
+  testing_support::ScopedEnv xdg("XDG_CONFIG_HOME", config.path().c_str());
+  corefoundation::discardPreferencesStores();
   const native::NSRect32 visible = visibleFrame();
   const native::NSRect32 kept{70, visible.y + 40, 320, 210};
   {
@@ -100,6 +105,7 @@ TEST(WindowHelpers, AutosavedFramesAreRestoredAndNamesAreHeldByOneWindow) {
   EXPECT_EQ(later.frame().x, kept.x);
   EXPECT_EQ(later.frame().y, kept.y);
   EXPECT_EQ(later.frame().width, kept.width);
+  corefoundation::discardPreferencesStores();
 }
 
 TEST(WindowHelpers, StyleMaskContentViewLayersAndTheTitleBar) {
