@@ -17,10 +17,12 @@ constexpr double kRecursiveFrom = 2.0;
 // The coefficients of the causal pass y[n] = Σ n_i x[n−i] − Σ d_i y[n−i]
 // and of the anticausal pass y[n] = Σ m_i x[n+i] − Σ d_i y[n+i], scaled so
 // the kernel sums to 1.
+// Kept and applied in double precision: at large sigma the poles lie close
+// to 1 and single precision loses the kernel's tails.
 struct Recursive {
-  float n[4];
-  float m[5];  // m[0] unused
-  float d[5];  // d[0] = 1
+  double n[4];
+  double m[5];  // m[0] unused
+  double d[5];  // d[0] = 1
 };
 
 Recursive recursiveFor(double sigma) {
@@ -60,38 +62,38 @@ Recursive recursiveFor(double sigma) {
   const double nSum = n[0] + n[1] + n[2] + n[3];
   const double total = (2 * nSum - n[0] * dSum) / dSum;
   Recursive r;
-  for (int i = 0; i < 4; ++i) r.n[i] = float(n[i] / total);
-  for (int i = 0; i < 5; ++i) r.m[i] = float(m[i] / total);
-  for (int i = 0; i < 5; ++i) r.d[i] = float(d[i]);
+  for (int i = 0; i < 4; ++i) r.n[i] = n[i] / total;
+  for (int i = 0; i < 5; ++i) r.m[i] = m[i] / total;
+  for (int i = 0; i < 5; ++i) r.d[i] = d[i];
   return r;
 }
 
 // One line of `count` samples `stride` apart, through both passes.
-void recursiveLine(const Recursive& r, float* line, int count, std::vector<float>& causal) {
-  causal.assign(size_t(count), 0.0f);
-  float x1 = 0, x2 = 0, x3 = 0, y1 = 0, y2 = 0, y3 = 0, y4 = 0;
+void recursiveLine(const Recursive& r, float* line, int count, std::vector<double>& causal) {
+  causal.assign(size_t(count), 0.0);
+  double x1 = 0, x2 = 0, x3 = 0, y1 = 0, y2 = 0, y3 = 0, y4 = 0;
   for (int i = 0; i < count; ++i) {
-    const float x0 = line[i];
-    const float y =
+    const double x0 = line[i];
+    const double y =
         r.n[0] * x0 + r.n[1] * x1 + r.n[2] * x2 + r.n[3] * x3 - r.d[1] * y1 - r.d[2] * y2 - r.d[3] * y3 - r.d[4] * y4;
     causal[size_t(i)] = y;
     x3 = x2, x2 = x1, x1 = x0;
     y4 = y3, y3 = y2, y2 = y1, y1 = y;
   }
-  float u1 = 0, u2 = 0, u3 = 0, u4 = 0;
+  double u1 = 0, u2 = 0, u3 = 0, u4 = 0;
   y1 = y2 = y3 = y4 = 0;
   for (int i = count - 1; i >= 0; --i) {
-    const float y =
+    const double y =
         r.m[1] * u1 + r.m[2] * u2 + r.m[3] * u3 + r.m[4] * u4 - r.d[1] * y1 - r.d[2] * y2 - r.d[3] * y3 - r.d[4] * y4;
     u4 = u3, u3 = u2, u2 = u1, u1 = line[i];
     y4 = y3, y3 = y2, y2 = y1, y1 = y;
-    line[i] = causal[size_t(i)] + y;
+    line[i] = float(causal[size_t(i)] + y);
   }
 }
 
 void recursiveRows(const Recursive& r, float* data, int width, int height) {
   parallelSlices(height, double(width) * 30, [&](int begin, int end) {
-    std::vector<float> causal;
+    std::vector<double> causal;
     for (int y = begin; y < end; ++y) recursiveLine(r, data + size_t(y) * size_t(width), width, causal);
   });
 }
@@ -101,37 +103,37 @@ void recursiveRows(const Recursive& r, float* data, int width, int height) {
 // newest first, rotated rather than copied.
 void recursiveColumnSlice(const Recursive& r, float* data, int width, int height, int begin, int end) {
   const size_t span = size_t(end - begin);
-  std::vector<float> out(span * size_t(height));
-  std::vector<float> history(span * 8);
+  std::vector<double> out(span * size_t(height));
+  std::vector<double> history(span * 8);
   auto row = [&](int y) { return data + size_t(y) * size_t(width) + begin; };
   for (int pass = 0; pass < 2; ++pass) {
-    std::fill(history.begin(), history.end(), 0.0f);
-    float* x[4];
-    float* y[4];
+    std::fill(history.begin(), history.end(), 0.0);
+    double* x[4];
+    double* y[4];
     for (int i = 0; i < 4; ++i) x[i] = &history[span * size_t(i)], y[i] = &history[span * size_t(4 + i)];
     const bool causal = pass == 0;
     for (int step = 0; step < height; ++step) {
       const int at = causal ? step : height - 1 - step;
       float* in = row(at);
-      float* o = out.data() + size_t(at) * span;
+      double* o = out.data() + size_t(at) * span;
       // x[3] and y[3] are the oldest; they become the newest.
-      float* nx = x[3];
-      float* ny = y[3];
+      double* nx = x[3];
+      double* ny = y[3];
       if (causal) {
         for (size_t i = 0; i < span; ++i) {
-          const float v = r.n[0] * in[i] + r.n[1] * x[0][i] + r.n[2] * x[1][i] + r.n[3] * x[2][i] - r.d[1] * y[0][i] -
-                          r.d[2] * y[1][i] - r.d[3] * y[2][i] - r.d[4] * y[3][i];
+          const double v = r.n[0] * in[i] + r.n[1] * x[0][i] + r.n[2] * x[1][i] + r.n[3] * x[2][i] - r.d[1] * y[0][i] -
+                           r.d[2] * y[1][i] - r.d[3] * y[2][i] - r.d[4] * y[3][i];
           nx[i] = in[i];
           ny[i] = v;
           o[i] = v;
         }
       } else {
         for (size_t i = 0; i < span; ++i) {
-          const float v = r.m[1] * x[0][i] + r.m[2] * x[1][i] + r.m[3] * x[2][i] + r.m[4] * x[3][i] - r.d[1] * y[0][i] -
-                          r.d[2] * y[1][i] - r.d[3] * y[2][i] - r.d[4] * y[3][i];
+          const double v = r.m[1] * x[0][i] + r.m[2] * x[1][i] + r.m[3] * x[2][i] + r.m[4] * x[3][i] -
+                           r.d[1] * y[0][i] - r.d[2] * y[1][i] - r.d[3] * y[2][i] - r.d[4] * y[3][i];
           nx[i] = in[i];
           ny[i] = v;
-          in[i] = o[i] + v;
+          in[i] = float(o[i] + v);
         }
       }
       x[3] = x[2], x[2] = x[1], x[1] = x[0], x[0] = nx;

@@ -5,7 +5,9 @@
 
 #include "platform/coregraphics/CGBitmap.h"
 #include "platform/coregraphics/CGContextObject.h"
+#include "platform/coreimage/CIRenderPass.h"
 #include "platform/coreimage/CoreImageRendering.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/native/AppKitFunctions.h"
 #include "platform/native/NSGraphicsContext.h"
 #include "platform/runtime/NativeException.h"
@@ -23,8 +25,14 @@ namespace {
 // The pixels a rectangle of the extent covers; 0 x 0 when it covers none
 // or more than a bitmap may hold.
 bool pixelSize(const cg::CGRect& rect, int& width, int& height) {
+  if (isInfinite(rect))
+    native::raiseNativeException(native::kNSInvalidArgumentException,
+                                 "-[CIContext drawImage:inRect:fromRect:]: an infinite extent cannot be rendered");
   const double w = std::ceil(rect.size.width), h = std::ceil(rect.size.height);
-  if (!(w >= 1 && h >= 1) || w * h * 16 > double(cg::kCGBitmapMaximumBytes)) return false;
+  if (!(w >= 1 && h >= 1)) return false;
+  if (w * h * 4 > double(cg::kCGBitmapMaximumBytes))
+    throw framework::RuntimeException("CIContext.drawImage the render of " + std::to_string(long(w)) + " x " +
+                                      std::to_string(long(h)) + " pixels is too large to hold");
   width = int(w);
   height = int(h);
   return true;
@@ -33,7 +41,7 @@ bool pixelSize(const cg::CGRect& rect, int& width, int& height) {
 QImage renderedPixels(const CIImage& image, const cg::CGRect& fromRect) {
   int width = 0, height = 0;
   if (!pixelSize(fromRect, width, height)) return QImage();
-  std::vector<float> linear(size_t(width) * size_t(height) * 4);
+  std::vector<float> linear = allocatePixels(size_t(width) * size_t(height));
   image.render(fromRect, width, height, linear.data());
   return toPremultipliedSRGB(linear, width, height);
 }

@@ -2,7 +2,9 @@
 
 #include "platform/coreimage/CIColor.h"
 #include "platform/coreimage/CIContext.h"
+#include "platform/coreimage/CIFilter.h"
 #include "platform/coreimage/CIImage.h"
+#include "platform/coreimage/CIVector.h"
 
 namespace coreimage {
 
@@ -11,6 +13,8 @@ void registerCoreImageClasses() {
     registerColorClass();
     registerImageClass();
     registerContextClass();
+    registerVectorClass();
+    registerFilterClass();
     return true;
   }();
   (void)registered;

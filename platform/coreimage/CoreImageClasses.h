@@ -1,6 +1,6 @@
 #pragma once
 // Registers the Core Image classes with the native registry: CIColor,
-// CIImage and CIContext, and the -CIContext message of NSGraphicsContext.
+// CIImage, CIContext, CIVector and CIFilter, and the -CIContext message of NSGraphicsContext.
 // The first call does the work; later ones do nothing.
 namespace coreimage {
 

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <mutex>
 #include <thread>
 
 namespace coreimage {
 
 namespace {
+
+std::atomic<int> workerSetting{0};
 
 const std::array<float, 256>& linearTable() {
   static const std::array<float, 256> table = [] {
@@ -21,30 +26,74 @@ const std::array<float, 256>& linearTable() {
   return table;
 }
 
+double encodedFromLinear(double c) { return c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1.0 / 2.4) - 0.055; }
+
+// sRGB bytes of linear values on a fine grid; the exact conversion decides
+// between the two bytes a grid step can straddle.
+constexpr int kEncodeSteps = 1 << 16;
+const std::vector<uint8_t>& encodeTable() {
+  static const std::vector<uint8_t> table = [] {
+    std::vector<uint8_t> values(kEncodeSteps + 1);
+    for (int i = 0; i <= kEncodeSteps; ++i)
+      values[size_t(i)] = uint8_t(std::lround(encodedFromLinear(double(i) / kEncodeSteps) * 255.0));
+    return values;
+  }();
+  return table;
+}
+
 }  // namespace
+
+void setRenderWorkers(int count) { workerSetting = std::max(0, count); }
+
+int renderWorkers() {
+  const int set = workerSetting;
+  return set > 0 ? set : int(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 void parallelRows(int height, const std::function<void(int first, int end)>& rows) {
   if (height <= 0) return;
-  const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-  const int bands = std::min(cores, std::max(1, height / 16));
-  if (bands == 1) {
+  const int bandRows = 16;
+  const int bands = (height + bandRows - 1) / bandRows;
+  const int workers = std::min(renderWorkers(), bands);
+  if (workers <= 1) {
     rows(0, height);
     return;
   }
-  std::vector<std::thread> workers;
-  for (int band = 0; band < bands; ++band) {
-    const int first = int(int64_t(height) * band / bands), end = int(int64_t(height) * (band + 1) / bands);
-    workers.emplace_back([&rows, first, end] { rows(first, end); });
-  }
-  for (std::thread& worker : workers) worker.join();
+  std::atomic<int> next{0};
+  std::atomic<bool> failed{false};
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  auto work = [&] {
+    while (!failed) {
+      const int band = next++;
+      if (band >= bands) return;
+      try {
+        rows(band * bandRows, std::min(height, (band + 1) * bandRows));
+      } catch (...) {
+        std::lock_guard<std::mutex> hold(failureLock);
+        if (!failure) failure = std::current_exception();
+        failed = true;
+      }
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int i = 1; i < workers; ++i) pool.emplace_back(work);
+  work();
+  for (std::thread& worker : pool) worker.join();
+  if (failure) std::rethrow_exception(failure);
 }
 
 float linearFromSRGB(uint8_t sample) { return linearTable()[sample]; }
 
 uint8_t sRGBFromLinear(float value) {
-  const double c = std::clamp(double(value), 0.0, 1.0);
-  const double encoded = c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1.0 / 2.4) - 0.055;
-  return uint8_t(std::lround(encoded * 255.0));
+  if (!(value > 0)) return 0;
+  if (value >= 1) return 255;
+  const std::vector<uint8_t>& table = encodeTable();
+  const double scaled = double(value) * kEncodeSteps;
+  const int at = int(scaled);
+  const uint8_t low = table[size_t(at)], high = table[size_t(at + 1)];
+  if (low == high) return low;
+  return uint8_t(std::lround(encodedFromLinear(double(value)) * 255.0));
 }
 
 QImage toPremultipliedSRGB(const std::vector<float>& pixels, int width, int height) {

@@ -1,6 +1,7 @@
 #pragma once
-// What rendering Core Image graphs shares: bands of rows on all cores and
-// the conversions between 8-bit sRGB and premultiplied linear light.
+// What rendering Core Image graphs shares: bands of rows on a pool of
+// workers and the conversions between 8-bit sRGB and premultiplied linear
+// light.
 #include <QImage>
 #include <cstdint>
 #include <functional>
@@ -8,8 +9,14 @@
 
 namespace coreimage {
 
-// Runs rows(first, end) over [0, height) in bands, one per core, and waits.
+// Runs rows(first, end) over [0, height) in bands of a few rows, pulled by
+// the workers (one per core unless setRenderWorkers says otherwise), and
+// waits. An exception in a band stops the other workers from taking more
+// and is raised here once all have stopped.
 void parallelRows(int height, const std::function<void(int first, int end)>& rows);
+// The number of workers renders use; 0 (the start) means one per core.
+void setRenderWorkers(int count);
+int renderWorkers();
 
 float linearFromSRGB(uint8_t sample);
 uint8_t sRGBFromLinear(float value);

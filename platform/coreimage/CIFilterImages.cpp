@@ -1,0 +1,382 @@
+#include "platform/coreimage/CIFilterImages.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "platform/coregraphics/CGShadowBlur.h"
+#include "platform/coreimage/CIRenderPass.h"
+
+namespace cg = coregraphics;
+
+namespace coreimage {
+
+namespace {
+
+std::atomic<long long> madeCount{0};
+std::atomic<long long> computedCount{0};
+
+constexpr double kPi = 3.14159265358979323846;
+
+float linearOf(float c) { return c <= 0.04045f ? c / 12.92f : float(std::pow((double(c) + 0.055) / 1.055, 2.4)); }
+
+void unpremultiply(float* c) {
+  if (c[3] > 0) {
+    for (int i = 0; i < 3; ++i) c[i] /= c[3];
+  } else {
+    c[0] = c[1] = c[2] = 0;
+  }
+}
+
+void premultiply(float* c) {
+  for (int i = 0; i < 3; ++i) c[i] *= c[3];
+}
+
+cg::CGRect unionExtent(const cg::CGRect& a, const cg::CGRect& b) {
+  if (isInfinite(a) || isInfinite(b)) return infiniteExtent();
+  if (!(a.size.width > 0 && a.size.height > 0)) return b;
+  if (!(b.size.width > 0 && b.size.height > 0)) return a;
+  const double x = std::min(a.origin.x, b.origin.x), y = std::min(a.origin.y, b.origin.y);
+  return cg::CGRectMake(x, y, std::max(a.origin.x + a.size.width, b.origin.x + b.size.width) - x,
+                        std::max(a.origin.y + a.size.height, b.origin.y + b.size.height) - y);
+}
+
+float mix(float a, float b, float t) { return a + (b - a) * t; }
+
+}  // namespace
+
+Color4 linearised(const Color4& encoded) {
+  return {linearOf(encoded[0]), linearOf(encoded[1]), linearOf(encoded[2]), encoded[3]};
+}
+
+float lumaOf(const float* rgb) { return 0.2126f * rgb[0] + 0.7152f * rgb[1] + 0.0722f * rgb[2]; }
+
+// ------------------------------------------------------------ filter image
+
+FilterImage::FilterImage(std::vector<CIImage*> inputs) : inputs_(std::move(inputs)) {
+  for (CIImage* image : inputs_) image->retain();
+  ++madeCount;
+}
+
+FilterImage::~FilterImage() {
+  for (CIImage* image : inputs_) image->release();
+}
+
+std::vector<const CIImage*> FilterImage::inputs() const { return {inputs_.begin(), inputs_.end()}; }
+
+long long FilterImage::made() { return madeCount; }
+long long FilterImage::computed() { return computedCount; }
+void FilterImage::countComputation() { ++computedCount; }
+
+// ------------------------------------------------------------ colour filters
+
+ColorFilterImage::ColorFilterImage(CIImage* image, Kind kind, std::vector<float> values)
+    : FilterImage({image}), kind_(kind), values_(std::move(values)) {}
+
+void ColorFilterImage::compute(RenderPass& pass, const PixelRect& region, float* out) const {
+  countComputation();
+  pass.evaluate(input(0), region, out);
+  const size_t count = region.pixels();
+  for (size_t i = 0; i < count; ++i) {
+    float* c = out + i * 4;
+    if (c[3] <= 0 && kind_ != Kind::Matrix && kind_ != Kind::Clamp) continue;
+    unpremultiply(c);
+    shade(c);
+    premultiply(c);
+  }
+}
+
+void ColorFilterImage::shade(float* c) const {
+  const std::vector<float>& v = values_;
+  switch (kind_) {
+    case Kind::Matrix: {
+      const float in[4] = {c[0], c[1], c[2], c[3]};
+      for (int row = 0; row < 4; ++row)
+        c[row] = v[size_t(row) * 4] * in[0] + v[size_t(row) * 4 + 1] * in[1] + v[size_t(row) * 4 + 2] * in[2] +
+                 v[size_t(row) * 4 + 3] * in[3] + v[16 + size_t(row)];
+      break;
+    }
+    case Kind::Clamp:
+      for (int i = 0; i < 4; ++i) c[i] = std::min(std::max(c[i], v[size_t(i)]), v[4 + size_t(i)]);
+      break;
+    case Kind::Invert:
+      for (int i = 0; i < 3; ++i) c[i] = 1 - c[i];
+      break;
+    case Kind::Controls: {
+      const float luma = lumaOf(c);
+      for (int i = 0; i < 3; ++i) c[i] = ((luma + (c[i] - luma) * v[0]) + v[1] - 0.5f) * v[2] + 0.5f;
+      break;
+    }
+    case Kind::Exposure: {
+      const float factor = float(std::exp2(double(v[0])));
+      for (int i = 0; i < 3; ++i) c[i] *= factor;
+      break;
+    }
+    case Kind::Gamma:
+      for (int i = 0; i < 3; ++i) c[i] = c[i] < 0 ? -std::pow(-c[i], v[0]) : std::pow(c[i], v[0]);
+      break;
+    case Kind::Monochrome: {
+      const float luma = lumaOf(c), tintLuma = lumaOf(v.data());
+      for (int i = 0; i < 3; ++i) c[i] = mix(c[i], tintLuma > 0 ? luma * v[size_t(i)] / tintLuma : luma, v[4]);
+      break;
+    }
+    case Kind::Sepia: {
+      const float r = 0.393f * c[0] + 0.769f * c[1] + 0.189f * c[2];
+      const float g = 0.349f * c[0] + 0.686f * c[1] + 0.168f * c[2];
+      const float b = 0.272f * c[0] + 0.534f * c[1] + 0.131f * c[2];
+      c[0] = mix(c[0], r, v[0]);
+      c[1] = mix(c[1], g, v[0]);
+      c[2] = mix(c[2], b, v[0]);
+      break;
+    }
+    case Kind::FalseColor: {
+      const float luma = lumaOf(c);
+      for (int i = 0; i < 3; ++i) c[i] = mix(v[size_t(i)], v[4 + size_t(i)], luma);
+      break;
+    }
+    case Kind::Vibrance: {
+      const float high = std::max({c[0], c[1], c[2]}), low = std::min({c[0], c[1], c[2]});
+      const float saturation = high > 0 ? std::clamp((high - low) / high, 0.0f, 1.0f) : 0.0f;
+      const float factor = 1 + v[0] * (1 - saturation);
+      const float luma = lumaOf(c);
+      for (int i = 0; i < 3; ++i) c[i] = luma + (c[i] - luma) * factor;
+      break;
+    }
+  }
+}
+
+// ------------------------------------------------------------ clamp
+
+cg::CGRect ClampImage::extent() const { return infiniteExtent(); }
+
+PixelRect ClampImage::inputRegion(size_t, const PixelRect& demand) const {
+  const PixelRect inner = pixelsOf(input(0).extent());
+  if (inner.empty() || demand.empty()) return {};
+  const long x0 = std::clamp(demand.x, inner.x, inner.x + inner.width - 1);
+  const long x1 = std::clamp(demand.x + demand.width - 1, inner.x, inner.x + inner.width - 1);
+  const long y0 = std::clamp(demand.y, inner.y, inner.y + inner.height - 1);
+  const long y1 = std::clamp(demand.y + demand.height - 1, inner.y, inner.y + inner.height - 1);
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+void ClampImage::compute(RenderPass& pass, const PixelRect& region, float* out) const {
+  countComputation();
+  const PixelRect from = inputRegion(0, region);
+  if (from.empty()) {
+    std::fill(out, out + region.pixels() * 4, 0.0f);
+    return;
+  }
+  std::vector<float> pixels = allocatePixels(from.pixels());
+  pass.evaluate(input(0), from, pixels.data());
+  for (long row = 0; row < region.height; ++row) {
+    const long y = std::clamp(region.y + region.height - 1 - row, from.y, from.y + from.height - 1);
+    const float* source = pixels.data() + size_t(from.y + from.height - 1 - y) * size_t(from.width) * 4;
+    float* target = out + size_t(row) * size_t(region.width) * 4;
+    for (long column = 0; column < region.width; ++column) {
+      const long x = std::clamp(region.x + column, from.x, from.x + from.width - 1);
+      std::copy_n(source + size_t(x - from.x) * 4, 4, target + size_t(column) * 4);
+    }
+  }
+}
+
+// ------------------------------------------------------------ blur
+
+BlurImage::BlurImage(CIImage* image, double sigma)
+    : FilterImage({image}),
+      sigma_(std::isfinite(sigma) && sigma > 0 ? sigma : 0),
+      reach_(long(std::ceil(3 * sigma_))) {}
+
+cg::CGRect BlurImage::extent() const {
+  const cg::CGRect inner = input(0).extent();
+  if (isInfinite(inner)) return inner;
+  return cg::CGRectMake(inner.origin.x - double(reach_), inner.origin.y - double(reach_),
+                        inner.size.width + 2.0 * double(reach_), inner.size.height + 2.0 * double(reach_));
+}
+
+void BlurImage::compute(RenderPass& pass, const PixelRect& region, float* out) const {
+  computeWhole(pass, region, out);
+}
+
+void BlurImage::computeWhole(RenderPass& pass, const PixelRect& region, float* out) const {
+  countComputation();
+  const PixelRect wide = grown(region, reach_);
+  const RenderPass::Kept* kept = pass.kept(input(0));
+  std::vector<float> own;
+  const float* source = nullptr;
+  if (kept && kept->region.x == wide.x && kept->region.y == wide.y && kept->region.width == wide.width &&
+      kept->region.height == wide.height) {
+    source = kept->pixels.data();
+  } else {
+    own = allocatePixels(wide.pixels());
+    pass.evaluate(input(0), wide, own.data());
+    source = own.data();
+  }
+  std::vector<float> plane;
+  try {
+    plane.resize(wide.pixels());
+  } catch (const std::exception&) {
+    allocatePixels(wide.pixels());  // raises the render's memory failure
+  }
+  for (int c = 0; c < 4; ++c) {
+    for (size_t i = 0; i < plane.size(); ++i) plane[i] = source[i * 4 + size_t(c)];
+    cg::gaussianBlur(plane.data(), int(wide.width), int(wide.height), sigma_);
+    for (long row = 0; row < region.height; ++row) {
+      const float* from = plane.data() + size_t(row + reach_) * size_t(wide.width) + size_t(reach_);
+      float* to = out + size_t(row) * size_t(region.width) * 4 + size_t(c);
+      for (long x = 0; x < region.width; ++x) to[size_t(x) * 4] = from[x];
+    }
+  }
+}
+
+// ------------------------------------------------------------ crop
+
+cg::CGRect CropImage::extent() const {
+  const cg::CGRect inner = input(0).extent();
+  if (isInfinite(inner)) return rect_;
+  const double x = std::max(inner.origin.x, rect_.origin.x), y = std::max(inner.origin.y, rect_.origin.y);
+  const double right = std::min(inner.origin.x + inner.size.width, rect_.origin.x + rect_.size.width);
+  const double top = std::min(inner.origin.y + inner.size.height, rect_.origin.y + rect_.size.height);
+  if (right <= x || top <= y) return cg::CGRectMake(0, 0, 0, 0);
+  return cg::CGRectMake(x, y, right - x, top - y);
+}
+
+PixelRect CropImage::inputRegion(size_t, const PixelRect& demand) const {
+  return intersectionOf(demand, pixelsOf(extent()));
+}
+
+void CropImage::compute(RenderPass& pass, const PixelRect& region, float* out) const {
+  countComputation();
+  pass.evaluate(input(0), region, out);
+  const cg::CGRect e = extent();
+  for (long row = 0; row < region.height; ++row) {
+    const double y = double(region.y + region.height - 1 - row) + 0.5;
+    const bool rowInside = y >= e.origin.y && y < e.origin.y + e.size.height;
+    float* pixel = out + size_t(row) * size_t(region.width) * 4;
+    for (long column = 0; column < region.width; ++column, pixel += 4) {
+      const double x = double(region.x + column) + 0.5;
+      if (!rowInside || x < e.origin.x || x >= e.origin.x + e.size.width) std::fill(pixel, pixel + 4, 0.0f);
+    }
+  }
+}
+
+// ------------------------------------------------------------ generators
+
+ConstantImage::ConstantImage(const Color4& encoded) : FilterImage({}), encoded_(encoded) {
+  premultiplied_ = linearised(encoded);
+  premultiply(premultiplied_.data());
+}
+
+void ConstantImage::compute(RenderPass&, const PixelRect& region, float* out) const {
+  countComputation();
+  const size_t count = region.pixels();
+  for (size_t i = 0; i < count; ++i) std::copy_n(premultiplied_.data(), 4, out + i * 4);
+}
+
+GradientImage::GradientImage(const float point0[2], const float point1[2], const Color4& color0, const Color4& color1)
+    : FilterImage({}),
+      p0_{point0[0], point0[1]},
+      p1_{point1[0], point1[1]},
+      c0_(linearised(color0)),
+      c1_(linearised(color1)) {}
+
+void GradientImage::compute(RenderPass&, const PixelRect& region, float* out) const {
+  countComputation();
+  const double dx = double(p1_[0]) - p0_[0], dy = double(p1_[1]) - p0_[1];
+  const double length2 = dx * dx + dy * dy;
+  for (long row = 0; row < region.height; ++row) {
+    const double y = double(region.y + region.height - 1 - row) + 0.5;
+    float* pixel = out + size_t(row) * size_t(region.width) * 4;
+    for (long column = 0; column < region.width; ++column, pixel += 4) {
+      const double x = double(region.x + column) + 0.5;
+      double t = length2 > 0 ? ((x - p0_[0]) * dx + (y - p0_[1]) * dy) / length2 : 0;
+      t = std::clamp(t, 0.0, 1.0);
+      for (int c = 0; c < 4; ++c) pixel[c] = mix(c0_[size_t(c)], c1_[size_t(c)], float(t));
+      premultiply(pixel);
+    }
+  }
+}
+
+// ------------------------------------------------------------ blends
+
+cg::CGRect BlendImage::extent() const { return unionExtent(input(0).extent(), input(1).extent()); }
+
+void BlendImage::compute(RenderPass& pass, const PixelRect& region, float* out) const {
+  countComputation();
+  pass.evaluate(input(1), region, out);
+  std::vector<float> source = allocatePixels(region.pixels());
+  pass.evaluate(input(0), region, source.data());
+  const size_t count = region.pixels();
+  for (size_t i = 0; i < count; ++i) {
+    float* b = out + i * 4;
+    const float* s = source.data() + i * 4;
+    const cg::blend::Pixel made = cg::blend::composite(mode_, {s[0], s[1], s[2], s[3]}, {b[0], b[1], b[2], b[3]});
+    b[0] = made.r;
+    b[1] = made.g;
+    b[2] = made.b;
+    b[3] = made.a;
+  }
+}
+
+cg::CGRect MaskBlendImage::extent() const { return unionExtent(input(0).extent(), input(1).extent()); }
+
+void MaskBlendImage::compute(RenderPass& pass, const PixelRect& region, float* out) const {
+  countComputation();
+  pass.evaluate(input(1), region, out);
+  std::vector<float> image = allocatePixels(region.pixels());
+  pass.evaluate(input(0), region, image.data());
+  const size_t count = region.pixels();
+  const auto* constant = dynamic_cast<const ConstantImage*>(&input(2));
+  std::vector<float> mask;
+  if (!constant) {
+    mask = allocatePixels(region.pixels());
+    pass.evaluate(input(2), region, mask.data());
+  }
+  const float level = constant ? std::clamp(constant->encoded()[1], 0.0f, 1.0f) : 0.0f;
+  for (size_t i = 0; i < count; ++i) {
+    const float m = constant ? level : std::clamp(mask[i * 4 + 1], 0.0f, 1.0f);
+    for (int c = 0; c < 4; ++c) out[i * 4 + size_t(c)] = mix(out[i * 4 + size_t(c)], image[i * 4 + size_t(c)], m);
+  }
+}
+
+// ------------------------------------------------------------ screens
+
+float ScreenImage::ink(double x, double y, double angle, float coverage) const {
+  const double a = angle, u = x * std::cos(a) + y * std::sin(a), v = -x * std::sin(a) + y * std::cos(a);
+  const double period = std::max(settings_.width, 1e-3);
+  const double pattern = 0.5 + 0.25 * (std::cos(2 * kPi * u / period) + std::cos(2 * kPi * v / period));
+  const double edge = std::max(1e-3, 1.0 - std::clamp(settings_.sharpness, 0.0, 1.0)) * 0.5;
+  return float(std::clamp((pattern - (1.0 - double(coverage))) / (2 * edge) + 0.5, 0.0, 1.0));
+}
+
+void ScreenImage::compute(RenderPass& pass, const PixelRect& region, float* out) const {
+  countComputation();
+  pass.evaluate(input(0), region, out);
+  const double degrees = kPi / 180;
+  for (long row = 0; row < region.height; ++row) {
+    const double y = double(region.y + region.height - 1 - row) + 0.5 - settings_.center[1];
+    float* c = out + size_t(row) * size_t(region.width) * 4;
+    for (long column = 0; column < region.width; ++column, c += 4) {
+      if (c[3] <= 0) continue;
+      const double x = double(region.x + column) + 0.5 - settings_.center[0];
+      unpremultiply(c);
+      if (!settings_.cmyk) {
+        const float grey = 1 - ink(x, y, settings_.angle, std::clamp(1 - lumaOf(c), 0.0f, 1.0f));
+        c[0] = c[1] = c[2] = grey;
+      } else {
+        float cyan = 1 - c[0], magenta = 1 - c[1], yellow = 1 - c[2];
+        const float black = float(settings_.gcr) * std::min({cyan, magenta, yellow});
+        cyan -= float(settings_.ucr) * black;
+        magenta -= float(settings_.ucr) * black;
+        yellow -= float(settings_.ucr) * black;
+        auto coverage = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+        const float k = ink(x, y, settings_.angle + 45 * degrees, coverage(black));
+        c[0] = (1 - ink(x, y, settings_.angle + 15 * degrees, coverage(cyan))) * (1 - k);
+        c[1] = (1 - ink(x, y, settings_.angle + 75 * degrees, coverage(magenta))) * (1 - k);
+        c[2] = (1 - ink(x, y, settings_.angle, coverage(yellow))) * (1 - k);
+      }
+      premultiply(c);
+    }
+  }
+}
+
+}  // namespace coreimage

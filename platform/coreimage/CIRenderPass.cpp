@@ -1,0 +1,118 @@
+#include "platform/coreimage/CIRenderPass.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <new>
+#include <set>
+
+#include "platform/coreimage/CoreImageRendering.h"
+#include "platform/framework/Exceptions.h"
+
+namespace coreimage {
+
+std::vector<float> allocatePixels(size_t pixels) {
+  try {
+    return std::vector<float>(pixels * 4);
+  } catch (const std::bad_alloc&) {
+    throw framework::RuntimeException("coreimage.RenderPass could not get the memory for " + std::to_string(pixels) +
+                                      " pixels");
+  } catch (const std::length_error&) {
+    throw framework::RuntimeException("coreimage.RenderPass could not get the memory for " + std::to_string(pixels) +
+                                      " pixels");
+  }
+}
+
+RenderPass::RenderPass(const CIImage& root, const PixelRect& region) : root_(root), region_(region) {}
+
+void RenderPass::plan() {
+  // Depth-first post order gives inputs before consumers; reversed, every
+  // consumer comes before the images it reads.
+  std::set<const CIImage*> seen;
+  std::map<const CIImage*, int> consumers;
+  std::set<const CIImage*> feedsWhole;
+  std::function<void(const CIImage*)> visit = [&](const CIImage* image) {
+    if (!seen.insert(image).second) return;
+    for (const CIImage* input : image->inputs()) {
+      ++consumers[input];
+      if (image->readsWholeInputs()) feedsWhole.insert(input);
+      visit(input);
+    }
+    order_.push_back(image);
+  };
+  visit(&root_);
+  std::reverse(order_.begin(), order_.end());
+  demand_[&root_] = region_;
+  for (const CIImage* image : order_) {
+    const PixelRect demand = demand_[image];
+    if (demand.empty()) continue;
+    const std::vector<const CIImage*> inputs = image->inputs();
+    for (size_t i = 0; i < inputs.size(); ++i) {
+      PixelRect wanted = image->inputRegion(i, demand);
+      if (!isInfinite(inputs[i]->extent())) wanted = intersectionOf(wanted, pixelsOf(inputs[i]->extent()));
+      demand_[inputs[i]] = unionOf(demand_[inputs[i]], wanted);
+    }
+  }
+  for (const CIImage* image : order_)
+    if (image->source() && !demand_[image].empty())
+      sources_[image] = coregraphics::CGImageGetQImage(image->source()).convertToFormat(QImage::Format_RGBA8888);
+  // Inputs first: a kept image may read other kept images.
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    const CIImage* image = *it;
+    if (image == &root_ || demand_[image].empty()) continue;
+    if (consumers[image] > 1 || feedsWhole.count(image) || image->readsWholeInputs()) keep(*image);
+  }
+}
+
+void RenderPass::keep(const CIImage& image) {
+  Kept whole;
+  whole.region = demand_[&image];
+  whole.pixels = allocatePixels(whole.region.pixels());
+  image.computeWhole(*this, whole.region, whole.pixels.data());
+  kept_[&image] = std::move(whole);
+}
+
+void RenderPass::run(float* out) {
+  plan();
+  if (root_.readsWholeInputs()) {
+    root_.computeWhole(*this, region_, out);
+    return;
+  }
+  parallelRows(int(region_.height), [&](int first, int end) {
+    const PixelRect band{region_.x, region_.y + region_.height - end, region_.width, end - first};
+    root_.compute(*this, band, out + size_t(first) * size_t(region_.width) * 4);
+  });
+}
+
+void RenderPass::evaluate(const CIImage& image, const PixelRect& region, float* out) const {
+  const auto found = kept_.find(&image);
+  if (found == kept_.end()) {
+    image.compute(const_cast<RenderPass&>(*this), region, out);
+    return;
+  }
+  const Kept& whole = found->second;
+  std::fill(out, out + region.pixels() * 4, 0.0f);
+  const PixelRect inside = intersectionOf(region, whole.region);
+  if (inside.empty()) return;
+  for (long y = inside.y; y < inside.y + inside.height; ++y) {
+    const size_t fromRow = size_t(whole.region.y + whole.region.height - 1 - y);
+    const size_t toRow = size_t(region.y + region.height - 1 - y);
+    const float* from =
+        whole.pixels.data() + (fromRow * size_t(whole.region.width) + size_t(inside.x - whole.region.x)) * 4;
+    float* to = out + (toRow * size_t(region.width) + size_t(inside.x - region.x)) * 4;
+    std::memcpy(to, from, size_t(inside.width) * 4 * sizeof(float));
+  }
+}
+
+const RenderPass::Kept* RenderPass::kept(const CIImage& image) const {
+  const auto found = kept_.find(&image);
+  return found == kept_.end() ? nullptr : &found->second;
+}
+
+const QImage& RenderPass::sourcePixels(const CIImage& image) const {
+  static const QImage none;
+  const auto found = sources_.find(&image);
+  return found == sources_.end() ? none : found->second;
+}
+
+}  // namespace coreimage
