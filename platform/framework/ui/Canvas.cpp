@@ -51,6 +51,10 @@ void Canvas::MouseUp(int32_t, int32_t) {}
 
 bool Canvas::KeyDown(const std::string&) { return false; }
 
+void Canvas::KeyUp(const std::string&) {}
+
+void Canvas::Open() {}
+
 std::string Canvas::keyText(const QKeyEvent& event) {
   if (const char control = controlCharacterOf(event.key())) return std::string(1, control);
   return event.text().toStdString();
@@ -107,8 +111,21 @@ bool Canvas::keyHandled(QKeyEvent* event) {
   return handled;
 }
 
+void Canvas::keyReleaseEvent(QKeyEvent* event) {
+  const std::string key = keyText(*event);
+  if (key.empty() || event->isAutoRepeat()) {
+    QWidget::keyReleaseEvent(event);
+    return;
+  }
+  UnhandledException::guard([&] { KeyUp(key); });
+}
+
 // Keys are offered here, before QWidget takes Tab for the focus chain.
 bool Canvas::event(QEvent* event) {
+  if (event->type() == QEvent::Show && !opened_) {
+    opened_ = true;
+    UnhandledException::guard([this] { Open(); });
+  }
   if (event->type() == QEvent::KeyPress && keyHandled(static_cast<QKeyEvent*>(event))) {
     event->accept();
     return true;

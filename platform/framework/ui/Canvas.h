@@ -61,17 +61,23 @@ class Canvas : public QWidget, public RectControl {
   virtual void MouseUp(int32_t x, int32_t y);
   // True when the key was handled.
   virtual bool KeyDown(const std::string& key);
+  // The release of a key that gives text (keyText).
+  virtual void KeyUp(const std::string& key);
+  // Raised once, the first time the canvas is shown.
+  virtual void Open();
 
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   bool keyHandled(QKeyEvent* event);
 
   bool pointerKept_ = false;
+  bool opened_ = false;
 };
 
 }  // namespace framework::ui

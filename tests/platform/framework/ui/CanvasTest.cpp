@@ -42,6 +42,8 @@ class RecordingCanvas : public Canvas {
   void MouseDrag(int32_t x, int32_t y) override { record("MouseDrag", x, y); }
   void MouseUp(int32_t x, int32_t y) override { record("MouseUp", x, y); }
   bool KeyDown(const std::string& key) override { return onKeyDown && onKeyDown(key); }
+  void KeyUp(const std::string& key) override { events.push_back("KeyUp " + key); }
+  void Open() override { events.push_back("Open"); }
 
  private:
   void record(const char* name, int32_t x, int32_t y) {
@@ -213,4 +215,20 @@ TEST(Canvas, KeysArriveAsTextWithControlCharactersForTheOthers) {
     EXPECT_EQ(received, row.expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.expected});
     EXPECT_EQ(event.isAccepted(), !row.expected.empty() && row.expected != "a") << "true means handled";
   }
+}
+
+TEST(Canvas, OpenComesOnceAtTheFirstShowAndKeyUpWithTheKeysText) {
+  RecordingCanvas canvas;
+  canvas.resize(10, 10);
+  EXPECT_TRUE(canvas.events.empty()) << "no Open before the canvas is shown";
+  canvas.show();
+  canvas.hide();
+  canvas.show();
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, "b");
+  QApplication::sendEvent(&canvas, &release);
+  QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, "b", true);
+  QApplication::sendEvent(&canvas, &repeated);
+  QKeyEvent modifier(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, "");
+  QApplication::sendEvent(&canvas, &modifier);
+  EXPECT_EQ(canvas.events, (std::vector<std::string>{"Open", "KeyUp b"}));
 }
