@@ -24,6 +24,8 @@ constexpr SystemColor kSystemColors[] = {
     {"selectedMenuItemColor", QPalette::Highlight},
     {"windowBackgroundColor", QPalette::Window},
     {"controlBackgroundColor", QPalette::Base},
+    {"labelColor", QPalette::WindowText},
+    {"controlTextColor", QPalette::ButtonText},
 };
 
 // The palette's colour now; opaque black without a GUI application.

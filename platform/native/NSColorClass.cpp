@@ -125,8 +125,9 @@ void addConvertingFactories(ClassRecord* cls) {
 }
 
 void addSystemColors(ClassRecord* cls) {
-  for (const char* name : {"keyboardFocusIndicatorColor", "selectedControlColor", "alternateSelectedControlColor",
-                           "selectedMenuItemColor", "windowBackgroundColor", "controlBackgroundColor"})
+  for (const char* name :
+       {"keyboardFocusIndicatorColor", "selectedControlColor", "alternateSelectedControlColor", "selectedMenuItemColor",
+        "windowBackgroundColor", "controlBackgroundColor", "labelColor", "controlTextColor"})
     addClassMethod(cls, name, "@#:", [name](ClassRecord*) { return systemColor(name); });
 }
 

@@ -4,12 +4,15 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/native/NSColor.h"
 #include "platform/native/QtObjectNatives.h"
 
 namespace native {
@@ -116,6 +119,50 @@ void NSTextField::setBezelStyle(int32_t style) {
                                                      "9px; padding: 0 6px; background: palette(base); }")
                                     : QString());
   }
+}
+
+NSTextField::~NSTextField() {
+  if (textColor_) textColor_->release();
+}
+
+void NSTextField::setTextColor(Object* color) {
+  if (color) color->retain();
+  if (textColor_) textColor_->release();
+  textColor_ = color;
+  attributesChanged();
+}
+
+void NSTextField::attributesChanged() {
+  NSControl::attributesChanged();
+  auto* field = qobject_cast<QLineEdit*>(widget());
+  if (!field) return;
+  field->setReadOnly(!editable);
+  field->setFrame(bezeled);
+  QPalette palette = field->palette();
+  double rgba[4];
+  auto* color = dynamic_cast<NSColor*>(textColor_);
+  if (color && color->rgba(rgba)) {
+    const QColor text = QColor::fromRgbF(float(rgba[0]), float(rgba[1]), float(rgba[2]), float(rgba[3]));
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::WindowText, text);
+  }
+  palette.setColor(QPalette::Base,
+                   drawsBackground ? QGuiApplication::palette().color(QPalette::Base) : Qt::transparent);
+  field->setPalette(palette);
+  if (editable && !label_) return;
+  if (!label_) {
+    label_ = new QLabel(field);
+    auto* layout = new QHBoxLayout(field);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label_);
+    label_->setText(field->text());
+    QObject::connect(field, &QLineEdit::textChanged, label_, &QLabel::setText);
+  }
+  label_->setPalette(palette);
+  label_->setWordWrap(cell() && cell()->wraps);
+  label_->setTextInteractionFlags(selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+  label_->setAutoFillBackground(drawsBackground);
+  label_->setVisible(!editable);
 }
 
 // ------------------------------------------------------- NSSegmentedControl
@@ -308,6 +355,27 @@ void registerButtonClasses() {
   addInstanceMethod(field, "setBezelStyle:", "v@:i",
                     [](NSTextField* self, int32_t style) { self->setBezelStyle(style); });
   addInstanceMethod(field, "bezelStyle", "i@:", [](NSTextField* self) { return self->bezelStyle(); });
+  const struct {
+    const char* setter;
+    const char* getter;
+    bool NSTextField::*flag;
+  } flags[] = {{"setDrawsBackground:", "drawsBackground", &NSTextField::drawsBackground},
+               {"setEditable:", "isEditable", &NSTextField::editable},
+               {"setSelectable:", "isSelectable", &NSTextField::selectable},
+               {"setBezeled:", "isBezeled", &NSTextField::bezeled}};
+  for (const auto& entry : flags) {
+    bool NSTextField::*flag = entry.flag;
+    addInstanceMethod(field, entry.setter, "v@:c", [flag](NSTextField* self, bool value) {
+      self->*flag = value;
+      self->attributesChanged();
+    });
+    addInstanceMethod(field, entry.getter, "c@:", [flag](NSTextField* self) { return self->*flag; });
+  }
+  addInstanceMethod(field, "setTextColor:", "v@:@", [](const Value& self, SEL, const Arguments& args) {
+    self.objectAs<NSTextField>()->setTextColor(args.empty() ? nullptr : args[0].object());
+    return Value();
+  });
+  addInstanceMethod(field, "textColor", "@@:", [](NSTextField* self) { return self->textColor(); });
 }
 
 void registerSegmentedClass() {

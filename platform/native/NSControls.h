@@ -17,6 +17,7 @@
 // NSMenuItem (over a QAction, or a pop-up button's row): -image, -setImage:.
 // NSColorPanel: +sharedColorPanel (one non-modal QColorDialog),
 // -setShowsAlpha:, -showsAlpha.
+#include <QLabel>
 #include <QPointer>
 #include <map>
 #include <vector>
@@ -56,15 +57,35 @@ class NSButton : public NSControl {
   NSImage* image_ = nullptr;  // retained
 };
 
+// A text field over a QLineEdit. One that is not editable shows its text
+// through a label widget over the field (word wrap = the cell's `wraps`,
+// selectable by mouse = `selectable`). Messages of NSControl plus
+// -setBezelStyle:, -bezelStyle, -setDrawsBackground:, -drawsBackground,
+// -setEditable:, -isEditable, -setSelectable:, -isSelectable,
+// -setBezeled:, -isBezeled, -setTextColor: (retained), -textColor.
 class NSTextField : public NSControl {
  public:
   using NSControl::NSControl;
+  ~NSTextField() override;
   static ClassRecord& classRecord();
   int32_t bezelStyle() const { return bezelStyle_; }
   void setBezelStyle(int32_t style);
 
+  bool drawsBackground = true;
+  bool editable = true;
+  bool selectable = true;
+  bool bezeled = true;
+  Object* textColor() const { return textColor_; }
+  void setTextColor(Object* color);
+  // The label that shows the text of a field that is not editable; nil
+  // while the field is editable or before it first was not.
+  QLabel* label() const { return label_; }
+  void attributesChanged() override;
+
  private:
   int32_t bezelStyle_ = 0;
+  Object* textColor_ = nullptr;  // retained
+  QPointer<QLabel> label_;
 };
 
 class NSSegmentedControl : public NSControl {

@@ -386,6 +386,11 @@ void registerCellClass() {
     if (auto* control = dynamic_cast<NSControl*>(self->controlView())) control->attributesChanged();
   });
   addInstanceMethod(cls, "backgroundStyle", "i@:", [](NSCell* self) { return self->backgroundStyle; });
+  addInstanceMethod(cls, "setWraps:", "v@:c", [](NSCell* self, bool wraps) {
+    self->wraps = wraps;
+    if (auto* control = dynamic_cast<NSControl*>(self->controlView())) control->attributesChanged();
+  });
+  addInstanceMethod(cls, "wraps", "c@:", [](NSCell* self) { return self->wraps; });
   addInstanceMethod(cls, "controlView", "@@:", [](NSCell* self) { return self->controlView(); });
 }
 

@@ -114,6 +114,7 @@ class NSCell : public Object {
   int32_t imageScaling = 0;
   int32_t alignment = 4;  // natural
   int32_t backgroundStyle = 0;
+  bool wraps = false;
 
  private:
   NSView* controlView_;  // unretained: the view owns the cell

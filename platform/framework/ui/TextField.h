@@ -16,6 +16,15 @@ class TextField : public QLineEdit, public RectControl {
 
   std::string text() const { return QLineEdit::text().toStdString(); }
   void setText(const std::string& text) { QLineEdit::setText(QString::fromStdString(text)); }
+
+ protected:
+  // Raised once, the first time the field is shown.
+  virtual void Open() {}
+
+  bool event(QEvent* event) override;
+
+ private:
+  bool opened_ = false;
 };
 
 }  // namespace framework::ui

@@ -1,0 +1,46 @@
+#pragma once
+// A framework text field shown as a static label: when it opens, its
+// native field loses background, bezel and editability, keeps selection
+// only when asked, wraps when asked, and a vibrant label takes the
+// system's label colour (the control text colour where there is none).
+// A native exception from a message comes back as framework::ObjCException.
+#include <functional>
+
+#include "platform/framework/ui/TextField.h"
+
+namespace native {
+class Object;
+}
+
+class NSLabel : public framework::ui::TextField {
+ public:
+  explicit NSLabel(QWidget* parent = nullptr);
+
+  // What the native cell does, not the stored value.
+  bool multiline() const;
+  void setMultiline(bool multiline);
+  bool vibrant() const { return vibrant_; }
+  void setVibrant(bool vibrant);
+  bool selectable() const { return selectable_; }
+  void setSelectable(bool selectable);
+
+  // NSColor's labelColor where the class answers it, else its
+  // controlTextColor; not retained for the caller.
+  static native::Object* labelColor();
+  static native::Object* controlTextColor();
+
+  // The holder's handler of the label's own Open event.
+  using OpenHandler = std::function<void(NSLabel&)>;
+  void setOpenHandler(OpenHandler handler) { openHandler_ = std::move(handler); }
+
+ protected:
+  void Open() override;
+
+ private:
+  void setTextColor(native::Object* color);
+
+  bool multiline_ = false;
+  bool vibrant_ = false;
+  bool selectable_ = false;
+  OpenHandler openHandler_;
+};
