@@ -655,8 +655,7 @@ QPainter* ContextObject::painterForUserSpace() {
   p->setRenderHint(QPainter::Antialiasing, state_.antialias);
   p->setRenderHint(QPainter::SmoothPixmapTransform, state_.interpolation != kCGInterpolationNone);
   p->setTransform(deviceToScratch);
-  if (state_.clip.shape == ClipRegion::Shape::Rect) p->setClipRect(state_.clip.rect);
-  if (state_.clip.shape == ClipRegion::Shape::Path) p->setClipPath(state_.clip.path);
+  applyClipTo(*p, state_.clip);
   p->setTransform(state_.ctm * deviceToScratch);
   qtScratch_ = std::move(scratch);
   return p;
