@@ -111,6 +111,11 @@ QImage maskCoverage(const ImageObject& image) {
   return coverage;
 }
 
+bool isFinite(const CGRect& rect) {
+  return std::isfinite(rect.origin.x) && std::isfinite(rect.origin.y) && std::isfinite(rect.size.width) &&
+         std::isfinite(rect.size.height);
+}
+
 QPainterPath userEllipsePath(const CGRect& rect) {
   PathGeometry geometry;
   geometry.addEllipse(toQt(rect), QTransform());
@@ -590,10 +595,8 @@ void CGContextBeginTransparencyLayer(CGContextRef c, corefoundation::CFDictionar
 void CGContextBeginTransparencyLayerWithRect(CGContextRef c, CGRect rect, corefoundation::CFDictionaryRef) {
   if (!c) return;
   const QRectF device = c->state().ctm.mapRect(toQt(CGRectStandardize(rect)));
-  const bool finite = std::isfinite(rect.origin.x) && std::isfinite(rect.origin.y) && std::isfinite(rect.size.width) &&
-                      std::isfinite(rect.size.height);
   const QRectF nowhere(std::nan(""), 0, 0, 0);
-  c->beginTransparencyLayer(finite ? &device : &nowhere);
+  c->beginTransparencyLayer(isFinite(rect) ? &device : &nowhere);
   tell(c, Call::BeginLayer, rect);
 }
 
@@ -640,9 +643,7 @@ void CGContextClipToRect(CGContextRef c, CGRect rect) {
 void CGContextClipToMask(CGContextRef c, CGRect rect, CGImageRef mask) {
   if (!c || !mask || mask->pixels().isNull()) return;
   const CGRect r = CGRectStandardize(rect);
-  const bool finite = std::isfinite(r.origin.x) && std::isfinite(r.origin.y) && std::isfinite(r.size.width) &&
-                      std::isfinite(r.size.height);
-  if (!finite || !(r.size.width > 0 && r.size.height > 0)) {
+  if (!isFinite(r) || !(r.size.width > 0 && r.size.height > 0)) {
     c->clipToDeviceRect(QRectF());  // clips away what it bounds
     return;
   }
