@@ -62,7 +62,7 @@ QRect paintedBox(CGContextRef c, int threshold = 128) {
   const QImage image = CGBitmapContextGetQImage(c);
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      if (pixelUp(c, x, y).alpha() > threshold) box = box.united(QRect(x, y, 1, 1));
+      if (image.pixelColor(x, image.height() - 1 - y).alpha() > threshold) box = box.united(QRect(x, y, 1, 1));
   return box;
 }
 
