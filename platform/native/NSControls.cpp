@@ -19,10 +19,12 @@ namespace native {
 
 namespace {
 
-void retainInto(NSImage*& slot, NSImage* image) {
-  if (image) image->retain();
+// Stores `object` in a retained slot, releasing what it held.
+template <typename T>
+void retainInto(T*& slot, T* object) {
+  if (object) object->retain();
   if (slot) slot->release();
-  slot = image;
+  slot = object;
 }
 
 NSImage* imageArgument(const Value& value, SEL cmd) {
@@ -126,9 +128,7 @@ NSTextField::~NSTextField() {
 }
 
 void NSTextField::setTextColor(Object* color) {
-  if (color) color->retain();
-  if (textColor_) textColor_->release();
-  textColor_ = color;
+  retainInto(textColor_, color);
   attributesChanged();
 }
 
