@@ -20,6 +20,13 @@ std::unordered_map<const QWidget*, NSView*>& attachedViews() {
   return *views;
 }
 
+// Forgets the widget's view, if it is still that view.
+void forgetAttached(const QWidget* widget, const NSView* view) {
+  auto& views = attachedViews();
+  auto it = views.find(widget);
+  if (it != views.end() && it->second == view) views.erase(it);
+}
+
 // Resizes the view's widget with its superview's, as the autoresizing mask
 // asks (2: width, 16: height).
 class ResizeFollower : public QObject {
@@ -94,9 +101,7 @@ NSView::~NSView() {
     subview->release();
   }
   follower_.reset();
-  auto& views = attachedViews();
-  auto it = views.find(widget_.data());
-  if (it != views.end() && it->second == this) views.erase(it);
+  forgetAttached(widget_.data(), this);
   if (ownsWidget_ && widget_ && !widget_->parentWidget()) delete widget_.data();
 }
 
@@ -117,9 +122,7 @@ NSView* NSView::attach(NSView* view) {
   attachedViews()[widget] = view;
   if (!view->ownsWidget_) {
     QObject::connect(widget, &QObject::destroyed, [view, widget] {
-      auto& views = attachedViews();
-      auto it = views.find(widget);
-      if (it != views.end() && it->second == view) views.erase(it);
+      forgetAttached(widget, view);
       view->release();
     });
   }
