@@ -372,26 +372,31 @@ void registerHierarchyMethods(ClassRecord* cls) {
   });
 }
 
+// Shows a cell's changed attribute on its control.
+void cellChanged(NSCell* cell) {
+  if (auto* control = dynamic_cast<NSControl*>(cell->controlView())) control->attributesChanged();
+}
+
 void registerCellClass() {
   ClassRecord* cls = registerClass(NSCell::classRecord(), "NSObject");
   addInstanceMethod(cls, "setImageScaling:", "v@:i", [](NSCell* self, int32_t scaling) {
     self->imageScaling = scaling;
-    if (auto* control = dynamic_cast<NSControl*>(self->controlView())) control->attributesChanged();
+    cellChanged(self);
   });
   addInstanceMethod(cls, "imageScaling", "i@:", [](NSCell* self) { return self->imageScaling; });
   addInstanceMethod(cls, "setAlignment:", "v@:i", [](NSCell* self, int32_t alignment) {
     self->alignment = alignment;
-    if (auto* control = dynamic_cast<NSControl*>(self->controlView())) control->attributesChanged();
+    cellChanged(self);
   });
   addInstanceMethod(cls, "alignment", "i@:", [](NSCell* self) { return self->alignment; });
   addInstanceMethod(cls, "setBackgroundStyle:", "v@:i", [](NSCell* self, int32_t style) {
     self->backgroundStyle = style;
-    if (auto* control = dynamic_cast<NSControl*>(self->controlView())) control->attributesChanged();
+    cellChanged(self);
   });
   addInstanceMethod(cls, "backgroundStyle", "i@:", [](NSCell* self) { return self->backgroundStyle; });
   addInstanceMethod(cls, "setWraps:", "v@:c", [](NSCell* self, bool wraps) {
     self->wraps = wraps;
-    if (auto* control = dynamic_cast<NSControl*>(self->controlView())) control->attributesChanged();
+    cellChanged(self);
   });
   addInstanceMethod(cls, "wraps", "c@:", [](NSCell* self) { return self->wraps; });
   addInstanceMethod(cls, "controlView", "@@:", [](NSCell* self) { return self->controlView(); });
