@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/framework/TextEncoding.h"
 #include "platform/imageio/MetadataNames.h"
 
 namespace cf = corefoundation;
@@ -24,38 +25,6 @@ enum class DeclaredCharset { None, UTF8, Latin1 };
 void muteExiv2() {
   static std::once_flag once;
   std::call_once(once, [] { Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); });
-}
-
-bool isValidUTF8(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    size_t extra = 0;
-    uint32_t code = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1, code = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      extra = 2, code = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      extra = 3, code = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + extra >= text.size()) return false;
-    for (size_t k = 1; k <= extra; ++k) {
-      const unsigned char next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    if ((extra == 2 && code < 0x800) || (extra == 3 && (code < 0x10000 || code > 0x10FFFF)) ||
-        (code >= 0xD800 && code <= 0xDFFF))
-      return false;
-    i += extra + 1;
-  }
-  return true;
 }
 
 std::string latin1ToUTF8(const std::string& bytes) {
@@ -292,7 +261,9 @@ void readBlocks(const vips::VImage& page, bool upright, PropertyDictionary& into
 
 }  // namespace
 
-std::string readableText(const std::string& bytes) { return isValidUTF8(bytes) ? bytes : latin1ToUTF8(bytes); }
+std::string readableText(const std::string& bytes) {
+  return framework::isValidUTF8(bytes) ? bytes : latin1ToUTF8(bytes);
+}
 
 void readMetadata(const std::string& path, const std::string& loader, const vips::VImage& page,
                   PropertyDictionary& into) {
