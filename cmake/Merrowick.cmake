@@ -10,7 +10,8 @@ endfunction()
 
 # merrowick_test(<name> [DEPS <targets...>])
 # One test program from every .cpp of the calling tests folder; each GoogleTest
-# case becomes a CTest test running on Qt's offscreen platform.
+# case becomes a CTest test running on Qt's offscreen platform; the test
+# entry (tests/support) supplies the staged resources and the fixtures.
 function(merrowick_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -22,6 +23,6 @@ function(merrowick_test name)
   add_dependencies(${name} stage_resources)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MERROWICK_RESOURCES=${MERROWICK_STAGED_RESOURCES};MERROWICK_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
   )
 endfunction()

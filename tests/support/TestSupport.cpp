@@ -83,7 +83,13 @@ void writeFile(const std::string& path, const std::string& bytes) {
 
 std::string fixturesPath() {
   const char* env = std::getenv("MERROWICK_FIXTURES");
-  return env ? env : "tests/fixtures";
+  return env ? env : MERROWICK_TEST_FIXTURES;
+}
+
+void setTestEnvironmentDefaults() {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("MERROWICK_RESOURCES", MERROWICK_TEST_RESOURCES, 0);
+  setenv("MERROWICK_FIXTURES", MERROWICK_TEST_FIXTURES, 0);
 }
 
 }  // namespace testing_support

@@ -69,4 +69,9 @@ void writeFile(const std::string& path, const std::string& bytes);
 // The folder of the committed test fixtures.
 std::string fixturesPath();
 
+// Gives every test program the offscreen platform, the staged resources and
+// the committed fixtures of this build, unless the environment names its own.
+// Called by each test entry before its application object is made.
+void setTestEnvironmentDefaults();
+
 }  // namespace testing_support
