@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -13,6 +12,8 @@
 #include <cmath>
 
 #include "platform/native/NSColor.h"
+#include "platform/native/NSColorPanel.h"
+#include "platform/native/NSColorWell.h"
 #include "platform/native/QtObjectNatives.h"
 
 namespace native {
@@ -130,6 +131,15 @@ NSTextField::~NSTextField() {
 void NSTextField::setTextColor(Object* color) {
   retainInto(textColor_, color);
   attributesChanged();
+}
+
+std::string NSTextField::stringValue() const {
+  auto* field = qobject_cast<QLineEdit*>(widget());
+  return field ? field->text().toStdString() : std::string();
+}
+
+void NSTextField::setStringValue(const std::string& text) {
+  if (auto* field = qobject_cast<QLineEdit*>(widget())) field->setText(QString::fromStdString(text));
 }
 
 void NSTextField::attributesChanged() {
@@ -305,34 +315,6 @@ void NSMenuItem::setImage(NSImage* image) {
 
 namespace {
 
-class NSColorPanel : public Object {
- public:
-  static ClassRecord& classRecord() {
-    static ClassRecord record{"NSColorPanel"};
-    return record;
-  }
-  static NSColorPanel* shared() {
-    static NSColorPanel* panel = [] {
-      auto* made = new NSColorPanel();
-      made->makePermanent();
-      return made;
-    }();
-    return panel;
-  }
-  QColorDialog* dialog() {
-    if (!dialog_) {
-      dialog_ = new QColorDialog();
-      dialog_->setModal(false);
-      dialog_->setOption(QColorDialog::NoButtons);
-    }
-    return dialog_;
-  }
-
- private:
-  NSColorPanel() : Object(&classRecord()) {}
-  QPointer<QColorDialog> dialog_;
-};
-
 void registerButtonClasses() {
   ClassRecord* button = registerClass(NSButton::classRecord(), "NSControl",
                                       [] { return new NSButton(&NSButton::classRecord(), new QPushButton(), true); });
@@ -433,15 +415,6 @@ void registerMenuClasses() {
     self.objectAs<NSMenuItem>()->setImage(imageArgument(args.empty() ? Value() : args[0], cmd));
     return Value();
   });
-
-  ClassRecord* panel = registerClass(NSColorPanel::classRecord(), "NSObject");
-  addClassMethod(panel, "sharedColorPanel", "@#:", [](ClassRecord*) { return NSColorPanel::shared(); });
-  addInstanceMethod(panel, "setShowsAlpha:", "v@:c", [](NSColorPanel* self, bool shows) {
-    self->dialog()->setOption(QColorDialog::ShowAlphaChannel, shows);
-  });
-  addInstanceMethod(panel, "showsAlpha", "c@:", [](NSColorPanel* self) {
-    return self->dialog()->testOption(QColorDialog::ShowAlphaChannel);
-  });
 }
 
 }  // namespace
@@ -451,6 +424,8 @@ void registerControlClasses() {
   registerSegmentedClass();
   registerImageViewClass();
   registerMenuClasses();
+  registerColorPanelClass();
+  registerColorWellClass();
 }
 
 }  // namespace native

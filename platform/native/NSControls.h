@@ -15,8 +15,7 @@
 // NSPopUpButton (over a QComboBox): -itemAtIndex: (nil outside the rows),
 // -numberOfItems.
 // NSMenuItem (over a QAction, or a pop-up button's row): -image, -setImage:.
-// NSColorPanel: +sharedColorPanel (one non-modal QColorDialog),
-// -setShowsAlpha:, -showsAlpha.
+// The colour panel and the colour well have headers of their own.
 #include <QLabel>
 #include <QPointer>
 #include <map>
@@ -77,6 +76,9 @@ class NSTextField : public NSControl {
   bool bezeled = true;
   Object* textColor() const { return textColor_; }
   void setTextColor(Object* color);
+  // The field's text.
+  std::string stringValue() const override;
+  void setStringValue(const std::string& text) override;
   // The label that shows the text of a field that is not editable; nil
   // while the field is editable or before it first was not.
   QLabel* label() const { return label_; }

@@ -6,9 +6,13 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 
+#include "platform/framework/UnhandledException.h"
 #include "platform/framework/Variant.h"
+#include "platform/native/Foundation.h"
 #include "platform/native/NSWindow.h"
 
 namespace native {
@@ -287,6 +291,26 @@ void NSControl::attributesChanged() {
   if (widget()) widget()->update();
 }
 
+void NSControl::sendAction() {
+  if (!target_ || !action_) return;
+  retain();  // the receiver may close the control's holder
+  framework::UnhandledException::guard([this] { sendMessage(target_, action_, {this}); });
+  release();
+}
+
+double NSControl::doubleValue() const { return std::strtod(stringValue().c_str(), nullptr); }
+
+void NSControl::setDoubleValue(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  // The shortest text that reads back as the same number.
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
+  setStringValue(text);
+}
+
 // ------------------------------------------------------------- registration
 
 namespace {
@@ -418,6 +442,23 @@ void registerViewClasses() {
   addInstanceMethod(control, "setEnabled:", "v@:c", [](NSControl* self, bool enabled) {
     if (self->widget()) self->widget()->setEnabled(enabled);
   });
+  addInstanceMethod(control, "setTarget:", "v@:@", [](const Value& self, SEL, const Arguments& args) {
+    self.objectAs<NSControl>()->setTarget(args.empty() ? nullptr : args[0].object());
+    return Value();
+  });
+  addInstanceMethod(control, "target", "@@:", [](NSControl* self) { return self->target(); });
+  addInstanceMethod(control, "setAction:", "v@::", [](NSControl* self, SEL action) { self->setAction(action); });
+  addInstanceMethod(control, "action", ":@:", [](NSControl* self) { return self->action(); });
+  addInstanceMethod(control, "stringValue", "@@:", [](NSControl* self) { return makeString(self->stringValue()); });
+  addInstanceMethod(control, "setStringValue:", "v@:@", [](const Value& self, SEL cmd, const Arguments& args) {
+    self.objectAs<NSControl>()->setStringValue(stringArgument(args.empty() ? Value() : args[0], cmd));
+    return Value();
+  });
+  addInstanceMethod(control, "doubleValue", "d@:", [](NSControl* self) { return self->doubleValue(); });
+  addInstanceMethod(control, "setDoubleValue:", "v@:d",
+                    [](NSControl* self, double value) { self->setDoubleValue(value); });
+  addInstanceMethod(control, "isFlipped", "c@:", [](NSControl*) { return false; });
+  addInstanceMethod(control, "autoresizesSubviews", "c@:", [](NSControl*) { return true; });
 }
 
 }  // namespace native

@@ -26,6 +26,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/native/AppKitFunctions.h"
@@ -120,8 +121,11 @@ class NSCell : public Object {
   NSView* controlView_;  // unretained: the view owns the cell
 };
 
-// A control view: a view with a cell (owned). Messages of NSView plus
-// -cell, -isEnabled, -setEnabled:.
+// A control view: a view with a cell (owned) and an action sent to a
+// target. Messages of NSView plus -cell, -isEnabled, -setEnabled:,
+// -setTarget: (not retained), -target, -setAction:, -action,
+// -stringValue, -setStringValue:, -doubleValue, -setDoubleValue:,
+// -isFlipped (false) and -autoresizesSubviews (true).
 class NSControl : public NSView {
  public:
   NSControl(ClassRecord* cls, QWidget* widget, bool ownsWidget);
@@ -132,8 +136,27 @@ class NSControl : public NSView {
   // The look changed: the widget repaints; subclasses may do more.
   virtual void attributesChanged();
 
+  Object* target() const { return target_; }
+  void setTarget(Object* target) { target_ = target; }
+  SEL action() const { return action_; }
+  void setAction(SEL action) { action_ = action; }
+  // Sends the action to the target with this control as the sender;
+  // nothing without a target or an action. An exception of the receiver
+  // goes to the unhandled-exception handling (this runs from Qt signals).
+  void sendAction();
+
+  // The control's value as text; the number reads the text's leading
+  // number (0 for none), and writing the number writes its shortest text.
+  virtual std::string stringValue() const { return stringValue_; }
+  virtual void setStringValue(const std::string& text) { stringValue_ = text; }
+  double doubleValue() const;
+  void setDoubleValue(double value);
+
  private:
   NSCell* cell_;
+  Object* target_ = nullptr;  // unretained, as AppKit's
+  SEL action_ = nullptr;
+  std::string stringValue_;
 };
 
 void registerViewClasses();

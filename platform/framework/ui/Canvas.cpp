@@ -1,5 +1,6 @@
 #include "platform/framework/ui/Canvas.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -54,6 +55,19 @@ bool Canvas::KeyDown(const std::string&) { return false; }
 void Canvas::KeyUp(const std::string&) {}
 
 void Canvas::Open() {}
+
+void Canvas::Close() {}
+
+void Canvas::raiseClose() {
+  if (closed_) return;
+  closed_ = true;
+  UnhandledException::guard([this] { Close(); });
+}
+
+void Canvas::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) raiseClose();
+}
 
 std::string Canvas::keyText(const QKeyEvent& event) {
   if (const char control = controlCharacterOf(event.key())) return std::string(1, control);

@@ -52,6 +52,10 @@ class Canvas : public QWidget, public RectControl {
   // (modifiers alone).
   static std::string keyText(const QKeyEvent& event);
 
+  // Raises Close unless it was raised before.
+  void raiseClose();
+  bool closed() const { return closed_; }
+
  protected:
   // `areas`: the parts to repaint, in widget points.
   virtual void Paint(const GraphicsPtr& g, const std::vector<QRect>& areas);
@@ -65,6 +69,10 @@ class Canvas : public QWidget, public RectControl {
   virtual void KeyUp(const std::string& key);
   // Raised once, the first time the canvas is shown.
   virtual void Open();
+  // Raised once: when the canvas is closed (QWidget::close) or when the
+  // framework window holding it closes. A subclass that must close when it
+  // goes without either calls raiseClose from its own destructor.
+  virtual void Close();
 
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -72,12 +80,14 @@ class Canvas : public QWidget, public RectControl {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   bool keyHandled(QKeyEvent* event);
 
   bool pointerKept_ = false;
   bool opened_ = false;
+  bool closed_ = false;
 };
 
 }  // namespace framework::ui

@@ -5,6 +5,7 @@
 #include <QShowEvent>
 
 #include "platform/framework/UnhandledException.h"
+#include "platform/framework/ui/Canvas.h"
 #include "platform/native/NSWindow.h"
 
 namespace framework::ui {
@@ -48,6 +49,10 @@ void Window::showEvent(QShowEvent* event) {
 }
 
 void Window::closeEvent(QCloseEvent* event) {
+  if (closed_) {
+    event->accept();
+    return;
+  }
   bool cancel = true;  // a CancelClose that fails keeps the window open
   UnhandledException::guard([&] { cancel = CancelClose(); });
   if (cancel) {
@@ -55,7 +60,10 @@ void Window::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+  closed_ = true;
   UnhandledException::guard([this] { Close(); });
+  for (QWidget* child : findChildren<QWidget*>())  // Canvas has no meta-object of its own
+    if (auto* canvas = dynamic_cast<Canvas*>(child)) canvas->raiseClose();
 }
 
 void Window::changeEvent(QEvent* event) {

@@ -37,6 +37,8 @@ class Window : public QMainWindow {
   // The window's NSWindow, not retained for the caller (valid while the
   // window lives). Its content view is the central widget's view.
   native::Object* handle() const;
+  // Close has been raised.
+  bool closed() const { return closed_; }
 
   // The framework's window flags (all true at first).
   bool resizeable() const { return resizeable_; }
@@ -53,7 +55,9 @@ class Window : public QMainWindow {
   virtual void Open() {}
   // Asked before the window closes; true cancels the close.
   virtual bool CancelClose() { return false; }
-  // The window has closed.
+  // The window has closed: raised once, after which closing again does
+  // nothing (CancelClose is not asked again). The canvases in the window
+  // raise their Close after it.
   virtual void Close() {}
   virtual void Activate() {}
   virtual void Deactivate() {}
@@ -66,6 +70,7 @@ class Window : public QMainWindow {
 
  private:
   bool opened_ = false;
+  bool closed_ = false;
   bool resizeable_ = true;
   bool fullScreenButton_ = true;
   int32_t frameType_ = DocumentFrame;

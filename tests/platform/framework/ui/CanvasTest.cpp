@@ -16,6 +16,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/UnhandledException.h"
 #include "platform/framework/ui/Picture.h"
+#include "platform/framework/ui/Window.h"
 #include "tests/support/TestSupport.h"
 
 namespace cg = coregraphics;
@@ -44,6 +45,7 @@ class RecordingCanvas : public Canvas {
   bool KeyDown(const std::string& key) override { return onKeyDown && onKeyDown(key); }
   void KeyUp(const std::string& key) override { events.push_back("KeyUp " + key); }
   void Open() override { events.push_back("Open"); }
+  void Close() override { events.push_back("Close"); }
 
  private:
   void record(const char* name, int32_t x, int32_t y) {
@@ -231,4 +233,20 @@ TEST(Canvas, OpenComesOnceAtTheFirstShowAndKeyUpWithTheKeysText) {
   QKeyEvent modifier(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, "");
   QApplication::sendEvent(&canvas, &modifier);
   EXPECT_EQ(canvas.events, (std::vector<std::string>{"Open", "KeyUp b"}));
+}
+
+TEST(Canvas, CloseComesOnceWhenTheCanvasOrItsWindowCloses) {
+  RecordingCanvas alone;
+  alone.show();
+  alone.close();
+  alone.close();
+  EXPECT_EQ(alone.events, (std::vector<std::string>{"Open", "Close"}));
+
+  framework::ui::Window window;
+  auto* inWindow = new RecordingCanvas;
+  inWindow->setParent(window.centralWidget());
+  window.show();
+  window.close();
+  window.close();
+  EXPECT_EQ(inWindow->events, (std::vector<std::string>{"Open", "Close"}));
 }

@@ -100,6 +100,17 @@ TEST(Window, CancelCloseDecidesWhetherItCloses) {
   }
 }
 
+TEST(Window, ASecondCloseDoesNothing) {
+  RecordingWindow window;
+  window.show();
+  EXPECT_TRUE(window.close());
+  window.show();
+  EXPECT_TRUE(window.close());
+  EXPECT_EQ(window.count("CancelClose"), 1);
+  EXPECT_EQ(window.count("Close"), 1);
+  EXPECT_TRUE(window.closed());
+}
+
 TEST(Window, ActivateAndDeactivateFollowTheActiveWindow) {
   RecordingWindow first;
   RecordingWindow second;
