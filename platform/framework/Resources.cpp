@@ -50,6 +50,8 @@ void setProgramPath(const std::string& argv0) {
   programPathSet = path;
 }
 
+std::string programFileName() { return framework::lastPathComponent(programPath()); }
+
 std::string resourcesPath() {
   const char* override = std::getenv("MERROWICK_RESOURCES");
   if (override && *override) return override;

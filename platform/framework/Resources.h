@@ -6,6 +6,8 @@
 namespace framework {
 
 std::string resourcesPath();
+// The file name of the running program ("merrowick", a test's name ...).
+std::string programFileName();
 // Sets the path of the running program (from main); used to find resources.
 void setProgramPath(const std::string& argv0);
 

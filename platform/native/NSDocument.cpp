@@ -1,6 +1,11 @@
 #include "platform/native/NSDocument.h"
 
+#include <algorithm>
+
 #include "platform/corefoundation/CFURL.h"
+#include "platform/native/Foundation.h"
+#include "platform/native/NSWindow.h"
+#include "platform/native/NSWindowController.h"
 #include "platform/runtime/Registry.h"
 
 namespace native {
@@ -9,6 +14,28 @@ NSDocument::NSDocument() : Object(&classRecord()) {}
 
 NSDocument::~NSDocument() {
   if (fileURL_) fileURL_->release();
+  for (Object* controller : windowControllers_) {
+    if (auto* windowController = dynamic_cast<NSWindowController*>(controller)) windowController->forget(this);
+    controller->release();
+  }
+}
+
+void NSDocument::addWindowController(Object* controller) {
+  if (!controller) return;
+  if (std::find(windowControllers_.begin(), windowControllers_.end(), controller) == windowControllers_.end()) {
+    controller->retain();
+    windowControllers_.push_back(controller);
+  }
+  auto* windowController = dynamic_cast<NSWindowController*>(controller);
+  if (!windowController) return;
+  windowController->setDocument(this);
+  // The nearest Qt sign of the binding: the window's file path.
+  auto* window = dynamic_cast<NSWindow*>(windowController->window());
+  auto* url = static_cast<corefoundation::CFURLRef>(fileURL_);
+  if (!window || !window->widget() || !url) return;
+  corefoundation::CFStringRef path = corefoundation::CFURLCopyFileSystemPath(url, corefoundation::kCFURLPOSIXPathStyle);
+  window->widget()->setWindowFilePath(QString::fromStdString(stringText(path)));
+  if (path) path->release();
 }
 
 ClassRecord& NSDocument::classRecord() {
@@ -38,6 +65,15 @@ void registerDocumentClass() {
     return Value();
   });
   addInstanceMethod(cls, "fileURL", "@@:", [](NSDocument* self) { return self->fileURL(); });
+  addInstanceMethod(cls, "addWindowController:", "v@:@", [](const Value& self, SEL cmd, const Arguments& args) {
+    Object* controller = args.empty() ? nullptr : args[0].object();
+    if (controller && !dynamic_cast<NSWindowController*>(controller))
+      raiseNativeException(kNSInvalidArgumentException,
+                           "-[NSDocument " + selectorName(cmd) + "]: the argument is no window controller");
+    self.objectAs<NSDocument>()->addWindowController(controller);
+    return Value();
+  });
+  registerWindowControllerClass();
 }
 
 }  // namespace native

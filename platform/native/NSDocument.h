@@ -1,6 +1,8 @@
 #pragma once
 // AppKit's document as far as the program uses it: an object with a file
-// URL, which the recent-documents list takes.
+// URL, which the recent-documents list takes, and its window controllers.
+#include <vector>
+
 #include "platform/runtime/Object.h"
 
 namespace native {
@@ -16,11 +18,18 @@ class NSDocument : public Object {
   // Retains the new URL (nil clears it).
   void setFileURL(Object* url);
 
+  // Retains the controller and becomes its document; a controller already
+  // added is not added twice.
+  void addWindowController(Object* controller);
+  const std::vector<Object*>& windowControllers() const { return windowControllers_; }
+
  private:
   Object* fileURL_ = nullptr;
+  std::vector<Object*> windowControllers_;  // retained
 };
 
-// Registers "NSDocument" (alloc, init, setFileURL:, fileURL) once.
+// Registers "NSDocument" (alloc, init, setFileURL:, fileURL,
+// addWindowController:) and "NSWindowController" once.
 void registerDocumentClass();
 
 }  // namespace native

@@ -84,6 +84,18 @@ NSWindow::~NSWindow() {
   if (it != names.end() && it->second == this) names.erase(it);
 }
 
+void NSWindow::setOpaque(bool opaque) {
+  opaque_ = opaque;
+  if (!widget_) return;
+  widget_->setAttribute(Qt::WA_TranslucentBackground, !opaque);
+  widget_->setAttribute(Qt::WA_NoSystemBackground, !opaque);
+}
+
+void NSWindow::setIdentifier(const std::string& identifier) {
+  identifier_ = identifier;
+  if (widget_) widget_->setObjectName(QString::fromStdString(identifier));
+}
+
 ClassRecord& NSWindow::classRecord() {
   static ClassRecord record{"NSWindow"};
   return record;
@@ -232,6 +244,22 @@ void registerWindowClasses() {
   addInstanceMethod(window, "setAnimationBehavior:", "v@:i",
                     [](NSWindow* self, int32_t behavior) { self->animationBehavior = behavior; });
   addInstanceMethod(window, "animationBehavior", "i@:", [](NSWindow* self) { return self->animationBehavior; });
+  addInstanceMethod(window, "windowController", "@@:", [](NSWindow* self) { return self->windowController(); });
+  addInstanceMethod(window, "setWindowController:", "v@:@", [](const Value& self, SEL, const Arguments& args) {
+    self.objectAs<NSWindow>()->setWindowController(args.empty() ? nullptr : args[0].object());
+    return Value();
+  });
+  addInstanceMethod(window, "setRestorable:", "v@:c", [](NSWindow* self, bool on) { self->restorable = on; });
+  addInstanceMethod(window, "isRestorable", "c@:", [](NSWindow* self) { return self->restorable; });
+  addInstanceMethod(window, "setMovable:", "v@:c", [](NSWindow* self, bool on) { self->movable = on; });
+  addInstanceMethod(window, "isMovable", "c@:", [](NSWindow* self) { return self->movable; });
+  addInstanceMethod(window, "setOpaque:", "v@:c", [](NSWindow* self, bool on) { self->setOpaque(on); });
+  addInstanceMethod(window, "isOpaque", "c@:", [](NSWindow* self) { return self->isOpaque(); });
+  addInstanceMethod(window, "setIdentifier:", "v@:@", [](const Value& self, SEL cmd, const Arguments& args) {
+    self.objectAs<NSWindow>()->setIdentifier(stringArgument(args.empty() ? Value() : args[0], cmd));
+    return Value();
+  });
+  addInstanceMethod(window, "identifier", "@@:", [](NSWindow* self) { return makeString(self->identifier()); });
 
   ClassRecord* screen = registerClass(NSScreen::classRecord(), "NSObject");
   addClassMethod(screen, "mainScreen", "@#:", [](ClassRecord*) { return NSScreen::mainScreen(); });

@@ -13,7 +13,13 @@
 // -setFrameAutosaveName: (the frame kept as "NSWindow Frame <name>" in
 // the application's preferences, restored at once; false for a name
 // another window holds), -frameAutosaveName, -setAnimationBehavior:
-// (recorded only), -animationBehavior.
+// (recorded only), -animationBehavior, -windowController,
+// -setWindowController: (not retained: the controller owns the window),
+// -setRestorable: and -isRestorable
+// (recorded), -setIdentifier: (also the widget's object name) and
+// -identifier, -setOpaque: (NO gives the widget a translucent background)
+// and -isOpaque, -setMovable: and -isMovable (recorded: the window
+// manager still moves a titled window).
 //
 // NSScreen: +mainScreen, -frame, -visibleFrame (the available geometry).
 // Where window positions cannot be read (Wayland) there is no screen.
@@ -51,8 +57,21 @@ class NSWindow : public Object {
   void saveFrame() const;
   int32_t animationBehavior = 0;
 
+  Object* windowController() const { return windowController_; }
+  void setWindowController(Object* controller) { windowController_ = controller; }
+  bool isOpaque() const { return opaque_; }
+  void setOpaque(bool opaque);
+  void setIdentifier(const std::string& identifier);
+  const std::string& identifier() const { return identifier_; }
+  bool restorable = false;
+  bool movable = true;
+
  private:
   explicit NSWindow(QWidget* widget);
+
+  Object* windowController_ = nullptr;  // unretained; the controller clears it when it goes
+  bool opaque_ = true;
+  std::string identifier_;
 
   QPointer<QWidget> widget_;
   std::string autosaveName_;

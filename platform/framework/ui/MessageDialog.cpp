@@ -26,14 +26,15 @@ void showDialog(const MessageDialogContent& content) {
     SystemLog::log("framework.MessageDialog no interface to show: " + content.message + " " + content.explanation);
     return;
   }
-  QMessageBox box;
+  QMessageBox box(const_cast<QWidget*>(content.window));
+  if (!content.title.empty()) box.setWindowTitle(QString::fromStdString(content.title));
   box.setIcon(iconOf(content.icon));
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(content.message));
   box.setInformativeText(QString::fromStdString(content.explanation));
   box.setStandardButtons(QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
-  box.setWindowModality(Qt::ApplicationModal);
+  box.setWindowModality(content.window ? Qt::WindowModal : Qt::ApplicationModal);
   box.exec();
 }
 
@@ -44,13 +45,25 @@ Presenter& presenter() {
 
 }  // namespace
 
-void MessageDialog(const std::string& message, const std::string& explanation, int32_t icon) {
-  const MessageDialogContent content{message, explanation, icon};
+namespace {
+
+void present(const MessageDialogContent& content) {
   if (presenter()) {
     presenter()(content);
     return;
   }
   showDialog(content);
+}
+
+}  // namespace
+
+void MessageDialog(const std::string& message, const std::string& explanation, int32_t icon) {
+  present(MessageDialogContent{message, explanation, icon, nullptr, std::string()});
+}
+
+void MessageDialogWithin(QWidget* window, const std::string& title, const std::string& message,
+                         const std::string& explanation, int32_t icon) {
+  present(MessageDialogContent{message, explanation, icon, window, title});
 }
 
 MessageDialogRecorder::MessageDialogRecorder() : previous_(std::move(presenter())) {
