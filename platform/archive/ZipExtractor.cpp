@@ -12,9 +12,9 @@
 #include "platform/archive/ExtractionPlan.h"
 #include "platform/archive/FolderMaker.h"
 #include "platform/archive/ItemWriter.h"
-#include "platform/archive/TreeRemoval.h"
 #include "platform/archive/UniqueFd.h"
 #include "platform/archive/ZipHandle.h"
+#include "platform/framework/TreeRemoval.h"
 
 namespace archive {
 
@@ -41,7 +41,7 @@ class PrivateFolder {
     items_.reset();
     replaced_.reset();
     root_.reset();
-    if (!name_.empty()) removeTreeAt(destinationFd_, name_);
+    if (!name_.empty()) framework::removeTreeAt(destinationFd_, name_);
   }
   PrivateFolder(const PrivateFolder&) = delete;
   PrivateFolder& operator=(const PrivateFolder&) = delete;

@@ -1,6 +1,8 @@
 #include "platform/framework/FolderItem.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,11 +13,14 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include <QStorageInfo>
 #include <QString>
 
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/SystemLog.h"
+#include "platform/framework/TreeRemoval.h"
 
 namespace framework {
 
@@ -133,6 +138,11 @@ bool FolderItem::isFolder() const {
   return stat(path_.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool FolderItem::isVisible() const {
+  const std::string itemName = name();
+  return itemName.empty() || itemName[0] != '.';
+}
+
 bool FolderItem::isAlias() const {
   struct stat info;
   return lstat(path_.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
@@ -241,6 +251,181 @@ void FolderItem::remove() const {
   if (lstat(path_.c_str(), &info) != 0) raiseIOError("FolderItem.remove", "remove", path_, errno);
   int result = S_ISDIR(info.st_mode) ? rmdir(path_.c_str()) : unlink(path_.c_str());
   if (result != 0) raiseIOError("FolderItem.remove", "remove", path_, errno);
+}
+
+namespace {
+
+FolderItem::StepFault& stepFault() {
+  static FolderItem::StepFault fault;
+  return fault;
+}
+
+// The injected errno of a step; 0 to go on.
+int injectedFault(const char* step, const std::string& path) { return stepFault() ? stepFault()(step, path) : 0; }
+
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+}
+
+void flushFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Renames without replacing what is at `to`; answers 0 or an errno. File
+// systems without the no-replace rename get a hard link (files) or an
+// existence test just before the rename (folders).
+int renameWithoutReplacing(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  struct stat info {};
+  if (::lstat(from.c_str(), &info) != 0) return errno;
+  if (!S_ISDIR(info.st_mode)) {
+    if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str()) == 0 ? 0 : errno;
+    if (errno == EEXIST || errno == EXDEV) return errno;
+  }
+  if (::lstat(to.c_str(), &info) == 0) return EEXIST;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+bool copyBytes(int from, int to) {
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(from, buffer, sizeof buffer);
+    if (got == 0) return true;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    for (ssize_t done = 0; done < got;) {
+      const ssize_t put = ::write(to, buffer + done, size_t(got - done));
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) return false;
+      done += put;
+    }
+  }
+}
+
+// Copies one item to `to`, made exclusively (nothing there is replaced);
+// answers 0 or the errno of the failing step. `created` tells whether
+// anything was made at `to`.
+int copyItem(const std::string& from, const std::string& to, bool& created);
+
+int copyFile(const std::string& from, const std::string& to, const struct stat& info, bool& created) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (in < 0) return errno;
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (out < 0) {
+    const int error = errno;
+    ::close(in);
+    return error;
+  }
+  created = true;
+  const struct timespec times[2] = {info.st_atim, info.st_mtim};
+  bool ok = copyBytes(in, out) && ::fchmod(out, info.st_mode & 07777) == 0 && ::futimens(out, times) == 0 &&
+            ::fsync(out) == 0;
+  int error = ok ? 0 : errno;
+  if (::close(out) != 0 && ok) error = errno;
+  ::close(in);
+  return error;
+}
+
+int copyLink(const std::string& from, const std::string& to, const struct stat& info, bool& created) {
+  std::string target(size_t(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+  const ssize_t length = ::readlink(from.c_str(), target.data(), target.size());
+  if (length < 0) return errno;
+  if (size_t(length) >= target.size()) return ENAMETOOLONG;  // the link grew meanwhile
+  target.resize(size_t(length));
+  if (::symlink(target.c_str(), to.c_str()) != 0) return errno;
+  created = true;
+  return 0;
+}
+
+int copyFolder(const std::string& from, const std::string& to, const struct stat& info, bool& created) {
+  if (::mkdir(to.c_str(), 0700) != 0) return errno;
+  created = true;
+  DIR* folder = ::opendir(from.c_str());
+  if (!folder) return errno;
+  std::vector<std::string> names;
+  while (dirent* entry = ::readdir(folder)) {
+    const std::string entryName = entry->d_name;
+    if (entryName != "." && entryName != "..") names.push_back(entryName);
+  }
+  ::closedir(folder);
+  for (const std::string& entryName : names) {
+    bool inner = false;
+    if (const int error = copyItem(from + "/" + entryName, to + "/" + entryName, inner)) return error;
+  }
+  const struct timespec times[2] = {info.st_atim, info.st_mtim};
+  if (::chmod(to.c_str(), info.st_mode & 07777) != 0) return errno;
+  return ::utimensat(AT_FDCWD, to.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+}
+
+int copyItem(const std::string& from, const std::string& to, bool& created) {
+  struct stat info {};
+  if (::lstat(from.c_str(), &info) != 0) return errno;
+  if (S_ISLNK(info.st_mode)) return copyLink(from, to, info, created);
+  if (S_ISREG(info.st_mode)) return copyFile(from, to, info, created);
+  if (S_ISDIR(info.st_mode)) return copyFolder(from, to, info, created);
+  return EOPNOTSUPP;  // pipes, devices and sockets are not copied
+}
+
+// ".<name>.XXXXXX" with six random letters or digits; the name is cut so
+// that the whole stays a valid file name.
+std::string hiddenTemporaryName(const std::string& name) {
+  static std::mt19937 generator{std::random_device{}()};
+  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::uniform_int_distribution<int> pick(0, int(sizeof kLetters) - 2);
+  std::string result = "." + name.substr(0, 240) + ".";
+  for (int i = 0; i < 6; ++i) result.push_back(kLetters[pick(generator)]);
+  return result;
+}
+
+}  // namespace
+
+void FolderItem::setStepFault(StepFault fault) { stepFault() = std::move(fault); }
+
+FolderItemPtr FolderItem::copyToHiddenTemporaryIn(const FolderItem& folder) const {
+  int error = EEXIST;
+  for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+    FolderItemPtr copy = folder.child(hiddenTemporaryName(name().empty() ? "root" : name()));
+    bool created = false;
+    error = injectedFault("create", copy->nativePath());
+    if (!error) error = copyItem(path_, copy->nativePath(), created);
+    if (!error) return copy;
+    if (created) removeTree(copy->nativePath());
+    if (created && error == EEXIST) error = EIO;  // only a clash of the temporary name is tried again
+  }
+  raiseIOError("FolderItem.copyToHiddenTemporaryIn", "copy " + path_ + " into", folder.nativePath(), error);
+}
+
+void FolderItem::copyTo(const FolderItem& destination) const {
+  const FolderItemPtr folder = destination.parent();
+  if (!folder) raiseIOError("FolderItem.copyTo", "copy " + path_ + " to", destination.nativePath(), EEXIST);
+  const FolderItemPtr copy = copyToHiddenTemporaryIn(*folder);
+  int error = injectedFault("rename", destination.nativePath());
+  if (!error) error = renameWithoutReplacing(copy->nativePath(), destination.nativePath());
+  if (error) {
+    removeTree(copy->nativePath());
+    raiseIOError("FolderItem.copyTo", "copy " + path_ + " to", destination.nativePath(), error);
+  }
+  flushFolder(folder->nativePath());
+}
+
+void FolderItem::moveTo(const FolderItem& destination) const {
+  int error = injectedFault("move", destination.nativePath());
+  if (!error) error = renameWithoutReplacing(path_, destination.nativePath());
+  if (!error) {
+    flushFolder(folderOf(destination.nativePath()));
+    if (folderOf(path_) != folderOf(destination.nativePath())) flushFolder(folderOf(path_));
+    return;
+  }
+  if (error != EXDEV) raiseIOError("FolderItem.moveTo", "move " + path_ + " to", destination.nativePath(), error);
+  copyTo(destination);
+  if (!removeTree(path_)) SystemLog::log("FolderItem.moveTo could not remove the moved item " + path_);
 }
 
 std::string FolderItem::urlPath() const {

@@ -31,6 +31,8 @@ class FolderItem : public Object {
   // The name the user sees (the name; the root is "/").
   std::string displayName() const;
   bool exists() const;
+  // Shown by the file manager: false for a name starting with ".".
+  bool isVisible() const;
   bool isFolder() const;
   // True for a symbolic link, whatever it points at (or when it dangles).
   bool isAlias() const;
@@ -70,6 +72,34 @@ class FolderItem : public Object {
   void createAsFolder() const;
   // Removes a file, a link or an empty folder; IOException on failure.
   void remove() const;
+
+  // Copies the item into `folder` under a new hidden name
+  // (".<name>.XXXXXX"): a file with its bytes, a symbolic link as a link
+  // (never followed), a folder with everything inside it the same way;
+  // modes and modification times are kept and the data is flushed to the
+  // disk. Answers the copy. IOException when any step fails (a pipe, device
+  // or socket is refused); nothing of the copy is then left.
+  FolderItemPtr copyToHiddenTemporaryIn(const FolderItem& folder) const;
+  // Copies the item as above into the folder of `destination`, then renames
+  // the complete copy to `destination`. Never replaces an item already
+  // there (IOException with EEXIST); on any failure nothing is left at the
+  // destination.
+  void copyTo(const FolderItem& destination) const;
+  // Moves the item to `destination` (its new path), never replacing an item
+  // already there (IOException with EEXIST). Within one file system a
+  // rename; across file systems a copy as copyToHiddenTemporaryIn makes it
+  // beside the destination, renamed into place when complete, after which
+  // the source is removed (a source that cannot be removed then is logged,
+  // the move stands). IOException when the move fails: the source is then
+  // as it was and nothing is left at the destination.
+  void moveTo(const FolderItem& destination) const;
+  // Tests make the steps of the three operations above fail: when set, the
+  // check is asked before each step with the step ("create": a hidden copy
+  // in a folder, "move": the rename of moveTo, "rename": a complete copy
+  // renamed into place) and the path it makes; a non-zero answer is taken
+  // as the errno of that step. An empty function stops the checks.
+  using StepFault = std::function<int(const std::string& step, const std::string& path)>;
+  static void setStepFault(StepFault fault);
 
   // "file://" URL text, percent-encoded UTF-8, with a trailing slash for a
   // folder.

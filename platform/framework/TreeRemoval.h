@@ -3,7 +3,7 @@
 // link: a link is removed, its target stays.
 #include <string>
 
-namespace archive {
+namespace framework {
 
 // The item `name` inside the open folder `folderFd`; true when it is gone
 // (or was never there).
@@ -11,4 +11,4 @@ bool removeTreeAt(int folderFd, const std::string& name);
 // The same by path.
 bool removeTree(const std::string& path);
 
-}  // namespace archive
+}  // namespace framework

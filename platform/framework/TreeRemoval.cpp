@@ -1,4 +1,4 @@
-#include "platform/archive/TreeRemoval.h"
+#include "platform/framework/TreeRemoval.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <vector>
 
-namespace archive {
+namespace framework {
 
 namespace {
 
@@ -53,4 +53,4 @@ bool removeTree(const std::string& path) {
   return ok;
 }
 
-}  // namespace archive
+}  // namespace framework
