@@ -85,6 +85,10 @@ void flushPreview(const imageRef& reference) {
 }
 imageRef getImageByUUID(const framework::String& uuid) { return ask<imageRef>(referenceTable().getImageByUUID, uuid); }
 bool isLibraryImage(const imageRef& reference) { return location(reference) == framework::String("library"); }
+bool isUserLibrary(const imageRef& reference) {
+  if (!reference) return false;
+  return ask<bool>(referenceTable().isUserLibrary, reference);
+}
 
 }  // namespace imageSide
 }  // namespace pageLayout

@@ -54,8 +54,10 @@ struct elementEntries {
 struct referenceEntries {
   std::function<bool(const framework::ObjectPtr&)> isImageRef;
   std::function<framework::String(const imageRef&)> UUID;
-  // "library" for an image of the built-in library.
+  // "library" for an image of the built-in library or of the user's own.
   std::function<framework::String(const imageRef&)> location;
+  // A library image whose file lies in the user's own library folder.
+  std::function<bool(const imageRef&)> isUserLibrary;
   std::function<framework::FolderItemPtr(const imageRef&)> file;
   std::function<void(const imageRef&)> retain;
   std::function<void(const imageRef&, bool force)> release;
@@ -91,6 +93,9 @@ void flushPreview(const imageRef& reference);
 imageRef getImageByUUID(const framework::String& uuid);
 // True when the reference's location is "library" (ignoring case).
 bool isLibraryImage(const imageRef& reference);
+// True for a library image the user added: its file lies in the user's own
+// library folder, so a card that shows it carries it as an attachment.
+bool isUserLibrary(const imageRef& reference);
 
 // While true, photo elements leave their photo out of their settings and
 // draw without it (set and cleared around style data and card images). The

@@ -72,7 +72,8 @@ std::vector<imageRef> layoutDocument::gatherAllNonLibraryImages() const {
   for (const elementPtr& e : allElements()) {
     if (!imageSide::isImageElement(e)) continue;
     const imageRef image = imageSide::image(e);
-    if (image && !imageSide::isLibraryImage(image) && imageSide::file(image)) images.push_back(image);
+    if (!image || !imageSide::file(image)) continue;
+    if (!imageSide::isLibraryImage(image) || imageSide::isUserLibrary(image)) images.push_back(image);
   }
   return images;
 }

@@ -73,9 +73,10 @@ class layoutDocument : public serializableObject {
   std::vector<imageRef> gatherAllImages() const;
   // Each page's resetPhotoPreviews, in order.
   void flushPhotoPreviews();
-  // The image of every clip-art and photo element that is kept as a file
-  // outside the built-in library, page by page; one reference may appear
-  // more than once.
+  // The image of every clip-art and photo element that has a file and is
+  // not a shipped library image (pictures of the user's own library count),
+  // page by page; one reference may appear more than once. These are what a
+  // saved or exported card carries as attachments.
   std::vector<imageRef> gatherAllNonLibraryImages() const;
 
   // True when an element of the document other than `except` holds the

@@ -242,12 +242,18 @@ TEST(layoutDocument, ImageGathersSkipWhatIsNotTheirs) {
   back->addElement(images.photo("photo", fakeImageSide::ref("PHOTO", "file"), fakeImageSide::ref("FRAME", "library")));
   back->addElement(images.photo("fileless", fakeImageSide::ref("NOFILE", "card", false)));
   back->addElement(images.clipArt("again", shared));
+  const auto added = fakeImageSide::ref("ADDED", "library");
+  fakeImageSide::fake(added)->userLibrary = true;
+  back->addElement(images.clipArt("user's own", added));
 
-  EXPECT_EQ(uuidsOf(document->gatherAllGraphics()), (std::vector<std::string>{"LIB", "<nil>", "SHARED", "SHARED"}));
+  EXPECT_EQ(uuidsOf(document->gatherAllGraphics()),
+            (std::vector<std::string>{"LIB", "<nil>", "SHARED", "SHARED", "ADDED"}));
   EXPECT_EQ(uuidsOf(document->gatherAllNonLibraryGraphics()), (std::vector<std::string>{"SHARED", "SHARED"}));
-  EXPECT_EQ(uuidsOf(document->gatherAllNonLibraryImages()), (std::vector<std::string>{"SHARED", "PHOTO", "SHARED"}));
+  // Pictures of the user's own library travel with the card.
+  EXPECT_EQ(uuidsOf(document->gatherAllNonLibraryImages()),
+            (std::vector<std::string>{"SHARED", "PHOTO", "SHARED", "ADDED"}));
   EXPECT_EQ(uuidsOf(document->gatherAllImages()),
-            (std::vector<std::string>{"LIB", "<nil>", "SHARED", "FRAME", "SHARED"}));
+            (std::vector<std::string>{"LIB", "<nil>", "SHARED", "FRAME", "SHARED", "ADDED"}));
 
   document->flushPhotoPreviews();
   EXPECT_EQ(images.calls, (std::vector<std::string>{"flushPreview PHOTO", "updatePreview photo", "flushPreview NOFILE",

@@ -81,6 +81,8 @@ class fakeImageRef : public framework::Object {
   std::string uuid;
   std::string location;
   bool hasFile;
+  // A library image whose file lies in the user's own library.
+  bool userLibrary = false;
 };
 
 // The image side's table filled with fakes while it lives; every call on an
@@ -110,6 +112,7 @@ class fakeImageSide {
     };
     references.UUID = [](const pageLayout::imageRef& r) { return framework::String(uuidOf(r)); };
     references.location = [](const pageLayout::imageRef& r) { return framework::String(fake(r)->location); };
+    references.isUserLibrary = [](const pageLayout::imageRef& r) { return fake(r)->userLibrary; };
     references.file = [](const pageLayout::imageRef& r) {
       return fake(r)->hasFile ? framework::FolderItem::create("/tmp/" + fake(r)->uuid) : nullptr;
     };
