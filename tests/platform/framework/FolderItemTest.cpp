@@ -321,7 +321,9 @@ TEST(FolderItem, MoveNeverReplacesAndAFailedMoveKeepsTheSource) {
     expectTreeCopied(dir.file("tree"));
     EXPECT_EQ(namesIn(dir.file("to")),
               c.destinationTaken ? std::vector<std::string>{"tree"} : std::vector<std::string>{});
-    if (c.destinationTaken) EXPECT_EQ(testing_support::readFile(dir.file("to/tree")), "mine");
+    if (c.destinationTaken) {
+      EXPECT_EQ(testing_support::readFile(dir.file("to/tree")), "mine");
+    }
   }
 }
 
