@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <stdio.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,6 +177,27 @@ bool FolderItem::readContents(std::string& bytes) const {
 }
 
 bool FolderItem::isWriteable() const { return access(path_.c_str(), W_OK) == 0; }
+
+namespace {
+
+// The file system's immutable flag of the item; false when it cannot be
+// read (a file system without flags, a special file).
+bool hasImmutableFlag(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  const bool known = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  ::close(fd);
+  return known && (flags & FS_IMMUTABLE_FL) != 0;
+}
+
+}  // namespace
+
+bool FolderItem::isLocked() const {
+  struct stat info;
+  if (stat(path_.c_str(), &info) != 0) return false;
+  return (info.st_mode & S_IWUSR) == 0 || hasImmutableFlag(path_);
+}
 
 int64_t FolderItem::length() const {
   struct stat info;

@@ -42,6 +42,10 @@ class FolderItem : public Object {
   // Replaces the check isReadable runs; an empty function restores access.
   static void setReadableCheck(ReadableCheck check);
   bool isWriteable() const;
+  // True when the item (its link followed) may not be changed: the owner's
+  // write permission is clear or the file system marks it immutable. False
+  // for a missing item.
+  bool isLocked() const;
   int64_t length() const;
   // Seconds from 1970 UTC of the last change; 0 when the item is missing.
   double modificationUnixSeconds() const;
