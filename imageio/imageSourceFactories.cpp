@@ -1,5 +1,7 @@
 #include "imageio/imageSourceFactories.h"
 
+#include <utility>
+
 #include "bridge/cf/CFBoolean.h"
 #include "bridge/cf/CFDictionary.h"
 #include "bridge/cf/CFURL.h"
@@ -9,6 +11,17 @@
 namespace cf = corefoundation;
 
 namespace CoreGraphics {
+
+namespace {
+
+imageSourceOpener& installedOpener() {
+  static imageSourceOpener opener;
+  return opener;
+}
+
+}  // namespace
+
+void setImageSourceOpener(imageSourceOpener opener) { installedOpener() = std::move(opener); }
 
 imageSourcePtr createImageSourceWithURL(cf::CFTypeRef url) {
   if (!url) return nullptr;
@@ -22,6 +35,7 @@ imageSourcePtr createImageSourceWithURL(cf::CFTypeRef url) {
 imageSourcePtr createImageSourceWithFile(const framework::FolderItemPtr& file) {
   framework::FolderItemPtr item = imageFileToOpen(file);
   if (!item) return nullptr;
+  if (installedOpener()) return installedOpener()(item);
   CFURLPtr url = CFURL::CreateWithFolderitem(item);
   return url ? createImageSourceWithURL(url->Handle()) : nullptr;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The image-source factories the rest of the program opens image files
 // with.
+#include <functional>
+
 #include "imageio/imageSource.h"
 #include "platform/framework/FolderItem.h"
 
@@ -13,5 +15,11 @@ imageSourcePtr createImageSourceWithURL(corefoundation::CFTypeRef url);
 // still is one after its parent's resolving look-up; else the source of
 // the item's file URL.
 imageSourcePtr createImageSourceWithFile(const framework::FolderItemPtr& file);
+
+// What createImageSourceWithFile opens an item with once the item passed
+// its checks (the item to open is given). Tests install one to hand out
+// sources of their own; an empty function restores the file reader.
+using imageSourceOpener = std::function<imageSourcePtr(const framework::FolderItemPtr& item)>;
+void setImageSourceOpener(imageSourceOpener opener);
 
 }  // namespace CoreGraphics
