@@ -2,6 +2,7 @@
 #include "app/Plugins.h"
 #include "elements/elementKinds.h"
 #include "graphics/CoreFoundationTypes.h"
+#include "images/imageKinds.h"
 #include "platform/coreimage/CoreImageClasses.h"
 #include "platform/framework/Resources.h"
 #include "platform/native/ServiceClasses.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   coreimage::registerCoreImageClasses();
   native::registerServiceClasses();
   pageLayout::registerElementKinds();
+  pageLayout::registerImageKinds();
   App app(argc, argv);
   return app.run();
 }
