@@ -8,11 +8,7 @@
 #include <vector>
 
 #include "images/imageRef.h"
-
-namespace jollipostTheme {
-class theme;
-using themePtr = std::shared_ptr<theme>;
-}  // namespace jollipostTheme
+#include "model/jollipostTheme.h"
 
 namespace imageManagement {
 
