@@ -1,5 +1,7 @@
 #include "images/mainScreen.h"
 
+#include "platform/framework/ui/Screens.h"
+
 namespace imageManagement {
 
 namespace {
@@ -8,6 +10,9 @@ const int32_t kNoScreenWidth = 1920;
 
 }  // namespace
 
-int32_t mainScreenWidth() { return kNoScreenWidth; }
+int32_t mainScreenWidth() {
+  if (framework::ui::screenCount() < 1) return kNoScreenWidth;
+  return framework::ui::screen(0).width;
+}
 
 }  // namespace imageManagement

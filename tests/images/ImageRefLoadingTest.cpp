@@ -2,12 +2,14 @@
 // full-resolution image, masks, and what is posted when nothing decodes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "graphics/printErrorMessages.h"
 #include "imageio/imageSourceFactories.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/ui/Screens.h"
 #include "tests/images/ImageRefTestSupport.h"
 
 namespace {
@@ -97,6 +99,32 @@ TEST_F(ImageRefLoading, PreviewIsKeptAndTheFullImageLoadsApart) {
   reference->flushPreview();
   EXPECT_NE(reference->getImage(drawMode::editing), preview);
   EXPECT_TRUE(printErrorMessages::messages().empty());
+}
+
+TEST_F(ImageRefLoading, PreviewIsNoWiderThanTheMainScreen) {
+  framework::ui::Screen narrow;
+  narrow.width = 40;
+  narrow.height = 30;
+  framework::ui::Screen wide;
+  wide.width = 4000;
+  wide.height = 3000;
+  struct Case {
+    const char* name;
+    std::vector<framework::ui::Screen> screens;
+    int32_t longerSide;
+  } cases[] = {
+      {"a main screen 40 points wide", {narrow, wide}, 40},
+      {"no screen", {}, 64},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    framework::ui::PosedScreens screens(c.screens);
+    imageRefPtr reference = imagesTesting::referenceOf(imagesTesting::imageFile("photo.jpg"), "library");
+    imagePtr preview = reference->getImage(drawMode::preview);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(std::max(preview->Width(), preview->Height()), c.longerSide);
+    EXPECT_EQ(reference->getImage(drawMode::fullResolution)->Height(), 64);
+  }
 }
 
 TEST_F(ImageRefLoading, TurnedPhotoIsUprightInEveryMode) {
