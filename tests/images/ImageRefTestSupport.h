@@ -23,12 +23,10 @@ namespace imagesTesting {
 // stored, orientation 6, so 48 × 64 upright with blue at its top left),
 // "rgba.png", "grey.jp2", "text.jpg" (text), "empty.jpg" (no bytes).
 inline const std::string& imageFolder() {
-  static testing_support::TempDir* folder = [] {
-    auto* made = new testing_support::TempDir();
-    testing_support::writeImageFixtures(made->path());
-    return made;
-  }();
-  return folder->path();
+  static testing_support::TempDir folder;
+  static const bool written = !testing_support::writeImageFixtures(folder.path()).empty();
+  (void)written;
+  return folder.path();
 }
 
 inline framework::FolderItemPtr imageFile(const std::string& name) {
