@@ -1,5 +1,6 @@
 #include "images/imageKinds.h"
 
+#include "images/imageElementKinds.h"
 #include "images/imageManagement.h"
 #include "model/imageSide.h"
 
@@ -43,6 +44,9 @@ imageSide::referenceEntries referenceAnswers() {
 
 }  // namespace
 
-void registerImageKinds() { imageSide::registerReferenceEntries(referenceAnswers()); }
+void registerImageKinds() {
+  imageSide::registerReferenceEntries(referenceAnswers());
+  registerImageElementKinds();
+}
 
 }  // namespace pageLayout
