@@ -3,7 +3,6 @@
 #include <array>
 
 #include "bridge/cf/CoreFoundation.h"
-#include "model/preservedElement.h"
 #include "platform/framework/Exceptions.h"
 
 namespace pageLayout {
@@ -83,7 +82,7 @@ elementPtr createElementWithCFDictionary(const CFDictionaryPtr& dictionary) {
   const kindRow* row = rowOf(typeID);
   if (!row) return nullptr;
   const elementMaker& maker = makers()[row->makerSlot];
-  elementPtr made = maker ? maker() : std::make_shared<preservedElement>(typeID);
+  const elementPtr made = maker ? maker() : nullptr;
   if (!made) return nullptr;
   made->settings(dictionary);
   return made;

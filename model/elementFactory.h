@@ -17,8 +17,7 @@
 // of "pageLayout.flexibleStar".
 //
 // Each element library registers the makers of its kinds through its one
-// init call. Until its maker is registered, a kind loads from a dictionary
-// as a preservedElement that saves the dictionary back unchanged.
+// init call; a kind whose maker is not registered makes nothing.
 #include <functional>
 #include <vector>
 
@@ -44,10 +43,9 @@ void registerElementMaker(const framework::String& typeID, elementMaker maker);
 elementPtr createElementWithTypeID(const framework::String& typeID);
 
 // The element of the dictionary's "type" (the empty text when absent) with
-// the dictionary assigned to its settings; a kind without a registered
-// maker gives a preservedElement holding the dictionary. An identifier
-// outside the table gives nil, and the dictionary is not read further. A
-// nil dictionary raises NilObjectException.
+// the dictionary assigned to its settings. An identifier outside the table
+// or of a kind without a registered maker gives nil, and the dictionary is
+// not read further. A nil dictionary raises NilObjectException.
 elementPtr createElementWithCFDictionary(const CFDictionaryPtr& dictionary);
 
 }  // namespace pageLayout

@@ -5,7 +5,6 @@
 #include "elements/elementKinds.h"
 #include "elements/testElement.h"
 #include "model/elementFactory.h"
-#include "model/preservedElement.h"
 #include "model/undoControl.h"
 #include "platform/framework/Exceptions.h"
 #include "tests/support/RecordingContext.h"
@@ -67,9 +66,7 @@ TEST(testElement, TheFactoryMakesItIgnoringCaseAndAReloadHasNoSquare) {
   EXPECT_TRUE(squares(loaded, 1).empty());
   EXPECT_EQ(loaded->objectID, e->objectID);
   pageLayout::registerElementMaker("pageLayout.testElement", nullptr);
-  EXPECT_NE(
-      std::dynamic_pointer_cast<pageLayout::preservedElement>(pageLayout::createElementWithCFDictionary(e->settings())),
-      nullptr);
+  EXPECT_EQ(pageLayout::createElementWithCFDictionary(e->settings()), nullptr);
 }
 
 TEST(testElement, AGrabIsRecordedAsThePendingChangeOfWhatItMoves) {
