@@ -8,6 +8,7 @@
 // hands its widget over; a control with a native view of its own kind
 // attaches it at construction (adoptNativeView), the others get a plain
 // NSView.
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
@@ -62,6 +63,17 @@ class RectControl {
   bool lockRight_ = false;
   bool lockBottom_ = false;
   QObject* anchor_ = nullptr;
+};
+
+// A weak reference to a control: nil once the control has gone.
+class WeakControlRef {
+ public:
+  explicit WeakControlRef(RectControl* control) : widget_(control ? control->widget() : nullptr), control_(control) {}
+  RectControl* value() const { return widget_ ? control_ : nullptr; }
+
+ private:
+  QPointer<QWidget> widget_;
+  RectControl* control_;
 };
 
 // A control that holds other controls.
