@@ -23,6 +23,10 @@ imageSide::referenceEntries referenceAnswers() {
     const auto image = asReference(reference);
     return image ? image->location : framework::String();
   };
+  entries.isUserLibrary = [](const imageRef& reference) {
+    const auto image = asReference(reference);
+    return image && image->isUserLibrary();
+  };
   entries.file = [](const imageRef& reference) {
     const auto image = asReference(reference);
     return image ? image->file : nullptr;

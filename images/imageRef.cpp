@@ -11,6 +11,7 @@
 #include "imageio/imageSourceFactories.h"
 #include "images/artworkCaption.h"
 #include "images/frameDataObject.h"
+#include "images/imageLibrary.h"
 #include "images/imageManagement.h"
 #include "images/mainScreen.h"
 #include "platform/framework/Exceptions.h"
@@ -207,6 +208,10 @@ framework::FolderItemPtr imageRef::artworkDataFile() const {
 }
 
 bool imageRef::hasPreviewImage() const { return mPBImage || cachedPreviewIcon; }
+
+bool imageRef::isUserLibrary() const {
+  return file && location == framework::String("library") && liesInUserLibrary(file);
+}
 
 Pixelbrae::PBPicturePtr imageRef::noFrameIcon() {
   // Kept to the end of the process: the native image must not outlive the

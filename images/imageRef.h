@@ -111,6 +111,9 @@ class imageRef : public framework::Object {
   framework::FolderItemPtr artworkDataFile() const;
   // A picture or a preview icon is held, so an icon needs no making.
   bool hasPreviewImage() const;
+  // A library image the user added: location "library" and a file inside
+  // the user's own library folder. Cards carry such pictures with them.
+  bool isUserLibrary() const;
   // The application image "noFrameIcon", looked up until it is found and
   // then shared: shown for the choice of no frame and for references
   // without a file.
