@@ -21,11 +21,12 @@ namespace {
 using library_fixtures::kBirthday;
 using library_fixtures::writePicture;
 
-// Clip-art elements with real image references, through the element side
-// of the model's image table.
+// Clip-art elements with real image references: the model's image table
+// answers for the references, and for the elements through fakes.
 class clipArtTable {
  public:
   clipArtTable() {
+    pageLayout::registerImageKinds();
     pageLayout::imageSide::elementEntries entries;
     entries.kindOf = [this](const pageLayout::elementPtr& e) {
       return images_.count(e.get()) ? pageLayout::imageSide::elementKind::clipArt
@@ -33,12 +34,9 @@ class clipArtTable {
     };
     entries.image = [this](const pageLayout::elementPtr& e) -> pageLayout::imageRef { return images_[e.get()]; };
     pageLayout::imageSide::registerElementEntries(entries);
-    pageLayout::registerImageKinds();
   }
-  ~clipArtTable() {
-    pageLayout::imageSide::registerElementEntries({});
-    pageLayout::imageSide::registerReferenceEntries({});
-  }
+  // The image side's own answers come back.
+  ~clipArtTable() { pageLayout::registerImageKinds(); }
   clipArtTable(const clipArtTable&) = delete;
   clipArtTable& operator=(const clipArtTable&) = delete;
 
