@@ -68,7 +68,11 @@ std::string writeJPEG2000(const CoreGraphics::imagePtr& picture, const framework
 std::string fileUsersPicture(const imageRef& reference, const framework::FolderItemPtr& target, bool recompress,
                              bool mask, float quality) {
   if (!recompress) {
+    // The picture a link leads to is copied, never the link; a folder or a
+    // broken link is no picture.
     const framework::FolderItemPtr source = reference.file->parent()->childResolvingAliases(reference.file->name());
+    if (source->isAlias() || !source->exists()) return std::string(std::strerror(ENOENT)) + ".";
+    if (source->isFolder()) return kNoPictureInFile();
     source->copyTo(*target);
     return {};
   }

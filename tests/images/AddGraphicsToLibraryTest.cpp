@@ -4,6 +4,7 @@
 #include "images/addGraphicsToLibrary.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -223,6 +224,31 @@ TEST_F(addGraphics, AFailedRowKeepsItsReferenceAndIsNamedInOneMessage) {
   }
   // Nothing half-written is left behind.
   for (const auto& [path, bytes] : treeOf(themeFolder())) EXPECT_NE(path[0], '.') << path;
+}
+
+TEST_F(addGraphics, ACopyTakesThePictureALinkLeadsToAndRefusesWhatIsNoPicture) {
+  const std::string picture = writePicture(scratch("photo.jpg"), "jpegsave");
+  ASSERT_EQ(::symlink(picture.c_str(), scratch("link.jpg").c_str()), 0);
+  ASSERT_EQ(::symlink(scratch("gone.jpg").c_str(), scratch("dangling.jpg").c_str()), 0);
+  library_fixtures::makeFolders(scratch("folder.jpg"));
+  auto open = [&](const char* name) {
+    return imageManagement::openFile(framework::FolderItem::create(scratch(name)), "file", false);
+  };
+  const auto linked = open("link.jpg");
+  const auto dangling = open("dangling.jpg");
+  const auto folder = open("folder.jpg");
+  dialog.rows = {{linked, false, false}, {dangling, false, false}, {folder, false, false}};
+  imageManagement::addGraphicsToLibrary(dialog);
+
+  EXPECT_FALSE(framework::FolderItem(inTheme(linked, ".jpg")).isAlias());
+  EXPECT_EQ(testing_support::readFile(inTheme(linked, ".jpg")), testing_support::readFile(picture));
+  EXPECT_EQ(themeImages(kBirthday), std::vector<std::string>{linked->UUID.toUTF8()});
+  EXPECT_EQ(dangling->location.toUTF8(), "file");
+  EXPECT_EQ(folder->location.toUTF8(), "file");
+  ASSERT_EQ(boxes.dialogs().size(), 1u);
+  const std::string& text = boxes.dialogs().back().message;
+  EXPECT_NE(text.find("dangling.jpg: " + std::string(std::strerror(ENOENT))), std::string::npos) << text;
+  EXPECT_NE(text.find("folder.jpg: " + imageManagement::kNoPictureInFile()), std::string::npos) << text;
 }
 
 TEST_F(addGraphics, ARowWithoutAPictureFailsOrRaisesAfterTheRowsBefore) {

@@ -72,4 +72,11 @@ TEST_F(userLibraryCards, AUsersGraphicTravelsWithTheCardAndAShippedOneDoesNot) {
   EXPECT_EQ(gathered[0], added);
   EXPECT_TRUE(pageLayout::imageSide::isUserLibrary(added));
   EXPECT_TRUE(document->gatherAllNonLibraryGraphics().empty());
+
+  // Opened again here, the card's copy of the picture does not take the
+  // place of the library's, registered earlier.
+  writePicture(scratch("Card.cardsU/attachments/added.png"));
+  imageManagement::loadLibrary(framework::FolderItem::create(scratch("Card.cardsU/attachments")), "card");
+  EXPECT_EQ(imageManagement::getImageByUUID("added"), added);
+  EXPECT_EQ(imageManagement::item.back()->location.toUTF8(), "card");
 }
