@@ -38,7 +38,8 @@ FRAMEWORK_K(kNoPictureInFile, "imageManagement.kNoPictureInFile", "the file hold
 // chosen theme's ID, named after the reference's UUID:
 // - a user's file ("file") with recompress on is written as UUID.jp2 at
 //   the chosen quality (greyscale for a mask); with recompress off it is
-//   copied unchanged as UUID + "." + its extension;
+//   copied unchanged as UUID + "." + its extension (through a link, the
+//   picture it leads to; a broken link or a folder fails the row);
 // - a card's attachment ("card") is moved there unconverted;
 // - a reference of any other location (already in a library) only joins
 //   the theme.
