@@ -169,8 +169,14 @@ filePackagePtr filePackage::Create(const framework::FolderItemPtr& item, const f
 }
 
 filePackagePtr filePackage::Open(const framework::FolderItemPtr& item) {
-  const std::string fileName = item ? item->displayName() : std::string("unknown");
   std::string error;
+  filePackagePtr package = OpenWithoutDialog(item, error);
+  if (!package) displayError(1, item ? item->displayName() : std::string("unknown"), error, kCautionIcon);
+  return package;
+}
+
+filePackagePtr filePackage::OpenWithoutDialog(const framework::FolderItemPtr& item, std::string& error) {
+  error.clear();
   CFDictionaryPtr description;
   if (!item) {
     error = "file is NIL";
@@ -198,10 +204,7 @@ filePackagePtr filePackage::Open(const framework::FolderItemPtr& item) {
       if (!description) error = kUnableToGetAnythingUsefull();
     }
   }
-  if (!error.empty()) {
-    displayError(1, fileName, error, kCautionIcon);
-    return nullptr;
-  }
+  if (!error.empty()) return nullptr;
   auto package = std::make_shared<filePackage>();
   package->Constructor(item);
   package->plist = description;

@@ -56,6 +56,9 @@ class filePackage : public framework::Object {
   // dictionary). Nil after an error dialog; a refused item is left as it
   // was.
   static filePackagePtr Open(const framework::FolderItemPtr& item);
+  // Open without the dialog: nil with the explanation the dialog would show
+  // in `error`.
+  static filePackagePtr OpenWithoutDialog(const framework::FolderItemPtr& item, std::string& error);
   // A modal caution dialog: kind 0 for saving (kSaveErrorHeader), 1 for
   // opening (kOpenErrorHeader), the file name in the header.
   static void displayError(int32_t kind, const std::string& fileName, const std::string& explanation, int32_t icon);

@@ -19,6 +19,14 @@ std::string withoutLeadingDot(std::string extension) {
   return extension;
 }
 
+// The text after the last "." of the item's name; "" for none.
+std::string extensionOf(const FolderItem& item) {
+  const std::string name = item.name();
+  const size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot + 1 == name.size()) return {};
+  return name.substr(dot + 1);
+}
+
 }  // namespace
 
 FileType::FileType(std::string typeName, std::string extensionList, std::string macTypeCode, std::string macCreatorCode)
@@ -59,13 +67,57 @@ void add(const FileTypePtr& type) {
 const std::vector<FileTypePtr>& all() { return registry(); }
 
 FileTypePtr typeOf(const FolderItem& item) {
-  const std::string name = item.name();
-  const size_t dot = name.rfind('.');
-  if (dot == std::string::npos || dot + 1 == name.size()) return nullptr;
-  const std::string extension = name.substr(dot + 1);
+  const std::string extension = extensionOf(item);
+  if (extension.empty()) return nullptr;
   for (const FileTypePtr& type : registry())
     if (type->hasExtension(extension)) return type;
   return nullptr;
+}
+
+FileTypePtr named(const std::string& typeName) {
+  for (const FileTypePtr& type : registry())
+    if (type->name() == typeName) return type;
+  return nullptr;
+}
+
+std::vector<FileTypePtr> typesNamed(const std::string& typeNames) {
+  std::vector<FileTypePtr> types;
+  size_t start = 0;
+  while (start < typeNames.size()) {
+    const size_t end = std::min(typeNames.find(';', start), typeNames.size());
+    const FileTypePtr type = named(typeNames.substr(start, end - start));
+    if (type && std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
+    start = end + 1;
+  }
+  return types;
+}
+
+std::vector<std::string> nameFilters(const std::string& typeNames) {
+  std::vector<std::string> filters;
+  for (const FileTypePtr& type : typesNamed(typeNames)) {
+    std::string patterns;
+    for (const std::string& extension : type->extensionList())
+      patterns += (patterns.empty() ? "*." : " *.") + extension;
+    filters.push_back(type->name() + " (" + patterns + ")");
+  }
+  return filters;
+}
+
+std::vector<std::string> extensionsOf(const std::string& typeNames) {
+  std::vector<std::string> extensions;
+  for (const FileTypePtr& type : typesNamed(typeNames))
+    for (const std::string& extension : type->extensionList())
+      if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end())
+        extensions.push_back(extension);
+  return extensions;
+}
+
+bool accepts(const std::string& typeNames, const FolderItem& item) {
+  const std::string extension = extensionOf(item);
+  if (extension.empty()) return false;
+  for (const FileTypePtr& type : typesNamed(typeNames))
+    if (type->hasExtension(extension)) return true;
+  return false;
 }
 
 }  // namespace FileTypes

@@ -50,6 +50,22 @@ const std::vector<FileTypePtr>& all();
 // (the text after the last "." of its name), ignoring case; nil for none.
 FileTypePtr typeOf(const FolderItem& item);
 
+// Lists of types by name, as open dialogs and accepted drops take them:
+// names separated by ";" ("JPEG image;PNG image;"); empty names are passed
+// over, and so are names no declared type carries.
+//
+// The first declared type of that name; nil for none.
+FileTypePtr named(const std::string& typeName);
+// The declared types the list names, in its order, each once.
+std::vector<FileTypePtr> typesNamed(const std::string& typeNames);
+// One name filter per type for a file dialog: "Raw Images (*.dng *.cr2)".
+std::vector<std::string> nameFilters(const std::string& typeNames);
+// Every extension of the types the list names, without dots, each once.
+std::vector<std::string> extensionsOf(const std::string& typeNames);
+// True when the item's extension belongs to a type the list names,
+// ignoring case.
+bool accepts(const std::string& typeNames, const FolderItem& item);
+
 }  // namespace FileTypes
 
 }  // namespace framework

@@ -77,8 +77,9 @@ int hexDigit(char c) {
   return -1;
 }
 
-// False for a "%" without two hex digits and for an escaped NUL byte.
-bool percentDecode(const std::string& text, std::string& decoded) {
+}  // namespace
+
+bool FolderItem::percentDecode(const std::string& text, std::string& decoded) {
   decoded.clear();
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '%') {
@@ -94,6 +95,8 @@ bool percentDecode(const std::string& text, std::string& decoded) {
   }
   return true;
 }
+
+namespace {
 
 bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) {
   if (text.size() < prefix.size()) return false;

@@ -22,6 +22,9 @@ class FolderItem : public Object {
   static FolderItemPtr create(const std::string& path) { return std::make_shared<FolderItem>(path); }
   // The item of a "file://" URL; nil for other URLs or bad escapes.
   static FolderItemPtr fromURL(const std::string& url);
+  // Decodes the percent escapes of a URL or URL component into `decoded`;
+  // false for a "%" without two hex digits and for an escaped NUL byte.
+  static bool percentDecode(const std::string& text, std::string& decoded);
 
   std::string className() const override { return "FolderItem"; }
 

@@ -6,11 +6,13 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/native/Foundation.h"
 #include "platform/native/NSColor.h"
 #include "platform/native/NSColorPanel.h"
 #include "platform/native/NSColorWell.h"
@@ -311,6 +313,23 @@ void NSMenuItem::setImage(NSImage* image) {
   if (action_) action_->setIcon(image ? image->qIcon() : QIcon());
 }
 
+std::string NSMenuItem::toolTip() const {
+  if (button_) return button_->box() ? button_->box()->itemData(row_, Qt::ToolTipRole).toString().toStdString() : "";
+  return action_ ? action_->toolTip().toStdString() : std::string();
+}
+
+void NSMenuItem::setToolTip(const std::string& text) {
+  if (button_) {
+    if (button_->box()) button_->box()->setItemData(row_, QString::fromStdString(text), Qt::ToolTipRole);
+    return;
+  }
+  if (!action_) return;
+  action_->setToolTip(QString::fromStdString(text));
+  if (QMenu* menu = qobject_cast<QMenu*>(action_->parent())) menu->setToolTipsVisible(true);
+  for (QObject* owner : action_->associatedObjects())
+    if (QMenu* menu = qobject_cast<QMenu*>(owner)) menu->setToolTipsVisible(true);
+}
+
 // ------------------------------------------------------------- registration
 
 namespace {
@@ -413,6 +432,11 @@ void registerMenuClasses() {
   addInstanceMethod(item, "image", "@@:", [](NSMenuItem* self) { return self->image(); });
   addInstanceMethod(item, "setImage:", "v@:@", [](const Value& self, SEL cmd, const Arguments& args) {
     self.objectAs<NSMenuItem>()->setImage(imageArgument(args.empty() ? Value() : args[0], cmd));
+    return Value();
+  });
+  addInstanceMethod(item, "toolTip", "@@:", [](NSMenuItem* self) { return makeString(self->toolTip()); });
+  addInstanceMethod(item, "setToolTip:", "v@:@", [](const Value& self, SEL cmd, const Arguments& args) {
+    self.objectAs<NSMenuItem>()->setToolTip(stringArgument(args.empty() ? Value() : args[0], cmd));
     return Value();
   });
 }

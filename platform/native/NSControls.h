@@ -14,7 +14,8 @@
 // -setImageFrameStyle:, -imageFrameStyle.
 // NSPopUpButton (over a QComboBox): -itemAtIndex: (nil outside the rows),
 // -numberOfItems.
-// NSMenuItem (over a QAction, or a pop-up button's row): -image, -setImage:.
+// NSMenuItem (over a QAction, or a pop-up button's row): -image, -setImage:,
+// -toolTip, -setToolTip:.
 // The colour panel and the colour well have headers of their own.
 #include <QLabel>
 #include <QPointer>
@@ -161,6 +162,9 @@ class NSMenuItem : public Object {
 
   NSImage* image() const;
   void setImage(NSImage* image);
+  // The tooltip; the menus showing the item show tooltips from then on.
+  std::string toolTip() const;
+  void setToolTip(const std::string& text);
 
  private:
   explicit NSMenuItem(QAction* action);

@@ -98,6 +98,16 @@ std::string iconNameForPath(const std::string& path) {
   return type.iconName().toStdString();
 }
 
+std::string iconNameForFileType(const std::string& fileType) {
+  if (fileType.empty()) return {};
+  const QList<QMimeType> types = QMimeDatabase().mimeTypesForFileName("file." + QString::fromStdString(fileType));
+  if (types.isEmpty()) return {};
+  const QMimeType& type = types.front();
+  if (QIcon::hasThemeIcon(type.iconName())) return type.iconName().toStdString();
+  if (QIcon::hasThemeIcon(type.genericIconName())) return type.genericIconName().toStdString();
+  return {};
+}
+
 void registerWorkspaceServices() {
   static bool registered = false;
   if (registered) return;
@@ -117,6 +127,12 @@ void registerWorkspaceServices() {
   addInstanceMethod(cls, "iconForFile:", "@@:@", [](const Value&, SEL cmd, const Arguments& args) -> Value {
     std::string path = stringArgument(args.empty() ? Value() : args[0], cmd);
     std::string name = iconNameForPath(path);
+    QIcon icon = QIcon::fromTheme(QString::fromStdString(name));
+    return Value(autorelease(new NSImage(icon, name, NSSize32{kIconPoints, kIconPoints})));
+  });
+  addInstanceMethod(cls, "iconForFileType:", "@@:@", [](const Value&, SEL cmd, const Arguments& args) -> Value {
+    std::string name = iconNameForFileType(stringArgument(args.empty() ? Value() : args[0], cmd));
+    if (name.empty()) return Value();
     QIcon icon = QIcon::fromTheme(QString::fromStdString(name));
     return Value(autorelease(new NSImage(icon, name, NSSize32{kIconPoints, kIconPoints})));
   });

@@ -10,7 +10,8 @@
 //   session bus (dbus-send); when nothing answers, the folder holding the
 //   first file opens with the default application (xdg-open);
 // - file icons: the icon theme's icon for the file's MIME type, or the
-//   folder icon, 32 × 32 points.
+//   folder icon, 32 × 32 points; for a file type (an extension), the
+//   icon of its MIME type, or nil.
 //
 // Programs are found on PATH and run with argument lists, never through a
 // shell; paths must be absolute (so that none reads as an option).
@@ -36,8 +37,14 @@ bool revealItems(const std::vector<std::string>& paths);
 // icon of the first, "unknown" for none).
 std::string iconNameForPath(const std::string& path);
 
-// Adds openFile:withApplication:, activateFileViewerSelectingURLs: and
-// iconForFile: (an autoreleased NSImage) to "NSWorkspace" (registering the
+// The icon theme's name for files of an extension (no dot): the icon of
+// the MIME type its names give, else its generic icon; "" when the theme
+// has neither or no MIME type claims the extension.
+std::string iconNameForFileType(const std::string& fileType);
+
+// Adds openFile:withApplication:, activateFileViewerSelectingURLs:,
+// iconForFile: (an autoreleased NSImage) and iconForFileType: (the same, or
+// nil for an extension without an icon) to "NSWorkspace" (registering the
 // class first), once; later calls do nothing.
 void registerWorkspaceServices();
 

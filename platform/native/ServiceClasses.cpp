@@ -1,6 +1,7 @@
 #include "platform/native/ServiceClasses.h"
 
 #include "platform/native/NSDocument.h"
+#include "platform/native/NSDocumentController.h"
 #include "platform/native/NSFileManagerServices.h"
 #include "platform/native/NSImage.h"
 #include "platform/native/NSKeyedArchiverClasses.h"
@@ -18,6 +19,7 @@ void registerServiceClasses() {
   registerWorkspaceClass();
   registerWorkspaceServices();
   registerDocumentClass();
+  registerDocumentControllerClass();
   registerImageClass();
   registerKeyedArchiveClasses();
   registerPropertyListFileMethods();

@@ -6,6 +6,8 @@
 #include <QTimer>
 
 #include "platform/framework/UnhandledException.h"
+#include "platform/framework/ui/WindowList.h"
+#include "platform/native/NSApplication.h"
 
 namespace framework::ui {
 
@@ -14,9 +16,17 @@ Application::Application(int& argc, char** argv)
       previousMouseButtonQuery_(setMouseButtonQuery([] { return QGuiApplication::mouseButtons() != Qt::NoButton; })) {
   QObject::connect(this, &QCoreApplication::aboutToQuit, this,
                    [this] { UnhandledException::guard([this] { Close(); }); });
+  native::setApplicationWindowOrder([] {
+    std::vector<QWidget*> windows;
+    for (Window* window : WindowList::windows()) windows.push_back(window);
+    return windows;
+  });
 }
 
-Application::~Application() { setMouseButtonQuery(std::move(previousMouseButtonQuery_)); }
+Application::~Application() {
+  native::setApplicationWindowOrder(nullptr);
+  setMouseButtonQuery(std::move(previousMouseButtonQuery_));
+}
 
 Application* Application::instance() { return dynamic_cast<Application*>(QCoreApplication::instance()); }
 

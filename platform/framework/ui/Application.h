@@ -13,6 +13,8 @@ namespace framework::ui {
 
 class Application : public QApplication {
  public:
+  // While it lives, the native application arranges windows in the window
+  // list's order.
   Application(int& argc, char** argv);
   ~Application() override;
 
@@ -24,6 +26,10 @@ class Application : public QApplication {
   int run();
 
   bool notify(QObject* receiver, QEvent* event) override;
+
+  // Hands a file to the application to open, as the system does: raises
+  // OpenDocument() with the item. What it raises reaches the caller.
+  void openDocument(const FolderItemPtr& item) { OpenDocument(item); }
 
  protected:
   // Turns a QFileOpenEvent into OpenDocument().

@@ -1,10 +1,19 @@
 #pragma once
-// The least of the framework's menu item: a QAction with a name, a text, a
-// tag and an Action event, whose handle is its NSMenuItem.
+// The framework's menu item: a QAction with a name, a text, a tag, an
+// Action event and an EnableMenu event, whose handle is its NSMenuItem.
+// An item whose text is "-" is a separator. An item may hold a submenu (a
+// QMenu made on first use) of items it owns.
+//
+// Enabling: before a submenu opens, and before an item's keyboard shortcut
+// fires, every item concerned that has AutoEnable is enabled and then its
+// EnableMenu event runs, which may change Enabled. A shortcut of an item
+// that is disabled after that does nothing.
 #include <QAction>
 #include <string>
 
 #include "platform/framework/Variant.h"
+
+class QMenu;
 
 namespace native {
 class Object;
@@ -15,13 +24,46 @@ namespace framework::ui {
 class MenuItem : public QAction {
  public:
   explicit MenuItem(const std::string& text = std::string(), QObject* parent = nullptr);
+  ~MenuItem() override;
 
   std::string name() const { return objectName().toStdString(); }
   void setName(const std::string& name) { setObjectName(QString::fromStdString(name)); }
   std::string text() const { return QAction::text().toStdString(); }
-  void setText(const std::string& text) { QAction::setText(QString::fromStdString(text)); }
+  // "-" makes the item a separator.
+  void setText(const std::string& text);
   const Variant& tag() const { return tag_; }
   void setTag(const Variant& tag) { tag_ = tag; }
+
+  bool Visible() const { return isVisible(); }
+  void setVisible(bool visible) { QAction::setVisible(visible); }
+  bool Enabled() const { return isEnabled(); }
+  void setEnabled(bool enabled) { QAction::setEnabled(enabled); }
+  // Enabled by the framework before each enabling pass (true for a new item).
+  bool AutoEnable() const { return autoEnable_; }
+  void setAutoEnable(bool autoEnable) { autoEnable_ = autoEnable; }
+  // The shortcut as text ("Ctrl+O"); "" for none.
+  std::string KeyboardShortcut() const;
+  void setKeyboardShortcut(const std::string& shortcut);
+
+  // The submenu's items.
+  int32_t count() const;
+  // The item at the position (0 first); nil outside the submenu or for an
+  // entry that is no framework item.
+  MenuItem* item(int32_t index) const;
+  // Adds the item at the end of the submenu, which takes it over.
+  void append(MenuItem* item);
+  // Inserts the item at the position (appended past the end).
+  void insert(int32_t index, MenuItem* item);
+  // Takes the item at the position out of the submenu and deletes it (once
+  // control returns to the event loop); nothing outside the submenu.
+  void remove(int32_t index);
+  // The submenu; nil when the item has none yet.
+  QMenu* submenu() const { return submenu_; }
+
+  // Runs enabling for the item: AutoEnable, then EnableMenu.
+  void runEnabling();
+  // Raises the Action event, as choosing the item does.
+  void trigger() { QAction::trigger(); }
 
   // The item's NSMenuItem, not retained for the caller (valid while the
   // item lives).
@@ -29,9 +71,17 @@ class MenuItem : public QAction {
 
  protected:
   virtual void Action() {}
+  // The framework prepares the item for showing; the item may set Enabled.
+  virtual void EnableMenu() {}
+
+  bool event(QEvent* event) override;
 
  private:
+  QMenu* ensureSubmenu();
+
   Variant tag_;
+  bool autoEnable_ = true;
+  QMenu* submenu_ = nullptr;
 };
 
 }  // namespace framework::ui

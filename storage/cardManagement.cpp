@@ -1,0 +1,91 @@
+#include "storage/cardManagement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bridge/cocoa/Mervane2015Identity.h"
+#include "bridge/cocoa/jollipostFormats.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/FileType.h"
+#include "platform/framework/SystemLog.h"
+#include "platform/framework/Thread.h"
+
+namespace cardManagement {
+
+namespace {
+
+bool isRealFolder(const framework::FolderItem& item) { return !item.isAlias() && item.isFolder(); }
+
+// Makes the folder when it is missing; false when it is not there after.
+bool ensureFolder(const framework::FolderItemPtr& folder) {
+  if (isRealFolder(*folder)) return true;
+  try {
+    folder->createAsFolder();
+  } catch (const framework::IOException& error) {
+    framework::SystemLog::log("cardManagement.usersCards unable to create " + folder->nativePath() + ": " +
+                              error.message());
+    return false;
+  }
+  return isRealFolder(*folder);
+}
+
+}  // namespace
+
+bool isPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+framework::FolderItemPtr usersCards() {
+  framework::FolderItemPtr dataFolder = Mervane2015::applicationSupport();
+  if (!dataFolder) return nullptr;
+  framework::FolderItemPtr library = dataFolder->child("cardStorage");
+  if (!isRealFolder(*library)) {
+    if (dataFolder->parent()) ensureFolder(dataFolder->parent());
+    ensureFolder(dataFolder);
+    ensureFolder(library);
+  }
+  return library;
+}
+
+bool isCard(const framework::FolderItem& item) {
+  const std::string& cardType = jollipostFormats::cardsGreetingsCardUncompressed()->name();  // registered first
+  const framework::FileTypePtr type = framework::FileTypes::typeOf(item);
+  return type && type->name() == cardType;
+}
+
+std::vector<framework::FolderItemPtr> cardFiles() {
+  struct Listed {
+    framework::FolderItemPtr package;
+    double seconds;
+  };
+  std::vector<Listed> listed;
+  const framework::FolderItemPtr library = usersCards();
+  if (!library) return {};
+  for (const auto& cardFolder : library->children()) {
+    if (isRealFolder(*cardFolder)) {
+      for (const auto& entry : cardFolder->children()) {
+        if (isCard(*entry)) listed.push_back({entry, std::floor(entry->modificationUnixSeconds())});
+        framework::Thread::yieldNow();
+      }
+    }
+    framework::Thread::yieldNow();
+  }
+  std::stable_sort(listed.begin(), listed.end(),
+                   [](const Listed& a, const Listed& b) { return a.seconds > b.seconds; });
+  std::vector<framework::FolderItemPtr> packages;
+  for (const auto& one : listed) packages.push_back(one.package);
+  return packages;
+}
+
+framework::FolderItemPtr findCardByID(const std::string& identifier) {
+  if (!isPlainName(identifier)) return nullptr;
+  const framework::FolderItemPtr library = usersCards();
+  if (!library) return nullptr;
+  const framework::FolderItemPtr cardFolder = library->child(identifier);
+  if (!isRealFolder(*cardFolder)) return nullptr;
+  for (const auto& entry : cardFolder->children())
+    if (isCard(*entry)) return entry;
+  return nullptr;
+}
+
+}  // namespace cardManagement

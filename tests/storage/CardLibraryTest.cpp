@@ -1,0 +1,98 @@
+#include "storage/cardManagement.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <filesystem>
+
+#include "bridge/cocoa/Mervane2015Identity.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ScopedEnv;
+using testing_support::TempDir;
+
+class CardLibrary : public testing::Test {
+ protected:
+  TempDir data;
+  ScopedEnv dataHome{"XDG_DATA_HOME", data.path().c_str()};
+
+  std::string library() const { return Mervane2015::applicationSupport()->nativePath() + "/cardStorage"; }
+  // A package folder in the library, changed at the given Unix time.
+  std::string package(const std::string& card, const std::string& name, time_t changed = 0) const {
+    const std::string path = library() + "/" + card + "/" + name;
+    fs::create_directories(path);
+    if (changed) {
+      struct utimbuf times {
+        changed, changed
+      };
+      ::utime(path.c_str(), &times);
+    }
+    return path;
+  }
+  static std::vector<std::string> paths(const std::vector<framework::FolderItemPtr>& items) {
+    std::vector<std::string> out;
+    for (const auto& item : items) out.push_back(item->nativePath());
+    return out;
+  }
+};
+
+TEST_F(CardLibrary, ANewLibraryIsCreatedEmptyAndMadeAgainWhenRemoved) {
+  ASSERT_FALSE(fs::exists(library()));
+  ASSERT_TRUE(cardManagement::usersCards());
+  EXPECT_EQ(cardManagement::usersCards()->nativePath(), library());
+  EXPECT_TRUE(fs::is_directory(library()));
+  EXPECT_TRUE(cardManagement::cardFiles().empty());
+
+  fs::remove_all(library());
+  cardManagement::usersCards();
+  EXPECT_TRUE(fs::is_directory(library()));
+}
+
+TEST_F(CardLibrary, ListsOnlyPackagesInsideCardFoldersNewestFirst) {
+  cardManagement::usersCards();
+  const std::string ten = package("A", "Ten.cardsU", 36000);
+  const std::string noon = package("B", "Noon.cardsU", 43200);
+  const std::string eleven = package("C", "Eleven.cardsU", 39600);
+  package("", "Loose.cardsU", 50000);  // directly in the library
+  testing_support::writeFile(library() + "/C/notes.txt", "x");
+  fs::create_directory_symlink(library() + "/B", library() + "/Linked");
+
+  EXPECT_EQ(paths(cardManagement::cardFiles()), (std::vector<std::string>{noon, eleven, ten}));
+}
+
+TEST_F(CardLibrary, TwoPackagesOfOneCardAreBothListedAndEqualTimesKeepNameOrder) {
+  const std::string second = package("X", "b.cardsU", 36000);
+  const std::string first = package("X", "a.CARDSU", 36000);
+  EXPECT_EQ(paths(cardManagement::cardFiles()), (std::vector<std::string>{first, second}));
+  ASSERT_TRUE(cardManagement::findCardByID("X"));
+  EXPECT_EQ(cardManagement::findCardByID("X")->nativePath(), first);
+}
+
+TEST_F(CardLibrary, FindCardByIDGivesNilWithoutAPackage) {
+  package("Empty", "notes.txt");
+  package("Real", "Card.cardsU");
+  fs::create_directories(data.path() + "/outside/Other.cardsU");
+  struct Case {
+    const char* name;
+    const char* identifier;
+  };
+  const Case cases[] = {
+      {"unknown identifier", "NoSuchCard"},
+      {"folder without a package", "Empty"},
+      {"empty text", ""},
+      {"parent folder", ".."},
+      {"path outside", "../../.."},
+      {"current folder", "."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(cardManagement::findCardByID(c.identifier));
+  }
+  EXPECT_TRUE(cardManagement::findCardByID("Real"));
+}
+
+}  // namespace
