@@ -97,3 +97,10 @@ TEST(Application, AFileOpenEventBecomesOpenDocument) {
   QCoreApplication::sendEvent(&app, &open);
   EXPECT_EQ(app.documents, std::vector<std::string>{"/tmp/Grüße zum Fest.cards"});
 }
+
+TEST(Application, TheOpenDocumentMethodRaisesOpenDocument) {
+  TestApplication& app = TestApplication::get();
+  app.clearRecord();
+  app.openDocument(framework::FolderItem::create("/tmp/Chosen from the menu.cardsU"));
+  EXPECT_EQ(app.documents, std::vector<std::string>{"/tmp/Chosen from the menu.cardsU"});
+}

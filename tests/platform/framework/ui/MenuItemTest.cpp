@@ -1,0 +1,94 @@
+#include "platform/framework/ui/MenuItem.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QShortcutEvent>
+
+namespace {
+
+using framework::ui::MenuItem;
+
+// An item that records its events and decides its enabling.
+class RecordingItem : public MenuItem {
+ public:
+  using MenuItem::MenuItem;
+  bool enableTo = true;
+  int enabling = 0;
+  int actions = 0;
+  bool sendShortcut() {
+    QShortcutEvent pressed(shortcut(), 0);
+    return event(&pressed);
+  }
+
+ protected:
+  void EnableMenu() override {
+    ++enabling;
+    setEnabled(enableTo);
+  }
+  void Action() override { ++actions; }
+  using MenuItem::event;
+};
+
+TEST(MenuItem, SubmenusInsertAppendAndRemoveInPlace) {
+  MenuItem file("File");
+  file.append(new MenuItem("New"));
+  file.append(new MenuItem("-"));
+  file.insert(1, new MenuItem("Open"));
+  file.insert(99, new MenuItem("Quit"));
+  ASSERT_EQ(file.count(), 4);
+  std::vector<std::string> texts;
+  for (int32_t i = 0; i < file.count(); ++i) texts.push_back(file.item(i)->text());
+  EXPECT_EQ(texts, (std::vector<std::string>{"New", "Open", "-", "Quit"}));
+  EXPECT_TRUE(file.item(2)->isSeparator());
+  EXPECT_FALSE(file.item(4));
+  EXPECT_FALSE(file.item(-1));
+
+  file.remove(0);
+  file.remove(7);  // outside: nothing
+  EXPECT_EQ(file.count(), 3);
+  EXPECT_EQ(file.item(0)->text(), "Open");
+  EXPECT_EQ(file.submenu()->title().toStdString(), "File");
+}
+
+TEST(MenuItem, EnablingRunsBeforeTheSubmenuOpens) {
+  MenuItem file("File");
+  auto* automatic = new RecordingItem("Save");
+  auto* manual = new RecordingItem("Revert");
+  manual->setAutoEnable(false);
+  manual->setEnabled(false);
+  manual->enableTo = false;
+  file.append(automatic);
+  file.append(manual);
+  automatic->setEnabled(false);
+
+  emit file.submenu()->aboutToShow();
+  EXPECT_EQ(automatic->enabling, 1);
+  EXPECT_TRUE(automatic->Enabled());
+  EXPECT_EQ(manual->enabling, 1);
+  EXPECT_FALSE(manual->Enabled());
+}
+
+TEST(MenuItem, AShortcutFiresOnlyWhenEnablingLeavesTheItemEnabled) {
+  RecordingItem item("Print");
+  item.setKeyboardShortcut("Ctrl+P");
+  EXPECT_EQ(item.KeyboardShortcut(), "Ctrl+P");
+  item.sendShortcut();
+  EXPECT_EQ(item.enabling, 1);
+  EXPECT_EQ(item.actions, 1);
+
+  item.enableTo = false;
+  item.sendShortcut();
+  EXPECT_EQ(item.enabling, 2);
+  EXPECT_EQ(item.actions, 1);
+}
+
+TEST(MenuItem, VisibleAndTagAreKept) {
+  MenuItem item("Open Recent");
+  item.setVisible(false);
+  EXPECT_FALSE(item.Visible());
+  item.setTag(framework::Variant(std::string("/cards/A.cardsU")));
+  EXPECT_EQ(item.tag().utf8(), "/cards/A.cardsU");
+}
+
+}  // namespace
