@@ -1,10 +1,9 @@
 // Test entry of the recent-items tests: a recording framework application
 // on the offscreen platform.
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include "tests/storage/recent/RecordingApplication.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 RecordingApplication* application = nullptr;
@@ -13,9 +12,7 @@ RecordingApplication* application = nullptr;
 RecordingApplication& recordingApplication() { return *application; }
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  setenv("MERROWICK_RESOURCES", MERROWICK_TEST_RESOURCES, 0);
-  setenv("MERROWICK_FIXTURES", MERROWICK_TEST_FIXTURES, 0);
+  testing_support::setTestEnvironmentDefaults();
   testing::InitGoogleTest(&argc, argv);
   RecordingApplication app(argc, argv);
   application = &app;
