@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "bridge/cocoa/Mervane2015Identity.h"
+#include "bridge/cocoa/Mervane2015Messaging.h"
+#include "bridge/cocoa/Mervane2015Names.h"
 #include "bridge/cocoa/jollipostFormats.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FileType.h"
@@ -86,6 +88,31 @@ framework::FolderItemPtr findCardByID(const std::string& identifier) {
   for (const auto& entry : cardFolder->children())
     if (isCard(*entry)) return entry;
   return nullptr;
+}
+
+framework::FolderItemPtr importCardFile(const framework::FolderItemPtr& package) {
+  const std::string identifier = Mervane2015::CFUUIDCreate().toUTF8();
+  const framework::FolderItemPtr library = usersCards();
+  if (!package || !library) return framework::FolderItem::create("/nonexistent/" + identifier);
+  const framework::FolderItemPtr cardFolder = library->child(identifier);
+  const framework::FileTypePtr type = jollipostFormats::cardsGreetingsCardUncompressed();
+  const framework::FolderItemPtr expected =
+      cardFolder->child(Mervane2015::nameWithoutExtension(package).toUTF8() + "." + type->firstExtension());
+  const bool isPackageName = Mervane2015::nameExtension(package) == framework::String(type->firstExtension());
+  try {
+    cardFolder->createAsFolder();
+    package->moveTo(isPackageName ? *expected : *cardFolder->child(package->name()));
+  } catch (const framework::IOException& error) {
+    framework::SystemLog::log("cardManagement.importCardFile unable to move " + package->nativePath() + ": " +
+                              error.message());
+    if (cardFolder->isFolder() && cardFolder->count() == 0) {
+      try {
+        cardFolder->remove();
+      } catch (const framework::IOException&) {
+      }
+    }
+  }
+  return expected;
 }
 
 }  // namespace cardManagement

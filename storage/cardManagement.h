@@ -27,6 +27,13 @@ std::vector<framework::FolderItemPtr> cardFiles();
 // nil when there is no such folder, it holds no package, or the identifier
 // is no plain folder name (empty, ".", ".." or holding "/").
 framework::FolderItemPtr findCardByID(const std::string& identifier);
+// Moves the package into a new card folder and answers the item it is
+// expected at there: its name without the last extension, then ".cardsU".
+// A package whose extension is "cardsU" in another letter case takes that
+// name; any other keeps its own, so the answered item does not exist. The
+// move also works across file systems; when it fails the package stays
+// where it was, the new folder goes, and the answered item does not exist.
+framework::FolderItemPtr importCardFile(const framework::FolderItemPtr& package);
 // A name that stays inside its folder: not empty, ".", ".." or holding "/".
 bool isPlainName(const std::string& name);
 

@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 
 #include "bridge/cocoa/Mervane2015Identity.h"
@@ -93,6 +96,75 @@ TEST_F(CardLibrary, FindCardByIDGivesNilWithoutAPackage) {
     EXPECT_FALSE(cardManagement::findCardByID(c.identifier));
   }
   EXPECT_TRUE(cardManagement::findCardByID("Real"));
+}
+
+// A package made outside the library, in `folder`.
+std::string outsidePackage(const std::string& folder, const std::string& name) {
+  const std::string path = folder + "/" + name;
+  fs::create_directories(path + "/attachments");
+  testing_support::writeFile(path + "/info.plist", "<plist/>");
+  fs::create_symlink("../_preview.jpg", path + "/attachments/link");
+  return path;
+}
+
+TEST_F(CardLibrary, ImportMovesThePackageIntoANewCardFolder) {
+  struct Case {
+    const char* name;
+    const char* package;
+    const char* expected;
+    int injected;  // errno of the rename, 0 for none
+  };
+  const Case cases[] = {
+      {"package", "Birthday.cardsU", "Birthday.cardsU", 0},
+      {"extension in capitals", "X.CARDSU", "X.cardsU", 0},
+      {"across file systems", "Moved.cardsU", "Moved.cardsU", EXDEV},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir outside;
+    const std::string source = outsidePackage(outside.path(), c.package);
+    framework::FolderItem::setStepFault(
+        [&](const std::string& step, const std::string&) { return step == "move" ? c.injected : 0; });
+    const auto imported = cardManagement::importCardFile(framework::FolderItem::create(source));
+    framework::FolderItem::setStepFault(nullptr);
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->name(), c.expected);
+    EXPECT_TRUE(fs::is_directory(imported->nativePath()));
+    EXPECT_TRUE(fs::is_symlink(imported->nativePath() + "/attachments/link"));
+    EXPECT_EQ(imported->parent()->parent()->nativePath(), library());
+    EXPECT_FALSE(fs::exists(source));
+  }
+  EXPECT_EQ(cardManagement::cardFiles().size(), 3u);
+}
+
+TEST_F(CardLibrary, ImportFromAnotherFileSystemWhereOneIsAvailable) {
+  // /dev/shm is a memory file system on Linux; elsewhere the move is a rename.
+  const std::string shm = fs::is_directory("/dev/shm") ? "/dev/shm" : data.path();
+  const std::string folder = shm + "/merrowick-import-" + std::to_string(::getpid());
+  fs::create_directories(folder);
+  const std::string source = outsidePackage(folder, "Shm.cardsU");
+  const auto imported = cardManagement::importCardFile(framework::FolderItem::create(source));
+  EXPECT_TRUE(fs::is_directory(imported->nativePath()));
+  EXPECT_FALSE(fs::exists(source));
+  fs::remove_all(folder);
+}
+
+TEST_F(CardLibrary, AFailedImportLeavesThePackageAndNoCardFolder) {
+  TempDir outside;
+  const std::string source = outsidePackage(outside.path(), "Kept.cardsU");
+  const std::string plain = outside.file("Notes.zip");
+  testing_support::writeFile(plain, "zip");
+  cardManagement::usersCards();
+  framework::FolderItem::setStepFault([](const std::string&, const std::string&) { return EACCES; });
+  const auto refused = cardManagement::importCardFile(framework::FolderItem::create(source));
+  framework::FolderItem::setStepFault(nullptr);
+  EXPECT_FALSE(refused->exists());
+  EXPECT_TRUE(fs::is_directory(source));
+  EXPECT_TRUE(fs::is_empty(library()));
+
+  const auto other = cardManagement::importCardFile(framework::FolderItem::create(plain));
+  EXPECT_EQ(other->name(), "Notes.cardsU");
+  EXPECT_FALSE(other->exists());
 }
 
 }  // namespace
