@@ -5,6 +5,7 @@
 
 #include "platform/corefoundation/ClassRecords.h"
 #include "platform/corefoundation/NativeException.h"
+#include "platform/framework/String.h"
 
 namespace corefoundation {
 
@@ -77,19 +78,6 @@ std::string percentEncodePath(const std::string& path) {
       out += '%';
       out += digits[c >> 4];
       out += digits[c & 15];
-    }
-  }
-  return out;
-}
-
-std::string percentDecode(const std::string& text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && isHex(text[i + 1]) && isHex(text[i + 2])) {
-      out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-      i += 2;
-    } else {
-      out += text[i];
     }
   }
   return out;
@@ -195,7 +183,7 @@ CFStringRef CFURLCopyFileSystemPath(CFURLRef url, CFURLPathStyle style) {
     rest = slash == std::string::npos ? "/" : rest.substr(slash);
   }
   rest = rest.substr(0, rest.find_first_of("?#"));
-  std::string path = percentDecode(rest);
+  std::string path = framework::DecodeURLComponent(framework::String::fromBytes(rest)).bytes();
   if (path.size() > 1 && path.back() == '/') path.pop_back();
   return CFStringCreateWithUTF8(path);
 }

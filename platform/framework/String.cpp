@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <cctype>
+#include <utility>
 
 namespace framework {
 
@@ -102,6 +104,22 @@ std::string String::foldedKey() const {
     return key;
   }
   return QString::fromStdString(toUTF8()).toCaseFolded().toStdString();
+}
+
+String DecodeURLComponent(const String& text) {
+  const std::string& bytes = text.bytes();
+  auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+  std::string decoded;
+  decoded.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '%' && i + 2 < bytes.size() && hex(bytes[i + 1]) && hex(bytes[i + 2])) {
+      decoded += char(std::stoi(bytes.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      decoded += bytes[i];
+    }
+  }
+  return String::fromBytes(std::move(decoded), TextEncoding::UTF8);
 }
 
 }  // namespace framework

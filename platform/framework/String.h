@@ -59,4 +59,9 @@ class String {
   TextEncoding encoding_ = TextEncoding::UTF8;
 };
 
+// The text with every "%" and two hex digits after it replaced by the byte
+// they give; a "%" without two hex digits stays as it is. The result is
+// declared UTF-8.
+String DecodeURLComponent(const String& text);
+
 }  // namespace framework

@@ -40,6 +40,22 @@ char controlCharacterOf(int key) {
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent), RectControl(this) {}
 
+void Canvas::setTransparent(bool transparent) {
+  transparent_ = transparent;
+  // An opaque canvas paints its own background, so Qt draws nothing under it.
+  setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
+  update();
+}
+
+void Canvas::setEraseBackground(bool erase) { eraseBackground_ = erase; }
+
+void Canvas::invalidate(bool eraseBackground) {
+  // Invalidations before one paint add up: one that erases makes it erase.
+  eraseNextPaint_ = invalidationPending_ ? eraseNextPaint_ || eraseBackground : eraseBackground;
+  invalidationPending_ = true;
+  update();
+}
+
 Canvas::~Canvas() = default;
 
 void Canvas::Paint(const GraphicsPtr&, const std::vector<QRect>&) {}
@@ -77,6 +93,9 @@ std::string Canvas::keyText(const QKeyEvent& event) {
 void Canvas::paintEvent(QPaintEvent* event) {
   const std::vector<QRect> areas(event->region().begin(), event->region().end());
   QPainter painter(this);
+  const bool erase = eraseBackground_ && (!invalidationPending_ || eraseNextPaint_);
+  invalidationPending_ = false;
+  if (!transparent_ && erase) painter.fillRect(rect(), palette().window());
   const auto g = std::make_shared<Graphics>(&painter, QWidget::width(), QWidget::height());
   native::NSView* view = nativeView();
   view->setPaintRegion(&event->region());

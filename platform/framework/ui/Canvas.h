@@ -14,6 +14,11 @@
 // framework's control characters (kKey... below). A key KeyDown answers
 // false for goes on as Qt would take it (Tab moves the focus). The canvas
 // takes no focus unless given a focus policy.
+//
+// A transparent canvas (the default) shows what lies behind it wherever
+// Paint draws nothing. An opaque one is first filled with the window
+// background when it erases its background (the default), and otherwise
+// draws over what it showed before.
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -56,6 +61,14 @@ class Canvas : public QWidget, public RectControl {
   void raiseClose();
   bool closed() const { return closed_; }
 
+  bool transparent() const { return transparent_; }
+  void setTransparent(bool transparent);
+  bool eraseBackground() const { return eraseBackground_; }
+  void setEraseBackground(bool erase);
+  // Asks for the whole canvas to be painted again; with eraseBackground
+  // false an opaque canvas keeps what it shows under the new painting.
+  void invalidate(bool eraseBackground = true);
+
  protected:
   // `areas`: the parts to repaint, in widget points.
   virtual void Paint(const GraphicsPtr& g, const std::vector<QRect>& areas);
@@ -88,6 +101,10 @@ class Canvas : public QWidget, public RectControl {
   bool pointerKept_ = false;
   bool opened_ = false;
   bool closed_ = false;
+  bool transparent_ = true;
+  bool eraseBackground_ = true;
+  bool eraseNextPaint_ = true;
+  bool invalidationPending_ = false;
 };
 
 }  // namespace framework::ui

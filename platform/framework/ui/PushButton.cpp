@@ -11,4 +11,8 @@ PushButton::PushButton(const std::string& caption, QWidget* parent)
   connect(this, &QPushButton::clicked, this, [this] { UnhandledException::guard([this] { Action(); }); });
 }
 
+std::string PushButton::caption() const { return text().toStdString(); }
+
+void PushButton::setCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
+
 }  // namespace framework::ui

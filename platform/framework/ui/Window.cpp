@@ -1,11 +1,13 @@
 #include "platform/framework/ui/Window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 
 #include "platform/framework/UnhandledException.h"
 #include "platform/framework/ui/Canvas.h"
+#include "platform/framework/ui/PushButton.h"
 #include "platform/native/NSWindow.h"
 
 namespace framework::ui {
@@ -39,6 +41,48 @@ Window::~Window() = default;
 std::string Window::title() const { return windowTitle().toStdString(); }
 
 void Window::setTitle(const std::string& utf8) { setWindowTitle(QString::fromStdString(utf8)); }
+
+int32_t Window::left() const { return geometry().x(); }
+
+void Window::setLeft(int32_t left) { move(left, top()); }
+
+int32_t Window::top() const { return geometry().y(); }
+
+void Window::setTop(int32_t top) { move(left(), top); }
+
+void Window::placeWithin(Window* parent) {
+  if (!parent) return;
+  if (parentWidget() != parent) {
+    Qt::WindowFlags flags = Qt::Dialog;
+    if (frameType_ == SheetFrame) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    setParent(parent, flags);
+    setWindowModality(Qt::WindowModal);
+  }
+  if (frameType_ != SheetFrame) return;
+  const QRect parentArea = parent->geometry();
+  move(parentArea.x() + (parentArea.width() - QMainWindow::width()) / 2, parentArea.y());
+}
+
+void Window::showWithin(Window* parent) {
+  placeWithin(parent);
+  if (parent && frameType_ == SheetFrame) setFixedSize(size());
+  show();
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+  const bool confirm = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool cancel = event->key() == Qt::Key_Escape;
+  if ((confirm || cancel) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    for (PushButton* button : findChildren<PushButton*>()) {
+      const bool chosen = confirm ? button->isDefaultButton() : button->isCancelButton();
+      if (chosen && button->window() == this && button->isEnabled() && button->isVisible()) {
+        button->push();
+        return;
+      }
+    }
+  }
+  QMainWindow::keyPressEvent(event);
+}
 
 void Window::showEvent(QShowEvent* event) {
   if (!opened_) {

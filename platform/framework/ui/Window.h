@@ -18,6 +18,13 @@ class Window : public QMainWindow {
   std::string title() const;
   void setTitle(const std::string& utf8);
 
+  // The content area's top-left corner in global top-left screen points
+  // (width() and height() are the content area's size).
+  int32_t left() const;
+  void setLeft(int32_t left);
+  int32_t top() const;
+  void setTop(int32_t top);
+
   // The framework's frame types; 0 is the document window.
   enum FrameType : int32_t {
     DocumentFrame = 0,
@@ -50,6 +57,17 @@ class Window : public QMainWindow {
   bool fullScreenButton() const { return fullScreenButton_; }
   void setFullScreenButton(bool shown) { fullScreenButton_ = shown; }
 
+  // A sheet (SheetFrame) is shown within its parent as a window-modal
+  // dialog without title-bar buttons, not resizable, its top edge on the
+  // parent's content top and centred on it. placeWithin makes the window
+  // the parent's sheet and moves it there without showing it (so that its
+  // position tells the parent's screen); showWithin places it again (its
+  // size may have changed) and shows it. A window of another frame type is
+  // shown as a window-modal dialog over the parent at its own position; a
+  // nil parent shows it as an ordinary window.
+  void placeWithin(Window* parent);
+  void showWithin(Window* parent);
+
  protected:
   // The window is about to be shown for the first time.
   virtual void Open() {}
@@ -67,6 +85,9 @@ class Window : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Return and Enter press the enabled default button, Escape the enabled
+  // cancel button; other keys go on as Qt takes them.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool opened_ = false;

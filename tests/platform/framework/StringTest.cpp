@@ -124,3 +124,24 @@ TEST(StringTest, ConcatenatesAcrossEncodings) {
 
 }  // namespace
 }  // namespace framework
+
+TEST(StringTest, DecodeURLComponentDecodesOnlyWholeEscapes) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* decoded;
+  } cases[] = {
+      {"a snapshot stamp", "2016-03-05%2014%3A07%3A09", "2016-03-05 14:07:09"},
+      {"lower-case hex", "%c3%a9t%C3%A9", "\xC3\xA9t\xC3\xA9"},
+      {"a lone percent", "100%", "100%"},
+      {"one digit at the end", "a%2", "a%2"},
+      {"not hex", "%zz%4", "%zz%4"},
+      {"plain text", "notes", "notes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const framework::String decoded = framework::DecodeURLComponent(c.text);
+    EXPECT_EQ(decoded.bytes(), c.decoded);
+    EXPECT_EQ(decoded.encoding(), framework::TextEncoding::UTF8);
+  }
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The framework's list box over QTreeWidget: rows of one or more columns
+// with an optional heading, each row with its text and its tag (any
+// framework value). Rows are counted from 0; ListIndex is the selected row,
+// -1 when none is. Sort orders the rows by the sorted column's text
+// (ignoring case, then by case) in the column's sort direction.
+//
+// Change is raised whenever the selected row changes, by the user or by
+// the program (setListIndex, removing or sorting rows); never for a
+// selection that stays the same row.
+#include <QTreeWidget>
+#include <cstdint>
+#include <string>
+
+#include "platform/framework/Variant.h"
+#include "platform/framework/ui/RectControl.h"
+
+namespace framework::ui {
+
+class Listbox : public QTreeWidget, public RectControl {
+ public:
+  enum SortDirection : int32_t { SortDescending = -1, SortNone = 0, SortAscending = 1 };
+
+  explicit Listbox(QWidget* parent = nullptr);
+  ~Listbox() override;
+  using RectControl::height;
+  using RectControl::width;
+
+  int32_t columnCount() const { return QTreeWidget::columnCount(); }
+  void setColumnCount(int32_t count);
+  bool hasHeading() const;
+  void setHasHeading(bool shown);
+  std::string heading(int32_t column) const;
+  void setHeading(int32_t column, const std::string& text);
+
+  // Adds a row with the text in column 0 at the end.
+  void addRow(const std::string& text);
+  void removeRow(int32_t row);
+  void deleteAllRows();
+  int32_t listCount() const { return topLevelItemCount(); }
+  // The last row added; -1 when there is none.
+  int32_t lastIndex() const { return lastIndex_; }
+
+  // Row and cell access; OutOfBoundsException outside the rows or columns.
+  std::string cell(int32_t row, int32_t column) const;
+  void setCell(int32_t row, int32_t column, const std::string& text);
+  std::string list(int32_t row) const { return cell(row, 0); }
+  Variant rowTag(int32_t row) const;
+  void setRowTag(int32_t row, const Variant& tag);
+
+  // The selected row; -1 when none. Setting -1 clears the selection unless
+  // a selection is required; another row outside the list raises
+  // OutOfBoundsException.
+  int32_t listIndex() const;
+  void setListIndex(int32_t row);
+  // When true, the user cannot clear the selection (clicking beside the
+  // rows keeps the selected row).
+  bool requiresSelection() const { return requiresSelection_; }
+  void setRequiresSelection(bool required) { requiresSelection_ = required; }
+
+  int32_t sortedColumn() const { return sortedColumn_; }
+  void setSortedColumn(int32_t column) { sortedColumn_ = column; }
+  int32_t columnSortDirection(int32_t column) const;
+  void setColumnSortDirection(int32_t column, int32_t direction);
+  // Sorts the rows by the sorted column; the selected row stays selected
+  // (at its new index).
+  void sort();
+
+ protected:
+  virtual void Change() {}
+
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  QTreeWidgetItem* rowItem(int32_t row) const;
+  void checkColumn(int32_t column) const;
+  void selectionMoved();
+
+  int32_t lastIndex_ = -1;
+  int32_t sortedColumn_ = 0;
+  bool requiresSelection_ = false;
+  int32_t reportedIndex_ = -1;
+  std::vector<int32_t> sortDirections_;
+};
+
+}  // namespace framework::ui
