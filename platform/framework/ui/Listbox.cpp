@@ -137,15 +137,16 @@ void Listbox::sort() {
   const int32_t direction = sortDirections_[size_t(sortedColumn_)];
   if (direction == SortNone) return;
   QTreeWidgetItem* selected = listIndex() >= 0 ? topLevelItem(listIndex()) : nullptr;
-  std::vector<QTreeWidgetItem*> rows;
-  while (topLevelItemCount() > 0) rows.push_back(takeTopLevelItem(0));
   const int column = sortedColumn_;
-  std::stable_sort(rows.begin(), rows.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-    const int order = compareTexts(a->text(column), b->text(column));
-    return direction == SortAscending ? order < 0 : order > 0;
-  });
   {
+    // Taking the rows out and back in is one move, reported once below.
     const QSignalBlocker quiet(this);
+    std::vector<QTreeWidgetItem*> rows;
+    while (topLevelItemCount() > 0) rows.push_back(takeTopLevelItem(0));
+    std::stable_sort(rows.begin(), rows.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+      const int order = compareTexts(a->text(column), b->text(column));
+      return direction == SortAscending ? order < 0 : order > 0;
+    });
     for (QTreeWidgetItem* row : rows) addTopLevelItem(row);
     if (selected) {
       setCurrentItem(selected);

@@ -44,11 +44,11 @@ void Window::setTitle(const std::string& utf8) { setWindowTitle(QString::fromStd
 
 int32_t Window::left() const { return geometry().x(); }
 
-void Window::setLeft(int32_t left) { move(left, top()); }
+void Window::setLeft(int32_t left) { setGeometry(left, top(), QMainWindow::width(), QMainWindow::height()); }
 
 int32_t Window::top() const { return geometry().y(); }
 
-void Window::setTop(int32_t top) { move(left(), top); }
+void Window::setTop(int32_t top) { setGeometry(left(), top, QMainWindow::width(), QMainWindow::height()); }
 
 void Window::placeWithin(Window* parent) {
   if (!parent) return;
@@ -60,7 +60,8 @@ void Window::placeWithin(Window* parent) {
   }
   if (frameType_ != SheetFrame) return;
   const QRect parentArea = parent->geometry();
-  move(parentArea.x() + (parentArea.width() - QMainWindow::width()) / 2, parentArea.y());
+  setGeometry(parentArea.x() + (parentArea.width() - QMainWindow::width()) / 2, parentArea.y(), QMainWindow::width(),
+              QMainWindow::height());
 }
 
 void Window::showWithin(Window* parent) {

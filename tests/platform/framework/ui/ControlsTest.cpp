@@ -1,0 +1,149 @@
+// The label's ampersands, the list box's rows, tags, sorting and Change
+// event, and the push button's default and cancel keys in a window.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/ui/Label.h"
+#include "platform/framework/ui/Listbox.h"
+#include "platform/framework/ui/PushButton.h"
+#include "platform/framework/ui/Window.h"
+
+using framework::ui::Label;
+using framework::ui::Listbox;
+using framework::ui::PushButton;
+
+namespace {
+
+class CountingListbox : public Listbox {
+ public:
+  std::vector<int32_t> changes;
+
+ protected:
+  void Change() override { changes.push_back(listIndex()); }
+};
+
+class CountingButton : public PushButton {
+ public:
+  using PushButton::PushButton;
+  int pressed = 0;
+
+ protected:
+  void Action() override { ++pressed; }
+};
+
+std::vector<std::string> rowsOf(const Listbox& list) {
+  std::vector<std::string> rows;
+  for (int32_t i = 0; i < list.listCount(); ++i) rows.push_back(list.list(i));
+  return rows;
+}
+
+}  // namespace
+
+TEST(Label, DoubledAmpersandsShowOnceAndALoneOneIsAMnemonicMarker) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"plain", "Current Version", "Current Version"},
+      {"doubled", "Tom && Jerry", "Tom & Jerry"},
+      {"lone", "&Save", "Save"},
+      {"four in a row", "a&&&&b", "a&&b"},
+      {"three in a row", "a&&&b", "a&b"},
+      {"trailing", "end&", "end"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Label label(c.text);
+    EXPECT_EQ(label.text(), c.text);
+    EXPECT_EQ(label.QLabel::text().toStdString(), c.shown);
+  }
+}
+
+TEST(Listbox, RowsCarryTheirTagsThroughADescendingSort) {
+  CountingListbox list;
+  for (const char* text : {"2016-03-04", "2016-03-06", "notes", "2016-03-05"}) {
+    list.addRow(text);
+    list.setRowTag(list.lastIndex(), framework::FolderItem::create(std::string("/tmp/") + text + ".plist"));
+  }
+  EXPECT_EQ(list.listCount(), 4);
+  EXPECT_EQ(list.listIndex(), -1);
+  EXPECT_TRUE(list.changes.empty());
+
+  list.setSortedColumn(0);
+  list.setColumnSortDirection(0, Listbox::SortDescending);
+  list.sort();
+  EXPECT_EQ(rowsOf(list), (std::vector<std::string>{"notes", "2016-03-06", "2016-03-05", "2016-03-04"}));
+  for (int32_t row = 0; row < list.listCount(); ++row) {
+    SCOPED_TRACE(list.list(row));
+    EXPECT_EQ(list.rowTag(row).objectAs<framework::FolderItem>()->name(), list.list(row) + ".plist");
+  }
+  EXPECT_TRUE(list.changes.empty()) << "sorting without a selection changes none";
+
+  list.setListIndex(3);
+  list.setColumnSortDirection(0, Listbox::SortAscending);
+  list.sort();
+  EXPECT_EQ(list.list(0), "2016-03-04");
+  EXPECT_EQ(list.listIndex(), 0) << "the selected row moves with the sort";
+  EXPECT_EQ(list.changes, (std::vector<int32_t>{3, 0}));
+}
+
+TEST(Listbox, SelectionRaisesChangeOnlyWhenItMoves) {
+  CountingListbox list;
+  list.addRow("a");
+  list.addRow("b");
+  list.setListIndex(1);
+  list.setListIndex(1);
+  list.setListIndex(0);
+  EXPECT_EQ(list.changes, (std::vector<int32_t>{1, 0}));
+
+  list.setRequiresSelection(true);
+  list.setListIndex(-1);
+  EXPECT_EQ(list.listIndex(), 0) << "a required selection stays";
+  list.setRequiresSelection(false);
+  list.setListIndex(-1);
+  EXPECT_EQ(list.listIndex(), -1);
+  EXPECT_EQ(list.changes.back(), -1);
+
+  EXPECT_THROW(list.setListIndex(2), framework::OutOfBoundsException);
+  EXPECT_THROW(list.rowTag(-1), framework::OutOfBoundsException);
+  EXPECT_TRUE(list.rowTag(0).isNull());
+}
+
+TEST(Listbox, TheHeadingCanBeShownAndNamed) {
+  Listbox list;
+  EXPECT_FALSE(list.hasHeading());
+  list.setHasHeading(true);
+  list.setHeading(0, "Version");
+  EXPECT_TRUE(list.hasHeading());
+  EXPECT_EQ(list.heading(0), "Version");
+  EXPECT_THROW(list.heading(1), framework::OutOfBoundsException);
+}
+
+TEST(PushButton, ReturnPressesTheDefaultButtonAndEscapeTheCancelButton) {
+  framework::ui::Window window;
+  auto* ok = new CountingButton("OK", window.centralWidget());
+  auto* cancel = new CountingButton("Cancel", window.centralWidget());
+  ok->setDefaultButton(true);
+  cancel->setCancelButton(true);
+  window.show();
+
+  QTest::keyClick(&window, Qt::Key_Return);
+  QTest::keyClick(&window, Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_EQ(ok->pressed, 2);
+  EXPECT_EQ(cancel->pressed, 1);
+
+  cancel->setEnabled(false);
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_EQ(cancel->pressed, 1) << "a disabled cancel button is not pressed";
+  QTest::keyClick(&window, Qt::Key_Escape, Qt::ShiftModifier);
+  QTest::keyClick(&window, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(ok->pressed, 2) << "keys with modifiers press nothing";
+}
