@@ -84,6 +84,10 @@ void CGContextMoveToPoint(cg::CGContextRef ctx, double x, double y) { cg::CGCont
 
 void CGContextAddLineToPoint(cg::CGContextRef ctx, double x, double y) { cg::CGContextAddLineToPoint(ctx, x, y); }
 
+void CGContextBeginPath(cg::CGContextRef ctx) { cg::CGContextBeginPath(ctx); }
+
+void CGContextStrokePath(cg::CGContextRef ctx) { cg::CGContextStrokePath(ctx); }
+
 void CGContextAddQuadCurveToPoint(cg::CGContextRef ctx, double cpx, double cpy, double x, double y) {
   cg::CGContextAddQuadCurveToPoint(ctx, cpx, cpy, x, y);
 }

@@ -60,6 +60,9 @@ coregraphics::CGContextRef CGContextRef(const framework::ui::GraphicsPtr& graphi
 
 void CGContextMoveToPoint(coregraphics::CGContextRef ctx, double x, double y);
 void CGContextAddLineToPoint(coregraphics::CGContextRef ctx, double x, double y);
+// A new, empty current path; and the current path stroked (and consumed).
+void CGContextBeginPath(coregraphics::CGContextRef ctx);
+void CGContextStrokePath(coregraphics::CGContextRef ctx);
 void CGContextAddQuadCurveToPoint(coregraphics::CGContextRef ctx, double cpx, double cpy, double x, double y);
 void CGContextRotateCTM(coregraphics::CGContextRef ctx, double radians);
 void CGContextTranslateCTM(coregraphics::CGContextRef ctx, double tx, double ty);

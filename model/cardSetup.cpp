@@ -12,6 +12,7 @@
 #include "graphics/GeometrySavedForm.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
+#include "platform/native/NSPrintInfo.h"
 #include "platform/runtime/Registry.h"
 
 namespace {
@@ -162,8 +163,11 @@ CFDictionaryPtr cardSetup::getSettings() {
 
 void cardSetup::storePageSetup(const CFDictionaryPtr& d) const {
   native::Object* data = nullptr;
+  // Whether and where a print is written to a file is no part of the card.
+  auto* stored = dynamic_cast<corefoundation::DictionaryObject*>(printInfo().dictionary());
+  native::Owned<native::Object> attributes(stored ? native::printInfoAttributesForArchiving(stored) : nullptr);
   try {
-    data = Mervane2015::NSArchiveDataWithRootObject(printInfo().dictionary());
+    data = Mervane2015::NSArchiveDataWithRootObject(attributes.get());
   } catch (const framework::ObjCException& e) {
     framework::SystemLog::log("cardSetup.getSettings pageSetup storing failed");
     framework::SystemLog::log(std::string("cardSetup.getSettings the archiver refused the print settings: ") +

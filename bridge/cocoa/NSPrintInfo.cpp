@@ -1,6 +1,8 @@
 #include "bridge/cocoa/NSPrintInfo.h"
 
 #include "bridge/cocoa/Mervane2015Messaging.h"
+#include "bridge/cocoa/Mervane2015VelaValue.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/native/NSPrintInfo.h"
 #include "platform/runtime/Registry.h"
 
@@ -36,6 +38,11 @@ T structureOf(const native::Value& answer) {
 NSPrintInfoPtr NSPrintInfo::sharedPrintInfo() {
   native::Object* shared = Mervane2015::objectOf(sendToClass("sharedPrintInfo"));
   return shared ? std::make_shared<NSPrintInfo>(shared, true) : nullptr;
+}
+
+void NSPrintInfo::sharedPrintInfo(const NSPrintInfoPtr& info) {
+  if (!info) throw framework::NilObjectException("NSPrintInfo.sharedPrintInfo no print info");
+  sendToClass("setSharedPrintInfo:", {info->ID()});
 }
 
 NSPrintInfoPtr NSPrintInfo::initWithDictionary(native::Object* dictionary) {
@@ -77,3 +84,90 @@ void NSPrintInfo::horizontallyCentered(bool centered) { send(*this, "setHorizont
 bool NSPrintInfo::verticallyCentered() const { return send(*this, "verticallyCentered").int32Value() & 1; }
 
 void NSPrintInfo::verticallyCentered(bool centered) { send(*this, "setVerticallyCentered:", {centered}); }
+
+double NSPrintInfo::floatProperty(const char* getter) const { return send(*this, getter).floatValue(); }
+
+void NSPrintInfo::floatProperty(const char* setter, double value) { send(*this, setter, {float(value)}); }
+
+double NSPrintInfo::bottomMargin() const { return floatProperty("bottomMargin"); }
+void NSPrintInfo::bottomMargin(double value) { floatProperty("setBottomMargin:", value); }
+double NSPrintInfo::leftMargin() const { return floatProperty("leftMargin"); }
+void NSPrintInfo::leftMargin(double value) { floatProperty("setLeftMargin:", value); }
+double NSPrintInfo::rightMargin() const { return floatProperty("rightMargin"); }
+void NSPrintInfo::rightMargin(double value) { floatProperty("setRightMargin:", value); }
+double NSPrintInfo::topMargin() const { return floatProperty("topMargin"); }
+void NSPrintInfo::topMargin(double value) { floatProperty("setTopMargin:", value); }
+double NSPrintInfo::scalingFactor() const { return floatProperty("scalingFactor"); }
+void NSPrintInfo::scalingFactor(double factor) { floatProperty("setScalingFactor:", factor); }
+
+void NSPrintInfo::orientation(NSPrintingOrientation orientation) {
+  send(*this, "setOrientation:", {int32_t(orientation)});
+}
+
+std::string NSPrintInfo::localizedPaperName() const {
+  return Mervane2015::textOf(Mervane2015::objectOf(send(*this, "localizedPaperName"))).toUTF8();
+}
+
+NSPrintInfo::NSPrintingPaginationMode NSPrintInfo::verticalPagination() const {
+  return NSPrintingPaginationMode(send(*this, "verticalPagination").int32Value());
+}
+
+void NSPrintInfo::verticalPagination(NSPrintingPaginationMode mode) {
+  send(*this, "setVerticalPagination:", {int32_t(mode)});
+}
+
+NSPrintInfo::NSPrintingPaginationMode NSPrintInfo::horizontalPagination() const {
+  return NSPrintingPaginationMode(send(*this, "horizontalPagination").int32Value());
+}
+
+void NSPrintInfo::horizontalPagination(NSPrintingPaginationMode mode) {
+  send(*this, "setHorizontalPagination:", {int32_t(mode)});
+}
+
+NSPrinterPtr NSPrintInfo::printer() const {
+  native::Object* printer = Mervane2015::objectOf(send(*this, "printer"));
+  return printer ? std::make_shared<NSPrinter>(printer, true) : nullptr;
+}
+
+TQRect64 NSPrintInfo::printableBounds() const {
+  TQRect64 bounds = imageablePageBounds();
+  const TQSize64 paper = paperSize();
+  bounds.origin.y = paper.height - (bounds.origin.y + bounds.size.height);
+  return bounds;
+}
+
+native::Object* NSPrintInfo::printSettings() const { return Mervane2015::objectOf(send(*this, "printSettings")); }
+
+int32_t NSPrintInfo::dictionaryInteger(const char* key) const {
+  native::Object* value = Mervane2015::valueForKey(dictionary(), key);
+  if (!value) return 0;
+  return Mervane2015::VelaValue(value).int32Value();
+}
+
+void NSPrintInfo::dictionaryInteger(const char* key, int32_t value) {
+  native::Object* attributes = dictionary();
+  Mervane2015::setValueForKey(attributes, framework::Variant(value), key);
+}
+
+bool NSPrintInfo::mustCollate() const { return dictionaryInteger(native::kNSMustCollateKey) == 1; }
+void NSPrintInfo::mustCollate(bool collate) { dictionaryInteger(native::kNSMustCollateKey, collate ? 1 : 0); }
+bool NSPrintInfo::printAllPages() const { return dictionaryInteger(native::kNSPrintAllPagesKey) == 1; }
+void NSPrintInfo::printAllPages(bool all) { dictionaryInteger(native::kNSPrintAllPagesKey, all ? 1 : 0); }
+int32_t NSPrintInfo::firstPage() const { return dictionaryInteger(native::kNSFirstPageKey); }
+void NSPrintInfo::firstPage(int32_t page) { dictionaryInteger(native::kNSFirstPageKey, page); }
+int32_t NSPrintInfo::lastPage() const { return dictionaryInteger(native::kNSLastPageKey); }
+void NSPrintInfo::lastPage(int32_t page) { dictionaryInteger(native::kNSLastPageKey, page); }
+
+std::string NSPrintInfo::jobDisposition() const {
+  return Mervane2015::textOf(Mervane2015::objectOf(send(*this, "jobDisposition"))).toUTF8();
+}
+
+void NSPrintInfo::jobDisposition(const std::string& disposition) {
+  Mervane2015::TemporaryString text{framework::String(disposition)};
+  send(*this, "setJobDisposition:", {text.get()});
+}
+
+bool NSPrintInfo::borderless() const {
+  if (imageablePageBounds().size.width < paperSize().width) return false;
+  return !(imageablePageBounds().size.height < paperSize().height);
+}

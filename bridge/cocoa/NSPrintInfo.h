@@ -9,9 +9,17 @@
 // and its setters change nothing.
 //
 // Geometry comes back in points, origin at the lower left of the paper,
-// widened exactly from AppKit's single precision.
+// widened exactly from AppKit's single precision (printableBounds alone
+// measures y from the top of the paper). Margins and the scaling factor
+// are single precision in AppKit: a value written reads back as the
+// nearest 32-bit float. The page range and collation are integers 0 or 1
+// under the dictionary keys "NSMustCollate", "NSPrintAllPages",
+// "NSFirstPage" and "NSLastPage"; an absent key reads 0.
 #include <cstdint>
 #include <memory>
+#include <string>
+
+#include "bridge/cocoa/NSPrinter.h"
 
 #include "bridge/cocoa/CocoaObject.h"
 #include "bridge/cocoa/Mervane2015Geometry.h"
@@ -27,6 +35,12 @@ class NSPrintInfo : public CocoaObject {
     NSPortraitOrientation = 0,
     NSLandscapeOrientation = 1,
   };
+  // AppKit's pagination modes, passed unchanged.
+  enum NSPrintingPaginationMode : int32_t {
+    NSAutoPagination = 0,
+    NSFitPagination = 1,
+    NSClipPagination = 2,
+  };
 
   // Constructor (object, retain), destructor: those of CocoaObject.
   using CocoaObject::CocoaObject;
@@ -34,6 +48,9 @@ class NSPrintInfo : public CocoaObject {
   // The application's shared print info in a new wrapper (retained), nil
   // when AppKit gives none. Every call wraps the one shared object again.
   static NSPrintInfoPtr sharedPrintInfo();
+  // Makes the print info the application's shared one. Nil raises
+  // NilObjectException, the shared print info unchanged.
+  static void sharedPrintInfo(const NSPrintInfoPtr& info);
   // A new print info made by alloc and initWithDictionary: with the
   // dictionary unchanged, in a wrapper that takes over its one reference;
   // nil when AppKit refuses the dictionary.
@@ -52,5 +69,50 @@ class NSPrintInfo : public CocoaObject {
   bool verticallyCentered() const;
   void verticallyCentered(bool centered);
 
+  double bottomMargin() const;
+  void bottomMargin(double value);
+  double leftMargin() const;
+  void leftMargin(double value);
+  double rightMargin() const;
+  void rightMargin(double value);
+  double topMargin() const;
+  void topMargin(double value);
+  void orientation(NSPrintingOrientation orientation);
+  // The paper's name in the printing system's words; "" when AppKit gives
+  // no text.
+  std::string localizedPaperName() const;
+  NSPrintingPaginationMode verticalPagination() const;
+  void verticalPagination(NSPrintingPaginationMode mode);
+  NSPrintingPaginationMode horizontalPagination() const;
+  void horizontalPagination(NSPrintingPaginationMode mode);
+  double scalingFactor() const;
+  void scalingFactor(double factor);
+  // The printer the print info names, in a new wrapper; nil when the
+  // printing system knows none.
+  NSPrinterPtr printer() const;
+  // The imageable bounds with y measured from the top of the paper.
+  Mervane2015::TQRect64 printableBounds() const;
+  // The printing system's settings (not retained).
+  native::Object* printSettings() const;
+  bool mustCollate() const;
+  void mustCollate(bool collate);
+  bool printAllPages() const;
+  void printAllPages(bool all);
+  int32_t firstPage() const;
+  void firstPage(int32_t page);
+  int32_t lastPage() const;
+  void lastPage(int32_t page);
+  // "NSPrintSpoolJob" or "NSPrintSaveJob"; "" when AppKit gives no text.
+  std::string jobDisposition() const;
+  void jobDisposition(const std::string& disposition);
+  // The imageable area is at least as wide and as high as the paper.
+  bool borderless() const;
+
   std::string className() const override { return "NSPrintInfo"; }
+
+ private:
+  double floatProperty(const char* getter) const;
+  void floatProperty(const char* setter, double value);
+  int32_t dictionaryInteger(const char* key) const;
+  void dictionaryInteger(const char* key, int32_t value);
 };

@@ -15,7 +15,9 @@
 
 #include "platform/corefoundation/CFNumber.h"
 #include "platform/corefoundation/CFString.h"
+#include "platform/native/FileURLSupport.h"
 #include "platform/native/KeyedArchive.h"
+#include "platform/native/NSPrinter.h"
 #include "platform/native/NSValue.h"
 
 namespace native {
@@ -42,6 +44,17 @@ void setPaperSize(CFMutableDictionaryRef attributes, NSSize32 size) {
 
 void setInteger(CFMutableDictionaryRef attributes, const char* name, int32_t value) {
   setOwned(attributes, name, CFNumberCreate(nullptr, kCFNumberSInt32Type, &value));
+}
+
+void setFloat(CFMutableDictionaryRef attributes, const char* name, float value) {
+  setOwned(attributes, name, CFNumberCreate(nullptr, kCFNumberFloat32Type, &value));
+}
+
+// The keys that say whether and where a print is written to a file.
+constexpr const char* kJobKeys[] = {kNSJobDispositionKey, kNSPrintJobSavingURLKey};
+
+void removeJobKeys(CFMutableDictionaryRef attributes) {
+  for (const char* name : kJobKeys) CFDictionaryRemoveValue(attributes, key(name));
 }
 
 // ----------------------------------------------------------- the margins
@@ -187,6 +200,7 @@ NSPrintInfo::NSPrintInfo(CFMutableDictionaryRef attributes) : Object(&classRecor
 
 NSPrintInfo::~NSPrintInfo() {
   if (attributes_) CFRelease(attributes_);
+  if (printSettings_) CFRelease(printSettings_);
 }
 
 ClassRecord& NSPrintInfo::classRecord() {
@@ -194,9 +208,27 @@ ClassRecord& NSPrintInfo::classRecord() {
   return record;
 }
 
-NSPrintInfo* NSPrintInfo::shared() {
-  static NSPrintInfo* shared = new NSPrintInfo(sharedAttributes());  // its one reference is never given up
+namespace {
+
+NSPrintInfo*& sharedSlot() {
+  static NSPrintInfo* shared = nullptr;  // one reference, given up only when another takes its place
   return shared;
+}
+
+}  // namespace
+
+NSPrintInfo* NSPrintInfo::shared() {
+  NSPrintInfo*& shared = sharedSlot();
+  if (!shared) shared = new NSPrintInfo(sharedAttributes());
+  return shared;
+}
+
+void NSPrintInfo::setShared(NSPrintInfo* info) {
+  if (!info) return;
+  NSPrintInfo*& shared = sharedSlot();
+  info->retain();
+  if (shared) shared->release();
+  shared = info;
 }
 
 bool NSPrintInfo::initWithDictionary(CFDictionaryRef dictionary) {
@@ -207,6 +239,7 @@ bool NSPrintInfo::initWithDictionary(CFDictionaryRef dictionary) {
     if (!CFDictionaryContainsKey(copy, key(name)) && CFDictionaryContainsKey(source, key(name)))
       CFDictionarySetValue(copy, key(name), CFDictionaryGetValue(source, key(name)));
   }
+  removeJobKeys(copy);
   if (!acceptablePaper(CFDictionaryGetValue(copy, key(kNSPaperSizeKey))) ||
       !acceptableOrientation(CFDictionaryGetValue(copy, key(kNSOrientationKey)))) {
     CFRelease(copy);
@@ -214,6 +247,7 @@ bool NSPrintInfo::initWithDictionary(CFDictionaryRef dictionary) {
   }
   CFRelease(attributes_);
   attributes_ = copy;
+  saveJobAsked_ = false;
   return true;
 }
 
@@ -264,11 +298,97 @@ void NSPrintInfo::setHorizontallyCentered(bool centered) { setFlag(kNSHorizontal
 bool NSPrintInfo::verticallyCentered() const { return flag(kNSVerticallyCenteredKey); }
 void NSPrintInfo::setVerticallyCentered(bool centered) { setFlag(kNSVerticallyCenteredKey, centered); }
 
+float NSPrintInfo::margin(const char* name) const {
+  auto* number = cf_cast<NumberObject>(CFDictionaryGetValue(attributes_, key(name)));
+  if (number) return number->isFloat() ? float(number->realValue()) : float(number->integerValue());
+  const bool sides = std::string(name) == kNSLeftMarginKey || std::string(name) == kNSRightMarginKey;
+  return sides ? 72.0f : 90.0f;
+}
+
+void NSPrintInfo::setMargin(const char* name, float value) { setFloat(attributes_, name, value); }
+
+int32_t NSPrintInfo::integer(const char* name, int32_t absent) const {
+  auto* number = cf_cast<NumberObject>(CFDictionaryGetValue(attributes_, key(name)));
+  if (!number) {
+    auto* boolean = cf_cast<BooleanObject>(CFDictionaryGetValue(attributes_, key(name)));
+    return boolean ? int32_t(boolean->value()) : absent;
+  }
+  return number->isFloat() ? int32_t(number->realValue()) : int32_t(number->integerValue());
+}
+
+int32_t NSPrintInfo::pagination(const char* name) const {
+  return integer(name, std::string(name) == kNSHorizontalPaginationKey ? NSClipPagination : NSAutoPagination);
+}
+
+void NSPrintInfo::setPagination(const char* name, int32_t mode) { setInteger(attributes_, name, mode); }
+
+float NSPrintInfo::scalingFactor() const {
+  auto* number = cf_cast<NumberObject>(CFDictionaryGetValue(attributes_, key(kNSScalingFactorKey)));
+  if (!number) return 1.0f;
+  return number->isFloat() ? float(number->realValue()) : float(number->integerValue());
+}
+
+void NSPrintInfo::setScalingFactor(float factor) { setFloat(attributes_, kNSScalingFactorKey, factor); }
+
+std::string NSPrintInfo::localizedPaperName() const {
+  NSSize32 portrait = portraitPaper();
+  if (!(portrait.width > 0 && portrait.height > 0)) return "";
+  QPageSize size(QSizeF(portrait.width, portrait.height), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+  return size.name().toStdString();
+}
+
+namespace {
+
+std::string stringUnder(CFDictionaryRef attributes, const char* name) {
+  auto* string = cf_cast<StringObject>(CFDictionaryGetValue(attributes, key(name)));
+  return string ? string->utf8() : std::string();
+}
+
+}  // namespace
+
+std::string NSPrintInfo::printerName() const { return stringUnder(attributes_, kNSPrinterNameKey); }
+
+void NSPrintInfo::setPrinterName(const std::string& name) {
+  if (name.empty())
+    CFDictionaryRemoveValue(attributes_, key(kNSPrinterNameKey));
+  else
+    setOwned(attributes_, kNSPrinterNameKey, CFStringCreateWithUTF8(name));
+}
+
+std::string NSPrintInfo::jobDisposition() const {
+  std::string disposition = stringUnder(attributes_, kNSJobDispositionKey);
+  return disposition.empty() ? kNSPrintSpoolJob : disposition;
+}
+
+void NSPrintInfo::setJobDisposition(const std::string& disposition) {
+  setOwned(attributes_, kNSJobDispositionKey, CFStringCreateWithUTF8(disposition));
+  saveJobAsked_ = disposition == kNSPrintSaveJob;
+}
+
+std::string NSPrintInfo::honouredSavePath() const {
+  if (!saveJobAsked_ || jobDisposition() != kNSPrintSaveJob) return "";
+  auto* url =
+      const_cast<Object*>(static_cast<const Object*>(CFDictionaryGetValue(attributes_, key(kNSPrintJobSavingURLKey))));
+  return filePathOfURL(Value(url));
+}
+
+CFMutableDictionaryRef NSPrintInfo::printSettings() {
+  if (!printSettings_) printSettings_ = newAttributes();
+  return printSettings_;
+}
+
+CFMutableDictionaryRef printInfoAttributesForArchiving(CFDictionaryRef attributes) {
+  CFMutableDictionaryRef copy = CFDictionaryCreateMutableCopy(nullptr, 0, attributes);
+  removeJobKeys(copy);
+  return copy;
+}
+
 void registerPrintInfoClass() {
   static bool registered = false;
   if (registered) return;
   registered = true;
   classNamed("NSObject");  // the built-in classes come first
+  registerPrinterClass();
   ClassRecord* cls = registerClass(NSPrintInfo::classRecord(), "NSObject", [] {
     return new NSPrintInfo(CFDictionaryCreateMutableCopy(nullptr, 0, NSPrintInfo::shared()->dictionary()));
   });
@@ -301,6 +421,51 @@ void registerPrintInfoClass() {
   addInstanceMethod(cls, "verticallyCentered", "c@:", [](NSPrintInfo* self) { return self->verticallyCentered(); });
   addInstanceMethod(cls, "setVerticallyCentered:", "v@:c",
                     [](NSPrintInfo* self, bool centered) { self->setVerticallyCentered(centered); });
+  addClassMethod(cls, "setSharedPrintInfo:", "v#:@", [](ClassRecord*, NSPrintInfo* info) {
+    if (!info) raiseNativeException(kNSInvalidArgumentException, "+[NSPrintInfo setSharedPrintInfo:]: nil print info");
+    NSPrintInfo::setShared(info);
+  });
+  struct MarginMessages {
+    const char* getter;
+    const char* setter;
+    const char* key;
+  };
+  for (MarginMessages m : {MarginMessages{"leftMargin", "setLeftMargin:", kNSLeftMarginKey},
+                           MarginMessages{"rightMargin", "setRightMargin:", kNSRightMarginKey},
+                           MarginMessages{"topMargin", "setTopMargin:", kNSTopMarginKey},
+                           MarginMessages{"bottomMargin", "setBottomMargin:", kNSBottomMarginKey}}) {
+    const char* marginKey = m.key;
+    addInstanceMethod(cls, m.getter, "f@:", [marginKey](NSPrintInfo* self) { return self->margin(marginKey); });
+    addInstanceMethod(cls, m.setter, "v@:f",
+                      [marginKey](NSPrintInfo* self, float value) { self->setMargin(marginKey, value); });
+  }
+  for (const char* paginationKey : {kNSHorizontalPaginationKey, kNSVerticalPaginationKey}) {
+    const bool across = std::string(paginationKey) == kNSHorizontalPaginationKey;
+    addInstanceMethod(cls, across ? "horizontalPagination" : "verticalPagination",
+                      "i@:", [paginationKey](NSPrintInfo* self) { return self->pagination(paginationKey); });
+    addInstanceMethod(cls, across ? "setHorizontalPagination:" : "setVerticalPagination:", "v@:i",
+                      [paginationKey](NSPrintInfo* self, int32_t mode) { self->setPagination(paginationKey, mode); });
+  }
+  addInstanceMethod(cls, "scalingFactor", "f@:", [](NSPrintInfo* self) { return self->scalingFactor(); });
+  addInstanceMethod(cls, "setScalingFactor:", "v@:f",
+                    [](NSPrintInfo* self, float factor) { self->setScalingFactor(factor); });
+  addInstanceMethod(cls, "localizedPaperName", "@@:", [](NSPrintInfo* self) -> Object* {
+    return autoreleased(CFStringCreateWithUTF8(self->localizedPaperName()));
+  });
+  addInstanceMethod(cls, "printer",
+                    "@@:", [](NSPrintInfo* self) -> Object* { return NSPrinter::named(self->printerName()); });
+  addInstanceMethod(cls, "printSettings", "@@:", [](NSPrintInfo* self) -> Object* { return self->printSettings(); });
+  addInstanceMethod(cls, "jobDisposition", "@@:", [](NSPrintInfo* self) -> Object* {
+    return autoreleased(CFStringCreateWithUTF8(self->jobDisposition()));
+  });
+  addInstanceMethod(cls, "setJobDisposition:", "v@:@", [](const Value& self, SEL cmd, const Arguments& args) -> Value {
+    auto* printInfo = self.objectAs<NSPrintInfo>();
+    if (!printInfo) detail::raiseWrongReceiver(cmd, self);
+    auto* string = cf_cast<StringObject>(argument(args, 0).object());
+    if (!string) raiseNativeException(kNSInvalidArgumentException, "-[NSPrintInfo setJobDisposition:]: no string");
+    printInfo->setJobDisposition(string->utf8());
+    return Value();
+  });
 }
 
 }  // namespace native

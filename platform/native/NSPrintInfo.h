@@ -8,6 +8,19 @@
 //   "NSHorizontallyCentered"  a Boolean
 //   "NSVerticallyCentered"    a Boolean
 //   "NSPaperName"             a string
+//   "NSLeftMargin", "NSRightMargin", "NSTopMargin", "NSBottomMargin"
+//                             32-bit floats, points (72, 72, 90, 90 when
+//                             absent)
+//   "NSHorizontalPagination", "NSVerticalPagination"
+//                             numbers: 0 automatic, 1 fit, 2 clip (clip and
+//                             automatic when absent)
+//   "NSScalingFactor"         a 32-bit float (1 when absent)
+//   "NSMustCollate", "NSPrintAllPages", "NSFirstPage", "NSLastPage"
+//                             numbers, read and written by key
+//   "NSPrinterName"           the name of the chosen printer
+//   "NSJobDisposition"        "NSPrintSpoolJob" (when absent) or
+//                             "NSPrintSaveJob"
+//   "NSPrintJobSavingURL"     the file URL a save job writes its PDF to
 // Other keys are kept as they come. Every value is one the keyed archiver
 // takes, so that the print settings always save (a value stored into the
 // dictionary directly is its writer's responsibility).
@@ -18,7 +31,16 @@
 // Messages: +sharedPrintInfo, -initWithDictionary:, -dictionary,
 // -paperSize, -imageablePageBounds, -orientation, -setOrientation:,
 // -horizontallyCentered, -setHorizontallyCentered:, -verticallyCentered,
-// -setVerticallyCentered:.
+// -setVerticallyCentered:, +setSharedPrintInfo:, -leftMargin, -rightMargin,
+// -topMargin, -bottomMargin and their setters, -horizontalPagination,
+// -verticalPagination and their setters, -scalingFactor,
+// -setScalingFactor:, -localizedPaperName, -printer, -printSettings,
+// -jobDisposition, -setJobDisposition:.
+//
+// A save job is honoured only when this process asked for it through
+// -setJobDisposition: on this print info: initWithDictionary: drops the
+// disposition and the saving URL, so a card file never decides where or
+// whether its print is written.
 #include <cstdint>
 #include <functional>
 
@@ -33,6 +55,25 @@ inline constexpr const char* kNSOrientationKey = "NSOrientation";
 inline constexpr const char* kNSHorizontallyCenteredKey = "NSHorizontallyCentered";
 inline constexpr const char* kNSVerticallyCenteredKey = "NSVerticallyCentered";
 inline constexpr const char* kNSPaperNameKey = "NSPaperName";
+inline constexpr const char* kNSLeftMarginKey = "NSLeftMargin";
+inline constexpr const char* kNSRightMarginKey = "NSRightMargin";
+inline constexpr const char* kNSTopMarginKey = "NSTopMargin";
+inline constexpr const char* kNSBottomMarginKey = "NSBottomMargin";
+inline constexpr const char* kNSHorizontalPaginationKey = "NSHorizontalPagination";
+inline constexpr const char* kNSVerticalPaginationKey = "NSVerticalPagination";
+inline constexpr const char* kNSScalingFactorKey = "NSScalingFactor";
+inline constexpr const char* kNSMustCollateKey = "NSMustCollate";
+inline constexpr const char* kNSPrintAllPagesKey = "NSPrintAllPages";
+inline constexpr const char* kNSFirstPageKey = "NSFirstPage";
+inline constexpr const char* kNSLastPageKey = "NSLastPage";
+inline constexpr const char* kNSPrinterNameKey = "NSPrinterName";
+inline constexpr const char* kNSJobDispositionKey = "NSJobDisposition";
+inline constexpr const char* kNSPrintJobSavingURLKey = "NSPrintJobSavingURL";
+inline constexpr const char* kNSPrintSpoolJob = "NSPrintSpoolJob";
+inline constexpr const char* kNSPrintSaveJob = "NSPrintSaveJob";
+
+// AppKit's pagination modes.
+enum NSPrintingPaginationMode : int32_t { NSAutoPagination = 0, NSFitPagination = 1, NSClipPagination = 2 };
 
 // The largest paper side initWithDictionary: accepts, in points (200 inches).
 inline constexpr double kNSPrintInfoMaximumPaperSide = 14400;
@@ -61,11 +102,13 @@ class NSPrintInfo : public Object {
   ~NSPrintInfo() override;
   static ClassRecord& classRecord();
 
-  // The process's one shared print info, made on first use and kept for
-  // the whole process (not retained for the caller): the default printer's
-  // paper, else Letter in a locale of US measures and A4 elsewhere;
-  // portrait, centring off.
+  // The process's shared print info (not retained for the caller), made on
+  // first use: the default printer's paper, else Letter in a locale of US
+  // measures and A4 elsewhere; portrait, centring off.
   static NSPrintInfo* shared();
+  // Makes another print info the shared one (retained; the previous one is
+  // released). Nil changes nothing.
+  static void setShared(NSPrintInfo* info);
 
   // Replaces the attributes by a copy of the dictionary without the values
   // the keyed archiver refuses, taking the paper and the orientation from
@@ -92,13 +135,48 @@ class NSPrintInfo : public Object {
   bool verticallyCentered() const;
   void setVerticallyCentered(bool centered);
 
+  // The margins, as AppKit keeps them: 32-bit floats.
+  float margin(const char* key) const;
+  void setMargin(const char* key, float value);
+  int32_t pagination(const char* key) const;
+  void setPagination(const char* key, int32_t mode);
+  float scalingFactor() const;
+  void setScalingFactor(float factor);
+  // The integer under a key; `absent` when it is missing or no number.
+  int32_t integer(const char* key, int32_t absent) const;
+  // The print settings' page selection: all pages (true when the key is
+  // absent, as AppKit's default is), else firstPage…lastPage.
+  bool printsAllPages() const { return integer(kNSPrintAllPagesKey, 1) == 1; }
+  // Qt's name of the paper ("" without a paper).
+  std::string localizedPaperName() const;
+  // The printer's name under "NSPrinterName", "" when none is chosen.
+  std::string printerName() const;
+  void setPrinterName(const std::string& name);
+  // "NSPrintSpoolJob" unless "NSJobDisposition" holds a string.
+  std::string jobDisposition() const;
+  // Stores the disposition; "NSPrintSaveJob" also marks the save job as
+  // asked for in this process.
+  void setJobDisposition(const std::string& disposition);
+  // The path a save job writes to: set through setJobDisposition: in this
+  // process, "NSPrintSaveJob" under "NSJobDisposition" and a file URL under
+  // "NSPrintJobSavingURL"; "" otherwise (the job spools to a printer).
+  std::string honouredSavePath() const;
+  // Print settings of the printing system (a mutable dictionary, not saved).
+  corefoundation::CFMutableDictionaryRef printSettings();
+
  private:
   bool flag(const char* key) const;
   void setFlag(const char* key, bool on);
   NSSize32 portraitPaper() const;
 
   corefoundation::CFMutableDictionaryRef attributes_;
+  corefoundation::CFMutableDictionaryRef printSettings_ = nullptr;
+  bool saveJobAsked_ = false;
 };
+
+// The attributes as a card saves them: a copy without the job disposition
+// and the saving URL (owned by the caller).
+corefoundation::CFMutableDictionaryRef printInfoAttributesForArchiving(corefoundation::CFDictionaryRef attributes);
 
 // Registers "NSPrintInfo" once; later calls do nothing.
 void registerPrintInfoClass();

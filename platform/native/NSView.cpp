@@ -360,6 +360,9 @@ void registerGeometryMethods(ClassRecord* cls) {
   addInstanceMethod(cls, "needsToDrawRect:", "c@:{NSRect=ffff}", [](NSView* self, const Value& rect) {
     return self->needsToDrawRect(geometryArgument<NSRect32>(rect, kNSRectType));
   });
+  addInstanceMethod(cls, "drawRect:", "v@:{NSRect=ffff}", [](NSView* self, const Value& rect) {
+    self->drawRect(geometryArgument<NSRect32>(rect, kNSRectType));
+  });
 }
 
 void registerHierarchyMethods(ClassRecord* cls) {

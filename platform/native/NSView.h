@@ -21,10 +21,13 @@
 // -autoresizingMask, -convertRect:toView:, -convertPoint:toView:,
 // -convertPoint:fromView:, -setWantsLayer:, -wantsLayer,
 // -scrollRectToVisible:, -needsToDrawRect:, -setNeedsDisplay:,
-// -isHidden, -setHidden:.
+// -isHidden, -setHidden:, -drawRect: (runs the view's draw handler, which
+// a framework canvas installs to raise its Paint into the current graphics
+// context; nothing without one).
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +91,14 @@ class NSView : public Object {
   // The view's rectangle (y-up) in its widget's top-left coordinates.
   QRectF widgetRect(NSRect32 rect) const;
 
+  // What -drawRect: runs: it draws the rectangle (y-up) into the current
+  // graphics context. Errors it raises pass on to the sender.
+  using DrawHandler = std::function<void(NSRect32 rect)>;
+  void setDrawHandler(DrawHandler handler) { drawHandler_ = std::move(handler); }
+  void drawRect(NSRect32 rect) {
+    if (drawHandler_) drawHandler_(rect);
+  }
+
  private:
   void follow(QWidget* superWidget);
 
@@ -98,6 +109,7 @@ class NSView : public Object {
   int32_t autoresizingMask_ = 0;
   bool wantsLayer_ = false;
   const QRegion* paintRegion_ = nullptr;
+  DrawHandler drawHandler_;
   std::vector<NSView*> subviews_;  // retained
   NSView* superview_ = nullptr;
   std::unique_ptr<QObject> follower_;  // keeps the autoresizing mask

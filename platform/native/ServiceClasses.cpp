@@ -5,7 +5,10 @@
 #include "platform/native/NSFileManagerServices.h"
 #include "platform/native/NSImage.h"
 #include "platform/native/NSKeyedArchiverClasses.h"
+#include "platform/native/NSPageLayout.h"
 #include "platform/native/NSPrintInfo.h"
+#include "platform/native/NSPrintOperation.h"
+#include "platform/native/NSPrinter.h"
 #include "platform/native/NSWorkspace.h"
 #include "platform/native/NSWorkspaceServices.h"
 #include "platform/native/ProcessClasses.h"
@@ -24,6 +27,9 @@ void registerServiceClasses() {
   registerKeyedArchiveClasses();
   registerPropertyListFileMethods();
   registerPrintInfoClass();
+  registerPrinterClass();
+  registerPrintOperationClass();
+  registerPageLayoutClass();
 }
 
 }  // namespace native

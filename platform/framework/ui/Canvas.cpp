@@ -38,7 +38,21 @@ char controlCharacterOf(int key) {
 
 }  // namespace
 
-Canvas::Canvas(QWidget* parent) : QWidget(parent), RectControl(this) {}
+Canvas::Canvas(QWidget* parent) : QWidget(parent), RectControl(this) {
+  nativeView()->setDrawHandler([this](native::NSRect32 r) { drawIntoCurrentContext(r.x, r.y, r.width, r.height); });
+}
+
+void Canvas::drawIntoCurrentContext(float x, float y, float width, float height) {
+  native::NSGraphicsContext* current = native::NSGraphicsContext::current();
+  const auto g = std::make_shared<Graphics>(current ? current->cgContext() : nullptr, int32_t(width), int32_t(height));
+  struct EndDrawing {
+    Graphics& g;
+    ~EndDrawing() { g.endDrawing(); }
+  } end{*g};
+  // The area in the canvas's top-left coordinates.
+  const QRect area(int(x), int(QWidget::height() - (y + height)), int(width), int(height));
+  Paint(g, {area});
+}
 
 void Canvas::setTransparent(bool transparent) {
   transparent_ = transparent;

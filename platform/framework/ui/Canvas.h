@@ -97,6 +97,7 @@ class Canvas : public QWidget, public RectControl {
 
  private:
   bool keyHandled(QKeyEvent* event);
+  void drawIntoCurrentContext(float x, float y, float width, float height);
 
   bool pointerKept_ = false;
   bool opened_ = false;

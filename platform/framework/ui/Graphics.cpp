@@ -11,6 +11,9 @@ Graphics::Graphics(std::shared_ptr<QImage> image)
 Graphics::Graphics(QPainter* painter, int32_t width, int32_t height)
     : context_(coregraphics::CGContextCreateWithPainter(painter)), width_(width), height_(height) {}
 
+Graphics::Graphics(coregraphics::CGContextRef context, int32_t width, int32_t height)
+    : context_(coregraphics::CGContextRetain(context)), width_(width), height_(height), borrowed_(true) {}
+
 Graphics::~Graphics() { endDrawing(); }
 
 void* Graphics::handle(int32_t type) const {
@@ -20,7 +23,7 @@ void* Graphics::handle(int32_t type) const {
 void Graphics::endDrawing() {
   // A context kept past this point must not reach the event's painter, or
   // the picture's pixels, once they are gone.
-  coregraphics::CGContextDetachPainter(context_);
+  if (!borrowed_) coregraphics::CGContextDetachPainter(context_);
   coregraphics::CGContextRelease(context_);
   context_ = nullptr;
 }

@@ -25,6 +25,9 @@ class Graphics : public Object {
   explicit Graphics(std::shared_ptr<QImage> image);
   // On an active painter whose surface is width × height points.
   Graphics(QPainter* painter, int32_t width, int32_t height);
+  // On a context another owner keeps (retained here, released at
+  // endDrawing without ending its use of its painter): a printed page's.
+  Graphics(coregraphics::CGContextRef context, int32_t width, int32_t height);
   ~Graphics() override;
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
@@ -47,6 +50,7 @@ class Graphics : public Object {
   coregraphics::CGContextRef context_;
   int32_t width_;
   int32_t height_;
+  bool borrowed_ = false;
 };
 
 using GraphicsPtr = std::shared_ptr<Graphics>;

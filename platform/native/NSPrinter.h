@@ -1,0 +1,55 @@
+#pragma once
+// AppKit's printer: one printer the printing system knows, by name. The
+// printers come from one replaceable source (setPrinterSource), by default
+// Qt's list of the system's printers (QPrinterInfo).
+//
+// Messages: +printerWithName:, +printerNames, -name, -type (the make and
+// model), -deviceDescription (a dictionary: "NSDeviceIsPrinter" "YES").
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/corefoundation/CFDictionary.h"
+#include "platform/runtime/Registry.h"
+
+namespace native {
+
+// One printer of the printing system.
+struct PrinterDescription {
+  std::string name;
+  std::string makeAndModel;
+  bool isDefault = false;
+};
+using PrinterSource = std::function<std::vector<PrinterDescription>()>;
+
+// Replaces the printer source and answers the one it replaces (empty for
+// the default). Empty puts the default back: the system's printers, none
+// without a GUI application.
+PrinterSource setPrinterSource(PrinterSource source);
+// The printers the source gives now.
+std::vector<PrinterDescription> knownPrinters();
+
+class NSPrinter : public Object {
+ public:
+  explicit NSPrinter(PrinterDescription description);
+  ~NSPrinter() override;
+  static ClassRecord& classRecord();
+
+  // An autoreleased printer of that name; "" names the default printer (or
+  // the first one when none is the default). Nil when no known printer
+  // fits.
+  static NSPrinter* named(const std::string& name);
+
+  const std::string& name() const { return description_.name; }
+  const std::string& type() const { return description_.makeAndModel; }
+  corefoundation::CFDictionaryRef deviceDescription();
+
+ private:
+  PrinterDescription description_;
+  corefoundation::CFMutableDictionaryRef deviceDescription_ = nullptr;
+};
+
+// Registers "NSPrinter" once; later calls do nothing.
+void registerPrinterClass();
+
+}  // namespace native

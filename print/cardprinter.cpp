@@ -1,0 +1,194 @@
+#include "print/cardprinter.h"
+
+#include <utility>
+
+#include "bridge/cocoa/Mervane2015Messaging.h"
+#include "bridge/cocoa/Mervane2015Names.h"
+#include "bridge/cocoa/NSPrintOperation.h"
+#include "bridge/cocoa/tarnwellGraphicsContext.h"
+#include "graphics/RAWCoreGraphics.h"
+#include "graphics/context.h"
+#include "graphics/printErrorMessages.h"
+#include "model/element.h"
+#include "model/page.h"
+#include "platform/framework/Thread.h"
+#include "platform/native/NSView.h"
+
+namespace {
+
+using cardImposition::pageContainer;
+using cardImposition::sheetLayout;
+
+// The print view a native view belongs to; nil when none is live.
+cardprinter* printViewOf(const native::Value& receiver) {
+  auto* view = dynamic_cast<native::NSView*>(receiver.object());
+  return view ? dynamic_cast<cardprinter*>(view->widget()) : nullptr;
+}
+
+// Puts the shared shadow offset back to 0 however the drawing ends.
+struct ShadowOffsetReset {
+  ~ShadowOffsetReset() { pageLayout::element::shadowOffset = 0; }
+};
+
+// What one sheet side draws with.
+struct Sheet {
+  double W = 0;
+  double H = 0;
+  double w = 0;
+  double h = 0;
+  bool landscapeSheet = false;
+  pageLayout::drawMode mode = pageLayout::drawMode::fullResolution;
+};
+
+void drawPanel(const pageContainer& panel, const Sheet& sheet, const pageLayout::pagePtr& page,
+               const CoreGraphics::contextPtr& context, bool outlinesOnly) {
+  coregraphics::CGContextRef cg = context->ID();
+  context->saveState();
+  struct Restore {
+    const CoreGraphics::contextPtr& context;
+    ~Restore() { context->restoreState(); }
+  } restore{context};
+  RAWCoreGraphics::CGContextTranslateCTM(cg, panel.center.x, panel.center.y);
+  if (panel.rotation != 0) RAWCoreGraphics::CGContextRotateCTM(cg, Mervane2015::radian(panel.rotation));
+  RAWCoreGraphics::CGContextTranslateCTM(cg, -sheet.w * 0.5, -sheet.h * 0.5);
+  if (outlinesOnly) {
+    RAWCoreGraphics::CGContextStrokeRect(cg, 0, 0, sheet.w, sheet.h);
+    return;
+  }
+  RAWCoreGraphics::CGContextTranslateCTM(cg, 0, sheet.h);
+  RAWCoreGraphics::CGContextScaleCTM(cg, 1, -1);
+  RAWCoreGraphics::CGContextClipToRect(cg, 0, 0, sheet.w, sheet.h);
+  pageLayout::element::shadowOffset = panel.rotation + (sheet.landscapeSheet ? 90 : 0);
+  page->drawPage(context, 1.0, sheet.mode);
+}
+
+void strokeMarks(coregraphics::CGContextRef cg, const sheetLayout& layout) {
+  const std::vector<cardImposition::markSegment> marks = cardImposition::guideMarks(layout);
+  if (marks.empty()) return;
+  RAWCoreGraphics::CGContextSetLineWidth(cg, 0.25);
+  RAWCoreGraphics::CGContextSetLineDash(cg, 0, 5, 5);
+  RAWCoreGraphics::CGContextSetRGBStrokeColor(cg, 0, 0, 0, 0.25);
+  RAWCoreGraphics::CGContextBeginPath(cg);
+  for (size_t i = 0; i < marks.size(); ++i) {
+    RAWCoreGraphics::CGContextMoveToPoint(cg, marks[i].x1, marks[i].y1);
+    RAWCoreGraphics::CGContextAddLineToPoint(cg, marks[i].x2, marks[i].y2);
+    if (i % 2 == 1) framework::Thread::yieldNow();  // after each edge's two marks
+  }
+  RAWCoreGraphics::CGContextStrokePath(cg);
+}
+
+}  // namespace
+
+cardprinter::cardprinter(QWidget* parent) : Canvas(parent) {}
+
+cardprinter::~cardprinter() = default;
+
+bool cardprinter::knowsPageRange(Mervane2015::NSRange& range) {
+  range.location = 1;
+  range.length = card->setup->doubleSided() ? 2 : 1;
+  return true;
+}
+
+std::string cardprinter::printJobTitle() {
+  framework::FolderItemPtr file = mainWindow.documentFile ? mainWindow.documentFile() : nullptr;
+  if (file) return Mervane2015::nameWithoutExtension(file).toUTF8();
+  return mainWindow.windowTitle ? mainWindow.windowTitle() : std::string();
+}
+
+Mervane2015::TQRect64 cardprinter::rectForPage(int32_t) {
+  if (!NSPrintOperation::currentOperation()) return Mervane2015::NSMakeRect(0, 0, 0, 0);
+  const Mervane2015::TQSize64 size = card->setup->printSize;
+  return Mervane2015::NSMakeRect(0, 0, size.width, size.height);
+}
+
+native::Value cardprinter::fwKnowsPageRange(const native::Value& receiver, native::SEL, const native::Arguments& args) {
+  cardprinter* view = printViewOf(receiver);
+  auto* native = static_cast<uint32_t*>(args.empty() ? nullptr : args[0].pointerValue());
+  if (!view || !native) return false;
+  Mervane2015::NSRange range{int32_t(native[0]), int32_t(native[1])};
+  const bool answer = view->knowsPageRange(range);
+  auto* bytes = reinterpret_cast<uint8_t*>(native);
+  const uint32_t location = uint32_t(range.location), length = uint32_t(range.length);
+  std::memcpy(bytes, &location, sizeof location);
+  std::memcpy(bytes + Mervane2015::NSIntSize(), &length, sizeof length);
+  return answer;
+}
+
+native::Value cardprinter::fwRectForPage32(const native::Value& receiver, native::SEL, const native::Arguments& args) {
+  cardprinter* view = printViewOf(receiver);
+  Mervane2015::TQRect32 rect;
+  if (view) rect = Mervane2015::narrow(view->rectForPage(args.empty() ? 0 : args[0].int32Value()));
+  return native::Structure::of(native::kNSRectType, rect);
+}
+
+native::Value cardprinter::fwPrintJobTitle(const native::Value& receiver, native::SEL, const native::Arguments&) {
+  cardprinter* view = printViewOf(receiver);
+  if (!view) return native::Value();
+  native::Object* title = Mervane2015::createString(framework::String(view->printJobTitle()));
+  return native::autoreleased(title);
+}
+
+void cardprinter::Open() {}
+
+void cardprinter::Paint(const framework::ui::GraphicsPtr&, const std::vector<QRect>&) {
+  native::Object* current = tarnwell::NSGContextCurrent();
+  if (!current || tarnwell::NSGContextIsDrawingToScreen(current)) return;
+  NSPrintOperationPtr operation = NSPrintOperation::currentOperation();
+  if (!operation) return;
+  auto* cg = reinterpret_cast<coregraphics::CGContextRef>(tarnwell::NSGContextGetCGContext(current));
+  paintSheet(*operation, cg);
+}
+
+void cardprinter::paintSheet(NSPrintOperation& operation, coregraphics::CGContextRef cg) {
+  // The card takes the print info the run uses (the print panel's).
+  printErrorMessages::clearMessages();
+  const cardSetupPtr& setup = card->setup;
+  NSPrintInfoPtr printInfo = operation.printInfo();
+  setup->NSPageSetup = printInfo;
+  setup->calcPages();
+  card->changeCardSize();
+
+  Sheet sheet;
+  sheet.w = setup->pageSize.width;
+  sheet.h = setup->pageSize.height;
+  sheet.W = setup->printSize.width;
+  sheet.H = setup->printSize.height;
+  sheet.landscapeSheet = printInfo->landscape();
+  if (sheet.landscapeSheet) {
+    RAWCoreGraphics::CGContextTranslateCTM(cg, sheet.W / 2, sheet.H / 2);
+    RAWCoreGraphics::CGContextRotateCTM(cg, Mervane2015::radian(90));
+    RAWCoreGraphics::CGContextTranslateCTM(cg, -sheet.H / 2, -sheet.W / 2);
+    std::swap(sheet.W, sheet.H);
+  }
+  if (operation.preferredRenderingQuality() == NSPrintOperation::NSPrintRenderingQualityResponsive) {
+    sheet.mode = pageLayout::drawMode::preview;
+    if (setup->marginOption == cardSetup::thinnestPrinterMargin) {
+      Mervane2015::TQSize64 b = printInfo->imageablePageBounds().size;
+      if (sheet.landscapeSheet) std::swap(b.width, b.height);
+      RAWCoreGraphics::CGContextClipToRect(cg, (sheet.W - b.width) / 2, sheet.H - b.height, b.width, b.height);
+    }
+  }
+
+  cardImposition::sheetRequest request;
+  request.cardType = setup->cardType;
+  request.cardOrientation = setup->cardOrientation;
+  request.landscapeCard = setup->landscape();
+  request.side = operation.currentPage();
+  request.W = sheet.W;
+  request.H = sheet.H;
+  request.w = sheet.w;
+  request.h = sheet.h;
+  request.m = setup->margin;
+  request.pageCount = int32_t(card->pages.size());
+  const sheetLayout layout = cardImposition::impose(request);
+
+  {
+    ShadowOffsetReset reset;
+    const CoreGraphics::contextPtr context = CoreGraphics::createContextWithCGContext(cg);
+    for (const pageContainer& panel : layout.panels) {
+      drawPanel(panel, sheet, card->pages[size_t(panel.page)], context, diagnosticMode);
+      framework::Thread::yieldNow();
+    }
+  }
+  strokeMarks(cg, layout);
+}
