@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/coregraphics/CGContext.h"
-#include "tests/platform/coregraphics/PdfRaster.h"
+#include "tests/support/PdfRaster.h"
 
 using namespace coregraphics;
 

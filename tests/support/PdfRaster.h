@@ -15,8 +15,10 @@ struct Page {
   const uint8_t* at(int x, int y) const { return rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4; }
 };
 
-// The first page at the given resolution; an empty page when libvips cannot
-// read the bytes.
-Page render(const std::string& pdf, double dpi);
+// The page (counted from 0) at the given resolution; an empty page when
+// libvips cannot read the bytes or there is no such page.
+Page render(const std::string& pdf, double dpi, int pageIndex = 0);
+// The number of pages; 0 when libvips cannot read the bytes.
+int pageCount(const std::string& pdf);
 
 }  // namespace pdf_raster
