@@ -107,7 +107,7 @@ TEST(NSPrintInfoStandIn, WithoutAPrinterTheMarginsAreEighteenPoints) {
 TEST(NSPrintInfoStandIn, InitWithDictionaryCopiesWhatArchivesAndFillsPaperAndOrientationFromTheSharedOne) {
   LetterPaper paper;
   CFMutableDictionaryRef attributes = newDictionary();
-  printtest::setOwned(attributes, "NSJobDisposition", CFStringCreateWithUTF8("NSPrintSpoolJob"));
+  printtest::setOwned(attributes, "NSPrinterName", CFStringCreateWithUTF8("Den"));
   // a value the keyed archiver refuses is left out
   CFDictionarySetValue(attributes, CFStringMakeConstant("NSSelf"), NSPrintInfo::shared());
   NSPrintInfo* info = made(attributes);
@@ -115,7 +115,7 @@ TEST(NSPrintInfoStandIn, InitWithDictionaryCopiesWhatArchivesAndFillsPaperAndOri
   EXPECT_NE(info->dictionary(), attributes);
   EXPECT_EQ(info->paperSize().width, 612);
   EXPECT_EQ(info->orientation(), 0);
-  EXPECT_NE(CFDictionaryGetValue(info->dictionary(), CFStringMakeConstant("NSJobDisposition")), nullptr);
+  EXPECT_NE(CFDictionaryGetValue(info->dictionary(), CFStringMakeConstant("NSPrinterName")), nullptr);
   EXPECT_EQ(CFDictionaryGetValue(info->dictionary(), CFStringMakeConstant("NSSelf")), nullptr);
   // a later change to the given dictionary does not reach the copy
   printtest::setInteger(attributes, native::kNSOrientationKey, 1);
