@@ -1,10 +1,12 @@
 #include "print/cardprinter.h"
 
+#include <cstring>
 #include <utility>
 
 #include "bridge/cocoa/Mervane2015Messaging.h"
 #include "bridge/cocoa/Mervane2015Names.h"
 #include "bridge/cocoa/NSPrintOperation.h"
+#include "bridge/cocoa/OSEvents.h"
 #include "bridge/cocoa/tarnwellGraphicsContext.h"
 #include "graphics/RAWCoreGraphics.h"
 #include "graphics/context.h"
@@ -12,17 +14,16 @@
 #include "model/element.h"
 #include "model/page.h"
 #include "platform/framework/Thread.h"
-#include "platform/native/NSView.h"
+#include "platform/native/AppKitFunctions.h"
 
 namespace {
 
 using cardImposition::pageContainer;
 using cardImposition::sheetLayout;
 
-// The print view a native view belongs to; nil when none is live.
+// The print view recorded for a native view; nil when none is live.
 cardprinter* printViewOf(const native::Value& receiver) {
-  auto* view = dynamic_cast<native::NSView*>(receiver.object());
-  return view ? dynamic_cast<cardprinter*>(view->widget()) : nullptr;
+  return dynamic_cast<cardprinter*>(OSEvents::findControl(receiver.object()));
 }
 
 // Puts the shared shadow offset back to 0 however the drawing ends.
@@ -79,7 +80,17 @@ void strokeMarks(coregraphics::CGContextRef cg, const sheetLayout& layout) {
 
 }  // namespace
 
-cardprinter::cardprinter(QWidget* parent) : Canvas(parent) {}
+cardprinter::cardprinter(QWidget* parent) : Canvas(parent) {
+  // The print view is printed without being shown, and canvases raise Open
+  // only when first shown: it registers as it is made, too.
+  registerQuestions();
+}
+
+void cardprinter::registerQuestions() {
+  OSEvents::Register(this, "knowsPageRange:", fwKnowsPageRange, OSEvents::kBoolean, {OSEvents::kPointer});
+  OSEvents::Register(this, "rectForPage:", fwRectForPage32, OSEvents::kRect, {OSEvents::kUnsignedLong});
+  OSEvents::Register(this, "printJobTitle", fwPrintJobTitle, OSEvents::kObject, {});
+}
 
 cardprinter::~cardprinter() = default;
 
@@ -128,7 +139,7 @@ native::Value cardprinter::fwPrintJobTitle(const native::Value& receiver, native
   return native::autoreleased(title);
 }
 
-void cardprinter::Open() {}
+void cardprinter::Open() { registerQuestions(); }
 
 void cardprinter::Paint(const framework::ui::GraphicsPtr&, const std::vector<QRect>&) {
   native::Object* current = tarnwell::NSGContextCurrent();

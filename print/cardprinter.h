@@ -83,5 +83,8 @@ class cardprinter : public framework::ui::Canvas {
   void Paint(const framework::ui::GraphicsPtr& g, const std::vector<QRect>& areas) override;
 
  private:
+  // Records this view for the three questions and installs them on its
+  // native view's class (once per class).
+  void registerQuestions();
   void paintSheet(NSPrintOperation& operation, coregraphics::CGContextRef cg);
 };
