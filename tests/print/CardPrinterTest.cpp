@@ -39,8 +39,10 @@ class quarterMarker : public pageLayout::element {
  public:
   quarterMarker(double r, double g, double b, double w, double h) : r_(r), g_(g), b_(b), w_(w), h_(h) {}
   bool throws = false;
+  double shadowOffsetSeen = -1;
   void Draw(const CoreGraphics::contextPtr& c, pageLayout::paintAttributes&) override {
     if (throws) throw std::runtime_error("the element cannot be drawn");
+    shadowOffsetSeen = pageLayout::element::shadowOffset;
     coregraphics::CGContextRef cg = c->ID();
     RAWCoreGraphics::CGContextSetRGBFillColor(cg, r_, g_, b_, 1);
     RAWCoreGraphics::CGContextFillRect(cg, RAWCoreGraphics::CGRectMake(0, 0, w_ / 2, h_ / 2));
@@ -229,7 +231,9 @@ TEST_F(CardPrinterTest, DiagnosticModeDrawsOutlinesAndMarksOnly) {
   printer.card = markedCard(3, 0);
   printer.diagnosticMode = true;
   ASSERT_TRUE(exportPDF(printer, folder.file("test page.pdf")));
-  EXPECT_EQ(printer.recorder.log("strokeRect").size(), 3u);  // one outline per panel
+  const auto outlines = printer.recorder.log("strokeRect");
+  ASSERT_EQ(outlines.size(), 3u);  // one outline per panel, on the panel's own rectangle
+  for (const std::string& outline : outlines) EXPECT_EQ(outline.rfind("strokeRect 0 0 228 576", 0), 0u) << outline;
   EXPECT_TRUE(printer.recorder.log("fillRect").empty());     // no page content
   EXPECT_EQ(printer.recorder.log("strokePath").size(), 1u);  // the marks
 }
@@ -374,11 +378,23 @@ TEST_F(CardPrinterTest, PanelsAndMarksLieWhereTheImpositionPutsThem) {
   EXPECT_TRUE(grey(squarePrint, 2, 18 + 72));
 }
 
+TEST_F(CardPrinterTest, ALandscapeSheetTurnsEveryShadowAQuarterMore) {
+  for (bool landscapeSheet : {false, true}) {
+    SCOPED_TRACE(landscapeSheet ? "landscape sheet" : "portrait sheet");
+    view.card = markedCard(1, 0, landscapeSheet);
+    ASSERT_TRUE(printSides(view, cardprinter::frontOnly, false, folder.file("shadow.pdf")));
+    auto front = std::dynamic_pointer_cast<quarterMarker>(view.card->pages[0]->item[0]);
+    EXPECT_EQ(front->shadowOffsetSeen, landscapeSheet ? 180 : 90);  // the panel turns 90
+    EXPECT_EQ(pageLayout::element::shadowOffset, 0);
+  }
+}
+
 TEST_F(CardPrinterTest, APreviewRewritesTheCardsPrintInfoAndDrawsAtPreviewQualityInsideTheImageableArea) {
-  view.card = markedCard(1, 0);
+  recordedPrinter printer;
+  printer.card = markedCard(1, 0);
   NSPrintInfoPtr runInfo = NSPrintInfo::initWithDictionary(nullptr);
   runInfo->orientation(NSPrintInfo::NSLandscapeOrientation);
-  NSPrintOperationPtr operation = NSPrintOperation::printOperationWithViewprintInfo(view.handle(), runInfo);
+  NSPrintOperationPtr operation = NSPrintOperation::printOperationWithViewprintInfo(printer.handle(), runInfo);
   auto* native = dynamic_cast<native::NSPrintOperation*>(operation->ID());
   ASSERT_NE(native, nullptr);
   QImage sheet(792, 612, QImage::Format_ARGB32_Premultiplied);
@@ -388,9 +404,18 @@ TEST_F(CardPrinterTest, APreviewRewritesTheCardsPrintInfoAndDrawsAtPreviewQualit
   painter.end();
   // the sheet side was drawn: the setup took the run's print info and its
   // geometry (marking the card changed is the caller's, on success only)
-  EXPECT_EQ(view.card->setup->NSPageSetup->ID(), runInfo->ID());
-  EXPECT_TRUE(view.card->setup->NSPageSetup->landscape());
-  EXPECT_EQ(view.card->setup->printSize.width, 756);
+  EXPECT_EQ(printer.card->setup->NSPageSetup->ID(), runInfo->ID());
+  EXPECT_TRUE(printer.card->setup->NSPageSetup->landscape());
+  EXPECT_EQ(printer.card->setup->printSize.width, 756);
+  // clipped to the imageable area, centred across and flush with the top
+  // of the upright print area (576 × 756; imageable 570 × 720 upright)
+  const auto clips = printer.recorder.log("clipToRect");
+  ASSERT_FALSE(clips.empty());
+  EXPECT_EQ(clips[0], "clipToRect 3 36 570 720");
+  // printing (best quality) clips nothing but the panels
+  printer.recorder.clear();
+  ASSERT_TRUE(exportPDF(printer, folder.file("best.pdf")));
+  for (const std::string& clip : printer.recorder.log("clipToRect")) EXPECT_NE(clip, "clipToRect 3 36 570 720");
   EXPECT_EQ(operation->preferredRenderingQuality(), NSPrintOperation::NSPrintRenderingQualityBest);
   EXPECT_EQ(NSPrintOperation::currentOperation(), nullptr);
 }
