@@ -157,7 +157,7 @@ TEST_F(PrintOperationTest, TheRangeIsCutToThePrintInfosPagesAndAnEmptySelectionL
   } cases[] = {{"page 2 alone", 2, 2, {2}}, {"page 1 alone", 1, 1, {1}}, {"past the view's pages", 3, 3, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    newPagedView();
+    pagedView() = PagedView();
     testing_support::writeFile(path, "the old print");
     NSPrintInfoPtr info = savingTo(path);
     info->printAllPages(false);
@@ -208,7 +208,7 @@ TEST_F(PrintOperationTest, APageIsCentredOnThePaperOrSetAtTheImageableAreasTopLe
                {"not centred: at the imageable left edge, its top on the imageable top", false, 20, 2, 10, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    newPagedView();
+    pagedView() = PagedView();
     const std::string path = folder.file(std::string(c.centred ? "centred" : "edge") + ".pdf");
     NSPrintInfoPtr info = savingTo(path);
     info->horizontallyCentered(c.centred);
@@ -301,7 +301,7 @@ TEST_F(PrintOperationTest, TheStockPrintDialogOpensOnTheWindowAndDecidesTheRun) 
   window.show();
   for (bool accept : {false, true}) {
     SCOPED_TRACE(accept ? "accepted" : "rejected");
-    newPagedView();
+    pagedView() = PagedView();
     const std::string path = folder.file(accept ? "accepted.pdf" : "rejected.pdf");
     NSPrintOperationPtr operation = NSPrintOperation::printOperationWithViewprintInfo(view.get(), savingTo(path));
     operation->showsProgressPanel(false);
