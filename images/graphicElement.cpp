@@ -44,7 +44,10 @@ double fitRatio(double W, double H, double pw, double ph) {
 // picture is then drawn at that resolution and scaled by the context).
 constexpr double kLargestSide = 16384;
 
-int32_t pixelSide(double side) { return int32_t(std::clamp(std::ceil(side), 1.0, kLargestSide)); }
+int32_t pixelSide(double side) {
+  if (!(side >= 1)) return 1;  // NaN too
+  return int32_t(std::min(std::ceil(side), kLargestSide));
+}
 
 }  // namespace
 
