@@ -209,3 +209,21 @@ TEST_F(PhotoDrawing, AnEffectThatRaisesIsAMessageAndAWhiteOpening) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhotoDrawing, DebugMasksShowTheMaskAndTheOpeningInsteadOfClipping) {
+  QImage clear(64, 64, QImage::Format_ARGB32);
+  clear.fill(Qt::transparent);
+  auto e = holder(0, 0, 64, 64, 64);
+  e->frame = frame("FRAME", clear, CoreGraphics::makeRect(0, 0, 1, 1), 2, image_element_fixtures::bandMask(0, 32));
+  photoElement::debugMask = true;
+  drawing d(64, 64);
+  d.draw(e, 1);
+  photoElement::debugMask = false;
+  EXPECT_TRUE(near(d.at(32, 50), kRed)) << describe(d.at(32, 50));
+  EXPECT_TRUE(d.recorder.log("clipToMask").empty());
+  EXPECT_FALSE(d.recorder.log("strokePath").empty());
+}
+
+}  // namespace
