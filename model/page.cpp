@@ -39,10 +39,32 @@ page::page() : serializableObject(noIdentifier) {
 
 pagePtr page::self() { return std::static_pointer_cast<page>(weak_from_this().lock()); }
 
-int32_t page::ItemIndex(const elementPtr& e) const {
+std::shared_ptr<layoutDocument> page::requireDocument(const char* operation) const {
+  layoutDocumentPtr document = parent();
+  if (!document) throw framework::NilObjectException(std::string(operation) + " the page belongs to no document");
+  return document;
+}
+
+CoreGraphics::size page::requirePageSize(const char* operation) const {
+  const CoreGraphics::sizePtr size = requireDocument(operation)->pageSize();
+  if (!size) throw framework::NilObjectException(std::string(operation) + " the document has no page size");
+  return *size;
+}
+
+float page::keptWithin(float value, float limit) {
+  if (!(value >= 0)) return 0;
+  return value > limit ? limit : value;
+}
+
+int32_t page::indexOf(const elementPtr& e) const {
   for (size_t i = 0; i < item.size(); ++i)
     if (item[i] == e) return int32_t(i);
-  return 0;
+  return -1;
+}
+
+int32_t page::ItemIndex(const elementPtr& e) const {
+  const int32_t i = indexOf(e);
+  return i < 0 ? 0 : i;
 }
 
 void page::adjustPageSize(const CoreGraphics::sizePtr& factor) {

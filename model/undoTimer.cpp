@@ -1,7 +1,7 @@
 #include "model/undoTimer.h"
 
 #include "model/tempUndoManager.h"
-#include "platform/framework/MouseButtons.h"
+#include "platform/framework/InputState.h"
 
 void undoTimer::Action() {
   if (framework::mouseButtonDown()) return;

@@ -9,6 +9,7 @@
 #include "platform/native/NSPrintInfo.h"
 #include "platform/native/NSPrintOperation.h"
 #include "platform/native/NSPrinter.h"
+#include "platform/native/NSUserDefaults.h"
 #include "platform/native/NSWorkspace.h"
 #include "platform/native/NSWorkspaceServices.h"
 #include "platform/native/ProcessClasses.h"
@@ -30,6 +31,7 @@ void registerServiceClasses() {
   registerPrinterClass();
   registerPrintOperationClass();
   registerPageLayoutClass();
+  registerUserDefaultsClass();
 }
 
 }  // namespace native

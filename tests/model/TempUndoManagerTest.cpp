@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "platform/framework/Exceptions.h"
-#include "platform/framework/MouseButtons.h"
 #include "tests/model/UndoFixtures.h"
+#include "tests/support/FakeInput.h"
 #include "tests/support/TestSupport.h"
 
 using framework::Variant;
@@ -18,7 +18,7 @@ namespace {
 // A card with one element "e", a manager on its engine and a mouse whose
 // button the test holds or releases.
 struct editing {
-  editing() : mouse([this] { return buttonDown; }) {
+  editing() {
     manager = std::make_shared<tempUndoManager>();
     manager->undoEngine(c.engine);
   }
@@ -35,8 +35,7 @@ struct editing {
   }
 
   undo_fixtures::card c{{"e"}};
-  bool buttonDown = false;
-  framework::ScopedMouseButtonQuery mouse;
+  testing_support::FakeInput mouse;
   std::shared_ptr<tempUndoManager> manager;
 };
 
@@ -115,7 +114,7 @@ TEST(tempUndoManager, AnImmediateRecordOfThePendingPropertyWaitsForTheTick) {
 
 TEST(tempUndoManager, AHeldButtonKeepsTheRecordPendingUntilTheFirstTickAfterRelease) {
   editing s;
-  s.buttonDown = true;
+  s.mouse->button = true;
   s.edit("opacity");
   s.change(0.3);
   s.edit("Opacity");
@@ -125,7 +124,7 @@ TEST(tempUndoManager, AHeldButtonKeepsTheRecordPendingUntilTheFirstTickAfterRele
   EXPECT_TRUE(s.c.engine->undoStack.empty());
   ASSERT_TRUE(s.manager->myTimer);
   EXPECT_EQ(s.manager->myTimer->mode(), framework::Timer::Mode::Multiple);
-  s.buttonDown = false;
+  s.mouse->button = false;
   s.tick();
   ASSERT_EQ(s.c.engine->undoStack.size(), 1u);
   EXPECT_EQ(s.c.engine->undoStack[0]->Value, Variant(1.0));

@@ -11,9 +11,27 @@
 
 namespace framework::ui {
 
+namespace {
+
+// The window system's state at the moment of asking, not that of the event
+// being handled.
+class WindowSystemInput : public InputProvider {
+ public:
+  bool mouseButtonDown() const override { return QGuiApplication::mouseButtons() != Qt::NoButton; }
+  KeysDown keysDown() const override {
+    const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+    KeysDown keys;
+    keys.shift = held.testFlag(Qt::ShiftModifier);
+    keys.option = held.testFlag(Qt::AltModifier);
+    keys.control = held.testFlag(Qt::ControlModifier);
+    return keys;
+  }
+};
+
+}  // namespace
+
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv),
-      previousMouseButtonQuery_(setMouseButtonQuery([] { return QGuiApplication::mouseButtons() != Qt::NoButton; })) {
+    : QApplication(argc, argv), previousInputProvider_(setInputProvider(std::make_shared<WindowSystemInput>())) {
   QObject::connect(this, &QCoreApplication::aboutToQuit, this,
                    [this] { UnhandledException::guard([this] { Close(); }); });
   native::setApplicationWindowOrder([] {
@@ -25,7 +43,7 @@ Application::Application(int& argc, char** argv)
 
 Application::~Application() {
   native::setApplicationWindowOrder(nullptr);
-  setMouseButtonQuery(std::move(previousMouseButtonQuery_));
+  setInputProvider(std::move(previousInputProvider_));
 }
 
 Application* Application::instance() { return dynamic_cast<Application*>(QCoreApplication::instance()); }

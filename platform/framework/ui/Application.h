@@ -2,12 +2,13 @@
 // The framework application object over QApplication. Every dispatched Qt
 // event runs guarded: an exception nothing caught goes to the unhandled-
 // exception handler and the program goes on. The framework's events are
-// virtual functions. While it lives it answers the framework's mouse-button
-// query (framework::mouseButtonDown) from the window system.
+// virtual functions. While it lives it is the framework's input provider
+// (framework::inputState): the mouse buttons and the Shift, Alt and Ctrl
+// keys as the window system reports them at the moment of asking.
 #include <QApplication>
 
 #include "platform/framework/FolderItem.h"
-#include "platform/framework/MouseButtons.h"
+#include "platform/framework/InputState.h"
 
 namespace framework::ui {
 
@@ -43,8 +44,8 @@ class Application : public QApplication {
   virtual void Close() {}
 
  private:
-  // The query that was installed before this application made its own.
-  MouseButtonQuery previousMouseButtonQuery_;
+  // The provider that was installed before this application put in its own.
+  InputProviderPtr previousInputProvider_;
 };
 
 }  // namespace framework::ui

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/framework/Exceptions.h"
-#include "platform/framework/MouseButtons.h"
+#include "platform/framework/InputState.h"
 #include "platform/framework/UnhandledException.h"
 #include "tests/platform/framework/ui/TestApplication.h"
 #include "tests/support/TestSupport.h"
@@ -36,11 +36,15 @@ class ThrowingReceiver : public QObject {
 
 TEST(Application, IsTheFrameworkApplication) { EXPECT_EQ(framework::ui::Application::instance(), qApp); }
 
-TEST(Application, AnswersTheMouseButtonQueryFromTheWindowSystem) {
-  const framework::MouseButtonQuery installed = framework::setMouseButtonQuery(nullptr);
+TEST(Application, IsTheInputProviderOfTheWindowSystem) {
+  const framework::InputProviderPtr installed = framework::setInputProvider(nullptr);
   ASSERT_TRUE(installed);
-  EXPECT_FALSE(installed());  // nothing presses a button on the offscreen platform
-  framework::setMouseButtonQuery(installed);
+  // Nothing presses a button or a key on the offscreen platform.
+  EXPECT_FALSE(installed->mouseButtonDown());
+  const framework::KeysDown keys = installed->keysDown();
+  EXPECT_FALSE(keys.shift || keys.option || keys.control);
+  EXPECT_GE(installed->ticks(), int32_t(framework::InputProvider::kFirstTick));
+  framework::setInputProvider(installed);
 }
 
 TEST(Application, AnExceptionFromAnEventHandlerReachesTheHookAndTheAppGoesOn) {
