@@ -16,6 +16,7 @@
 #include "platform/native/NSColor.h"
 #include "platform/native/NSColorPanel.h"
 #include "platform/native/NSColorWell.h"
+#include "platform/native/NSPopover.h"
 #include "platform/native/QtObjectNatives.h"
 
 namespace native {
@@ -450,6 +451,7 @@ void registerControlClasses() {
   registerMenuClasses();
   registerColorPanelClass();
   registerColorWellClass();
+  registerPopoverClasses();
 }
 
 }  // namespace native

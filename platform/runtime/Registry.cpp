@@ -34,6 +34,7 @@ struct State {
   std::unordered_map<std::string, std::unique_ptr<SelectorRecord>> selectors;
   std::unordered_map<std::string, ClassRecord*> classes;  // found by name
   std::unordered_map<std::string, ClassRecord*> pending;  // allocated at run time, not registered yet
+  std::set<std::string> protocols;                        // declared
 };
 
 // Never destroyed: objects released during exit may still send messages.
@@ -312,6 +313,18 @@ bool addClassMethodIfMissing(ClassRecord* cls, const std::string& selector, cons
   SEL sel = selectorNamed(selector);
   Lock lock(state().mutex);
   return tablesOf(cls).classMethods.emplace(sel, Method{std::move(imp), types}).second;
+}
+
+void declareProtocol(const std::string& name) {
+  if (name.empty()) return;
+  Lock lock(state().mutex);
+  state().protocols.insert(name);
+}
+
+std::string protocolNamed(const std::string& name) {
+  ensureBuiltInClasses();
+  Lock lock(state().mutex);
+  return state().protocols.count(name) ? name : std::string();
 }
 
 bool addProtocol(ClassRecord* cls, const std::string& protocol) {

@@ -242,6 +242,11 @@ void registerClassPair(ClassRecord* cls);
 bool addMethod(ClassRecord* cls, const std::string& selector, const std::string& types, Implementation imp);
 bool addClassMethodIfMissing(ClassRecord* cls, const std::string& selector, const std::string& types,
                              Implementation imp);
+// Declares a protocol by name, so that protocolNamed finds it (the
+// built-in ones are declared by the registrars).
+void declareProtocol(const std::string& name);
+// objc_getProtocol: the name of the declared protocol, "" when none is.
+std::string protocolNamed(const std::string& name);
 // class_addProtocol: false when the class already adopts it.
 bool addProtocol(ClassRecord* cls, const std::string& protocol);
 // The class or an ancestor adopts the protocol.
