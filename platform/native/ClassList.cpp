@@ -1,5 +1,6 @@
 #include "platform/native/ClassList.h"
 
+#include "platform/native/AddressOpener.h"
 #include "platform/native/FoundationClasses.h"
 #include "platform/native/NSColor.h"
 #include "platform/native/NSControls.h"
@@ -25,6 +26,7 @@ void registerBuiltInClasses() {
   registerFoundationClasses();
   registerExceptionClass();
   registerApplicationClass();
+  registerHelpMessage();
   registerTaskClasses();
   registerColorClass();
   registerGraphicsContextClass();

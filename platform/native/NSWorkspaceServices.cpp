@@ -1,5 +1,7 @@
 #include "platform/native/NSWorkspaceServices.h"
 
+#include "platform/native/AddressOpener.h"
+
 #include <sys/stat.h>
 
 #include <QIcon>
@@ -136,6 +138,7 @@ void registerWorkspaceServices() {
     QIcon icon = QIcon::fromTheme(QString::fromStdString(name));
     return Value(autorelease(new NSImage(icon, name, NSSize32{kIconPoints, kIconPoints})));
   });
+  registerOpenURLMessage();
 }
 
 }  // namespace native

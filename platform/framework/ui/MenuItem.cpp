@@ -11,7 +11,14 @@ namespace framework::ui {
 
 MenuItem::MenuItem(const std::string& text, QObject* parent) : QAction(parent) {
   setText(text);
-  connect(this, &QAction::triggered, this, [this] { UnhandledException::guard([this] { Action(); }); });
+  connect(this, &QAction::triggered, this, [this] {
+    UnhandledException::guard([this] {
+      if (actionHandler_)
+        actionHandler_(*this);
+      else
+        Action();
+    });
+  });
 }
 
 MenuItem::~MenuItem() { delete submenu_; }

@@ -9,7 +9,9 @@
 // EnableMenu event runs, which may change Enabled. A shortcut of an item
 // that is disabled after that does nothing.
 #include <QAction>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/framework/Variant.h"
 
@@ -69,6 +71,12 @@ class MenuItem : public QAction {
   // item lives).
   native::Object* handle() const;
 
+  // The action handler attached from outside (the framework's AddHandler):
+  // it runs in place of Action; its answer says whether it handled the
+  // command.
+  using ActionHandler = std::function<bool(MenuItem&)>;
+  void setActionHandler(ActionHandler handler) { actionHandler_ = std::move(handler); }
+
  protected:
   virtual void Action() {}
   // The framework prepares the item for showing; the item may set Enabled.
@@ -80,6 +88,7 @@ class MenuItem : public QAction {
   QMenu* ensureSubmenu();
 
   Variant tag_;
+  ActionHandler actionHandler_;
   bool autoEnable_ = true;
   QMenu* submenu_ = nullptr;
 };
