@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -27,7 +28,8 @@ using testing_support::writeFile;
 namespace {
 
 // Programs that write their name and arguments (one per line, bracketed)
-// to $RECORD and exit with $<NAME>_STATUS (0 when unset).
+// to $RECORD, then mark their record complete with a line in $RECORD.done,
+// and exit with $<NAME>_STATUS (0 when unset).
 class RecordingPrograms {
  public:
   explicit RecordingPrograms(const TempDir& tmp)
@@ -40,7 +42,7 @@ class RecordingPrograms {
       std::string status = std::string(name) == "dbus-send" ? "${DBUS_SEND_STATUS:-0}" : "0";
       std::string script =
           "#!/bin/sh\n{ printf '%s\\n' \"$(basename \"$0\")\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; "
-          "done; } >> \"$RECORD\"\nexit " +
+          "done; } >> \"$RECORD\"\necho >> \"$RECORD.done\"\nexit " +
           status + "\n";
       writeFile(bin_ + "/" + name, script);
       ::chmod((bin_ + "/" + name).c_str(), 0755);
@@ -52,19 +54,17 @@ class RecordingPrograms {
     return readFile(record_);
   }
   std::string now() const { return readFile(record_); }
+  // Forgets every record so far.
+  void clear() const {
+    ::unlink(record_.c_str());
+    ::unlink((record_ + ".done").c_str());
+  }
 
  private:
-  // Lines that are no bracketed argument name a program.
+  // Programs whose record is complete.
   int countPrograms() const {
-    int n = 0;
-    std::string text = readFile(record_);
-    for (size_t start = 0; start < text.size();) {
-      size_t end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      if (end > start && text[start] != '[') ++n;
-      start = end + 1;
-    }
-    return n;
+    std::string done = readFile(record_ + ".done");
+    return static_cast<int>(std::count(done.begin(), done.end(), '\n'));
   }
 
   std::string bin_;
@@ -112,7 +112,7 @@ TEST(Mervane2015Workspace, ShowInFinderAsksTheFileManagerThenOpensTheFolder) {
   Mervane2015::showInFinder(FolderItem::create(file));
   EXPECT_EQ(programs.now(), bus);
 
-  ::unlink(tmp.file("record.txt").c_str());
+  programs.clear();
   ScopedEnv noAnswer("DBUS_SEND_STATUS", "1");
   Mervane2015::showInFinder(FolderItem::create(file));
   EXPECT_EQ(programs.waitFor(2), bus + "xdg-open\n[" + tmp.path() + "]\n");
