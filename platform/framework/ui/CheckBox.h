@@ -1,0 +1,28 @@
+#pragma once
+// The framework's check box over QCheckBox. Action is raised whenever the
+// value changes, by a click or by code; setting the value it already has
+// raises nothing. In a control set, Action calls the set's handler.
+#include <QCheckBox>
+#include <string>
+
+#include "platform/framework/ui/ControlSet.h"
+#include "platform/framework/ui/RectControl.h"
+
+namespace framework::ui {
+
+class CheckBox : public QCheckBox, public RectControl, public ControlSetMember {
+ public:
+  explicit CheckBox(const std::string& caption = std::string(), QWidget* parent = nullptr);
+  using RectControl::height;
+  using RectControl::width;
+
+  std::string caption() const { return text().toStdString(); }
+  void setCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
+  bool value() const { return isChecked(); }
+  void setValue(bool value) { setChecked(value); }
+
+ protected:
+  virtual void Action() { raiseInSet(); }
+};
+
+}  // namespace framework::ui
