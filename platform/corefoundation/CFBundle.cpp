@@ -25,6 +25,11 @@ CFBundleRef cocoaBundle() {
   return bundle;
 }
 
+CFBundleRef appKitBundle() {
+  static BundleObject* const bundle = makePermanentBundle("com.apple.AppKit", true);
+  return bundle;
+}
+
 }  // namespace
 
 BundleObject::BundleObject(const std::string& identifier, bool system)
@@ -44,7 +49,7 @@ CFBundleRef CFBundleGetMainBundle() {
 CFBundleRef CFBundleGetBundleWithIdentifier(CFStringRef identifier) {
   if (!identifier)
     raiseNativeException(kNSInvalidArgumentException, "CFBundleGetBundleWithIdentifier: NULL identifier");
-  for (CFBundleRef bundle : {carbonBundle(), cocoaBundle(), CFBundleGetMainBundle()})
+  for (CFBundleRef bundle : {carbonBundle(), cocoaBundle(), appKitBundle(), CFBundleGetMainBundle()})
     if (bundle->identifier()->isEqual(*identifier)) return bundle;
   return nullptr;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Core Foundation bundles: the main bundle (the application, whose
 // identifier is the build's bundle identifier) and the system bundles
-// "com.apple.Carbon" and "com.apple.Cocoa", whose data symbols come from
-// the constant table (ConstantTable.h).
+// "com.apple.Carbon", "com.apple.Cocoa" and "com.apple.AppKit", whose data
+// symbols come from the constant table (ConstantTable.h).
 #include "platform/corefoundation/CFBase.h"
 #include "platform/corefoundation/CFString.h"
 

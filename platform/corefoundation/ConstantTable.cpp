@@ -13,12 +13,21 @@ namespace corefoundation {
 
 namespace {
 
-enum class Kind { String, BooleanTrue, BooleanFalse, ArrayCallBacks, DictionaryKeyCallBacks, DictionaryValueCallBacks };
+enum class Kind {
+  String,
+  BooleanTrue,
+  BooleanFalse,
+  ArrayCallBacks,
+  DictionaryKeyCallBacks,
+  DictionaryValueCallBacks,
+  Float
+};
 
 struct Row {
   const char* name;
   Kind kind;
-  const char* text;  // the exported string, for Kind::String
+  const char* text;   // the exported string, for Kind::String
+  double number = 0;  // the exported CGFloat, for Kind::Float
 };
 
 // Every constant the program looks up by name, with the value the desktop
@@ -102,12 +111,25 @@ const Row kRows[] = {
     {"kCGColorSpaceGenericGrayGamma2_2", Kind::String, "kCGColorSpaceGenericGrayGamma2_2"},
     {"kCGColorSpaceAdobeRGB1998", Kind::String, "kCGColorSpaceAdobeRGB1998"},
     {"kCGColorSpaceSRGB", Kind::String, "kCGColorSpaceSRGB"},
+
+    // AppKit font weights
+    {"NSFontWeightUltraLight", Kind::Float, nullptr, -0.8},
+    {"NSFontWeightThin", Kind::Float, nullptr, -0.6},
+    {"NSFontWeightLight", Kind::Float, nullptr, -0.4},
+    {"NSFontWeightRegular", Kind::Float, nullptr, 0.0},
+    {"NSFontWeightMedium", Kind::Float, nullptr, 0.23},
+    {"NSFontWeightSemibold", Kind::Float, nullptr, 0.3},
+    {"NSFontWeightBold", Kind::Float, nullptr, 0.4},
+    {"NSFontWeightHeavy", Kind::Float, nullptr, 0.56},
+    {"NSFontWeightBlack", Kind::Float, nullptr, 0.62},
 };
 
 struct Symbols {
   // One slot per row (never resized, so slot addresses stay put): the
   // variable that holds a string or Boolean constant.
   std::vector<CFTypeRef> slots;
+  // The same for a CGFloat constant (a double here).
+  std::vector<double> numbers;
   std::unordered_map<std::string, size_t> rowByName;
 };
 
@@ -118,12 +140,14 @@ const Symbols& symbols() {
     Symbols& s = *made;
     const size_t count = sizeof kRows / sizeof kRows[0];
     s.slots.assign(count, nullptr);
+    s.numbers.assign(count, 0);
     for (size_t i = 0; i < count; ++i) {
       const Row& row = kRows[i];
       s.rowByName.emplace(row.name, i);
       if (row.kind == Kind::String) s.slots[i] = CFStringMakeConstant(row.text);
       if (row.kind == Kind::BooleanTrue) s.slots[i] = kCFBooleanTrue();
       if (row.kind == Kind::BooleanFalse) s.slots[i] = kCFBooleanFalse();
+      if (row.kind == Kind::Float) s.numbers[i] = row.number;
     }
     return made;
   }();
@@ -141,6 +165,7 @@ void* constantSymbolAddress(const std::string& name) {
     case Kind::DictionaryKeyCallBacks: return const_cast<CFDictionaryKeyCallBacks*>(&kCFTypeDictionaryKeyCallBacks);
     case Kind::DictionaryValueCallBacks:
       return const_cast<CFDictionaryValueCallBacks*>(&kCFTypeDictionaryValueCallBacks);
+    case Kind::Float: return const_cast<double*>(&s.numbers[it->second]);
     default: return const_cast<CFTypeRef*>(&s.slots[it->second]);
   }
 }

@@ -3,7 +3,8 @@
 // bundles: each row is a data symbol with the value the desktop system
 // exports under that name. String constants and the Boolean objects are
 // reached through the address of the variable holding them; the callback
-// structures through their own address.
+// structures through their own address; a CGFloat (a double here) through
+// the address of its value.
 #include <string>
 
 #include "platform/corefoundation/CFBase.h"
