@@ -12,18 +12,6 @@ namespace {
 
 bool isDigitPlace(char c) { return c == '#' || c == '0' || c == ',' || c == '.'; }
 
-struct Characters {
-  std::string group;
-  std::string point;
-  std::string minus;
-};
-
-Characters charactersFor(NumberFormat::Separators separators) {
-  if (separators == NumberFormat::Separators::Fixed) return {",", ".", "-"};
-  const QLocale loc;
-  return {loc.groupSeparator().toStdString(), loc.decimalPoint().toStdString(), loc.negativeSign().toStdString()};
-}
-
 // The digits of |value| × 10^decimals rounded half away from zero, with at
 // least decimals + 1 of them.
 std::string scaledDigits(double value, int decimals) {
@@ -56,6 +44,12 @@ bool matchesAt(const QString& text, int index, const QString& separator) {
 }
 
 }  // namespace
+
+NumberFormat::Symbols NumberFormat::symbols(Separators separators) {
+  if (separators == Separators::Fixed) return {",", ".", "-"};
+  const QLocale loc;
+  return {loc.groupSeparator().toStdString(), loc.decimalPoint().toStdString(), loc.negativeSign().toStdString()};
+}
 
 NumberFormat::NumberFormat(const std::string& pattern) {
   size_t first = pattern.size();
@@ -94,7 +88,7 @@ NumberFormat::NumberFormat(const std::string& pattern) {
 std::string NumberFormat::format(double value, Separators separators) const {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-  const Characters chars = charactersFor(separators);
+  const Symbols chars = symbols(separators);
   const std::string digits = scaledDigits(value, maxDecimals_);
   std::string whole = digits.substr(0, digits.size() - maxDecimals_);
   std::string decimals = digits.substr(digits.size() - maxDecimals_);
@@ -118,7 +112,7 @@ std::string NumberFormat::formatFixed(double value, const std::string& pattern) 
 }
 
 double NumberFormat::parse(const std::string& utf8, Separators separators) {
-  const Characters chars = charactersFor(separators);
+  const Symbols chars = symbols(separators);
   const QString text = QString::fromStdString(utf8);
   const QString group = QString::fromStdString(chars.group);
   const QString point = QString::fromStdString(chars.point);

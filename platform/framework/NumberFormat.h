@@ -19,6 +19,15 @@ class NumberFormat {
  public:
   enum class Separators { Locale, Fixed };
 
+  // The characters that group the whole part, mark the decimals and sign a
+  // negative number (UTF-8; the locale's, or "," "." "-").
+  struct Symbols {
+    std::string group;
+    std::string point;
+    std::string minus;
+  };
+  static Symbols symbols(Separators separators = Separators::Locale);
+
   explicit NumberFormat(const std::string& pattern);
 
   // The value in the pattern's form; "NaN", "Infinity" or "-Infinity" for a

@@ -5,6 +5,7 @@
 #include "platform/native/NSColor.h"
 #include "platform/native/NSControls.h"
 #include "platform/native/NSFontClasses.h"
+#include "platform/native/NSStepper.h"
 #include "platform/native/NSGraphicsContext.h"
 #include "platform/native/NSTaskClasses.h"
 #include "platform/native/NSToolbar.h"
@@ -36,6 +37,7 @@ void registerBuiltInClasses() {
   registerWindowClasses();
   registerToolbarClasses();
   registerControlClasses();
+  registerStepperClass();
   // The classes of other native modules follow here.
 }
 

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QResizeEvent>
 
+#include "platform/framework/UnhandledException.h"
 #include "platform/framework/ui/Window.h"
 #include "platform/native/NSView.h"
 
@@ -75,5 +76,13 @@ native::NSView* RectControl::nativeView() const { return native::NSView::of(widg
 void RectControl::adoptNativeView(native::NSView* view) { native::NSView::attach(view); }
 
 ContainerControl::ContainerControl(QWidget* parent) : QWidget(parent), RectControl(this) {}
+
+bool ContainerControl::event(QEvent* event) {
+  if (event->type() == QEvent::Show && !opened_) {
+    opened_ = true;
+    UnhandledException::guard([this] { Open(); });
+  }
+  return QWidget::event(event);
+}
 
 }  // namespace framework::ui

@@ -76,12 +76,20 @@ class WeakControlRef {
   RectControl* control_;
 };
 
-// A control that holds other controls.
+// A control that holds other controls. Open is raised once, at its first
+// show.
 class ContainerControl : public QWidget, public RectControl {
  public:
   explicit ContainerControl(QWidget* parent = nullptr);
   using RectControl::height;
   using RectControl::width;
+
+ protected:
+  virtual void Open() {}
+  bool event(QEvent* event) override;
+
+ private:
+  bool opened_ = false;
 };
 
 }  // namespace framework::ui

@@ -1,7 +1,13 @@
 #pragma once
 // The framework's text field over QLineEdit; its native view is an
 // NSTextField (bezel style).
+//
+// Events: Open once at the first show; GotFocus and LostFocus; TextChange
+// for every change of the text, typed or set; KeyDown before the field
+// handles a key, with the key as a one-character text (see keyText):
+// answering true consumes the key.
 #include <QLineEdit>
+#include <cstdint>
 #include <string>
 
 #include "platform/framework/ui/RectControl.h"
@@ -17,11 +23,38 @@ class TextField : public QLineEdit, public RectControl {
   std::string text() const { return QLineEdit::text().toStdString(); }
   void setText(const std::string& text) { QLineEdit::setText(QString::fromStdString(text)); }
 
+  // The selection in characters: its start (the cursor when nothing is
+  // selected) and length.
+  int32_t selStart() const;
+  int32_t selLength() const;
+  // Selects `length` characters from `start`, both clamped to the text.
+  void select(int32_t start, int32_t length);
+  // Right, centre or left alignment of the text.
+  enum class Alignment { Left, Center, Right };
+  void setAlignment(Alignment alignment);
+
+  // The framework's key text of a key press: Enter on the keypad "\x03",
+  // Return "\r", Ctrl+J "\n", the arrows left, right, up and down 28 to
+  // 31, Backspace 8, Tab 9, Escape 27, Delete 127; otherwise the typed
+  // text ("" for a key that types nothing).
+  static std::string keyText(const QKeyEvent& event);
+
  protected:
   // Raised once, the first time the field is shown.
   virtual void Open() {}
+  virtual void GotFocus() {}
+  virtual void LostFocus() {}
+  virtual void TextChange() {}
+  // True consumes the key.
+  virtual bool KeyDown(const std::string& key) {
+    (void)key;
+    return false;
+  }
 
   bool event(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool opened_ = false;
