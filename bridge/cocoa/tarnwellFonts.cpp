@@ -58,6 +58,38 @@ framework::String NSFontFamilyName(native::Object* font) {
   return Mervane2015::textOf(Mervane2015::objectOf(native::guardedSend(font, "familyName")));
 }
 
+native::Object* NSAttributedStringRef(const framework::String& text, native::Object* font) {
+  native::Object* attributes =
+      Mervane2015::objectOf(native::guardedSendToClass("NSMutableDictionary", "dictionaryWithCapacity:", {int64_t(0)}));
+  Mervane2015::TemporaryString key("NSFont");
+  native::guardedSend(attributes, "setObject:forKey:", {font, key.get()});
+  Mervane2015::TemporaryString string(text);
+  native::Object* made = Mervane2015::alloc(native::classNamed("NSAttributedString"));
+  return Mervane2015::objectOf(native::guardedSend(made, "initWithString:attributes:", {string.get(), attributes}));
+}
+
+void setItemWithFontAndSize(framework::ui::PopupMenu* menu, int32_t row, const framework::String& title,
+                            const framework::String& fontName, double size) {
+  requireMenu(menu, "tarnwell.setItemWithFontAndSize");
+  native::Object* font = NSFontWithName(fontName, size);
+  native::Object* titleString = NSAttributedStringRef(title, font);
+  try {
+    native::Value cellMenu = native::guardedSend(native::guardedSend(menu->handle(), "cell"), "menu");
+    native::Value item = native::guardedSend(cellMenu, "itemAtIndex:", {int64_t(row)});
+    native::guardedSend(item, "setAttributedTitle:", {titleString});
+  } catch (...) {
+    Mervane2015::release(titleString);
+    throw;
+  }
+  // The item keeps what it needs of the title.
+  Mervane2015::release(titleString);
+}
+
+void setPullsDown(framework::ui::PopupMenu* menu, bool pullsDown) {
+  requireMenu(menu, "tarnwell.setPullsDown");
+  native::guardedSend(menu->handle(), "setPullsDown:", {pullsDown});
+}
+
 void selectItemWithTitle(framework::ui::PopupMenu* menu, const framework::String& title) {
   requireMenu(menu, "tarnwell.selectItemWithTitle");
   for (int32_t row = 0; row < menu->listCount(); ++row) {

@@ -27,6 +27,21 @@ native::Object* NSFontWithName(const framework::String& name, double size);
 // The font's `familyName` as text ("" for nil).
 framework::String NSFontFamilyName(native::Object* font);
 
+// A new NSAttributedString of the text whose one attribute is the font
+// under "NSFont"; owned by the caller (one reference). A nil font comes
+// back as framework::ObjCException (AppKit refuses a nil attribute).
+native::Object* NSAttributedStringRef(const framework::String& text, native::Object* font);
+
+// Shows the row's title in the named font at the size (0: the system font
+// size), through the pop-up's cell, menu and item. A font name no font
+// has comes back as framework::ObjCException and the row keeps its title.
+// A nil menu raises NilObjectException.
+void setItemWithFontAndSize(framework::ui::PopupMenu* menu, int32_t row, const framework::String& title,
+                            const framework::String& fontName, double size);
+// "setPullsDown:" to the pop-up: a pull-down shows its first row as the
+// title. A nil menu raises NilObjectException.
+void setPullsDown(framework::ui::PopupMenu* menu, bool pullsDown);
+
 // Selects the first row whose text equals the title (framework comparison,
 // letter case ignored); with no such row the selection stays. A nil menu
 // raises NilObjectException.

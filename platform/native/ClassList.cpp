@@ -5,8 +5,9 @@
 #include "platform/native/NSColor.h"
 #include "platform/native/NSControls.h"
 #include "platform/native/NSFontClasses.h"
-#include "platform/native/NSStepper.h"
 #include "platform/native/NSGraphicsContext.h"
+#include "platform/native/NSPopUpMenus.h"
+#include "platform/native/NSStepper.h"
 #include "platform/native/NSTaskClasses.h"
 #include "platform/native/NSToolbar.h"
 #include "platform/native/NSWindow.h"
@@ -38,6 +39,7 @@ void registerBuiltInClasses() {
   registerToolbarClasses();
   registerControlClasses();
   registerStepperClass();
+  registerPopUpMenuClasses();
   // The classes of other native modules follow here.
 }
 

@@ -165,6 +165,11 @@ class NSMenuItem : public Object {
   // The tooltip; the menus showing the item show tooltips from then on.
   std::string toolTip() const;
   void setToolTip(const std::string& text);
+  // The pop-up button and row of a row item (nil and -1 otherwise), and the
+  // action of an action item (nil otherwise).
+  NSPopUpButton* button() const { return button_; }
+  int32_t row() const { return row_; }
+  QAction* action() const { return action_; }
 
  private:
   explicit NSMenuItem(QAction* action);

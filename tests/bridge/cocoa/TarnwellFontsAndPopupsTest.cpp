@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QListView>
+
+#include "platform/runtime/Registry.h"
+
 #include "bridge/cocoa/tarnwellFonts.h"
 #include "platform/corefoundation/CFBundle.h"
 #include "platform/framework/Exceptions.h"
@@ -48,4 +53,29 @@ TEST(TarnwellFonts, AppKitExportsItsWeightConstants) {
     ASSERT_TRUE(address);
     EXPECT_DOUBLE_EQ(*static_cast<const double*>(address), c.weight);
   }
+}
+
+TEST(TarnwellPopupMenu, ARowShowsItsTitleInItsOwnFontAndAnUninstalledFontLeavesTheRow) {
+  framework::ui::PopupMenu menu;
+  for (const char* row : {"first", "second"}) menu.addRow(row);
+  tarnwell::setItemWithFontAndSize(&menu, 1, "Helvetica", "Helvetica", 0);
+  EXPECT_EQ(menu.list(1), "Helvetica");
+  const QFont font = menu.itemData(1, Qt::FontRole).value<QFont>();
+  EXPECT_EQ(font.family().toStdString(), tarnwell::NSFontFamilyName(tarnwell::NSFontWithName("Helvetica", 0)).toUTF8());
+
+  EXPECT_THROW(tarnwell::setItemWithFontAndSize(&menu, 0, "Nothing", "NoSuchFont", 12), framework::ObjCException);
+  EXPECT_EQ(menu.list(0), "first");
+  EXPECT_THROW(tarnwell::setItemWithFontAndSize(nullptr, 0, "x", "Helvetica", 12), framework::NilObjectException);
+}
+
+TEST(TarnwellPopupMenu, APullDownShowsItsFirstRowAsTheTitle) {
+  framework::ui::PopupMenu menu;
+  for (const char* row : {"Actions", "Copy", "Paste"}) menu.addRow(row);
+  tarnwell::setPullsDown(&menu, true);
+  EXPECT_TRUE(native::sendMessage(menu.handle(), "pullsDown").boolValue());
+  auto* list = qobject_cast<QListView*>(menu.view());
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->isRowHidden(0));
+  tarnwell::setPullsDown(&menu, false);
+  EXPECT_FALSE(list->isRowHidden(0));
 }
