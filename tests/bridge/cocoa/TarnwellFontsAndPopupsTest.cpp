@@ -7,6 +7,7 @@
 
 #include "bridge/cocoa/tarnwellFonts.h"
 #include "platform/corefoundation/CFBundle.h"
+#include "platform/coretext/CTFont.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/ui/PopupMenu.h"
 
@@ -61,7 +62,9 @@ TEST(TarnwellPopupMenu, ARowShowsItsTitleInItsOwnFontAndAnUninstalledFontLeavesT
   tarnwell::setItemWithFontAndSize(&menu, 1, "Helvetica", "Helvetica", 0);
   EXPECT_EQ(menu.list(1), "Helvetica");
   const QFont font = menu.itemData(1, Qt::FontRole).value<QFont>();
-  EXPECT_EQ(font.family().toStdString(), tarnwell::NSFontFamilyName(tarnwell::NSFontWithName("Helvetica", 0)).toUTF8());
+  auto* helvetica = dynamic_cast<coretext::FontObject*>(tarnwell::NSFontWithName("Helvetica", 0));
+  ASSERT_TRUE(helvetica);
+  EXPECT_EQ(font, helvetica->qtFont());
 
   EXPECT_THROW(tarnwell::setItemWithFontAndSize(&menu, 0, "Nothing", "NoSuchFont", 12), framework::ObjCException);
   EXPECT_EQ(menu.list(0), "first");
