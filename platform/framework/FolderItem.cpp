@@ -179,7 +179,21 @@ bool FolderItem::readContents(std::string& bytes) const {
   return !in.bad();
 }
 
-bool FolderItem::isWriteable() const { return access(path_.c_str(), W_OK) == 0; }
+namespace {
+
+FolderItem::WriteableCheck& writeableCheck() {
+  static FolderItem::WriteableCheck check;
+  return check;
+}
+
+}  // namespace
+
+bool FolderItem::isWriteable() const {
+  if (writeableCheck()) return writeableCheck()(path_);
+  return access(path_.c_str(), W_OK) == 0;
+}
+
+void FolderItem::setWriteableCheck(WriteableCheck check) { writeableCheck() = std::move(check); }
 
 namespace {
 
@@ -451,7 +465,8 @@ void FolderItem::moveTo(const FolderItem& destination) const {
   }
   if (error != EXDEV) raiseIOError("FolderItem.moveTo", "move " + path_ + " to", destination.nativePath(), error);
   copyTo(destination);
-  if (!removeTree(path_)) SystemLog::log("FolderItem.moveTo could not remove the moved item " + path_);
+  if (injectedFault("remove", path_) || !removeTree(path_))
+    SystemLog::log("FolderItem.moveTo could not remove the moved item " + path_);
 }
 
 std::string FolderItem::urlPath() const {

@@ -44,7 +44,12 @@ class FolderItem : public Object {
   using ReadableCheck = std::function<bool(const std::string& path)>;
   // Replaces the check isReadable runs; an empty function restores access.
   static void setReadableCheck(ReadableCheck check);
+  // access(W_OK), unless a check is injected (tests that run as root,
+  // where access answers true for every file).
   bool isWriteable() const;
+  using WriteableCheck = std::function<bool(const std::string& path)>;
+  // Replaces the check isWriteable runs; an empty function restores access.
+  static void setWriteableCheck(WriteableCheck check);
   // True when the item (its link followed) may not be changed: the owner's
   // write permission is clear or the file system marks it immutable. False
   // for a missing item.
@@ -103,8 +108,9 @@ class FolderItem : public Object {
   // Tests make the steps of the three operations above fail: when set, the
   // check is asked before each step with the step ("create": a hidden copy
   // in a folder, "move": the rename of moveTo, "rename": a complete copy
-  // renamed into place) and the path it makes; a non-zero answer is taken
-  // as the errno of that step. An empty function stops the checks.
+  // renamed into place, "remove": moveTo's removal of the copied source)
+  // and the path it makes (the source's for "remove"); a non-zero answer
+  // is taken as the errno of that step. An empty function stops the checks.
   using StepFault = std::function<int(const std::string& step, const std::string& path)>;
   static void setStepFault(StepFault fault);
 

@@ -1,0 +1,75 @@
+// The order of a theme's styles: rating, then name in the locale's
+// collation ignoring case, nothing collapsed.
+#include <gtest/gtest.h>
+#include <QLocale>
+
+#include "StyleLibraryFixtures.h"
+
+using namespace style_fixtures;
+namespace sm = stylesManagement;
+
+namespace {
+
+sm::stylePtr rated(int32_t rating, const std::string& name, int32_t id) {
+  auto s = std::make_shared<sm::style>();
+  s->sortRating = rating;
+  s->name = name;
+  s->objectID = id;
+  return s;
+}
+
+std::vector<std::string> sortedNames(const std::vector<sm::stylePtr>& styles) {
+  sm::styleTheme t(nullptr);
+  for (const auto& s : styles) t.addStyle(s);
+  t.sort();
+  std::vector<std::string> names;
+  for (const auto& s : t.item) names.push_back(std::to_string(s->sortRating) + " " + s->name.toUTF8());
+  return names;
+}
+
+class fixedLocale : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = QLocale();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  }
+  void TearDown() override { QLocale::setDefault(previous_); }
+
+ private:
+  QLocale previous_;
+};
+
+}  // namespace
+
+TEST_F(fixedLocale, ThemesSortByRatingThenByName) {
+  struct row {
+    const char* name;
+    std::vector<sm::stylePtr> styles;
+    std::vector<std::string> order;
+  };
+  const std::vector<row> rows = {
+      {"rating 0 before rating 1 whatever the names",
+       {rated(1, "Apple", 1), rated(0, "Zebra", 2)},
+       {"0 Zebra", "1 Apple"}},
+      {"names differing in their first letter",
+       {rated(1, "cake", 1), rated(1, "Balloons", 2), rated(1, "apple", 3)},
+       {"1 apple", "1 Balloons", "1 cake"}},
+      {"a name before the same name with digits after it",
+       {rated(1, "Kitten2", 1), rated(1, "Kitten", 5)},
+       {"1 Kitten", "1 Kitten2"}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(sortedNames(r.styles), r.order);
+  }
+}
+
+TEST_F(fixedLocale, StylesEqualInEveryKeyAreBothKept) {
+  const sm::stylePtr first = rated(1, "Twin", 9);
+  const sm::stylePtr second = rated(1, "Twin", 9);
+  sm::styleTheme t(nullptr);
+  t.addStyle(second);
+  t.addStyle(first);
+  t.sort();
+  EXPECT_EQ(t.item, (std::vector<sm::stylePtr>{second, first}));
+}
