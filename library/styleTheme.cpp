@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "library/style.h"
+#include "platform/framework/NumberFormat.h"
 #include "platform/framework/TextCollation.h"
 
 namespace stylesManagement {
@@ -15,12 +16,19 @@ namespace {
 struct sortKey {
   int32_t rating;
   framework::CollationKey name;
+  std::string identifier;  // grouped with the system's separator
   stylePtr entry;
 };
 
 bool before(const sortKey& a, const sortKey& b) {
   if (a.rating != b.rating) return a.rating < b.rating;
-  return a.name.compare(b.name) < 0;
+  const int byName = a.name.compare(b.name);
+  if (byName != 0) return byName < 0;
+  return a.identifier < b.identifier;
+}
+
+sortKey keyOf(const stylePtr& s, const framework::NumberFormat& grouped) {
+  return sortKey{s->sortRating, framework::CollationKey(s->name.toUTF8()), grouped.format(s->objectID), s};
 }
 
 }  // namespace
@@ -40,7 +48,8 @@ void styleTheme::removeStyle(const stylePtr& s) { removeItem(s); }
 void styleTheme::sort() {
   std::vector<sortKey> keys;
   keys.reserve(item.size());
-  for (const stylePtr& s : item) keys.push_back(sortKey{s->sortRating, framework::CollationKey(s->name.toUTF8()), s});
+  const framework::NumberFormat grouped("###,###,###,###,###");
+  for (const stylePtr& s : item) keys.push_back(keyOf(s, grouped));
   std::stable_sort(keys.begin(), keys.end(), before);
   for (size_t i = 0; i < keys.size(); ++i) item[i] = std::move(keys[i].entry);
 }

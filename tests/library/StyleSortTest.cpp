@@ -1,5 +1,6 @@
 // The order of a theme's styles: rating, then name in the locale's
-// collation ignoring case, nothing collapsed.
+// collation ignoring case, then the identifier's grouped text; nothing
+// collapsed.
 #include <gtest/gtest.h>
 #include <QLocale>
 
@@ -23,7 +24,8 @@ std::vector<std::string> sortedNames(const std::vector<sm::stylePtr>& styles) {
   for (const auto& s : styles) t.addStyle(s);
   t.sort();
   std::vector<std::string> names;
-  for (const auto& s : t.item) names.push_back(std::to_string(s->sortRating) + " " + s->name.toUTF8());
+  for (const auto& s : t.item)
+    names.push_back(std::to_string(s->sortRating) + " " + s->name.toUTF8() + " #" + std::to_string(s->objectID));
   return names;
 }
 
@@ -41,7 +43,7 @@ class fixedLocale : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(fixedLocale, ThemesSortByRatingThenByName) {
+TEST_F(fixedLocale, ThemesSortByRatingThenNameThenIdentifierText) {
   struct row {
     const char* name;
     std::vector<sm::stylePtr> styles;
@@ -50,13 +52,16 @@ TEST_F(fixedLocale, ThemesSortByRatingThenByName) {
   const std::vector<row> rows = {
       {"rating 0 before rating 1 whatever the names",
        {rated(1, "Apple", 1), rated(0, "Zebra", 2)},
-       {"0 Zebra", "1 Apple"}},
+       {"0 Zebra #2", "1 Apple #1"}},
       {"names differing in their first letter",
        {rated(1, "cake", 1), rated(1, "Balloons", 2), rated(1, "apple", 3)},
-       {"1 apple", "1 Balloons", "1 cake"}},
+       {"1 apple #3", "1 Balloons #2", "1 cake #1"}},
       {"a name before the same name with digits after it",
        {rated(1, "Kitten2", 1), rated(1, "Kitten", 5)},
-       {"1 Kitten", "1 Kitten2"}},
+       {"1 Kitten #5", "1 Kitten2 #1"}},
+      {"equal names by the identifier's grouped text",
+       {rated(1, "Owl", 5), rated(1, "Owl", 1000), rated(1, "Owl", 12)},
+       {"1 Owl #1000", "1 Owl #12", "1 Owl #5"}},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
