@@ -7,6 +7,8 @@
 // Main thread, or a cooperative thread that never runs beside it; nothing
 // here yields and nothing is locked.
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "bridge/cf/CFDictionary.h"
@@ -15,6 +17,7 @@
 #include "model/serializableObject.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/String.h"
+#include "platform/framework/TextCollation.h"
 
 namespace stylesManagement {
 
@@ -43,6 +46,17 @@ class style : public serializableObject {
   int32_t edition = 0;
   // 1 for a one-page post card.
   int32_t singlePagePostCard = 0;
+
+  // What themes order the style by, kept by their sort while the name, the
+  // identifier and the locale stay those the keys were made from.
+  struct orderKeys {
+    std::string nameText;
+    int32_t identifier = 0;
+    std::string localeName;
+    std::shared_ptr<const framework::CollationKey> name;
+    std::string identifierText;
+  };
+  orderKeys sortKeys;
 
   // The data folder, made (with its library folder) when missing. It does
   // not exist afterwards when it cannot be made.

@@ -12,23 +12,36 @@ namespace stylesManagement {
 
 namespace {
 
-// What a style is ordered by, made once for each style of a sort.
+// What a style is ordered by, taken from the style's kept keys.
 struct sortKey {
   int32_t rating;
-  framework::CollationKey name;
-  std::string identifier;  // grouped with the system's separator
+  const framework::CollationKey* name;
+  const std::string* identifier;  // grouped with the system's separator
   stylePtr entry;
 };
 
 bool before(const sortKey& a, const sortKey& b) {
   if (a.rating != b.rating) return a.rating < b.rating;
-  const int byName = a.name.compare(b.name);
+  const int byName = a.name->compare(*b.name);
   if (byName != 0) return byName < 0;
-  return a.identifier < b.identifier;
+  return *a.identifier < *b.identifier;
 }
 
-sortKey keyOf(const stylePtr& s, const framework::NumberFormat& grouped) {
-  return sortKey{s->sortRating, framework::CollationKey(s->name.toUTF8()), grouped.format(s->objectID), s};
+// The style's keys, made again when its name, identifier or the locale
+// changed since they were made.
+const style::orderKeys& freshKeys(style& s, const std::string& localeName) {
+  style::orderKeys& k = s.sortKeys;
+  const std::string nameText = s.name.toUTF8();
+  if (k.name && k.localeName == localeName && k.nameText == nameText && k.identifier == s.objectID) return k;
+  static const framework::NumberFormat grouped("###,###,###,###,###");
+  k = style::orderKeys{nameText, s.objectID, localeName, std::make_shared<const framework::CollationKey>(nameText),
+                       grouped.format(s.objectID)};
+  return k;
+}
+
+sortKey keyOf(const stylePtr& s, const std::string& localeName) {
+  const style::orderKeys& k = freshKeys(*s, localeName);
+  return sortKey{s->sortRating, k.name.get(), &k.identifierText, s};
 }
 
 }  // namespace
@@ -48,8 +61,8 @@ void styleTheme::removeStyle(const stylePtr& s) { removeItem(s); }
 void styleTheme::sort() {
   std::vector<sortKey> keys;
   keys.reserve(item.size());
-  const framework::NumberFormat grouped("###,###,###,###,###");
-  for (const stylePtr& s : item) keys.push_back(keyOf(s, grouped));
+  const std::string localeName = framework::collationLocaleName();
+  for (const stylePtr& s : item) keys.push_back(keyOf(s, localeName));
   std::stable_sort(keys.begin(), keys.end(), before);
   for (size_t i = 0; i < keys.size(); ++i) item[i] = std::move(keys[i].entry);
 }

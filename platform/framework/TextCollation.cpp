@@ -34,6 +34,8 @@ int compareTextIgnoringCase(const std::string& a, const std::string& b) {
   return collator().compare(fromUTF8(a), fromUTF8(b));
 }
 
+std::string collationLocaleName() { return QLocale().bcp47Name().toStdString(); }
+
 struct CollationKey::Data {
   QCollatorSortKey key;
 };

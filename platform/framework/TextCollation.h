@@ -10,6 +10,10 @@ namespace framework {
 // above 0 otherwise. Both are UTF-8.
 int compareTextIgnoringCase(const std::string& a, const std::string& b);
 
+// The locale the order follows now (its BCP 47 name); keys made under one
+// name compare meaningfully with each other only.
+std::string collationLocaleName();
+
 // The text's place in that order, for sorting many names: made once for
 // each name, compared many times. Keys made under different locales do not
 // compare meaningfully.
