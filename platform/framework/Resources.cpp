@@ -52,13 +52,15 @@ void setProgramPath(const std::string& argv0) {
 
 std::string programFileName() { return framework::lastPathComponent(programPath()); }
 
+std::string programFolder() { return framework::parentPath(programPath()); }
+
 std::string resourcesPath() {
   const char* override = std::getenv("MERROWICK_RESOURCES");
   if (override && *override) return override;
-  std::string programFolder = framework::parentPath(programPath());
-  std::string beside = programFolder + "/resources";
+  std::string folder = framework::programFolder();
+  std::string beside = folder + "/resources";
   if (isFolder(beside)) return beside;
-  std::string installed = framework::parentPath(programFolder) + "/share/merrowick/resources";
+  std::string installed = framework::parentPath(folder) + "/share/merrowick/resources";
   if (isFolder(installed)) return installed;
   return beside;
 }
