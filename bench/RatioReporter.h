@@ -1,7 +1,8 @@
 #pragma once
 // Shared by the benchmarks: prints Google Benchmark's usual table, keeps
-// each benchmark's processor time, then prints the ratio of our code against
-// the reference measured in the same run. A benchmark run with repetitions
+// each benchmark's processor time (and its wall-clock time, for work done
+// in child processes), then prints the ratio of our code against the
+// reference measured in the same run. A benchmark run with repetitions
 // counts with the median of its repeats; with interleaving on, the repeats
 // of all benchmarks run in random order, so that a change of load on the
 // machine falls on both sides alike.
@@ -22,18 +23,24 @@ struct RatioPair {
   std::string ours;
   std::string reference;
   double goal = 0;
+  // Compares wall-clock times instead of processor times: for work that
+  // runs in a child process, whose time the benchmark's process never
+  // spends (the benchmarks should then use UseRealTime()).
+  bool realTime = false;
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      std::map<std::string, double>* times = nullptr;
+      Times* times = nullptr;
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) times = &single_;
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") times = &median_;
       if (!times) continue;
-      (*times)[shortNameOf(run)] = run.GetAdjustedCPUTime();
-      (*times)[run.run_name.str()] = run.GetAdjustedCPUTime();
+      for (const std::string& name : {shortNameOf(run), run.run_name.str()}) {
+        times->cpu[name] = run.GetAdjustedCPUTime();
+        times->real[name] = run.GetAdjustedRealTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -43,8 +50,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       double ours = 0, reference = 0;
       const bool medians = find(median_, pair, ours, reference);
       if (!medians && !find(single_, pair, ours, reference)) continue;
-      std::printf("%s %s / %s: %.3f", medians ? "median ratio" : "ratio", pair.ours.c_str(), pair.reference.c_str(),
-                  ours / reference);
+      std::printf("%s%s %s / %s: %.3f", medians ? "median ratio" : "ratio", pair.realTime ? " (wall clock)" : "",
+                  pair.ours.c_str(), pair.reference.c_str(), ours / reference);
       if (pair.goal > 0) std::printf(" (goal <= %.2f)", pair.goal);
       std::printf("\n");
     }
@@ -56,7 +63,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
                                      : run.run_name.function_name + "/" + run.run_name.args;
   }
 
-  static bool find(const std::map<std::string, double>& times, const RatioPair& pair, double& ours, double& reference) {
+  struct Times {
+    std::map<std::string, double> cpu;
+    std::map<std::string, double> real;
+  };
+
+  static bool find(const Times& kept, const RatioPair& pair, double& ours, double& reference) {
+    const std::map<std::string, double>& times = pair.realTime ? kept.real : kept.cpu;
     auto o = times.find(pair.ours);
     auto r = times.find(pair.reference);
     if (o == times.end() || r == times.end() || r->second <= 0) return false;
@@ -65,8 +78,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     return true;
   }
 
-  std::map<std::string, double> single_;  // the last run of each benchmark
-  std::map<std::string, double> median_;  // the median of its repeats
+  Times single_;  // the last run of each benchmark
+  Times median_;  // the median of its repeats
 };
 
 struct RunOptions {
