@@ -118,15 +118,9 @@ void addSystemImage(const libraryThemePtr& miscellaneous, const char* name) {
 
 }  // namespace
 
-framework::FolderItemPtr appLibraryFolder() {
-  const framework::FolderItemPtr resources = Mervane2015::resourcesFolder();
-  return resources ? resources->child(kLibraryFolderName) : nullptr;
-}
+framework::FolderItemPtr appLibraryFolder() { return Mervane2015::resourcesChild(kLibraryFolderName); }
 
-framework::FolderItemPtr userLibraryFolder() {
-  const framework::FolderItemPtr data = Mervane2015::applicationSupport();
-  return data ? data->child(kLibraryFolderName) : nullptr;
-}
+framework::FolderItemPtr userLibraryFolder() { return Mervane2015::applicationSupportChild(kLibraryFolderName); }
 
 bool liesInUserLibrary(const framework::FolderItemPtr& file) {
   const framework::FolderItemPtr library = file ? userLibraryFolder() : nullptr;

@@ -149,15 +149,9 @@ void init() {
   if (printErrorMessages::hasMessages()) printErrorMessages::displayMessagesInADialog();
 }
 
-framework::FolderItemPtr appLibraryFolder() {
-  const framework::FolderItemPtr resources = Mervane2015::resourcesFolder();
-  return resources ? resources->child(kLibraryFolderName) : nullptr;
-}
+framework::FolderItemPtr appLibraryFolder() { return Mervane2015::resourcesChild(kLibraryFolderName); }
 
-framework::FolderItemPtr userLibraryFolder() {
-  const framework::FolderItemPtr data = Mervane2015::applicationSupport();
-  return data ? data->child(kLibraryFolderName) : nullptr;
-}
+framework::FolderItemPtr userLibraryFolder() { return Mervane2015::applicationSupportChild(kLibraryFolderName); }
 
 void loadLibrary(const framework::FolderItemPtr& folder) {
   if (!folder || !folder->isFolder()) return;

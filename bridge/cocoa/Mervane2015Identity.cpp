@@ -140,6 +140,16 @@ framework::FolderItemPtr resourcesFolder() {
   return mResourcesFolder;
 }
 
+framework::FolderItemPtr resourcesChild(const std::string& name) {
+  const framework::FolderItemPtr resources = resourcesFolder();
+  return resources ? resources->child(name) : nullptr;
+}
+
+framework::FolderItemPtr applicationSupportChild(const std::string& name) {
+  const framework::FolderItemPtr data = applicationSupport();
+  return data ? data->child(name) : nullptr;
+}
+
 framework::FolderItemPtr containerForAppGroupIdentifier(const framework::String& groupIdentifier,
                                                         framework::String& errorText) {
   native::AutoreleasePool pool;

@@ -6,6 +6,7 @@
 // side is a guarded message by name; a native exception becomes the
 // framework's ObjCException. Main thread only: the caches take no locks.
 #include <cstdint>
+#include <string>
 
 #include "platform/framework/ApplicationVersion.h"
 #include "platform/framework/FolderItem.h"
@@ -56,6 +57,11 @@ framework::FolderItemPtr applicationSupport();
 // The bundle's Resources folder; asked of the bundle again only once the
 // folder it named has gone.
 framework::FolderItemPtr resourcesFolder();
+
+// The named child of the Resources folder and of the data folder (neither
+// need exist); nil when that folder is unknown.
+framework::FolderItemPtr resourcesChild(const std::string& name);
+framework::FolderItemPtr applicationSupportChild(const std::string& name);
 
 // The folder of an application group container, created with its missing
 // parents when absent. Nil for an invalid identifier (errorText becomes
