@@ -100,6 +100,7 @@ void NSPrintOperation::configureDelegate() {
                         return native::Value();
                       });
   }
+  if (mOSDelegate) return;  // one delegate for every run of the operation
   native::Object* fresh = Mervane2015::alloc(cls);
   mOSDelegate = Mervane2015::init(fresh);
   auto self = std::static_pointer_cast<NSPrintOperation>(shared_from_this());

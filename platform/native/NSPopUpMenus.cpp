@@ -17,11 +17,15 @@ namespace native {
 namespace {
 
 constexpr const char* kPullsDown = "merrowickPullsDown";
+constexpr const char* kPainterName = "merrowickPullDownPainter";
 
 // Paints a pull-down button with its first row as the title.
 class PullDownPainter : public QObject {
  public:
-  explicit PullDownPainter(QComboBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+  explicit PullDownPainter(QComboBox* box) : QObject(box), box_(box) {
+    setObjectName(kPainterName);
+    box->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -90,7 +94,8 @@ bool pullsDown(const NSPopUpButton* button) {
 void setPullsDown(NSPopUpButton* button, bool pulls) {
   QComboBox* box = button->box();
   if (!box) return;
-  if (!box->findChild<PullDownPainter*>(QString(), Qt::FindDirectChildrenOnly)) new PullDownPainter(box);
+  // Found by name: the painter has no meta-object of its own to be found by.
+  if (!box->findChild<QObject*>(kPainterName, Qt::FindDirectChildrenOnly)) new PullDownPainter(box);
   box->setProperty(kPullsDown, pulls);
   if (auto* list = qobject_cast<QListView*>(box->view())) list->setRowHidden(0, pulls);
   box->update();
