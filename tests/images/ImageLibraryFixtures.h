@@ -71,10 +71,6 @@ inline void writeFrameData(const std::string& imagePath, int32_t maskUsage) {
 // and the occasion themes made afresh, and everything put back at the end.
 class libraryTest : public ::testing::Test {
  protected:
-  libraryTest()
-      : resourcesEnv_("MERROWICK_RESOURCES", resources_.path().c_str()),
-        dataEnv_("XDG_DATA_HOME", data_.path().c_str()) {}
-
   void SetUp() override {
     imageManagement::resetForTests();
     jollipostTheme::item.clear();
@@ -86,19 +82,16 @@ class libraryTest : public ::testing::Test {
   }
 
   // A path inside the shipped library and inside the user's library.
-  std::string shipped(const std::string& relative) const { return resources_.path() + "/imageLibrary/" + relative; }
+  std::string shipped(const std::string& relative) const { return folders_.resources() + "/imageLibrary/" + relative; }
   std::string users(const std::string& relative) const {
     return imageManagement::userLibraryFolder()->nativePath() + "/" + relative;
   }
   std::string scratch(const std::string& relative) const { return scratch_.path() + "/" + relative; }
-  const std::string& resourcesPath() const { return resources_.path(); }
+  const std::string& resourcesPath() const { return folders_.resources(); }
 
  private:
-  testing_support::TempDir resources_;
-  testing_support::TempDir data_;
+  testing_support::ScopedAppFolders folders_;
   testing_support::TempDir scratch_;
-  testing_support::ScopedEnv resourcesEnv_;
-  testing_support::ScopedEnv dataEnv_;
 };
 
 // The names of a theme's images, in order.

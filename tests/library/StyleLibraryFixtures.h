@@ -76,10 +76,6 @@ inline std::vector<std::string> namesOf(const std::vector<stylesManagement::styl
 
 class styleLibraryTest : public ::testing::Test {
  protected:
-  styleLibraryTest()
-      : resourcesEnv_("MERROWICK_RESOURCES", resources_.path().c_str()),
-        dataEnv_("XDG_DATA_HOME", data_.path().c_str()) {}
-
   void SetUp() override {
     stylesManagement::resetForTests();
     jollipostTheme::item.clear();
@@ -109,15 +105,12 @@ class styleLibraryTest : public ::testing::Test {
   void writeAppIndex(const std::vector<CFTypePtr>& entries) { writeIndex(appFolder(), arrayOf(entries), 200); }
   void writeUserIndex(const std::vector<CFTypePtr>& entries) { writeIndex(userFolder(), arrayOf(entries), 100); }
 
-  const std::string& resourcesPath() const { return resources_.path(); }
+  const std::string& resourcesPath() const { return folders_.resources(); }
   std::string scratch(const std::string& relative) const { return scratch_.path() + "/" + relative; }
 
  private:
-  testing_support::TempDir resources_;
-  testing_support::TempDir data_;
+  testing_support::ScopedAppFolders folders_;
   testing_support::TempDir scratch_;
-  testing_support::ScopedEnv resourcesEnv_;
-  testing_support::ScopedEnv dataEnv_;
 };
 
 }  // namespace style_fixtures

@@ -72,6 +72,10 @@ UnhandledProbe::UnhandledProbe() {
 
 UnhandledProbe::~UnhandledProbe() { framework::UnhandledException::setHandler(std::move(previous_)); }
 
+ScopedAppFolders::ScopedAppFolders()
+    : resourcesEnv_("MERROWICK_RESOURCES", resources_.path().c_str()),
+      dataEnv_("XDG_DATA_HOME", data_.path().c_str()) {}
+
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});

@@ -37,6 +37,21 @@ class TempDir {
   std::string path_;
 };
 
+// A resources folder and a data folder of the test's own, named by
+// MERROWICK_RESOURCES and XDG_DATA_HOME while it lives; both removed after.
+class ScopedAppFolders {
+ public:
+  ScopedAppFolders();
+  const std::string& resources() const { return resources_.path(); }
+  const std::string& data() const { return data_.path(); }
+
+ private:
+  TempDir resources_;
+  TempDir data_;
+  ScopedEnv resourcesEnv_;
+  ScopedEnv dataEnv_;
+};
+
 // Processes Qt events until `done` answers true or `timeoutMs` passed.
 bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 
