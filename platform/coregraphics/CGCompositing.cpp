@@ -330,6 +330,7 @@ void ContextObject::paintComposited(const QTransform& transform, const QPainterP
   {
     QPainter p(&rendered);
     p.setRenderHint(QPainter::Antialiasing, state_.antialias);
+    p.setRenderHint(QPainter::TextAntialiasing, state_.smoothFonts);
     p.setRenderHint(QPainter::SmoothPixmapTransform, state_.interpolation != kCGInterpolationNone);
     bool invertible = false;
     const QTransform painterToDevice = base_.inverted(&invertible);
@@ -544,6 +545,7 @@ void ContextObject::record(PaintKind kind, const QTransform& transform, const st
   r.setCompositionMode(kind == PaintKind::Clear ? QPainter::CompositionMode_Clear
                                                 : QPainter::CompositionMode_SourceOver);
   r.setRenderHint(QPainter::Antialiasing, state_.antialias);
+  r.setRenderHint(QPainter::TextAntialiasing, state_.smoothFonts);
   r.setRenderHint(QPainter::SmoothPixmapTransform, state_.interpolation != kCGInterpolationNone);
   draw(r);
   r.restore();
@@ -634,6 +636,7 @@ QPainter* ContextObject::painterForUserSpace() {
     p->setTransform(state_.ctm * base_);
     p->setOpacity(std::clamp(double(state_.alpha), 0.0, 1.0));
     p->setRenderHint(QPainter::Antialiasing, state_.antialias);
+    p->setRenderHint(QPainter::TextAntialiasing, state_.smoothFonts);
     p->setRenderHint(QPainter::SmoothPixmapTransform, state_.interpolation != kCGInterpolationNone);
     return p;
   }
@@ -653,6 +656,7 @@ QPainter* ContextObject::painterForUserSpace() {
       scratch->target.deviceToPixels * QTransform::fromTranslate(-scratch->pixelBox.left(), -scratch->pixelBox.top());
   QPainter* p = scratch->painter.get();
   p->setRenderHint(QPainter::Antialiasing, state_.antialias);
+  p->setRenderHint(QPainter::TextAntialiasing, state_.smoothFonts);
   p->setRenderHint(QPainter::SmoothPixmapTransform, state_.interpolation != kCGInterpolationNone);
   p->setTransform(deviceToScratch);
   applyClipTo(*p, state_.clip);

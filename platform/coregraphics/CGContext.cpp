@@ -306,6 +306,12 @@ void CGContextSetShouldAntialias(CGContextRef c, bool shouldAntialias) {
 
 bool CGContextGetShouldAntialias(CGContextRef c) { return c ? c->state().antialias : true; }
 
+void CGContextSetShouldSmoothFonts(CGContextRef c, bool shouldSmoothFonts) {
+  if (c) c->state().smoothFonts = shouldSmoothFonts;
+}
+
+bool CGContextGetShouldSmoothFonts(CGContextRef c) { return c ? c->state().smoothFonts : true; }
+
 void CGContextSetInterpolationQuality(CGContextRef c, CGInterpolationQuality quality) {
   if (c) c->state().interpolation = quality;
 }

@@ -106,6 +106,12 @@ void CGContextSetMiterLimit(CGContextRef c, CGFloat limit);
 void CGContextSetLineDash(CGContextRef c, CGFloat phase, const CGFloat* lengths, size_t count);
 void CGContextSetShouldAntialias(CGContextRef c, bool shouldAntialias);
 bool CGContextGetShouldAntialias(CGContextRef c);
+// Font smoothing, in the saved state, on at start. Off, the painter draws
+// without text antialiasing, also in the painting handed to the other
+// stand-ins (CGContextBeginQtPainting). Glyphs drawn as paths follow the
+// antialiasing setting.
+void CGContextSetShouldSmoothFonts(CGContextRef c, bool shouldSmoothFonts);
+bool CGContextGetShouldSmoothFonts(CGContextRef c);
 void CGContextSetInterpolationQuality(CGContextRef c, CGInterpolationQuality quality);
 CGInterpolationQuality CGContextGetInterpolationQuality(CGContextRef c);
 // The origin of pattern tiles in the default user space (saved with the

@@ -240,6 +240,10 @@ void ContextObject::prepare(PaintKind kind, const QTransform& transform) {
     painter_->setRenderHint(QPainter::Antialiasing, state_.antialias);
     applied_.antialias = state_.antialias;
   }
+  if (all || applied_.smoothFonts != state_.smoothFonts) {
+    painter_->setRenderHint(QPainter::TextAntialiasing, state_.smoothFonts);
+    applied_.smoothFonts = state_.smoothFonts;
+  }
   const bool smooth = state_.interpolation != kCGInterpolationNone;
   if (all || applied_.smooth != smooth) {
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, smooth);

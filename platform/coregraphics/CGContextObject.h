@@ -68,6 +68,7 @@ struct GState {
   DashPattern dash;
   CGFloat alpha = 1;
   bool antialias = true;
+  bool smoothFonts = true;
   CGInterpolationQuality interpolation = kCGInterpolationDefault;
   int32_t blendMode = 0;  // normal
   CGSize patternPhase;    // the origin of pattern tiles, default user space
@@ -238,6 +239,7 @@ class ContextObject : public corefoundation::CFObject {
     uint64_t clipVersion = 0;
     qreal opacity = 1;
     bool antialias = false;
+    bool smoothFonts = false;
     bool smooth = false;
     QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
   };

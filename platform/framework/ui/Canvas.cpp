@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/framework/UnhandledException.h"
+#include "platform/framework/Variant.h"
 #include "platform/native/NSGraphicsContext.h"
 #include "platform/native/NSView.h"
 
@@ -34,6 +35,12 @@ char controlCharacterOf(int key) {
     case Qt::Key_Delete: return Canvas::kKeyDelete;
     default: return 0;
   }
+}
+
+// The whole-point position of a pointer event: truncated, not rounded.
+QPoint wholePointsOf(const QMouseEvent& event) {
+  const QPointF at = event.position();
+  return QPoint(framework::truncateToInt32(at.x()), framework::truncateToInt32(at.y()));
 }
 
 }  // namespace
@@ -68,6 +75,29 @@ void Canvas::invalidate(bool eraseBackground) {
   eraseNextPaint_ = invalidationPending_ ? eraseNextPaint_ || eraseBackground : eraseBackground;
   invalidationPending_ = true;
   update();
+}
+
+void Canvas::refresh(bool eraseBackground) {
+  invalidate(eraseBackground);
+  repaint();
+}
+
+bool Canvas::acceptFocus() const { return focusPolicy() != Qt::NoFocus; }
+
+void Canvas::setAcceptFocus(bool accept) { setFocusPolicy(accept ? Qt::StrongFocus : Qt::NoFocus); }
+
+bool Canvas::focused() const { return hasFocus(); }
+
+void Canvas::SetFocus() { QWidget::setFocus(Qt::OtherFocusReason); }
+
+void Canvas::acceptFileDrop(const std::string& fileTypeName) {
+  acceptedFileTypes_.push_back(fileTypeName);
+  setAcceptDrops(true);
+}
+
+void Canvas::acceptRawDataDrop(const std::string& type) {
+  acceptedRawDataTypes_.push_back(type);
+  setAcceptDrops(true);
 }
 
 Canvas::~Canvas() = default;
@@ -124,9 +154,11 @@ void Canvas::paintEvent(QPaintEvent* event) {
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
+  const QPoint at = wholePointsOf(*event);
   bool kept = false;
+  contextualClick_ = event->button() == Qt::RightButton;
   UnhandledException::guard([&] { kept = MouseDown(at.x(), at.y()); });
+  contextualClick_ = false;
   pointerKept_ = kept;
   event->setAccepted(kept);
 }
@@ -136,7 +168,7 @@ void Canvas::mouseMoveEvent(QMouseEvent* event) {
     event->ignore();
     return;
   }
-  const QPoint at = event->position().toPoint();
+  const QPoint at = wholePointsOf(*event);
   UnhandledException::guard([&] { MouseDrag(at.x(), at.y()); });
 }
 
@@ -146,7 +178,7 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   pointerKept_ = false;
-  const QPoint at = event->position().toPoint();
+  const QPoint at = wholePointsOf(*event);
   UnhandledException::guard([&] { MouseUp(at.x(), at.y()); });
 }
 

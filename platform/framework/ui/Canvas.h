@@ -7,8 +7,10 @@
 // scale(device pixel ratio)) that is valid until Paint returns; the canvas
 // releases it then, and the graphics object's handle answers nil after.
 //
-// Pointer positions are widget points, (0, 0) at the top left. A press
-// goes to MouseDown; when that answers true the canvas keeps the pointer:
+// Pointer positions are whole widget points, (0, 0) at the top left,
+// truncated toward zero as the framework converts numbers (10.7 gives 10,
+// never 11). A press goes to MouseDown; when that answers true the canvas
+// keeps the pointer:
 // moves with a button held go to MouseDrag and the release to MouseUp.
 // Keys go to KeyDown as text; the keys that type nothing come as the
 // framework's control characters (kKey... below). A key KeyDown answers
@@ -68,6 +70,31 @@ class Canvas : public QWidget, public RectControl {
   // Asks for the whole canvas to be painted again; with eraseBackground
   // false an opaque canvas keeps what it shows under the new painting.
   void invalidate(bool eraseBackground = true);
+  // Paints the whole canvas now, before returning (erasing as invalidate
+  // does).
+  void refresh(bool eraseBackground = true);
+
+  // True while a press of the right button is being handled (inside
+  // MouseDown): the contextual-menu gesture. Any other press, and any time
+  // outside a press, answers false.
+  bool isContextualClick() const { return contextualClick_; }
+
+  // Keyboard focus: a canvas takes none until it accepts it (by click, Tab
+  // and SetFocus).
+  bool acceptFocus() const;
+  void setAcceptFocus(bool accept);
+  // Whether the canvas has the keyboard focus of its window.
+  bool focused() const;
+  // Gives the canvas the keyboard focus of its window.
+  void SetFocus();
+
+  // Drop registration: the file types (by name, in registration order) and
+  // the raw-data types that drops on the canvas may bring. Registering
+  // makes the widget accept drops; what a drop does is the subclass's.
+  void acceptFileDrop(const std::string& fileTypeName);
+  void acceptRawDataDrop(const std::string& type);
+  const std::vector<std::string>& acceptedFileTypes() const { return acceptedFileTypes_; }
+  const std::vector<std::string>& acceptedRawDataTypes() const { return acceptedRawDataTypes_; }
 
  protected:
   // `areas`: the parts to repaint, in widget points.
@@ -100,12 +127,15 @@ class Canvas : public QWidget, public RectControl {
   void drawIntoCurrentContext(float x, float y, float width, float height);
 
   bool pointerKept_ = false;
+  bool contextualClick_ = false;
   bool opened_ = false;
   bool closed_ = false;
   bool transparent_ = true;
   bool eraseBackground_ = true;
   bool eraseNextPaint_ = true;
   bool invalidationPending_ = false;
+  std::vector<std::string> acceptedFileTypes_;
+  std::vector<std::string> acceptedRawDataTypes_;
 };
 
 }  // namespace framework::ui

@@ -287,6 +287,25 @@ TEST(CGContext, QtPaintingDrawsInUserSpace) {
   EXPECT_EQ(pixelUp(c.get(), 2, 12), QColor(255, 0, 0));
 }
 
+// Font smoothing is saved state; off, the painter handed to Qt painting
+// draws text without antialiasing.
+TEST(CGContext, FontSmoothingReachesQtPaintingAndIsSavedState) {
+  Context c = cgtest::rgbaBitmap(20, 20);
+  EXPECT_TRUE(CGContextGetShouldSmoothFonts(c.get()));
+  CGContextSaveGState(c.get());
+  CGContextSetShouldSmoothFonts(c.get(), false);
+  QPainter* painter = CGContextBeginQtPainting(c.get());
+  ASSERT_NE(painter, nullptr);
+  EXPECT_FALSE(painter->testRenderHint(QPainter::TextAntialiasing));
+  CGContextEndQtPainting(c.get());
+  CGContextRestoreGState(c.get());
+  EXPECT_TRUE(CGContextGetShouldSmoothFonts(c.get()));
+  painter = CGContextBeginQtPainting(c.get());
+  EXPECT_TRUE(painter->testRenderHint(QPainter::TextAntialiasing));
+  CGContextEndQtPainting(c.get());
+  EXPECT_TRUE(CGContextGetShouldSmoothFonts(nullptr));
+}
+
 TEST(CGContext, NullContextsDoNothing) {
   CGContextSaveGState(nullptr);
   CGContextFillRect(nullptr, CGRectMake(0, 0, 1, 1));

@@ -17,6 +17,7 @@
 #include "platform/framework/UnhandledException.h"
 #include "platform/framework/ui/Picture.h"
 #include "platform/framework/ui/Window.h"
+#include "platform/native/NSGraphicsContext.h"
 #include "tests/support/TestSupport.h"
 
 namespace cg = coregraphics;
@@ -37,7 +38,7 @@ class RecordingCanvas : public Canvas {
     if (onPaint) onPaint(g, areas);
   }
   bool MouseDown(int32_t x, int32_t y) override {
-    record("MouseDown", x, y);
+    record(isContextualClick() ? "ContextualMouseDown" : "MouseDown", x, y);
     return keepPointer;
   }
   void MouseDrag(int32_t x, int32_t y) override { record("MouseDrag", x, y); }
@@ -62,8 +63,9 @@ QImage render(Canvas& canvas, double ratio) {
   return image;
 }
 
-void press(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+void press(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButtons held,
+           Qt::MouseButton pressed = Qt::LeftButton) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : pressed;
   QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
   QApplication::sendEvent(&widget, &event);
 }
@@ -249,4 +251,56 @@ TEST(Canvas, CloseComesOnceWhenTheCanvasOrItsWindowCloses) {
   window.close();
   window.close();
   EXPECT_EQ(inWindow->events, (std::vector<std::string>{"Open", "Close"}));
+}
+
+// Positions are truncated, as the framework converts numbers: 10.7 is 10.
+TEST(Canvas, PointerPositionsAreTruncatedToWholePoints) {
+  RecordingCanvas canvas;
+  canvas.resize(50, 50);
+  canvas.keepPointer = true;
+  press(canvas, QEvent::MouseButtonPress, QPointF(10.7, 20.7), Qt::LeftButton);
+  press(canvas, QEvent::MouseMove, QPointF(11.9, 21.5), Qt::LeftButton);
+  press(canvas, QEvent::MouseButtonRelease, QPointF(12.99, 22.5), Qt::NoButton);
+  EXPECT_EQ(canvas.events, (std::vector<std::string>{"MouseDown 10,20", "MouseDrag 11,21", "MouseUp 12,22"}));
+}
+
+TEST(Canvas, OnlyARightButtonPressIsAContextualClick) {
+  RecordingCanvas canvas;
+  canvas.resize(50, 50);
+  press(canvas, QEvent::MouseButtonPress, QPointF(1, 2), Qt::RightButton, Qt::RightButton);
+  press(canvas, QEvent::MouseButtonPress, QPointF(3, 4), Qt::LeftButton, Qt::LeftButton);
+  press(canvas, QEvent::MouseButtonPress, QPointF(5, 6), Qt::MiddleButton, Qt::MiddleButton);
+  EXPECT_EQ(canvas.events, (std::vector<std::string>{"ContextualMouseDown 1,2", "MouseDown 3,4", "MouseDown 5,6"}));
+  EXPECT_FALSE(canvas.isContextualClick()) << "outside a press";
+}
+
+TEST(Canvas, PaintRunsWithTheEventsContextCurrentAndRefreshPaintsAtOnce) {
+  RecordingCanvas canvas;
+  canvas.resize(30, 30);
+  int paints = 0;
+  bool currentIsG = false;
+  canvas.onPaint = [&](const GraphicsPtr& g, const std::vector<QRect>&) {
+    ++paints;
+    native::NSGraphicsContext* current = native::NSGraphicsContext::current();
+    currentIsG = current && current->cgContext() == g->handle(framework::ui::Graphics::HandleTypeCGContextRef);
+  };
+  canvas.show();
+  QApplication::processEvents();
+  const int before = paints;
+  canvas.refresh(false);
+  EXPECT_EQ(paints, before + 1) << "painted before refresh returns";
+  EXPECT_TRUE(currentIsG);
+}
+
+TEST(Canvas, TakesTheFocusOnlyOnceItAcceptsIt) {
+  framework::ui::Window window;
+  auto* canvas = new RecordingCanvas;
+  canvas->setParent(window.centralWidget());
+  window.show();
+  window.activateWindow();
+  EXPECT_FALSE(canvas->acceptFocus());
+  canvas->setAcceptFocus(true);
+  EXPECT_TRUE(canvas->acceptFocus());
+  canvas->SetFocus();
+  EXPECT_TRUE(testing_support::processEventsUntil([&] { return canvas->focused(); }, 2000));
 }
