@@ -2,11 +2,8 @@
 // positions onto it, finding elements, the host's events and the poof.
 #include "editor/cardEditor.h"
 
-#include <sstream>
-
 #include "bridge/cocoa/tarnwellWindow.h"
 #include "bridge/cocoa/tqNotificationCenter.h"
-#include "images/photoElement.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Variant.h"
 #include "storage/ImagesReadableMac.h"
@@ -23,15 +20,6 @@ constexpr const char* kShapeDragType = "pageLayout.shapeElement.DragAction";
 cardEditor::poofPlayer& currentPoofPlayer() {
   static cardEditor::poofPlayer player;
   return player;
-}
-
-// The names of a file-type list of the form "name;name;...".
-std::vector<std::string> typeNamesOf(const std::string& list) {
-  std::vector<std::string> names;
-  std::istringstream in(list);
-  for (std::string name; std::getline(in, name, ';');)
-    if (!name.empty()) names.push_back(name);
-  return names;
 }
 
 }  // namespace
@@ -68,8 +56,7 @@ cardEditor::poofPlayer cardEditor::setPoofPlayer(poofPlayer player) {
 }
 
 void cardEditor::Open() {
-  for (const std::string& list : {ImagesReadableMac::All(), ImagesWritableMac::All()})
-    for (const std::string& name : typeNamesOf(list)) acceptFileDrop(name);
+  acceptFileDrop(ImagesReadableMac::All() + ImagesWritableMac::All());
   acceptRawDataDrop(kGraphicDragType);
   acceptRawDataDrop(kShapeDragType);
   if (!listener_) {

@@ -147,10 +147,10 @@ TEST(cardEditor, WithoutACardNothingIsShownOrFound) {
 TEST(cardEditor, OpeningRegistersTheDropTypesAndMakesTheViewLayerBacked) {
   editorSetup s;
   s.editor.show();
-  const std::vector<std::string>& files = s.editor.acceptedFileTypes();
-  ASSERT_FALSE(files.empty());
-  EXPECT_EQ(files.front(), "Raw Images");
-  EXPECT_EQ(files.back(), "ILM OpenEXR");
+  const std::vector<framework::FileTypePtr>& files = s.editor.acceptedFileTypes();
+  ASSERT_EQ(files.size(), 18u) << "both image type sets";
+  EXPECT_EQ(files.front()->name(), "Raw Images");
+  EXPECT_EQ(files.back()->name(), "ILM OpenEXR");
   EXPECT_EQ(s.editor.acceptedRawDataTypes(),
             (std::vector<std::string>{"pageLayout.graphicElement.DragAction", "pageLayout.shapeElement.DragAction"}));
   EXPECT_TRUE(s.editor.nativeView()->wantsLayer());

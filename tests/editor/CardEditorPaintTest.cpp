@@ -85,6 +85,19 @@ TEST(cardEditorPaint, ThePageIsFittedTenPointsInAndCentred) {
   }
 }
 
+TEST(cardEditorPaint, ACanvasTooSmallForAPageShowsTheBackdropAndKeepsTheLastFit) {
+  for (QSize tiny : {QSize(20, 300), QSize(300, 15)}) {
+    SCOPED_TRACE(tiny.width());
+    editorSetup s;
+    s.bind();
+    s.editor.resize(tiny);
+    const QImage image = s.render();
+    EXPECT_EQ(s.editor.previewScale(), 1);
+    EXPECT_EQ(number(s.page()->drawOffSet->X) + " " + number(s.page()->drawOffSet->Y), "10 10");
+    EXPECT_EQ(image.pixelColor(tiny.width() / 2, tiny.height() / 2), backdropColour());
+  }
+}
+
 TEST(cardEditorPaint, TheMarginBandIsWhiteWithAGreyOutlineTenPointsFromTheEdge) {
   editorSetup s(620, 420);
   s.card = editor_fixtures::makeCard(600, 800, 18);

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <memory>
 
 #include "platform/framework/UnhandledException.h"
@@ -90,8 +91,10 @@ bool Canvas::focused() const { return hasFocus(); }
 
 void Canvas::SetFocus() { QWidget::setFocus(Qt::OtherFocusReason); }
 
-void Canvas::acceptFileDrop(const std::string& fileTypeName) {
-  acceptedFileTypes_.push_back(fileTypeName);
+void Canvas::acceptFileDrop(const std::string& typeNames) {
+  for (const FileTypePtr& type : FileTypes::typesNamed(typeNames))
+    if (std::find(acceptedFileTypes_.begin(), acceptedFileTypes_.end(), type) == acceptedFileTypes_.end())
+      acceptedFileTypes_.push_back(type);
   setAcceptDrops(true);
 }
 

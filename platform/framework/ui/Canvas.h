@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/FileType.h"
 #include "platform/framework/ui/Graphics.h"
 #include "platform/framework/ui/RectControl.h"
 
@@ -88,12 +89,14 @@ class Canvas : public QWidget, public RectControl {
   // Gives the canvas the keyboard focus of its window.
   void SetFocus();
 
-  // Drop registration: the file types (by name, in registration order) and
-  // the raw-data types that drops on the canvas may bring. Registering
-  // makes the widget accept drops; what a drop does is the subclass's.
-  void acceptFileDrop(const std::string& fileTypeName);
+  // Drop registration: the declared file types of a list of type names
+  // ("JPEG image;PNG image;", as framework::FileTypes reads it; each type
+  // once, in order) and the raw-data types that drops on the canvas may
+  // bring. Registering makes the widget accept drops; what a drop does is
+  // the subclass's.
+  void acceptFileDrop(const std::string& typeNames);
   void acceptRawDataDrop(const std::string& type);
-  const std::vector<std::string>& acceptedFileTypes() const { return acceptedFileTypes_; }
+  const std::vector<FileTypePtr>& acceptedFileTypes() const { return acceptedFileTypes_; }
   const std::vector<std::string>& acceptedRawDataTypes() const { return acceptedRawDataTypes_; }
 
  protected:
@@ -134,7 +137,7 @@ class Canvas : public QWidget, public RectControl {
   bool eraseBackground_ = true;
   bool eraseNextPaint_ = true;
   bool invalidationPending_ = false;
-  std::vector<std::string> acceptedFileTypes_;
+  std::vector<FileTypePtr> acceptedFileTypes_;
   std::vector<std::string> acceptedRawDataTypes_;
 };
 
