@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/ImageReferences.h"
 #include "bench/RatioReporter.h"
 #include "editor/cardEditor.h"
 #include "elements/elementKinds.h"
@@ -34,14 +35,12 @@
 #include "graphics/CGColor.h"
 #include "graphics/RAWCoreGraphics.h"
 #include "graphics/context.h"
-#include "images/frameDataObject.h"
 #include "images/graphicElement.h"
 #include "images/imageKinds.h"
 #include "images/imageRef.h"
 #include "images/photoEffectEngine.h"
 #include "images/photoElement.h"
 #include "model/cardDocument.h"
-#include "platform/framework/FolderItem.h"
 #include "platform/framework/InputState.h"
 
 namespace {
@@ -58,15 +57,6 @@ std::string benchFolder() {
   return folder;
 }
 
-imageManagement::imageRefPtr referenceOf(const std::string& path, const char* location) {
-  auto ref = std::make_shared<imageManagement::imageRef>();
-  ref->UUID = path;
-  ref->location = location;
-  ref->file = framework::FolderItem::create(path);
-  ref->retain();
-  return ref;
-}
-
 imageManagement::imageRefPtr clipArt(int index) {
   const std::string path = benchFolder() + "/clipart-" + std::to_string(index) + ".png";
   QImage pixels(400, 300, QImage::Format_ARGB32);
@@ -79,7 +69,7 @@ imageManagement::imageRefPtr clipArt(int index) {
   }
   p.end();
   pixels.save(QString::fromStdString(path));
-  return referenceOf(path, "library");
+  return bench::referenceOf(path, "library");
 }
 
 imageManagement::imageRefPtr photo(int index) {
@@ -93,23 +83,7 @@ imageManagement::imageRefPtr photo(int index) {
   for (int i = 0; i < 30; ++i) p.fillRect(i * 100, 1000 + (i % 7) * 50, 70, 700, QColor::fromHsv(i * 11, 160, 200));
   p.end();
   pixels.save(QString::fromStdString(path), "JPEG", 90);
-  return referenceOf(path, "file");
-}
-
-imageManagement::imageRefPtr frame() {
-  const std::string path = benchFolder() + "/frame.png";
-  QImage pixels(600, 400, QImage::Format_ARGB32);
-  pixels.fill(QColor(160, 110, 60));
-  QPainter p(&pixels);
-  p.setCompositionMode(QPainter::CompositionMode_Clear);
-  p.fillRect(60, 40, 480, 320, Qt::transparent);
-  p.end();
-  pixels.save(QString::fromStdString(path));
-  auto ref = referenceOf(path, "library");
-  auto data = std::make_shared<imageManagement::frameDataObject>();
-  data->drawRect = CoreGraphics::makeRect(0.1f, 0.1f, 0.8f, 0.8f);
-  ref->frameData = data;
-  return ref;
+  return bench::referenceOf(path, "file");
 }
 
 template <class Kind>
@@ -177,7 +151,7 @@ pageLayout::cardDocumentPtr benchCard() {
     auto graphic = place<pageLayout::graphicElement>(page, 20 + n * 95, 660, 90, 60);
     graphic->image = clipArt(n);
   }
-  const imageManagement::imageRefPtr frameRef = frame();
+  const imageManagement::imageRefPtr frameRef = bench::framePicture(benchFolder() + "/frame.png");
   for (int n = 0; n < 6; ++n) {
     auto holder = place<pageLayout::photoElement>(page, 20 + n * 95, 725, 90, 65);
     holder->frame = frameRef;

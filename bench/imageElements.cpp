@@ -13,15 +13,14 @@
 #include <memory>
 #include <string>
 
+#include "bench/ImageReferences.h"
 #include "bench/RatioReporter.h"
 #include "graphics/RAWCoreGraphics.h"
 #include "graphics/context.h"
-#include "images/frameDataObject.h"
 #include "images/graphicElement.h"
 #include "images/imageKinds.h"
 #include "images/imageRef.h"
 #include "images/photoElement.h"
-#include "platform/framework/FolderItem.h"
 
 namespace {
 
@@ -40,15 +39,6 @@ const benchFiles& files() {
   return shared;
 }
 
-imageManagement::imageRefPtr referenceOf(const std::string& path, const char* location) {
-  auto ref = std::make_shared<imageManagement::imageRef>();
-  ref->UUID = path;
-  ref->location = location;
-  ref->file = framework::FolderItem::create(path);
-  ref->retain();
-  return ref;
-}
-
 // A 300 x 200 clip-art picture with some detail.
 imageManagement::imageRefPtr clipArt() {
   const std::string path = files().path("clipart.png");
@@ -62,7 +52,7 @@ imageManagement::imageRefPtr clipArt() {
   }
   p.end();
   pixels.save(QString::fromStdString(path));
-  return referenceOf(path, "library");
+  return bench::referenceOf(path, "library");
 }
 
 // A 12-megapixel photo (4000 x 3000) and a frame with an opening.
@@ -77,23 +67,7 @@ imageManagement::imageRefPtr bigPhoto() {
   for (int i = 0; i < 40; ++i) p.fillRect(i * 100, 1500 + (i % 7) * 60, 80, 900, QColor::fromHsv(i * 9, 160, 200));
   p.end();
   pixels.save(QString::fromStdString(path), "JPEG", 90);
-  return referenceOf(path, "file");
-}
-
-imageManagement::imageRefPtr framePicture() {
-  const std::string path = files().path("frame.png");
-  QImage pixels(600, 400, QImage::Format_ARGB32);
-  pixels.fill(QColor(160, 110, 60));
-  QPainter p(&pixels);
-  p.setCompositionMode(QPainter::CompositionMode_Clear);
-  p.fillRect(60, 40, 480, 320, Qt::transparent);
-  p.end();
-  pixels.save(QString::fromStdString(path));
-  auto ref = referenceOf(path, "library");
-  auto data = std::make_shared<imageManagement::frameDataObject>();
-  data->drawRect = CoreGraphics::makeRect(0.1f, 0.1f, 0.8f, 0.8f);
-  ref->frameData = data;
-  return ref;
+  return bench::referenceOf(path, "file");
 }
 
 CoreGraphics::contextPtr page(int width, int height) {
@@ -122,7 +96,7 @@ void BM_TiledGraphicTileMadeEachTime(benchmark::State& state) { drawTiledGraphic
 
 void drawFramedPhoto(benchmark::State& state, pageLayout::drawMode mode) {
   static const imageManagement::imageRefPtr photo = bigPhoto();
-  static const imageManagement::imageRefPtr frame = framePicture();
+  static const imageManagement::imageRefPtr frame = bench::framePicture(files().path("frame.png"));
   auto holder = std::make_shared<pageLayout::photoElement>();
   holder->setSizeFromRect(CoreGraphics::makeRect(50, 50, 600, 400));
   holder->setPhoto(photo);
