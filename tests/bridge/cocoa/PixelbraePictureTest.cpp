@@ -61,7 +61,7 @@ TEST(PBPictureNames, NamesAreAskedForWithoutTheirExtensionAndTheConstantWord) {
       {"NSImageNameImageNameFolder", "NSImageNameFolder", false},
       {"NSImageNameApplicationIcon", "NSApplicationIcon", true},
       {"NSImageNameGoLeftTemplate", "NSGoLeftTemplate", true},
-      {"white-paper", "white-paper", false},
+      {"white-paper", "white-paper", true},
       {"nothingBearsThisName", "nothingBearsThisName", false},
   };
   for (const auto& c : cases) {
