@@ -29,6 +29,7 @@
 #include "elements/roundRectangleElement.h"
 #include "elements/sealPiece.h"
 #include "elements/squarePiece.h"
+#include "elements/textCaptionElement.h"
 #include "elements/textElement.h"
 #include "elements/thoughtCaption.h"
 #include "elements/trianglePiece.h"
@@ -114,6 +115,12 @@ void addText(const std::shared_ptr<pageLayout::textCoreElement>& e, int lines) {
   e->Size(16);
 }
 
+// A balloon of the lines with its tail below it.
+void addBalloon(const std::shared_ptr<pageLayout::textCaptionElement>& e, int lines) {
+  addText(e, lines);
+  e->setTail(70, 20);
+}
+
 // The page of 40 elements on a card of 600 × 800 units.
 pageLayout::cardDocumentPtr benchCard() {
   auto card = std::make_shared<pageLayout::cardDocument>();
@@ -143,10 +150,10 @@ pageLayout::cardDocumentPtr benchCard() {
   }
   for (int n = 0; n < 8; ++n)
     addText(place<pageLayout::textElement>(page, 20 + (n % 4) * 145, 430 + (n / 4) * 60, 140, 55), 2 + n % 2);
-  addText(place<pageLayout::ovalCaption>(page, 30, 560, 130, 80), 2);
-  addText(place<pageLayout::rectangleCaption>(page, 170, 560, 130, 80), 3);
-  addText(place<pageLayout::thoughtCaption>(page, 310, 560, 130, 80), 2);
-  addText(place<pageLayout::ovalCaption>(page, 450, 560, 130, 80), 3);
+  addBalloon(place<pageLayout::ovalCaption>(page, 30, 560, 130, 80), 2);
+  addBalloon(place<pageLayout::rectangleCaption>(page, 170, 560, 130, 80), 3);
+  addBalloon(place<pageLayout::thoughtCaption>(page, 310, 560, 130, 80), 2);
+  addBalloon(place<pageLayout::ovalCaption>(page, 450, 560, 130, 80), 3);
   for (int n = 0; n < 6; ++n) {
     auto graphic = place<pageLayout::graphicElement>(page, 20 + n * 95, 660, 90, 60);
     graphic->image = clipArt(n);
@@ -258,5 +265,6 @@ int main(int argc, char** argv) {
                               {{"BM_EditorPaintFull/1", "BM_DrawPageAlone/1", 1.3},
                                {"BM_EditorPaintFull/2", "BM_DrawPageAlone/2", 1.3},
                                {"BM_EditorPaintReduced/1", "BM_DrawPageAlone/1", 1.0},
-                               {"BM_EditorPaintReduced/2", "BM_DrawPageAlone/2", 1.0}});
+                               {"BM_EditorPaintReduced/2", "BM_DrawPageAlone/2", 1.0}},
+                              {true});
 }
