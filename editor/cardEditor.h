@@ -166,7 +166,7 @@ class cardEditor : public framework::ui::Canvas {
   void showTextEditorOver(const std::shared_ptr<textCoreElement>& text);
 
   // Painting.
-  void setReducedQuality(const framework::ui::GraphicsPtr& g);
+  void setReducedQuality();
   void paintBackdrop(const framework::ui::GraphicsPtr& g);
   // The scale of the fit and the margin in view points; false for a canvas
   // too small to hold a page.

@@ -79,7 +79,7 @@ void cardEditor::restoreQuality(framework::Timer& timer) {
   invalidate(false);
 }
 
-void cardEditor::setReducedQuality(const framework::ui::GraphicsPtr&) {
+void cardEditor::setReducedQuality() {
   native::Object* current = tarnwell::NSGContextCurrent();
   if (!current) return;
   tarnwell::NSGContextSetAntialias(current, false);
@@ -93,7 +93,7 @@ void cardEditor::setReducedQuality(const framework::ui::GraphicsPtr&) {
 // ------------------------------------------------------------ the pass
 
 void cardEditor::Paint(const framework::ui::GraphicsPtr& g, const std::vector<QRect>&) {
-  if (mreduceQuality) setReducedQuality(g);
+  if (mreduceQuality) setReducedQuality();
   paintBackdrop(g);
   if (!mmyCard || !mmyCard->pageSize()) return;
   double m = 0;
