@@ -142,6 +142,9 @@ TEST(cardEditor, WithoutACardNothingIsShownOrFound) {
   EXPECT_FALSE(s.press(10, 10));
   EXPECT_FALSE(s.key(Qt::Key_Backspace, "\b"));
   EXPECT_EQ(s.host.events, (std::vector<std::string>{"hideElementEditor", "textEditorVisible"}));
+  const QImage image = s.render();
+  EXPECT_EQ(image.pixelColor(10, 10), editor_fixtures::backdropColour()) << "the backdrop alone";
+  EXPECT_EQ(image.pixelColor(210, 310), editor_fixtures::backdropColour());
 }
 
 TEST(cardEditor, OpeningRegistersTheDropTypesAndMakesTheViewLayerBacked) {

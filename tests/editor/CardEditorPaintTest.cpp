@@ -118,6 +118,10 @@ TEST(cardEditorPaint, WithMarginsHiddenThePageHasAGreyOutline) {
   expectHalfOutline(image.pixelColor(9, 300));
   EXPECT_EQ(image.pixelColor(10, 300), QColor(Qt::white));
   EXPECT_EQ(image.pixelColor(5, 300), backdropColour());
+  // In points at a backing scale of 2: the outline is two pixels wide.
+  const QImage doubled = s.render(2);
+  EXPECT_EQ(doubled.pixelColor(19, 600), QColor(153, 153, 153));
+  EXPECT_EQ(doubled.pixelColor(20, 600), QColor(Qt::white));
 }
 
 TEST(cardEditorPaint, AHiddenSelectedElementGetsNoHandles) {
