@@ -24,6 +24,7 @@ constexpr SystemColor kSystemColors[] = {
     {"selectedMenuItemColor", QPalette::Highlight},
     {"windowBackgroundColor", QPalette::Window},
     {"controlBackgroundColor", QPalette::Base},
+    {"controlAlternatingRowColor", QPalette::AlternateBase},
     {"labelColor", QPalette::WindowText},
     {"controlTextColor", QPalette::ButtonText},
 };

@@ -10,7 +10,8 @@
 // - system colours ("NSNamedColorSpace", catalogue "System"), resolved from
 //   the application palette at each use: the focus and selection colours
 //   from Highlight, windowBackgroundColor from Window,
-//   controlBackgroundColor from Base.
+//   controlBackgroundColor from Base, controlAlternatingRowColor (the
+//   second alternating row colour) from AlternateBase.
 //
 // Every conversion goes through the Core Graphics RGBA conversion.
 // colorUsingColorSpaceName: gives the colour itself for its own space name;
@@ -29,7 +30,9 @@
 // CGImageForProposedRect:context:hints:), the system colours
 // +keyboardFocusIndicatorColor, +selectedControlColor,
 // +alternateSelectedControlColor, +selectedMenuItemColor,
-// +windowBackgroundColor, +controlBackgroundColor, and +clearColor
+// +windowBackgroundColor, +controlBackgroundColor,
+// +controlAlternatingRowBackgroundColors (an NSArray of controlBackgroundColor
+// and controlAlternatingRowColor), and +clearColor
 // (calibrated white 0, alpha 0); -colorSpaceName, -colorSpace,
 // -colorUsingColorSpaceName:, -numberOfComponents, -getComponents:,
 // -getRed:green:blue:alpha:, -redComponent, -greenComponent,

@@ -1,5 +1,6 @@
 // The messages of NSColor (see NSColor.h) and the registration of the colour
 // classes.
+#include "platform/corefoundation/CFArray.h"
 #include "platform/coregraphics/CGContext.h"
 #include "platform/framework/Variant.h"
 #include "platform/native/Foundation.h"
@@ -129,6 +130,11 @@ void addSystemColors(ClassRecord* cls) {
        {"keyboardFocusIndicatorColor", "selectedControlColor", "alternateSelectedControlColor", "selectedMenuItemColor",
         "windowBackgroundColor", "controlBackgroundColor", "labelColor", "controlTextColor"})
     addClassMethod(cls, name, "@#:", [name](ClassRecord*) { return systemColor(name); });
+  addClassMethod(cls, "controlAlternatingRowBackgroundColors", "@#:", [](ClassRecord*) -> Value {
+    corefoundation::CFTypeRef colors[] = {systemColor("controlBackgroundColor").object(),
+                                          systemColor("controlAlternatingRowColor").object()};
+    return autorelease(corefoundation::CFArrayCreate(nullptr, colors, 2, &corefoundation::kCFTypeArrayCallBacks));
+  });
 }
 
 // ------------------------------------------------------------- readers

@@ -151,6 +151,15 @@ NSPoint32 NSWindow::mouseLocation() const {
   return NSPoint32{float(local.x()), float(widget_->height() - local.y())};
 }
 
+NSRect32 NSWindow::convertRectToScreen(NSRect32 rect) const {
+  if (!widget_) return rect;
+  const QPointF topLeft(double(rect.x), double(widget_->height()) - (double(rect.y) + double(rect.height)));
+  const QPointF global = QPointF(widget_->mapToGlobal(QPoint(0, 0))) + topLeft;
+  const QRect primary = primaryGeometry();
+  const double bottom = double(primary.y() + primary.height());
+  return NSRect32{float(global.x()), float(bottom - (global.y() + double(rect.height))), rect.width, rect.height};
+}
+
 bool NSWindow::setFrameAutosaveName(const std::string& name) {
   auto& names = autosaveNames();
   auto held = names.find(name);
@@ -234,6 +243,9 @@ void registerWindowClasses() {
   });
   addInstanceMethod(window, "mouseLocationOutsideOfEventStream", "{NSPoint=ff}@:", [](NSWindow* self) {
     return Structure::of(kNSPointType, self->mouseLocation());
+  });
+  addInstanceMethod(window, "convertRectToScreen:", "{NSRect=ffff}@:{NSRect=ffff}", [](NSWindow* self, const Value& r) {
+    return Structure::of(kNSRectType, self->convertRectToScreen(geometryArgument<NSRect32>(r, kNSRectType)));
   });
   addInstanceMethod(window, "setFrameAutosaveName:", "c@:@", [](const Value& self, SEL cmd, const Arguments& args) {
     return Value(

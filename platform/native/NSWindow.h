@@ -10,6 +10,7 @@
 // -screen, -styleMask (1 titled, 2 closable, 4 miniaturizable, 8
 // resizable, 16384 full screen), -contentView, -toolbar,
 // -mouseLocationOutsideOfEventStream (window base coordinates, y-up),
+// -convertRectToScreen: (window base coordinates to screen coordinates),
 // -setFrameAutosaveName: (the frame kept as "NSWindow Frame <name>" in
 // the application's preferences, restored at once; false for a name
 // another window holds), -frameAutosaveName, -setAnimationBehavior:
@@ -51,6 +52,9 @@ class NSWindow : public Object {
   int32_t styleMask() const;
   NSView* contentView() const;
   NSPoint32 mouseLocation() const;
+  // A rectangle of the window base (y-up from the content area's lower
+  // left) in Cocoa's screen coordinates.
+  NSRect32 convertRectToScreen(NSRect32 rect) const;
   // False when another live window holds the name.
   bool setFrameAutosaveName(const std::string& name);
   const std::string& frameAutosaveName() const { return autosaveName_; }

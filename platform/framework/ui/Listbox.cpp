@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -27,6 +29,28 @@ int compareTexts(const QString& a, const QString& b) {
 
 }  // namespace
 
+// Paints each cell's background through the list's CellBackgroundPaint
+// before the cell's own drawing.
+class CellPainter : public QStyledItemDelegate {
+ public:
+  explicit CellPainter(Listbox* list) : QStyledItemDelegate(list), list_(list) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const int32_t row = index.parent().isValid() ? -1 : index.row();
+    if (row < 0 || !list_->paintCellBackground(painter, option.rect, row, index.column())) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QStyleOptionViewItem plain = option;
+    plain.state &= ~QStyle::State_Selected;
+    plain.backgroundBrush = Qt::NoBrush;
+    QStyledItemDelegate::paint(painter, plain, index);
+  }
+
+ private:
+  Listbox* list_;
+};
+
 Listbox::Listbox(QWidget* parent) : QTreeWidget(parent), RectControl(this) {
   setRootIsDecorated(false);
   setItemsExpandable(false);
@@ -38,6 +62,7 @@ Listbox::Listbox(QWidget* parent) : QTreeWidget(parent), RectControl(this) {
   QTreeWidget::setColumnCount(1);
   sortDirections_.assign(1, SortNone);
   setHasHeading(false);
+  setItemDelegate(new CellPainter(this));
   connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { selectionMoved(); });
 }
 
@@ -159,6 +184,23 @@ void Listbox::sort() {
 void Listbox::mousePressEvent(QMouseEvent* event) {
   if (requiresSelection_ && !itemAt(event->position().toPoint())) return;
   QTreeWidget::mousePressEvent(event);
+}
+
+bool Listbox::paintCellBackground(QPainter* painter, const QRect& area, int32_t row, int32_t column) {
+  if (area.isEmpty()) return false;
+  painter->save();
+  painter->setClipRect(area, Qt::IntersectClip);
+  // The graphics object's y-up base starts at the viewport's lower edge;
+  // moving it to the cell's lower left gives the cell its own coordinates.
+  painter->translate(area.left(), area.top() + area.height() - viewport()->height());
+  bool handled = false;
+  {
+    const auto g = std::make_shared<Graphics>(painter, area.width(), area.height());
+    UnhandledException::guard([&] { handled = CellBackgroundPaint(g, row, column); });
+    g->endDrawing();
+  }
+  painter->restore();
+  return handled;
 }
 
 void Listbox::selectionMoved() {

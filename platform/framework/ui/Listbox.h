@@ -8,11 +8,18 @@
 // Change is raised whenever the selected row changes, by the user or by
 // the program (setListIndex, removing or sorting rows); never for a
 // selection that stays the same row.
+//
+// CellBackgroundPaint is raised for every cell that is painted, before its
+// text, with a graphics object of the cell's size (y-up from the cell's
+// lower left, clipped to the cell). Answering false lets the list go on
+// with its own background (the selection's highlight over a selected
+// row); true leaves the cell's background as the event drew it.
 #include <QTreeWidget>
 #include <cstdint>
 #include <string>
 
 #include "platform/framework/Variant.h"
+#include "platform/framework/ui/Graphics.h"
 #include "platform/framework/ui/RectControl.h"
 
 namespace framework::ui {
@@ -68,10 +75,18 @@ class Listbox : public QTreeWidget, public RectControl {
 
  protected:
   virtual void Change() {}
+  virtual bool CellBackgroundPaint(const GraphicsPtr& g, int32_t row, int32_t column) {
+    (void)g, (void)row, (void)column;
+    return false;
+  }
 
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  friend class CellPainter;
+  // Raises CellBackgroundPaint for the cell at `area` of the viewport
+  // painted through `painter`; true when the event drew the background.
+  bool paintCellBackground(QPainter* painter, const QRect& area, int32_t row, int32_t column);
   QTreeWidgetItem* rowItem(int32_t row) const;
   void checkColumn(int32_t column) const;
   void selectionMoved();

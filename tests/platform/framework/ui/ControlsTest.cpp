@@ -4,9 +4,11 @@
 
 #include <QTest>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/coregraphics/CGContext.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/ui/Label.h"
@@ -35,6 +37,32 @@ class CountingButton : public PushButton {
 
  protected:
   void Action() override { ++pressed; }
+};
+
+// Paints the lower half of every cell red in the cell's own y-up
+// coordinates and answers `handled`.
+class HalfRedListbox : public Listbox {
+ public:
+  bool handled = false;
+  struct Cell {
+    int32_t row, column, width, height;
+  };
+  std::vector<Cell> cells;
+
+ protected:
+  bool CellBackgroundPaint(const framework::ui::GraphicsPtr& g, int32_t row, int32_t column) override {
+    cells.push_back({row, column, g->width(), g->height()});
+    auto context = static_cast<coregraphics::CGContextRef>(g->handle(framework::ui::Graphics::HandleTypeCGContextRef));
+    const float red[] = {1, 0, 0, 1};
+    coregraphics::CGColorSpaceRef space = coregraphics::CGColorSpaceCreateDeviceRGB();
+    coregraphics::CGColorRef colour = coregraphics::CGColorCreate(space, red);
+    coregraphics::CGContextSetFillColorWithColor(context, colour);
+    // Wider than the cell: the clip keeps it inside.
+    coregraphics::CGContextFillRect(context, coregraphics::CGRectMake(-50, 0, g->width() + 100, g->height() / 2.0));
+    coregraphics::CGColorRelease(colour);
+    coregraphics::CGColorSpaceRelease(space);
+    return handled;
+  }
 };
 
 std::vector<std::string> rowsOf(const Listbox& list) {
@@ -146,4 +174,36 @@ TEST(PushButton, ReturnPressesTheDefaultButtonAndEscapeTheCancelButton) {
   QTest::keyClick(&window, Qt::Key_Escape, Qt::ShiftModifier);
   QTest::keyClick(&window, Qt::Key_Return, Qt::ControlModifier);
   EXPECT_EQ(ok->pressed, 2) << "keys with modifiers press nothing";
+}
+
+TEST(Listbox, CellBackgroundPaintDrawsEachCellInItsOwnYUpCoordinates) {
+  for (bool handled : {false, true}) {
+    SCOPED_TRACE(handled ? "answered true" : "answered false");
+    HalfRedListbox list;
+    list.handled = handled;
+    list.setColumnCount(2);
+    list.setColumnWidth(0, 80);
+    list.resize(200, 200);
+    for (const char* text : {"", "", ""}) list.addRow(text);
+    list.setListIndex(1);
+    const QImage shot = list.grab().toImage();
+
+    ASSERT_FALSE(list.cells.empty());
+    std::set<std::pair<int32_t, int32_t>> seen;
+    for (const auto& cell : list.cells) seen.insert({cell.row, cell.column});
+    EXPECT_EQ(seen.size(), 6u) << "every cell of the three rows";
+    const QRect row0 = list.visualItemRect(list.topLevelItem(0));
+    EXPECT_EQ(list.cells.front().height, row0.height());
+
+    const auto at = [&](int x, int y) { return shot.pixelColor(list.viewport()->mapTo(&list, QPoint(x, y))); };
+    for (int32_t row : {0, 2}) {
+      SCOPED_TRACE("row " + std::to_string(row));
+      const QRect area = list.visualItemRect(list.topLevelItem(row));
+      EXPECT_EQ(at(40, area.bottom() - 1), QColor(Qt::red)) << "the lower half";
+      EXPECT_NE(at(40, area.top() + 1), QColor(Qt::red)) << "the upper half";
+    }
+    const QRect selected = list.visualItemRect(list.topLevelItem(1));
+    EXPECT_EQ(at(40, selected.bottom() - 1) == QColor(Qt::red), handled)
+        << "the list draws its highlight only when the event leaves it the background";
+  }
 }
