@@ -2,6 +2,7 @@
 // positions onto it, finding elements, the host's events and the poof.
 #include "editor/cardEditor.h"
 
+#include "bridge/cocoa/tarnwellEffects.h"
 #include "bridge/cocoa/tarnwellWindow.h"
 #include "bridge/cocoa/tqNotificationCenter.h"
 #include "platform/framework/Exceptions.h"
@@ -18,7 +19,8 @@ constexpr const char* kGraphicDragType = "pageLayout.graphicElement.DragAction";
 constexpr const char* kShapeDragType = "pageLayout.shapeElement.DragAction";
 
 cardEditor::poofPlayer& currentPoofPlayer() {
-  static cardEditor::poofPlayer player;
+  static cardEditor::poofPlayer player = [](framework::ui::RectControl& control, float x, float y, float width,
+                                            float height) { tarnwell::showPoofAt(&control, x, y, width, height); };
   return player;
 }
 

@@ -130,8 +130,9 @@ class cardEditor : public framework::ui::Canvas {
   // Forgets the cached choice and the backdrop texture, as at start-up.
   static void resetSharedStateForTests();
 
-  // The poof seam: replaces the player (nil plays nothing); answers the
-  // previous one.
+  // The poof seam: replaces the player, which at start plays the system's
+  // poof (tarnwell::showPoofAt; nil plays nothing); answers the previous
+  // one.
   static poofPlayer setPoofPlayer(poofPlayer player);
 
   // The control position of the latest press; nil after the release of a

@@ -81,6 +81,7 @@ TEST(cardEditor, ControlPositionsMapOntoTheShownPageAndADeletionThereGoesUpInAPo
   EXPECT_TRUE(s.key(Qt::Key_Backspace, "\b"));
   ASSERT_TRUE(testing_support::processEventsUntil([&] { return !poofs.played.empty(); }, 2000));
   EXPECT_EQ(poofs.played, (std::vector<std::string>{"30 40 0 0"}));
+  EXPECT_TRUE(bool(poofs.previous)) << "the system's poof plays when no test replaces it";
 }
 
 TEST(cardEditor, ADeletionOnAPageNoLongerShownAtDeliveryPlaysNoPoof) {
