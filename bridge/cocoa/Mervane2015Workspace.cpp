@@ -5,7 +5,9 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/imageio/Thumbnails.h"
+#include "platform/native/FileURLSupport.h"
 #include "platform/native/NSWorkspaceServices.h"
+#include "platform/native/ServiceClasses.h"
 #include "platform/runtime/Registry.h"
 
 namespace Mervane2015 {
@@ -48,6 +50,15 @@ native::Object* iconForFile(const framework::FolderItemPtr& item) {
   TemporaryString path(framework::String(item->nativePath()));
   native::Value workspace = sharedWorkspace();
   return objectOf(native::guardedSend(workspace, "iconForFile:", {path.get()}));
+}
+
+framework::FolderItemPtr URLForApplicationToOpenURL(const framework::String& address) {
+  native::Value workspace = sharedWorkspace();
+  native::registerServiceClasses();
+  TemporaryString text(address);
+  native::Value url = native::guardedSendToClass("NSURL", "URLWithString:", {text.get()});
+  const std::string path = native::filePathOfURL(native::guardedSend(workspace, "URLForApplicationToOpenURL:", {url}));
+  return path.empty() ? nullptr : framework::FolderItem::create(path);
 }
 
 coregraphics::CGImageRef previewImage(const framework::FolderItemPtr& item, double maximumSize, double scale) {

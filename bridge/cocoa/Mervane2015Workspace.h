@@ -26,6 +26,11 @@ void showInFinder(const framework::FolderItemPtr& item);
 // theme icon for the item's MIME type (or the folder icon), 32 × 32 points.
 native::Object* iconForFile(const framework::FolderItemPtr& item);
 
+// URLForApplicationToOpenURL: of the shared workspace: the default
+// application for the address's scheme (its desktop entry), nil when
+// there is none.
+framework::FolderItemPtr URLForApplicationToOpenURL(const framework::String& address);
+
 // A thumbnail in place of the desktop system's preview: its longer side at
 // most maximumSize × scale pixels (the scale counts only when it is not
 // exactly 1.0), aspect kept, EXIF orientation applied, never enlarged.

@@ -140,6 +140,14 @@ PBPicturePtr iconForFile(const framework::FolderItemPtr& item) {
   return attached(Mervane2015::iconForFile(item), true);
 }
 
+PBPicturePtr imageWithSystemSymbolName(const framework::String& name) {
+  Mervane2015::TemporaryString text(name);
+  return attached(native::guardedSendToClass(
+                      kImageClass, "imageWithSystemSymbolName:accessibilityDescription:", {text.get(), native::Value()})
+                      .object(),
+                  true);
+}
+
 PBPicturePtr initWithCGImageRef(coregraphics::CGImageRef image) {
   if (!image) return nullptr;
   const double width = double(coregraphics::CGImageGetWidth(image));

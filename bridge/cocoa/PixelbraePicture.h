@@ -75,6 +75,8 @@ PBPicturePtr imageNamed(const framework::String& name);
 framework::String preparedImageName(const framework::String& name);
 PBPicturePtr open(const framework::FolderItemPtr& item);
 PBPicturePtr iconForFile(const framework::FolderItemPtr& item);
+// The icon theme's image of that name; nil when the theme has none.
+PBPicturePtr imageWithSystemSymbolName(const framework::String& name);
 PBPicturePtr initWithCGImageRef(coregraphics::CGImageRef image);
 PBPicturePtr initWithSize(float width, float height);
 // A picture of the source's representations at width × height points (a

@@ -219,6 +219,14 @@ void registerImageMethods(ClassRecord* cls) {
   addClassMethod(cls, "imageNamed:", "@#:@", [](const Value&, SEL cmd, const Arguments& args) -> Value {
     return namedImage(stringArgument(args.empty() ? Value() : args[0], cmd));
   });
+  // The icon theme's image of that name, 32 × 32 points; nil when the theme
+  // has none. The description is not used.
+  addClassMethod(cls, "imageWithSystemSymbolName:accessibilityDescription:", "@#:@@",
+                 [](const Value&, SEL cmd, const Arguments& args) -> Value {
+                   const QString name = QString::fromStdString(stringArgument(args.empty() ? Value() : args[0], cmd));
+                   if (name.isEmpty() || !QIcon::hasThemeIcon(name)) return Value();
+                   return Value(autorelease(new NSImage(QIcon::fromTheme(name), name.toStdString(), NSSize32{32, 32})));
+                 });
   addInstanceMethod(cls, "initWithSize:", "@@:{NSSize=ff}", [](NSImage* self, const Value& size) {
     self->setSize(geometryArgument<NSSize32>(size, kNSSizeType));
     return self;

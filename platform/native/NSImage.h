@@ -10,6 +10,8 @@
 // templates "NSAddTemplate", "NSShareTemplate", "NSGoLeftTemplate",
 // "NSGoRightTemplate", "NSLeftFacingTriangleTemplate",
 // "NSRightFacingTriangleTemplate" at 1x and 2x; else nil),
+// +imageWithSystemSymbolName:accessibilityDescription: (the icon theme's
+// image of that name, 32 × 32 points; nil when the theme has none),
 // -initWithSize:, -initWithCGImage:size:, -initWithContentsOfFile:, -size,
 // -setSize:, -representations, -addRepresentation:, -addRepresentations:,
 // -setTemplate:, -isTemplate, -isValid, -lockFocus, -unlockFocus,

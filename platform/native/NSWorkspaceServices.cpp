@@ -4,9 +4,11 @@
 
 #include <sys/stat.h>
 
+#include <QFile>
 #include <QIcon>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "platform/framework/FolderItem.h"
@@ -69,7 +71,61 @@ std::vector<std::string> pathsOfURLArray(const Value& array) {
   return paths;
 }
 
+// The value of `key` in the group of a desktop entry or association file
+// (one "[group]" header a line, "key=value" lines); "" when absent.
+QString keyInGroup(const QString& path, const QString& group, const QString& key) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  bool inGroup = false;
+  while (!file.atEnd()) {
+    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    if (line.startsWith('[')) {
+      inGroup = line == '[' + group + ']';
+    } else if (inGroup) {
+      const qsizetype equals = line.indexOf('=');
+      if (equals > 0 && line.left(equals).trimmed() == key) return line.mid(equals + 1).trimmed();
+    }
+  }
+  return {};
+}
+
+// The path of the installed desktop entry with that identifier; "" when
+// none of the data folders has it.
+QString desktopEntryPath(const QString& id) {
+  if (id.isEmpty() || id.contains('/')) return {};
+  for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+    const QString path = folder + "/applications/" + id;
+    if (QFile::exists(path)) return path;
+  }
+  return {};
+}
+
+bool isDesktopEntry(const std::string& path) {
+  return QString::fromStdString(path).endsWith(".desktop") && QFile::exists(QString::fromStdString(path));
+}
+
 }  // namespace
+
+std::string defaultApplicationForScheme(const std::string& scheme) {
+  if (scheme.empty()) return {};
+  const QString type = "x-scheme-handler/" + QString::fromStdString(scheme).toLower();
+  QStringList lists;
+  for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+    lists << folder + "/mimeapps.list";
+  for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    lists << folder + "/applications/mimeapps.list";
+  for (const QString& list : lists) {
+    for (const QString& id : keyInGroup(list, "Default Applications", type).split(';', Qt::SkipEmptyParts)) {
+      const QString path = desktopEntryPath(id.trimmed());
+      if (!path.isEmpty()) return path.toStdString();
+    }
+  }
+  return {};
+}
+
+std::string desktopEntryIconName(const std::string& path) {
+  return keyInGroup(QString::fromStdString(path), "Desktop Entry", "Icon").toStdString();
+}
 
 bool hasApplicationNamed(const std::string& applicationName) {
   return applicationName.empty() || framework::String(applicationName) == framework::String("Mail");
@@ -128,9 +184,20 @@ void registerWorkspaceServices() {
                     [](NSWorkspace*, const Value& urls) { revealItems(pathsOfURLArray(urls)); });
   addInstanceMethod(cls, "iconForFile:", "@@:@", [](const Value&, SEL cmd, const Arguments& args) -> Value {
     std::string path = stringArgument(args.empty() ? Value() : args[0], cmd);
+    const QString entryIcon = isDesktopEntry(path) ? QString::fromStdString(desktopEntryIconName(path)) : QString();
+    QIcon icon = entryIcon.startsWith('/') ? QIcon(entryIcon) : QIcon::fromTheme(entryIcon);
+    if (!entryIcon.isEmpty() && !icon.isNull() && !icon.availableSizes().isEmpty())
+      return Value(autorelease(new NSImage(icon, entryIcon.toStdString(), NSSize32{kIconPoints, kIconPoints})));
     std::string name = iconNameForPath(path);
-    QIcon icon = QIcon::fromTheme(QString::fromStdString(name));
+    icon = QIcon::fromTheme(QString::fromStdString(name));
     return Value(autorelease(new NSImage(icon, name, NSSize32{kIconPoints, kIconPoints})));
+  });
+  addInstanceMethod(cls, "URLForApplicationToOpenURL:", "@@:@", [](const Value&, SEL, const Arguments& args) -> Value {
+    const std::string address =
+        args.empty() || !args[0].object() ? std::string() : stringText(guardedSend(args[0], "absoluteString").object());
+    const size_t colon = address.find(':');
+    const std::string entry = defaultApplicationForScheme(colon == std::string::npos ? "" : address.substr(0, colon));
+    return entry.empty() ? Value() : Value(fileURLOfPath(entry));
   });
   addInstanceMethod(cls, "iconForFileType:", "@@:@", [](const Value&, SEL cmd, const Arguments& args) -> Value {
     std::string name = iconNameForFileType(stringArgument(args.empty() ? Value() : args[0], cmd));

@@ -10,8 +10,12 @@
 //   session bus (dbus-send); when nothing answers, the folder holding the
 //   first file opens with the default application (xdg-open);
 // - file icons: the icon theme's icon for the file's MIME type, or the
-//   folder icon, 32 × 32 points; for a file type (an extension), the
-//   icon of its MIME type, or nil.
+//   folder icon, 32 × 32 points (a desktop entry's own icon when it names
+//   one that can be had); for a file type (an extension), the icon of its
+//   MIME type, or nil;
+// - the default application for a URL: the desktop entry that the
+//   association files name for its scheme (URLForApplicationToOpenURL:,
+//   a file URL, nil for none).
 //
 // Programs are found on PATH and run with argument lists, never through a
 // shell; paths must be absolute (so that none reads as an option).
@@ -42,8 +46,19 @@ std::string iconNameForPath(const std::string& path);
 // has neither or no MIME type claims the extension.
 std::string iconNameForFileType(const std::string& fileType);
 
+// The desktop entry (its path) of the default application for URLs of the
+// scheme, as the freedesktop association files (mimeapps.list in the
+// config folders, then in the data folders' "applications") name it for
+// "x-scheme-handler/<scheme>": the first named entry that is installed in
+// a data folder's "applications"; "" when there is none.
+std::string defaultApplicationForScheme(const std::string& scheme);
+// The "Icon" of a desktop entry's [Desktop Entry] group (a theme name or
+// an absolute path); "" when it has none.
+std::string desktopEntryIconName(const std::string& path);
+
 // Adds openFile:withApplication:, activateFileViewerSelectingURLs:,
-// iconForFile: (an autoreleased NSImage) and iconForFileType: (the same, or
+// URLForApplicationToOpenURL:, iconForFile: (an autoreleased NSImage) and
+// iconForFileType: (the same, or
 // nil for an extension without an icon) to "NSWorkspace" (registering the
 // class first), once; later calls do nothing.
 void registerWorkspaceServices();

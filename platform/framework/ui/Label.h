@@ -3,6 +3,7 @@
 // framework's labels do, it shows "&&" as one "&" and takes a lone "&" as
 // a mnemonic marker, which is not shown.
 #include <QLabel>
+#include <cstdint>
 #include <string>
 
 #include "platform/framework/ui/RectControl.h"
@@ -21,8 +22,20 @@ class Label : public QLabel, public RectControl {
   // What the label shows of the text.
   static std::string shownText(const std::string& text);
 
+  // The framework's alignments; the default aligns left.
+  enum TextAlignment : int32_t { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3 };
+  int32_t textAlign() const { return textAlign_; }
+  // Another number aligns as the default does.
+  void setTextAlign(int32_t alignment);
+  // "System" (the default), "SmallSystem" (the system font at 11/13 of its
+  // size, as the small system font stands to the system font) or a family.
+  std::string textFont() const { return textFont_; }
+  void setTextFont(const std::string& font);
+
  private:
   std::string text_;
+  int32_t textAlign_ = AlignDefault;
+  std::string textFont_ = "System";
 };
 
 }  // namespace framework::ui

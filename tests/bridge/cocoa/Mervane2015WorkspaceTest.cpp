@@ -138,6 +138,45 @@ TEST(Mervane2015Workspace, IconsForAFileAndAFolder) {
   EXPECT_THROW(Mervane2015::iconForFile(nullptr), framework::NilObjectException);
 }
 
+TEST(Mervane2015Workspace, TheDefaultApplicationOfAURLSchemeAndItsOwnIcon) {
+  TempDir config;
+  TempDir data;
+  ScopedEnv configHome("XDG_CONFIG_HOME", config.path().c_str());
+  ScopedEnv configDirs("XDG_CONFIG_DIRS", config.file("none").c_str());
+  ScopedEnv dataHome("XDG_DATA_HOME", data.path().c_str());
+  ScopedEnv dataDirs("XDG_DATA_DIRS", data.file("none").c_str());
+  native::AutoreleasePool pool;
+  EXPECT_EQ(Mervane2015::URLForApplicationToOpenURL("mailto:"), nullptr) << "no association file";
+
+  ::mkdir(data.file("applications").c_str(), 0755);
+  QImage picture(48, 48, QImage::Format_ARGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(QString::fromStdString(data.file("letters.png"))));
+  writeFile(data.file("applications/letters.desktop"),
+            "[Desktop Entry]\nType=Application\nName=Letters\nIcon=" + data.file("letters.png") + "\n");
+  // The first entry named is not installed; the second is.
+  writeFile(config.file("mimeapps.list"),
+            "[Added Associations]\nx-scheme-handler/mailto=other.desktop\n"
+            "[Default Applications]\ntext/plain=letters.desktop\n"
+            "x-scheme-handler/mailto=gone.desktop;letters.desktop;\n");
+  framework::FolderItemPtr application = Mervane2015::URLForApplicationToOpenURL("mailto:someone@example.invalid");
+  ASSERT_NE(application, nullptr);
+  EXPECT_EQ(application->nativePath(), data.file("applications/letters.desktop"));
+  EXPECT_EQ(Mervane2015::URLForApplicationToOpenURL("https://example.invalid"), nullptr);
+  EXPECT_EQ(Mervane2015::URLForApplicationToOpenURL("no scheme"), nullptr);
+
+  auto* icon = dynamic_cast<native::NSImage*>(Mervane2015::iconForFile(application));
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->iconName(), data.file("letters.png"));
+  EXPECT_EQ(icon->image(1.0).pixelColor(16, 16), QColor(Qt::darkGreen));
+
+  // An entry whose icon cannot be had shows as the desktop file it is.
+  writeFile(data.file("applications/letters.desktop"), "[Desktop Entry]\nIcon=" + data.file("missing.png") + "\n");
+  icon = dynamic_cast<native::NSImage*>(Mervane2015::iconForFile(application));
+  ASSERT_TRUE(icon);
+  EXPECT_NE(icon->iconName(), data.file("missing.png"));
+}
+
 TEST(Mervane2015Workspace, PreviewImageFitsUprightAndNeverEnlarges) {
   TempDir tmp;
   ASSERT_TRUE(jpeg_fixtures::saveTwoColourJPEG(tmp.file("wide.jpg"), 400, 200));
