@@ -186,7 +186,9 @@ void registerWorkspaceServices() {
     std::string path = stringArgument(args.empty() ? Value() : args[0], cmd);
     const QString entryIcon = isDesktopEntry(path) ? QString::fromStdString(desktopEntryIconName(path)) : QString();
     QIcon icon = entryIcon.startsWith('/') ? QIcon(entryIcon) : QIcon::fromTheme(entryIcon);
-    if (!entryIcon.isEmpty() && !icon.isNull() && !icon.availableSizes().isEmpty())
+    const bool entryIconFound = entryIcon.startsWith('/') ? !icon.pixmap(int(kIconPoints)).isNull()
+                                                          : !entryIcon.isEmpty() && QIcon::hasThemeIcon(entryIcon);
+    if (entryIconFound)
       return Value(autorelease(new NSImage(icon, entryIcon.toStdString(), NSSize32{kIconPoints, kIconPoints})));
     std::string name = iconNameForPath(path);
     icon = QIcon::fromTheme(QString::fromStdString(name));
