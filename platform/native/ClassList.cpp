@@ -7,6 +7,7 @@
 #include "platform/native/NSFontClasses.h"
 #include "platform/native/NSGraphicsContext.h"
 #include "platform/native/NSPopUpMenus.h"
+#include "platform/native/NSSlider.h"
 #include "platform/native/NSStepper.h"
 #include "platform/native/NSTaskClasses.h"
 #include "platform/native/NSToolbar.h"
@@ -39,6 +40,7 @@ void registerBuiltInClasses() {
   registerToolbarClasses();
   registerControlClasses();
   registerStepperClass();
+  registerSliderClass();
   registerPopUpMenuClasses();
   // The classes of other native modules follow here.
 }

@@ -120,11 +120,17 @@ ClassRecord& NSTextField::classRecord() {
 
 void NSTextField::setBezelStyle(int32_t style) {
   bezelStyle_ = style;
-  if (QWidget* field = widget()) {
-    field->setStyleSheet(style == 1 ? QStringLiteral("QLineEdit { border: 1px solid palette(mid); border-radius: "
-                                                     "9px; padding: 0 6px; background: palette(base); }")
-                                    : QString());
-  }
+  applyBezelStyle();
+}
+
+void NSTextField::applyBezelStyle() {
+  QWidget* field = widget();
+  if (!field) return;
+  // The rounded bezel shows only while the field is bezeled.
+  field->setStyleSheet(bezelStyle_ == 1 && bezeled
+                           ? QStringLiteral("QLineEdit { border: 1px solid palette(mid); border-radius: "
+                                            "9px; padding: 0 6px; background: palette(base); }")
+                           : QString());
 }
 
 NSTextField::~NSTextField() {
@@ -151,6 +157,7 @@ void NSTextField::attributesChanged() {
   if (!field) return;
   field->setReadOnly(!editable);
   field->setFrame(bezeled);
+  applyBezelStyle();
   QPalette palette = field->palette();
   double rgba[4];
   auto* color = dynamic_cast<NSColor*>(textColor_);

@@ -62,7 +62,8 @@ class NSButton : public NSControl {
 // selectable by mouse = `selectable`). Messages of NSControl plus
 // -setBezelStyle:, -bezelStyle, -setDrawsBackground:, -drawsBackground,
 // -setEditable:, -isEditable, -setSelectable:, -isSelectable,
-// -setBezeled:, -isBezeled, -setTextColor: (retained), -textColor.
+// -setBezeled:, -isBezeled, -setTextColor: (retained), -textColor. The
+// rounded bezel style shows while the field is bezeled.
 class NSTextField : public NSControl {
  public:
   using NSControl::NSControl;
@@ -86,6 +87,8 @@ class NSTextField : public NSControl {
   void attributesChanged() override;
 
  private:
+  void applyBezelStyle();
+
   int32_t bezelStyle_ = 0;
   Object* textColor_ = nullptr;  // retained
   QPointer<QLabel> label_;

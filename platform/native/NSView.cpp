@@ -100,6 +100,7 @@ NSView::NSView(ClassRecord* cls, QWidget* widget, bool ownsWidget)
 }
 
 NSView::~NSView() {
+  releaseAnimator();
   for (NSView* subview : subviews_) {
     subview->superview_ = nullptr;
     subview->release();
@@ -268,7 +269,9 @@ bool NSView::needsToDrawRect(NSRect32 rect) const {
 
 // ------------------------------------------------------------------- NSCell
 
-NSCell::NSCell(NSView* controlView) : Object(&classRecord()), controlView_(controlView) {}
+NSCell::NSCell(NSView* controlView) : NSCell(&classRecord(), controlView) {}
+
+NSCell::NSCell(ClassRecord* cls, NSView* controlView) : Object(cls), controlView_(controlView) {}
 
 ClassRecord& NSCell::classRecord() {
   static ClassRecord record{"NSCell"};
@@ -281,6 +284,11 @@ NSControl::NSControl(ClassRecord* cls, QWidget* widget, bool ownsWidget)
     : NSView(cls, widget, ownsWidget), cell_(new NSCell(this)) {}
 
 NSControl::~NSControl() { cell_->release(); }
+
+void NSControl::replaceCell(NSCell* cell) {
+  cell_->release();
+  cell_ = cell;
+}
 
 ClassRecord& NSControl::classRecord() {
   static ClassRecord record{"NSControl"};
@@ -300,15 +308,16 @@ void NSControl::sendAction() {
 
 double NSControl::doubleValue() const { return std::strtod(stringValue().c_str(), nullptr); }
 
-void NSControl::setDoubleValue(double value) {
+void NSControl::setDoubleValue(double value) { setStringValue(shortestNumberText(value)); }
+
+std::string shortestNumberText(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.17g", value);
-  // The shortest text that reads back as the same number.
   for (int digits = 1; digits <= 17; ++digits) {
     std::snprintf(text, sizeof text, "%.*g", digits, value);
     if (std::strtod(text, nullptr) == value) break;
   }
-  setStringValue(text);
+  return text;
 }
 
 // ------------------------------------------------------------- registration
@@ -426,6 +435,11 @@ void registerCellClass() {
     cellChanged(self);
   });
   addInstanceMethod(cls, "wraps", "c@:", [](NSCell* self) { return self->wraps; });
+  addInstanceMethod(cls, "setControlSize:", "v@:i", [](NSCell* self, int32_t size) {
+    self->controlSize = size;
+    cellChanged(self);
+  });
+  addInstanceMethod(cls, "controlSize", "i@:", [](NSCell* self) { return self->controlSize; });
   addInstanceMethod(cls, "controlView", "@@:", [](NSCell* self) { return self->controlView(); });
 }
 
@@ -436,6 +450,7 @@ void registerViewClasses() {
                                     [] { return new NSView(&NSView::classRecord(), new QWidget(), true); });
   registerGeometryMethods(view);
   registerHierarchyMethods(view);
+  registerViewAnimation(view);
   registerCellClass();
   ClassRecord* control = registerClass(NSControl::classRecord(), "NSView",
                                        [] { return new NSControl(&NSControl::classRecord(), new QWidget(), true); });

@@ -23,7 +23,14 @@
 // -scrollRectToVisible:, -needsToDrawRect:, -setNeedsDisplay:,
 // -isHidden, -setHidden:, -drawRect: (runs the view's draw handler, which
 // a framework canvas installs to raise its Paint into the current graphics
-// context; nothing without one).
+// context; nothing without one), -setAlphaValue:, -alphaValue, -animator.
+//
+// Opacity: the alpha value (0 to 1) is drawn through an opacity effect on
+// the widget (a top-level widget's window opacity). It reads back at once,
+// also while a fade is on its way to it. A view whose alpha value is 0
+// lets the pointer through to what lies beneath. The animator proxy
+// answers -setAlphaValue: with a linear fade of kImplicitAnimationSeconds
+// from the opacity shown at that moment, and -alphaValue with the view's.
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
@@ -91,6 +98,17 @@ class NSView : public Object {
   // The view's rectangle (y-up) in its widget's top-left coordinates.
   QRectF widgetRect(NSRect32 rect) const;
 
+  static constexpr double kImplicitAnimationSeconds = 0.25;
+  float alphaValue() const { return alphaValue_; }
+  // Clamped to 0..1; ends a fade in progress.
+  void setAlphaValue(float alpha);
+  // Fades from the opacity shown now to the alpha value (clamped).
+  void animateAlphaValue(float alpha);
+  // The opacity shown at this moment (part way through a fade).
+  float presentedAlphaValue() const;
+  // The proxy of -animator, made once and owned by the view.
+  Object* animator();
+
   // What -drawRect: runs: it draws the rectangle (y-up) into the current
   // graphics context. Errors it raises pass on to the sender.
   using DrawHandler = std::function<void(NSRect32 rect)>;
@@ -101,6 +119,8 @@ class NSView : public Object {
 
  private:
   void follow(QWidget* superWidget);
+  void showAlpha(float alpha, bool animated);
+  void releaseAnimator();
 
   QPointer<QWidget> widget_;
   bool ownsWidget_;
@@ -113,11 +133,16 @@ class NSView : public Object {
   std::vector<NSView*> subviews_;  // retained
   NSView* superview_ = nullptr;
   std::unique_ptr<QObject> follower_;  // keeps the autoresizing mask
+  float alphaValue_ = 1;
+  bool passesPointer_ = false;  // this view made the widget let the pointer through
+  QPointer<QObject> fade_;
+  Object* animator_ = nullptr;  // owned
 };
 
 // The cell of a control view: attributes kept for the view's look.
 // Messages: -setImageScaling:, -imageScaling, -setAlignment:, -alignment,
-// -setBackgroundStyle:, -backgroundStyle, -controlView.
+// -setBackgroundStyle:, -backgroundStyle, -setControlSize:, -controlSize,
+// -controlView.
 class NSCell : public Object {
  public:
   explicit NSCell(NSView* controlView);
@@ -128,6 +153,11 @@ class NSCell : public Object {
   int32_t alignment = 4;  // natural
   int32_t backgroundStyle = 0;
   bool wraps = false;
+  int32_t controlSize = 0;  // regular
+
+ protected:
+  // A cell of a subclass.
+  NSCell(ClassRecord* cls, NSView* controlView);
 
  private:
   NSView* controlView_;  // unretained: the view owns the cell
@@ -164,6 +194,11 @@ class NSControl : public NSView {
   double doubleValue() const;
   void setDoubleValue(double value);
 
+ protected:
+  // Makes `cell` (one reference handed over) the control's cell and
+  // releases the one it had.
+  void replaceCell(NSCell* cell);
+
  private:
   NSCell* cell_;
   Object* target_ = nullptr;  // unretained, as AppKit's
@@ -171,6 +206,11 @@ class NSControl : public NSView {
   std::string stringValue_;
 };
 
+// The shortest text that reads back as the same double.
+std::string shortestNumberText(double value);
+
 void registerViewClasses();
+// The opacity messages and the animator class (registerViewClasses runs it).
+void registerViewAnimation(ClassRecord* viewClass);
 
 }  // namespace native

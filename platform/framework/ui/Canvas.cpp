@@ -10,6 +10,7 @@
 
 #include "platform/framework/UnhandledException.h"
 #include "platform/framework/Variant.h"
+#include "platform/framework/ui/PaintEvent.h"
 #include "platform/native/NSGraphicsContext.h"
 #include "platform/native/NSView.h"
 
@@ -143,17 +144,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
   const bool erase = eraseBackground_ && (!invalidationPending_ || eraseNextPaint_);
   invalidationPending_ = false;
   if (!transparent_ && erase) painter.fillRect(rect(), palette().window());
-  const auto g = std::make_shared<Graphics>(&painter, QWidget::width(), QWidget::height());
-  native::NSView* view = nativeView();
-  view->setPaintRegion(&event->region());
-  auto* context = new native::NSGraphicsContext(g->context(), false);
-  native::NSGraphicsContext::saveGraphicsState();
-  native::NSGraphicsContext::setCurrent(context);
-  context->release();
-  UnhandledException::guard([&] { Paint(g, areas); });
-  native::NSGraphicsContext::restoreGraphicsState();
-  view->setPaintRegion(nullptr);
-  g->endDrawing();  // before the painter ends: the context restores its state
+  raisePaint(*this, painter, event->region(), [&](const GraphicsPtr& g) { Paint(g, areas); });
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {

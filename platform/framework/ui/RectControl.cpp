@@ -1,9 +1,12 @@
 #include "platform/framework/ui/RectControl.h"
 
 #include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 
 #include "platform/framework/UnhandledException.h"
+#include "platform/framework/ui/PaintEvent.h"
 #include "platform/framework/ui/Window.h"
 #include "platform/native/NSView.h"
 
@@ -11,10 +14,13 @@ namespace framework::ui {
 
 namespace {
 
-// Keeps a control's right and bottom distances to its parent's edges.
+// Keeps a control's right and bottom distances to its parent's edges. It
+// measures against the parent size it saw last, so that a resize before
+// the parent shows (delivered at the show, without an old size) counts too.
 class EdgeAnchor : public QObject {
  public:
-  EdgeAnchor(RectControl* control, QWidget* parent) : QObject(control->widget()), control_(control), parent_(parent) {
+  EdgeAnchor(RectControl* control, QWidget* parent)
+      : QObject(control->widget()), control_(control), parent_(parent), lastSize_(parent->size()) {
     parent->installEventFilter(this);
   }
   ~EdgeAnchor() override {
@@ -23,10 +29,11 @@ class EdgeAnchor : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != parent_ || event->type() != QEvent::Resize) return false;
-    auto* resize = static_cast<QResizeEvent*>(event);
-    if (!resize->oldSize().isValid()) return false;
-    const QSize delta = resize->size() - resize->oldSize();
-    if (control_->lockRight()) control_->setWidth(control_->width() + delta.width());
+    const QSize size = static_cast<QResizeEvent*>(event)->size();
+    const QSize delta = size - lastSize_;
+    lastSize_ = size;
+    if (control_->lockRight() && control_->lockLeft()) control_->setWidth(control_->width() + delta.width());
+    if (control_->lockRight() && !control_->lockLeft()) control_->setLeft(control_->left() + delta.width());
     if (control_->lockBottom()) control_->setHeight(control_->height() + delta.height());
     return false;
   }
@@ -34,6 +41,7 @@ class EdgeAnchor : public QObject {
  private:
   RectControl* control_;
   QPointer<QWidget> parent_;
+  QSize lastSize_;
 };
 
 }  // namespace
@@ -67,6 +75,10 @@ void RectControl::anchor() {
   if ((lockRight_ || lockBottom_) && widget_->parentWidget()) anchor_ = new EdgeAnchor(this, widget_->parentWidget());
 }
 
+std::string RectControl::helpTag() const { return widget_->toolTip().toStdString(); }
+
+void RectControl::setHelpTag(const std::string& tag) { widget_->setToolTip(QString::fromStdString(tag)); }
+
 Window* RectControl::ownerWindow() const { return dynamic_cast<Window*>(widget_->window()); }
 
 native::Object* RectControl::handle() const { return nativeView(); }
@@ -83,6 +95,11 @@ bool ContainerControl::event(QEvent* event) {
     UnhandledException::guard([this] { Open(); });
   }
   return QWidget::event(event);
+}
+
+void ContainerControl::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  raisePaint(*this, painter, event->region(), [this](const GraphicsPtr& g) { Paint(g); });
 }
 
 }  // namespace framework::ui

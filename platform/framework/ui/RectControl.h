@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 namespace native {
 class NSView;
@@ -19,6 +21,7 @@ class Object;
 
 namespace framework::ui {
 
+class Graphics;
 class Window;
 
 class RectControl {
@@ -37,12 +40,20 @@ class RectControl {
   int32_t height() const;
   void setHeight(int32_t height);
 
-  // With LockRight the control's width follows the parent's, keeping its
-  // distance from the right edge; LockBottom does the same for the height.
+  // With LockRight the control keeps its distance from the parent's right
+  // edge: its width follows the parent's while LockLeft holds too (the
+  // default), and it moves with the edge when LockLeft is off; LockBottom
+  // does the same for the height.
+  bool lockLeft() const { return lockLeft_; }
+  void setLockLeft(bool lock) { lockLeft_ = lock; }
   bool lockRight() const { return lockRight_; }
   void setLockRight(bool lock);
   bool lockBottom() const { return lockBottom_; }
   void setLockBottom(bool lock);
+
+  // The tip shown while the pointer rests on the control.
+  std::string helpTag() const;
+  void setHelpTag(const std::string& tag);
 
   // The framework window holding the control; nil when it is in none.
   Window* ownerWindow() const;
@@ -60,6 +71,7 @@ class RectControl {
   void anchor();
 
   QWidget* widget_;
+  bool lockLeft_ = true;
   bool lockRight_ = false;
   bool lockBottom_ = false;
   QObject* anchor_ = nullptr;
@@ -77,7 +89,10 @@ class WeakControlRef {
 };
 
 // A control that holds other controls. Open is raised once, at its first
-// show.
+// show. Paint draws the container under its controls, with a graphics
+// object of the paint event (as a canvas's: top-left coordinates, its
+// context y-up) that is valid until Paint returns; a transparent container
+// (the default) shows what lies behind it wherever Paint draws nothing.
 class ContainerControl : public QWidget, public RectControl {
  public:
   explicit ContainerControl(QWidget* parent = nullptr);
@@ -86,7 +101,9 @@ class ContainerControl : public QWidget, public RectControl {
 
  protected:
   virtual void Open() {}
+  virtual void Paint(const std::shared_ptr<Graphics>& g) { (void)g; }
   bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool opened_ = false;

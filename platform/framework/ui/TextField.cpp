@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QRegularExpressionValidator>
 #include <algorithm>
 
 #include "platform/framework/UnhandledException.h"
@@ -24,6 +25,21 @@ void TextField::select(int32_t start, int32_t length) {
   start = std::clamp(start, 0, size);
   length = std::clamp(length, 0, size - start);
   setSelection(start, length);
+}
+
+bool TextField::hasBorder() const { return static_cast<native::NSTextField*>(nativeView())->bezeled; }
+
+void TextField::setBorder(bool border) {
+  auto* field = static_cast<native::NSTextField*>(nativeView());
+  field->bezeled = border;
+  field->attributesChanged();
+}
+
+void TextField::setDigitLimit(int32_t maximum) {
+  delete validator();
+  if (maximum <= 0) return;
+  const QRegularExpression digits(QStringLiteral("\\d{0,%1}").arg(maximum));
+  setValidator(new QRegularExpressionValidator(digits, this));
 }
 
 void TextField::setAlignment(Alignment alignment) {

@@ -29,6 +29,12 @@ class TextField : public QLineEdit, public RectControl {
   int32_t selLength() const;
   // Selects `length` characters from `start`, both clamped to the text.
   void select(int32_t start, int32_t length);
+  // The border (the native field's bezel).
+  bool hasBorder() const;
+  void setBorder(bool border);
+  // Lets only up to `maximum` digits be typed or pasted (no sign, no
+  // separator); 0 lifts the limit. A text set in code is not checked.
+  void setDigitLimit(int32_t maximum);
   // Right, centre or left alignment of the text.
   enum class Alignment { Left, Center, Right };
   void setAlignment(Alignment alignment);

@@ -75,9 +75,15 @@ TEST(RectControl, LockedEdgesFollowTheParent) {
   child->setGeometry(10, 10, 50, 30);
   parent.show();
   child->setLockRight(true);
+  auto* mover = new framework::ui::ContainerControl(&parent);
+  mover->setGeometry(150, 10, 40, 30);
+  mover->setLockLeft(false);
+  mover->setLockRight(true);
   parent.resize(260, 120);
   EXPECT_EQ(child->width(), 110);
   EXPECT_EQ(child->height(), 30);
+  EXPECT_EQ(mover->left(), 210) << "anchored right only, it moves with the edge";
+  EXPECT_EQ(mover->width(), 40);
   child->setLockRight(false);
   child->setLockBottom(true);
   parent.resize(200, 140);
