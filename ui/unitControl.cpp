@@ -1,11 +1,13 @@
 #include "ui/unitControl.h"
 
 #include <cmath>
-#include <limits>
 
+#include "platform/framework/InputState.h"
 #include "platform/framework/NumberFormat.h"
 #include "platform/framework/String.h"
+#include "platform/framework/Variant.h"
 #include "platform/runtime/Registry.h"
+#include "ui/ucSliderControl.h"
 
 namespace unitControl {
 
@@ -35,13 +37,6 @@ std::string numberCharacters(const std::string& text) {
     i += character.size();
   }
   return kept;
-}
-
-int32_t saturatedInt32(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(value);
 }
 
 }  // namespace
@@ -85,6 +80,8 @@ unitControl::unitControl(QWidget* parent) : ContainerControl(parent), tf_(new Fi
   uda_->setTop(-1);
   uda_->setWidth(13);
   uda_->setHeight(23);
+  uda_->setLockLeft(false);
+  uda_->setLockRight(true);
 }
 
 framework::ui::TextField* unitControl::tf() const { return tf_; }
@@ -103,7 +100,7 @@ void unitControl::setDoubleValue(double value) {
   handleValueChanged();
 }
 
-int32_t unitControl::integerValue() const { return saturatedInt32(doubleValue()); }
+int32_t unitControl::integerValue() const { return framework::truncateToInt32(doubleValue()); }
 
 void unitControl::setIntegerValue(int32_t value) {
   if (value != integerValue()) setDoubleValue(value);
@@ -120,13 +117,27 @@ void unitControl::setInOneGo(double value, const std::string& unit, double newMu
   setMultipliedValue(value);
 }
 
+ucSliderControl::ucSliderControl* unitControl::ucSlider() const {
+  return static_cast<ucSliderControl::ucSliderControl*>(mucSlider_.value());
+}
+
+void unitControl::setUcSlider(ucSliderControl::ucSliderControl* slider) {
+  mucSlider_ = framework::ui::WeakControlRef(slider);
+}
+
 void unitControl::tf_TextChange() {
   if (!updateDisplay_) handleValueChanged();
 }
 
-void unitControl::tf_LostFocus() { updateDisplay(doubleValue()); }
+void unitControl::tf_LostFocus() {
+  updateDisplay(doubleValue());
+  if (auto* slider = ucSlider()) slider->hideSlider();
+}
 
-void unitControl::tf_GotFocus() { selectNumber(); }
+void unitControl::tf_GotFocus() {
+  selectNumber();
+  if (auto* slider = ucSlider()) slider->showFromUnitControl(this);
+}
 
 bool unitControl::tf_KeyDown(const std::string& key) {
   if (key.size() != 1) return false;
@@ -161,7 +172,10 @@ void unitControl::selectNumber() {
   }
 }
 
-void unitControl::handleValueChanged() { valueChanged(); }
+void unitControl::handleValueChanged() {
+  if (auto* slider = ucSlider()) slider->updateValue();
+  valueChanged();
+}
 
 void unitControl::updateDisplay(double x) {
   updateDisplay_ = true;
@@ -174,6 +188,9 @@ void unitControl::updateDisplay(double x) {
   updateDisplay_ = false;
 }
 
-void unitControl::step(int direction) { setDoubleValue(doubleValue() + direction * incrementValue); }
+void unitControl::step(int direction) {
+  const double stepSize = framework::optionKeyDown() ? 10 * incrementValue : incrementValue;
+  setDoubleValue(doubleValue() + direction * stepSize);
+}
 
 }  // namespace unitControl

@@ -9,13 +9,23 @@
 // (maxValue wins when minValue exceeds it) unless useUnlimitedValues.
 // Reports (valueChanged): every text change the user makes, and every write
 // of the value properties, once each after the redisplay. Return, Enter,
-// Ctrl+J and the loss of focus redisplay without a report.
+// Ctrl+J and the loss of focus redisplay without a report. The arrows and
+// the arrow keys step by incrementValue, ten times that while Option (Alt)
+// is held.
+//
+// A linked pop-up slider (ucSlider, held weakly) shows beneath the field
+// while its text has the focus, hides when it loses it, and follows the
+// value before every report.
 #include <cstdint>
 #include <string>
 
 #include "platform/framework/ui/RectControl.h"
 #include "platform/framework/ui/TextField.h"
 #include "platform/framework/ui/UpDownArrows.h"
+
+namespace ucSliderControl {
+class ucSliderControl;
+}
 
 namespace unitControl {
 
@@ -53,6 +63,10 @@ class unitControl : public framework::ui::ContainerControl {
   // report for the three.
   void setInOneGo(double value, const std::string& unit, double multiplier);
 
+  // The linked pop-up slider; nil when none was linked or it has gone.
+  ucSliderControl::ucSliderControl* ucSlider() const;
+  void setUcSlider(ucSliderControl::ucSliderControl* slider);
+
  protected:
   virtual void valueChanged() {}
 
@@ -87,6 +101,7 @@ class unitControl : public framework::ui::ContainerControl {
   std::string munit_;
   int32_t mdecimalPlaces_ = 0;
   bool updateDisplay_ = false;
+  framework::ui::WeakControlRef mucSlider_{nullptr};
 };
 
 }  // namespace unitControl

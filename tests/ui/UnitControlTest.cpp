@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "platform/native/NSStepper.h"
+#include "tests/support/FakeInput.h"
 
 namespace {
 
 class RecordingField : public unitControl::unitControl {
  public:
+  using unitControl::unitControl;
   std::vector<double> reports;
 
  protected:
@@ -122,6 +124,34 @@ TEST_F(UnitField, KeysStepAndEndEditing) {
     EXPECT_DOUBLE_EQ(field.doubleValue(), c.after);
     EXPECT_EQ(field.reports.size(), c.reports);
   }
+}
+
+TEST_F(UnitField, OptionStepsTenIncrements) {
+  testing_support::FakeInput input;
+  input->keys.option = true;
+  RecordingField field;
+  field.incrementValue = 0.2;
+  field.setUnit("pt");
+  field.setDecimalPlaces(1);
+  field.setDoubleValue(10);
+  QTest::keyClick(field.tf(), Qt::Key_Up, Qt::AltModifier);
+  EXPECT_DOUBLE_EQ(field.doubleValue(), 12);
+  field.show();
+  QTest::mouseClick(field.uda()->downArrow(), Qt::LeftButton, Qt::AltModifier);
+  EXPECT_DOUBLE_EQ(field.doubleValue(), 10);
+  input->keys.option = false;
+  QTest::keyClick(field.tf(), Qt::Key_Up);
+  EXPECT_DOUBLE_EQ(field.doubleValue(), 10.2);
+}
+
+TEST_F(UnitField, TheArrowsStayAtTheRightEdgeOfAWiderField) {
+  QWidget host;
+  auto* field = new RecordingField(&host);
+  field->setWidth(80);  // before it shows, as a host's layout does
+  host.show();
+  EXPECT_EQ(field->tf()->width(), 65);
+  EXPECT_EQ(field->uda()->left(), 67);
+  EXPECT_EQ(field->uda()->width(), 13);
 }
 
 TEST_F(UnitField, ValueWritesReportOnceAndAnEqualIntegerDoesNothing) {
