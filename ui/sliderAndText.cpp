@@ -34,20 +34,10 @@ class sliderAndText::Field : public framework::ui::TextField {
   sliderAndText* owner_;
 };
 
-class sliderAndText::Bar : public framework::ui::Slider {
- public:
-  explicit Bar(sliderAndText* owner) : Slider(owner), owner_(owner) {}
-
- protected:
-  void ValueChanged() override { owner_->Slider1_ValueChanged(); }
-  bool MouseDown(int32_t x, int32_t y) override { return owner_->Slider1_MouseDown(x, y); }
-
- private:
-  sliderAndText* owner_;
-};
-
 sliderAndText::sliderAndText(QWidget* parent)
-    : ContainerControl(parent), TextField1_(new Field(this)), Slider1_(new Bar(this)) {
+    : ContainerControl(parent), TextField1_(new Field(this)), Slider1_(new routedSlider(this)) {
+  Slider1_->onValueChanged = [this] { Slider1_ValueChanged(); };
+  Slider1_->onMouseDown = [this](int32_t x, int32_t y) { return Slider1_MouseDown(x, y); };
   setWidth(300);
   setHeight(22);
   setFocusPolicy(Qt::NoFocus);
@@ -56,12 +46,6 @@ sliderAndText::sliderAndText(QWidget* parent)
   Slider1_->setWidth(269);
   Slider1_->setHeight(22);
   Slider1_->setLockRight(true);
-  Slider1_->setMinimumValue(0);
-  Slider1_->setMaximumValue(100);
-  Slider1_->setValue(0);
-  Slider1_->setLineStep(1);
-  Slider1_->setPageStep(20);
-  Slider1_->setLiveScroll(true);
 
   TextField1_->setLeft(270);
   TextField1_->setTop(0);

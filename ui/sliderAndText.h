@@ -13,6 +13,7 @@
 #include "platform/framework/ui/RectControl.h"
 #include "platform/framework/ui/Slider.h"
 #include "platform/framework/ui/TextField.h"
+#include "ui/routedSlider.h"
 
 namespace sliderAndText {
 
@@ -51,10 +52,9 @@ class sliderAndText : public framework::ui::ContainerControl {
 
  private:
   class Field;
-  class Bar;
 
   Field* TextField1_;
-  Bar* Slider1_;
+  routedSlider* Slider1_;
   bool updating = false;  // the control writes its own text
 };
 

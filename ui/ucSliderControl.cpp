@@ -46,19 +46,9 @@ native::NSRect32 frameIn(native::Object* view, native::Object* target) {
 
 }  // namespace
 
-class ucSliderControl::Knob : public framework::ui::Slider {
- public:
-  explicit Knob(ucSliderControl* owner) : Slider(owner), owner_(owner) {}
-
- protected:
-  void Open() override { owner_->Slider1_Open(); }
-  void ValueChanged() override { owner_->Slider1_ValueChanged(); }
-
- private:
-  ucSliderControl* owner_;
-};
-
-ucSliderControl::ucSliderControl(QWidget* parent) : ContainerControl(parent), Slider1_(new Knob(this)) {
+ucSliderControl::ucSliderControl(QWidget* parent) : ContainerControl(parent), Slider1_(new routedSlider(this)) {
+  Slider1_->onOpen = [this] { Slider1_Open(); };
+  Slider1_->onValueChanged = [this] { Slider1_ValueChanged(); };
   setWidth(120);
   setHeight(38);
   Slider1_->setLeft(18);
@@ -66,12 +56,6 @@ ucSliderControl::ucSliderControl(QWidget* parent) : ContainerControl(parent), Sl
   Slider1_->setWidth(84);
   Slider1_->setHeight(16);
   Slider1_->setLockRight(true);
-  Slider1_->setMinimumValue(0);
-  Slider1_->setMaximumValue(100);
-  Slider1_->setValue(0);
-  Slider1_->setLineStep(1);
-  Slider1_->setPageStep(20);
-  Slider1_->setLiveScroll(true);
 }
 
 framework::ui::Slider* ucSliderControl::Slider1() const { return Slider1_; }

@@ -15,6 +15,7 @@
 #include "platform/framework/ui/Graphics.h"
 #include "platform/framework/ui/RectControl.h"
 #include "platform/framework/ui/Slider.h"
+#include "ui/routedSlider.h"
 
 namespace unitControl {
 class unitControl;
@@ -62,12 +63,10 @@ class ucSliderControl : public framework::ui::ContainerControl {
   void Paint(const framework::ui::GraphicsPtr& g) final { Event_Paint(g); }
 
  private:
-  class Knob;
-
   void makeSmallSlider();
   void setOpacity(double value, bool animated);
 
-  Knob* Slider1_;
+  routedSlider* Slider1_;
   framework::ui::WeakControlRef mmyControl_{nullptr};
 };
 

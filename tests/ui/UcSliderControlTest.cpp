@@ -13,18 +13,12 @@
 
 #include "platform/native/NSView.h"
 #include "platform/runtime/Registry.h"
+#include "tests/ui/RecordingUnitField.h"
 #include "ui/unitControl.h"
 
 namespace {
 
-class RecordingField : public unitControl::unitControl {
- public:
-  using unitControl::unitControl;
-  std::vector<double> reports;
-
- protected:
-  void valueChanged() override { reports.push_back(doubleValue()); }
-};
+using RecordingField = ui_tests::RecordingUnitField;
 
 class PopUp : public ucSliderControl::ucSliderControl {
  public:

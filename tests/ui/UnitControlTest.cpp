@@ -12,17 +12,11 @@
 
 #include "platform/native/NSStepper.h"
 #include "tests/support/FakeInput.h"
+#include "tests/ui/RecordingUnitField.h"
 
 namespace {
 
-class RecordingField : public unitControl::unitControl {
- public:
-  using unitControl::unitControl;
-  std::vector<double> reports;
-
- protected:
-  void valueChanged() override { reports.push_back(doubleValue()); }
-};
+using RecordingField = ui_tests::RecordingUnitField;
 
 class UnitField : public ::testing::Test {
  protected:
