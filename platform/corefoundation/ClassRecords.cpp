@@ -31,6 +31,7 @@ CF_CLASS_RECORD(immutableDataClass, "__NSCFData", kCFDataTypeID)
 CF_CLASS_RECORD(dateClass, "__NSDate", kCFDateTypeID)
 CF_CLASS_RECORD(urlClass, "NSURL", kCFURLTypeID)
 CF_CLASS_RECORD(timeZoneClass, "__NSTimeZone", kCFTimeZoneTypeID)
+CF_CLASS_RECORD(localeClass, "__NSCFLocale", kCFLocaleTypeID)
 CF_CLASS_RECORD(cfTypeClass, "__NSCFType", kCFNotATypeID)
 
 #undef CF_CLASS_RECORD
@@ -48,6 +49,7 @@ std::vector<native::ClassRecord*> allClassRecords() {
           &dateClass(),
           &urlClass(),
           &timeZoneClass(),
+          &localeClass(),
           &cfTypeClass()};
 }
 

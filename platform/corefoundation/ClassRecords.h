@@ -5,7 +5,7 @@
 // whole process; its superclass starts as NULL and the native registry
 // links it under the matching Foundation class. Records of the bridged
 // types carry their Core Foundation type id; "__NSCFType" serves every
-// other type (UUIDs, bundles, locales, colours, fonts ...) and carries
+// other type (UUIDs, bundles, colours, fonts ...) and carries
 // none: those objects keep their type id themselves (CFObject).
 #include <vector>
 
@@ -25,6 +25,7 @@ native::ClassRecord& immutableDataClass();        // "__NSCFData"
 native::ClassRecord& dateClass();                 // "__NSDate"
 native::ClassRecord& urlClass();                  // "NSURL"
 native::ClassRecord& timeZoneClass();             // "__NSTimeZone"
+native::ClassRecord& localeClass();               // "__NSCFLocale"
 native::ClassRecord& cfTypeClass();               // "__NSCFType"
 
 // Every record above, in that order.

@@ -1,11 +1,13 @@
-// "NSDate", "NSURL", "NSData"/"NSMutableData", "NSTimeZone" over their Core
-// Foundation objects, the single "NSNull" and the plain "__NSCFType" class
-// of the other Core Foundation objects.
+// "NSDate", "NSURL", "NSData"/"NSMutableData", "NSTimeZone", "NSLocale" over
+// their Core Foundation objects, the single "NSNull" and the plain
+// "__NSCFType" class of the other Core Foundation objects.
 #include <algorithm>
 #include <cstring>
 
 #include "platform/corefoundation/CFData.h"
 #include "platform/corefoundation/CFDate.h"
+#include "platform/corefoundation/CFLocale.h"
+#include "platform/corefoundation/CFTimeZone.h"
 #include "platform/corefoundation/CFURL.h"
 #include "platform/corefoundation/ClassRecords.h"
 #include "platform/native/ClassList.h"
@@ -143,6 +145,41 @@ void registerNull() {
                     "@@:", [](const Value&, SEL, const Arguments&) -> Value { return makeString("<null>"); });
 }
 
+// +systemTimeZone and -name (the IANA identifier).
+void registerTimeZone() {
+  ClassRecord* cls = defineClass("NSTimeZone", "NSObject");
+  addClassMethod(cls, "systemTimeZone", "@#:", [](ClassRecord*) { return autorelease(CFTimeZoneCopySystem()); });
+  addInstanceMethod(cls, "name", "@@:", [](const Value& self, SEL cmd, const Arguments&) -> Value {
+    return CFTimeZoneGetName(receiverAs<TimeZoneObject>(self, cmd));
+  });
+  registerClass(timeZoneClass(), "NSTimeZone");
+}
+
+// +currentLocale, +localeWithLocaleIdentifier:, -localeIdentifier and
+// -displayNameForKey:value: (nil where the locale has no name for it).
+void registerLocale() {
+  ClassRecord* cls = defineClass("NSLocale", "NSObject");
+  addClassMethod(cls, "currentLocale", "@#:", [](ClassRecord*) { return autorelease(CFLocaleCopyCurrent()); });
+  addClassMethod(cls, "localeWithLocaleIdentifier:", "@#:@", [](const Value&, SEL cmd, const Arguments& args) -> Value {
+    auto* identifier = argument(args, 0).objectAs<StringObject>();
+    if (!identifier)
+      raiseNativeException(kNSInvalidArgumentException, "*** +[NSLocale " + selectorName(cmd) + "]: nil identifier");
+    return autorelease(CFLocaleCreate(nullptr, identifier));
+  });
+  addInstanceMethod(cls, "localeIdentifier", "@@:", [](const Value& self, SEL cmd, const Arguments&) -> Value {
+    return CFLocaleGetIdentifier(receiverAs<LocaleObject>(self, cmd));
+  });
+  addInstanceMethod(cls, "displayNameForKey:value:", "@@:@@",
+                    [](const Value& self, SEL cmd, const Arguments& args) -> Value {
+                      auto* locale = receiverAs<LocaleObject>(self, cmd);
+                      auto* key = argument(args, 0).objectAs<StringObject>();
+                      auto* value = argument(args, 1).objectAs<StringObject>();
+                      CFStringRef name = CFLocaleCopyDisplayNameForPropertyValue(locale, key, value);
+                      return name ? Value(autorelease(name)) : Value();
+                    });
+  registerClass(localeClass(), "NSLocale");
+}
+
 }  // namespace
 
 void registerValueClasses() {
@@ -150,8 +187,8 @@ void registerValueClasses() {
   registerURL();
   registerData();
   registerNull();
-  defineClass("NSTimeZone", "NSObject");
-  registerClass(timeZoneClass(), "NSTimeZone");
+  registerTimeZone();
+  registerLocale();
   registerClass(cfTypeClass(), "NSObject");
 }
 

@@ -4,6 +4,7 @@
 #include "platform/corefoundation/CFData.h"
 #include "platform/corefoundation/CFDate.h"
 #include "platform/corefoundation/CFDictionary.h"
+#include "platform/corefoundation/CFLocale.h"
 #include "platform/corefoundation/CFNumber.h"
 #include "platform/corefoundation/CFString.h"
 #include "platform/corefoundation/CFTimeZone.h"
@@ -41,6 +42,7 @@ TEST(CFObjectModel, ClassNamesAndTypeDescriptions) {
   auto date = own(CFDateCreate(nullptr, 0));
   auto zone = own(CFTimeZoneCreateWithName(nullptr, own(CFStringCreateWithUTF8("UTC")).get(), false));
   auto uuid = own(CFUUIDCreate(nullptr));
+  auto locale = own(CFLocaleCreate(nullptr, own(CFStringCreateWithUTF8("de_DE")).get()));
   auto dict =
       own(CFDictionaryCreateMutable(nullptr, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks));
   auto array = own(CFArrayCreate(nullptr, nullptr, 0, &kCFTypeArrayCallBacks));
@@ -54,6 +56,7 @@ TEST(CFObjectModel, ClassNamesAndTypeDescriptions) {
       {date.get(), "__NSDate", "CFDate"},
       {zone.get(), "__NSTimeZone", "CFTimeZone"},
       {uuid.get(), "__NSCFType", "CFUUID"},
+      {locale.get(), "__NSCFLocale", "CFLocale"},
       {dict.get(), "__NSDictionaryM", "CFDictionary"},
       {array.get(), "__NSArrayI", "CFArray"},
       {link.get(), "NSURL", "CFURL"},
@@ -104,7 +107,7 @@ TEST(CFObjectModel, AnInstalledRaiserReplacesTheDefault) {
 
 TEST(CFObjectModel, ClassRecordsAreUniqueAndUnlinked) {
   std::vector<native::ClassRecord*> records = allClassRecords();
-  EXPECT_EQ(records.size(), 13u);
+  EXPECT_EQ(records.size(), 14u);
   for (native::ClassRecord* record : records) EXPECT_EQ(record->superclass, nullptr) << record->name;
   EXPECT_EQ(&stringClass(), records.front());
   EXPECT_EQ(cfTypeClass().name, "__NSCFType");
