@@ -48,14 +48,15 @@ std::string autosaveKey(const std::string& name) { return "NSWindow Frame " + na
 // Saves the frame whenever the window moves or changes size.
 class FrameWatcher : public QObject {
  public:
-  FrameWatcher(const NSWindow* window, QWidget* widget) : window_(window) { widget->installEventFilter(this); }
+  FrameWatcher(NSWindow* window, QWidget* widget) : window_(window) { widget->installEventFilter(this); }
   bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) window_->applyFrameRestoredWhileHidden();
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize) window_->saveFrame();
     return false;
   }
 
  private:
-  const NSWindow* window_;
+  NSWindow* window_;
 };
 
 }  // namespace
@@ -168,6 +169,7 @@ bool NSWindow::setFrameAutosaveName(const std::string& name) {
   if (own != names.end() && own->second == this) names.erase(own);
   autosaveName_ = name;
   frameWatcher_.reset();
+  restoredWhileHidden_ = false;
   if (name.empty() || !widget_) return true;
   names[name] = this;
   corefoundation::CFStringRef domain = applicationDomain();
@@ -177,16 +179,26 @@ bool NSWindow::setFrameAutosaveName(const std::string& name) {
     std::istringstream in(stringText(saved));
     saved->release();
     NSRect32 r;
-    if (in >> r.x >> r.y >> r.width >> r.height && r.width > 0 && r.height > 0) setFrame(r);
+    if (in >> r.x >> r.y >> r.width >> r.height && r.width > 0 && r.height > 0) {
+      setFrame(r);
+      restoredWhileHidden_ = !widget_->isVisible();
+      restoredFrame_ = r;
+    }
   }
   frameWatcher_ = std::make_unique<FrameWatcher>(this, widget_);
   saveFrame();
   return true;
 }
 
+void NSWindow::applyFrameRestoredWhileHidden() {
+  if (!restoredWhileHidden_) return;
+  restoredWhileHidden_ = false;
+  setFrame(restoredFrame_);
+}
+
 void NSWindow::saveFrame() const {
   corefoundation::CFStringRef domain = applicationDomain();
-  if (autosaveName_.empty() || !widget_ || !domain) return;
+  if (autosaveName_.empty() || !widget_ || !domain || restoredWhileHidden_) return;
   const NSRect32 f = frame();
   NSScreen* screen = NSScreen::forWidget(widget_);
   const NSRect32 s = screen ? screen->visibleFrame() : NSRect32{};

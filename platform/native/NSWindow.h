@@ -59,6 +59,10 @@ class NSWindow : public Object {
   bool setFrameAutosaveName(const std::string& name);
   const std::string& frameAutosaveName() const { return autosaveName_; }
   void saveFrame() const;
+  // A frame restored while the window was hidden is set again when it is
+  // first shown, once the window system's frame margins are known, so that
+  // the window opens where the saved one was; until then nothing is saved.
+  void applyFrameRestoredWhileHidden();
   int32_t animationBehavior = 0;
 
   Object* windowController() const { return windowController_; }
@@ -80,6 +84,8 @@ class NSWindow : public Object {
   QPointer<QWidget> widget_;
   std::string autosaveName_;
   std::unique_ptr<QObject> frameWatcher_;
+  bool restoredWhileHidden_ = false;
+  NSRect32 restoredFrame_{};
 };
 
 class NSScreen : public Object {
