@@ -106,6 +106,25 @@ std::string String::foldedKey() const {
   return QString::fromStdString(toUTF8()).toCaseFolded().toStdString();
 }
 
+std::string EncodeURLComponent(const String& text) {
+  static const char kHex[] = "0123456789ABCDEF";
+  const std::string utf8 = text.toUTF8();
+  std::string encoded;
+  encoded.reserve(utf8.size() * 3);
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool letterOrDigit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (letterOrDigit || c == '-' || c == '_' || c == '.' || c == '~') {
+      encoded += c;
+    } else {
+      encoded += '%';
+      encoded += kHex[byte >> 4];
+      encoded += kHex[byte & 0x0F];
+    }
+  }
+  return encoded;
+}
+
 String DecodeURLComponent(const String& text) {
   const std::string& bytes = text.bytes();
   auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };

@@ -63,5 +63,9 @@ class String {
 // they give; a "%" without two hex digits stays as it is. The result is
 // declared UTF-8.
 String DecodeURLComponent(const String& text);
+// The text's UTF-8 bytes with every byte but the letters A-Z and a-z, the
+// digits and "-", "_", ".", "~" written as "%" and two upper-case hex
+// digits; DecodeURLComponent gives the text back.
+std::string EncodeURLComponent(const String& text);
 
 }  // namespace framework

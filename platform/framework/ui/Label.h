@@ -31,6 +31,8 @@ class Label : public QLabel, public RectControl {
   // size, as the small system font stands to the system font) or a family.
   std::string textFont() const { return textFont_; }
   void setTextFont(const std::string& font);
+  // Several lines: the text wraps at the label's width.
+  void setMultiline(bool multiline) { setWordWrap(multiline); }
 
  private:
   std::string text_;

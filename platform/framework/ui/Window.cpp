@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <cctype>
 
 #include "platform/framework/UnhandledException.h"
 #include "platform/framework/ui/Canvas.h"
+#include "platform/framework/ui/MenuItem.h"
 #include "platform/framework/ui/PushButton.h"
 #include "platform/native/NSWindow.h"
 
@@ -68,6 +70,31 @@ void Window::showWithin(Window* parent) {
   placeWithin(parent);
   if (parent && frameType_ == SheetFrame) setFixedSize(size());
   show();
+}
+
+namespace {
+
+std::string lowercased(std::string name) {
+  for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
+}  // namespace
+
+void Window::addMenuHandler(const std::string& itemName, MenuHandler handler, const std::string& keyboardShortcut) {
+  menuHandlers_[lowercased(itemName)] = std::move(handler);
+  if (keyboardShortcut.empty()) return;
+  auto* key = new MenuItem(itemName, this);
+  key->setName(itemName);
+  key->setKeyboardShortcut(keyboardShortcut);
+  key->setShortcutContext(Qt::WindowShortcut);
+  key->setActionHandler([this, itemName](MenuItem&) { return handleMenuCommand(itemName); });
+  addAction(key);
+}
+
+bool Window::handleMenuCommand(const std::string& itemName) {
+  const auto found = menuHandlers_.find(lowercased(itemName));
+  return found != menuHandlers_.end() && found->second && found->second();
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {

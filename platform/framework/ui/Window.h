@@ -2,6 +2,8 @@
 // The framework window over QMainWindow; its events are virtual functions.
 #include <QMainWindow>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 
 namespace native {
@@ -68,6 +70,17 @@ class Window : public QMainWindow {
   void placeWithin(Window* parent);
   void showWithin(Window* parent);
 
+  // The window's handlers of menu commands, by menu-item name (letter case
+  // ignored): while the window is the front window a command goes to its
+  // handler before the application's. A handler answers whether it took
+  // the command. With a keyboard shortcut ("Ctrl+W") the window also takes
+  // that key while it is active, as the menu bar's item does.
+  using MenuHandler = std::function<bool()>;
+  void addMenuHandler(const std::string& itemName, MenuHandler handler, const std::string& keyboardShortcut = {});
+  // Runs the window's handler of the command; false when it has none or
+  // the handler did not take it.
+  bool handleMenuCommand(const std::string& itemName);
+
  protected:
   // The window is about to be shown for the first time.
   virtual void Open() {}
@@ -95,6 +108,7 @@ class Window : public QMainWindow {
   bool resizeable_ = true;
   bool fullScreenButton_ = true;
   int32_t frameType_ = DocumentFrame;
+  std::map<std::string, MenuHandler> menuHandlers_;
 };
 
 }  // namespace framework::ui

@@ -145,3 +145,23 @@ TEST(StringTest, DecodeURLComponentDecodesOnlyWholeEscapes) {
     EXPECT_EQ(decoded.encoding(), framework::TextEncoding::UTF8);
   }
 }
+
+TEST(StringTest, EncodeURLComponentKeepsOnlyUnreservedCharacters) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* encoded;
+  } cases[] = {
+      {"query characters", "a&b?c=d%e", "a%26b%3Fc%3Dd%25e"},
+      {"line breaks and blanks", "one\ntwo three", "one%0Atwo%20three"},
+      {"two-byte UTF-8", "caf\xC3\xA9", "caf%C3%A9"},
+      {"unreserved marks", "A-z_0.9~", "A-z_0.9~"},
+      {"plus and slash", "+/", "%2B%2F"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string encoded = framework::EncodeURLComponent(framework::String(c.text));
+    EXPECT_EQ(encoded, c.encoded);
+    EXPECT_EQ(framework::DecodeURLComponent(encoded).toUTF8(), c.text);
+  }
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -134,4 +135,27 @@ TEST(Window, ResizedFollowsSizeChangesOfAnOpenWindow) {
   window.resize(420, 260);
   ASSERT_TRUE(processEventsUntil([&] { return window.count("Resized") > before; }));
   EXPECT_EQ(window.size(), QSize(420, 260));
+}
+
+TEST(Window, MenuHandlersAreFoundByNameIgnoringCaseAndTakeTheirShortcut) {
+  framework::ui::Window window;
+  int closes = 0;
+  window.addMenuHandler(
+      "FileClose",
+      [&] {
+        ++closes;
+        return true;
+      },
+      "Ctrl+W");
+  window.addMenuHandler("EditCopy", [] { return false; });
+  EXPECT_TRUE(window.handleMenuCommand("fileclose"));
+  EXPECT_FALSE(window.handleMenuCommand("EditCopy"));   // declined
+  EXPECT_FALSE(window.handleMenuCommand("EditPaste"));  // none
+  EXPECT_EQ(closes, 1);
+
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(closes, 2);
 }
