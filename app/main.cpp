@@ -6,6 +6,7 @@
 #include "platform/coreimage/CoreImageClasses.h"
 #include "platform/framework/Resources.h"
 #include "platform/native/ServiceClasses.h"
+#include "services/errorReporter2014r2.h"
 
 int main(int argc, char** argv) {
   framework::setProgramPath(argc > 0 ? argv[0] : "");
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
   native::registerServiceClasses();
   pageLayout::registerElementKinds();
   pageLayout::registerImageKinds();
+  // From here on an exception that leaves an event handler, a timer action
+  // or a thread opens a report window.
+  errorReporter2014r2::install();
   App app(argc, argv);
   return app.run();
 }
