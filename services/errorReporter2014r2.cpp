@@ -11,6 +11,7 @@
 #include "platform/framework/TextOutputStream.h"
 #include "platform/framework/UnhandledException.h"
 #include "platform/framework/ui/Canvas.h"
+#include "platform/framework/ui/HandledControls.h"
 #include "platform/framework/ui/Label.h"
 #include "platform/framework/ui/MenuItem.h"
 #include "platform/framework/ui/PushButton.h"
@@ -63,38 +64,6 @@ std::string replacedAppName(std::string text, const std::string& applicationName
 
 std::string topFrame(const framework::RuntimeException& e) { return e.stack().empty() ? "" : e.stack().front(); }
 
-// The controls raise their events into the reporter's handlers.
-class IconCanvas : public framework::ui::Canvas {
- public:
-  IconCanvas(QWidget* parent, std::function<void(const GraphicsPtr&)> paint)
-      : Canvas(parent), paint_(std::move(paint)) {}
-
- protected:
-  void Paint(const GraphicsPtr& g, const std::vector<QRect>&) override { paint_(g); }
-
- private:
-  std::function<void(const GraphicsPtr&)> paint_;
-};
-
-class ActionButton : public framework::ui::PushButton {
- public:
-  ActionButton(const std::string& caption, QWidget* parent, std::function<void()> action)
-      : PushButton(caption, parent), action_(std::move(action)) {}
-
- protected:
-  void Action() override { action_(); }
-
- private:
-  std::function<void()> action_;
-};
-
-void place(framework::ui::RectControl* control, int32_t left, int32_t top, int32_t width, int32_t height) {
-  control->setLeft(left);
-  control->setTop(top);
-  control->setWidth(width);
-  control->setHeight(height);
-}
-
 }  // namespace
 
 std::string errorReporter2014r2::temporaryInfo;
@@ -127,24 +96,24 @@ errorReporter2014r2::~errorReporter2014r2() {
 
 void errorReporter2014r2::CreateControls() {
   QWidget* content = centralWidget();
-  cautionIcon_ = new IconCanvas(content, [this](const GraphicsPtr& g) { CautionIcon_Paint(g); });
-  place(cautionIcon_, 22, 17, 48, 48);
+  cautionIcon_ = new framework::ui::PaintedCanvas(content, [this](const GraphicsPtr& g) { CautionIcon_Paint(g); });
+  framework::ui::place(cautionIcon_, 22, 17, 48, 48);
   cautionIcon_->setTransparent(true);
   cautionIcon_->setEraseBackground(true);
 
   message_ = new framework::ui::Label("", content);
-  place(message_, 82, 14, 498, 20);
+  framework::ui::place(message_, 82, 14, 498, 20);
   message_->setLockRight(true);
   message_->setTextFont("System");
 
   explaination_ = new framework::ui::Label(defaultErrorExplaination(), content);
-  place(explaination_, 82, 35, 498, 29);
+  framework::ui::place(explaination_, 82, 35, 498, 29);
   explaination_->setLockRight(true);
   explaination_->setTextFont("SmallSystem");
   explaination_->setMultiline(true);
 
   information_ = new framework::ui::TextArea(content);
-  place(information_, 20, 86, 560, 355);
+  framework::ui::place(information_, 20, 86, 560, 355);
   information_->setLockRight(true);
   information_->setLockBottom(true);
   information_->setReadOnly(true);
@@ -152,13 +121,13 @@ void errorReporter2014r2::CreateControls() {
   information_->setTextFont("SystemFixed", 10);
 
   // Buttons anchored to the right or bottom edge only move with it.
-  sendButton_ = new ActionButton("Send Report", content, [this] { sendButton_Action(); });
-  place(sendButton_, 470, 454, 110, 20);
+  sendButton_ = new framework::ui::ActionButton("Send Report", content, [this] { sendButton_Action(); });
+  framework::ui::place(sendButton_, 470, 454, 110, 20);
   sendButton_->setDefaultButton(true);
-  quitButton_ = new ActionButton("Quit", content, [this] { quitButton_Action(); });
-  place(quitButton_, 20, 454, 60, 20);
-  cancelButton_ = new ActionButton("Cancel", content, [this] { cancelButton_Action(); });
-  place(cancelButton_, 378, 454, 80, 20);
+  quitButton_ = new framework::ui::ActionButton("Quit", content, [this] { quitButton_Action(); });
+  framework::ui::place(quitButton_, 20, 454, 60, 20);
+  cancelButton_ = new framework::ui::ActionButton("Cancel", content, [this] { cancelButton_Action(); });
+  framework::ui::place(cancelButton_, 378, 454, 80, 20);
   cancelButton_->setCancelButton(true);
 
   setTabOrder(information_, sendButton_);

@@ -15,6 +15,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/String.h"
 #include "platform/framework/ui/Canvas.h"
+#include "platform/framework/ui/HandledControls.h"
 #include "platform/framework/ui/Label.h"
 #include "platform/framework/ui/Listbox.h"
 #include "platform/framework/ui/PushButton.h"
@@ -32,31 +33,7 @@ constexpr const char* kCurrentVersion = "Current Version";
 constexpr const char* kLastSaved = "Last Saved: ";
 constexpr int32_t kTallScreen = 768;
 
-// The browser's controls raise their events into the browser's handlers.
-class PreviewCanvas : public framework::ui::Canvas {
- public:
-  PreviewCanvas(QWidget* parent, std::function<void(const GraphicsPtr&)> paint)
-      : Canvas(parent), paint_(std::move(paint)) {}
-
- protected:
-  void Paint(const GraphicsPtr& g, const std::vector<QRect>&) override { paint_(g); }
-
- private:
-  std::function<void(const GraphicsPtr&)> paint_;
-};
-
-class ActionButton : public framework::ui::PushButton {
- public:
-  ActionButton(const std::string& caption, QWidget* parent, std::function<void()> action)
-      : PushButton(caption, parent), action_(std::move(action)) {}
-
- protected:
-  void Action() override { action_(); }
-
- private:
-  std::function<void()> action_;
-};
-
+// The browser's list and arrows raise their events into its handlers.
 class VersionList : public framework::ui::Listbox {
  public:
   VersionList(QWidget* parent, std::function<void()> change) : Listbox(parent), change_(std::move(change)) {}
@@ -80,13 +57,6 @@ class ArrowControl : public framework::ui::SegmentedControl {
   std::function<void(int32_t)> action_;
 };
 
-void place(framework::ui::RectControl* control, int32_t left, int32_t top, int32_t width, int32_t height) {
-  control->setLeft(left);
-  control->setTop(top);
-  control->setWidth(width);
-  control->setHeight(height);
-}
-
 }  // namespace
 
 historyBrowser::historyBrowser() {
@@ -105,34 +75,35 @@ historyBrowser::~historyBrowser() = default;
 
 void historyBrowser::makeControls() {
   QWidget* content = centralWidget();
-  currentImage_ = new PreviewCanvas(content, [this](const GraphicsPtr& g) { currentImage_Paint(g); });
-  place(currentImage_, 20, 14, 384, 384);
-  restoreToPreview_ = new PreviewCanvas(content, [this](const GraphicsPtr& g) { restoreToPreview_Paint(g); });
-  place(restoreToPreview_, 416, 14, 384, 384);
+  currentImage_ = new framework::ui::PaintedCanvas(content, [this](const GraphicsPtr& g) { currentImage_Paint(g); });
+  framework::ui::place(currentImage_, 20, 14, 384, 384);
+  restoreToPreview_ =
+      new framework::ui::PaintedCanvas(content, [this](const GraphicsPtr& g) { restoreToPreview_Paint(g); });
+  framework::ui::place(restoreToPreview_, 416, 14, 384, 384);
   for (framework::ui::Canvas* canvas : {currentImage_, restoreToPreview_}) {
     canvas->setTransparent(true);
     canvas->setEraseBackground(true);
   }
 
   label1_ = new framework::ui::Label(kCurrentVersion, content);
-  place(label1_, 20, 410, 292, 20);
-  doneButton_ = new ActionButton("Done", content, [this] { doneButton_Action(); });
-  place(doneButton_, 324, 410, 80, 20);
+  framework::ui::place(label1_, 20, 410, 292, 20);
+  doneButton_ = new framework::ui::ActionButton("Done", content, [this] { doneButton_Action(); });
+  framework::ui::place(doneButton_, 324, 410, 80, 20);
   doneButton_->setCancelButton(true);
-  restoreButton_ = new ActionButton("Restore", content, [this] { restoreButton_Action(); });
-  place(restoreButton_, 416, 410, 80, 20);
+  restoreButton_ = new framework::ui::ActionButton("Restore", content, [this] { restoreButton_Action(); });
+  framework::ui::place(restoreButton_, 416, 410, 80, 20);
   label2_ = new framework::ui::Label(kCurrentVersion, content);
-  place(label2_, 508, 410, 230, 20);
+  framework::ui::place(label2_, 508, 410, 230, 20);
 
   listbox1_ = new VersionList(content, [this] { Listbox1_Change(); });
-  place(listbox1_, 215, -101, 384, 54);
+  framework::ui::place(listbox1_, 215, -101, 384, 54);
   listbox1_->setHasHeading(true);
   listbox1_->setRequiresSelection(true);
   listbox1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   listbox1_->setFocusPolicy(Qt::NoFocus);
 
   navigation_ = new ArrowControl(content, [this](int32_t segment) { navigation_Action(segment); });
-  place(navigation_, 727, 410, 60, 24);
+  framework::ui::place(navigation_, 727, 410, 60, 24);
   navigation_->setSelectionStyle(framework::ui::SegmentedControl::Momentary);
   navigation_->addSegment("", 30);
   navigation_->addSegment("", 30);
