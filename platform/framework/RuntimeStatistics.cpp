@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <cstddef>
+
 #include "platform/framework/Object.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -13,7 +15,9 @@
 #endif
 
 #ifdef MERROWICK_SANITIZER_ALLOCATOR
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's count of the bytes its allocator has handed out
+// (its allocator interface; the compiler ships no header for it here).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace framework::RuntimeStatistics {
