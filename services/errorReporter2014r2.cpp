@@ -76,6 +76,9 @@ errorReporter2014r2::errorReporter2014r2() {
   setMinimumSize(600, 400);
   setMaximumSize(32000, 32000);
   resize(600, 494);
+  // The anchored controls keep their distances to the content area's edges
+  // at this size.
+  centralWidget()->resize(600, 494);
   setAttribute(Qt::WA_DeleteOnClose);
   CreateControls();
   AddMenuHandlers();

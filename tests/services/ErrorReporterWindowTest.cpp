@@ -20,6 +20,7 @@
 #include "platform/framework/ui/Canvas.h"
 #include "platform/framework/ui/Label.h"
 #include "platform/framework/ui/MenuItem.h"
+#include "platform/framework/ui/PushButton.h"
 #include "platform/framework/ui/TextArea.h"
 #include "platform/native/AddressOpener.h"
 #include "services/errorReporter2014r2.h"
@@ -226,6 +227,30 @@ TEST_F(ErrorReporterWindow, ReturnSendsAndClosesEscapeAndCtrlWCloseWithoutSendin
     EXPECT_EQ(recorder.addresses().size(), c.mails);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Reporter::openReports().empty());
+  }
+}
+
+TEST_F(ErrorReporterWindow, TheControlsKeepTheirMarginsWhenTheWindowIsResized) {
+  auto* window = new Reporter;
+  window->reportError(framework::RuntimeException("margins"));
+  QCoreApplication::processEvents();
+  const struct {
+    const char* name;
+    int width;
+    int height;
+  } cases[] = {{"as made", 600, 494}, {"larger", 800, 600}, {"the smallest", 600, 400}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->resize(c.width, c.height);
+    QCoreApplication::processEvents();
+    const int width = window->centralWidget()->width();
+    const int height = window->centralWidget()->height();
+    EXPECT_EQ(window->information()->left() + window->information()->width(), width - 20);
+    EXPECT_EQ(window->information()->top() + window->information()->height(), height - 53);
+    EXPECT_EQ(window->explaination()->left() + window->explaination()->width(), width - 20);
+    EXPECT_EQ(window->sendButton()->left() + window->sendButton()->width(), width - 20);
+    EXPECT_EQ(window->sendButton()->top(), height - 40);
+    EXPECT_EQ(window->quitButton()->left(), 20);
   }
 }
 
