@@ -22,11 +22,30 @@ const char* const kThemesKey = "themes";
 const char* const kStyleDataKey = "styleData";
 constexpr float kPreviewQuality = 0.4f;
 
-int32_t intSetting(const CFDictionaryPtr& d, const char* key, int32_t fallback) {
+// The keys an index entry is read by, made once: a library of a thousand
+// styles reads each of them a thousand times at start.
+struct entryKeys {
+  const CFString appVersion{framework::String("appVersion")};
+  const CFString creatorCaption{framework::String("creatorCaption")};
+  const CFString database{framework::String("database")};
+  const CFString name{framework::String("name")};
+  const CFString sortRating{framework::String("sortRating")};
+  const CFString edition{framework::String("edition")};
+  const CFString singlePagePostCard{framework::String("singlePagePostCard")};
+  const CFString themes{framework::String(kThemesKey)};
+  const CFString styleData{framework::String(kStyleDataKey)};
+};
+
+const entryKeys& keys() {
+  static const entryKeys made;
+  return made;
+}
+
+int32_t intSetting(const CFDictionaryPtr& d, const CFString& key, int32_t fallback) {
   return CoreFoundation::Value(d, key, framework::Variant(fallback)).int32Value();
 }
 
-framework::String textSetting(const CFDictionaryPtr& d, const char* key, const framework::String& fallback) {
+framework::String textSetting(const CFDictionaryPtr& d, const CFString& key, const framework::String& fallback) {
   return CoreFoundation::Value(d, key, framework::Variant(fallback)).stringValue();
 }
 
@@ -62,22 +81,25 @@ CFDictionaryPtr style::getSettings() {
 }
 
 void style::setSettings(const CFDictionaryPtr& d) {
-  appVersion = intSetting(d, "appVersion", appVersion);
-  creatorCaption = textSetting(d, "creatorCaption", creatorCaption);
-  database = intSetting(d, "database", userLibrary);
-  name = textSetting(d, "name", name);
-  sortRating = intSetting(d, "sortRating", sortRating);
-  edition = intSetting(d, "edition", 0);
-  singlePagePostCard = intSetting(d, "singlePagePostCard", 0);
-  if (d->HasKey(kStyleDataKey)) styleData = CoreFoundation::CFValue(d, kStyleDataKey, nullptr).objectAs<CFDictionary>();
-  const CFArrayPtr identifiers = CoreFoundation::CFValue(d, kThemesKey, nullptr).objectAs<CFArray>();
+  const entryKeys& key = keys();
+  appVersion = intSetting(d, key.appVersion, appVersion);
+  creatorCaption = textSetting(d, key.creatorCaption, creatorCaption);
+  database = intSetting(d, key.database, userLibrary);
+  name = textSetting(d, key.name, name);
+  sortRating = intSetting(d, key.sortRating, sortRating);
+  edition = intSetting(d, key.edition, 0);
+  singlePagePostCard = intSetting(d, key.singlePagePostCard, 0);
+  if (d->GetValue(key.styleData))
+    styleData = CoreFoundation::CFValue(d, key.styleData, nullptr).objectAs<CFDictionary>();
+  const CFArrayPtr identifiers = CoreFoundation::CFValue(d, key.themes, nullptr).objectAs<CFArray>();
   if (!identifiers) return;
   const auto self = std::static_pointer_cast<style>(shared_from_this());
-  for (int32_t i = 0; i < identifiers->Count(); ++i) {
-    const auto identifier = CFType::CreateCorrectCFType(identifiers->GetValue(i), true).objectAs<CFString>();
-    if (!identifier) continue;
-    if (const styleThemePtr filed = getThemeByID(CFString::ConvertToString(identifier->Handle(), true)))
-      filed->addStyle(self);
+  const int32_t count = identifiers->Count();
+  for (int32_t i = 0; i < count; ++i) {
+    // An element that is no string reads as the empty text and is skipped.
+    const framework::String identifier = CFString::TextOf(identifiers->GetValue(i));
+    if (identifier.bytes().empty()) continue;
+    if (const styleThemePtr filed = getThemeByID(identifier)) filed->addStyle(self);
   }
 }
 

@@ -50,11 +50,11 @@ class style : public serializableObject {
   // What themes order the style by, kept by their sort while the name, the
   // identifier and the locale stay those the keys were made from.
   struct orderKeys {
-    std::string nameText;
+    framework::String nameText;
     int32_t identifier = 0;
     std::string localeName;
     std::shared_ptr<const framework::CollationKey> name;
-    std::string identifierText;
+    std::string identifierText;  // empty until two styles tie on the rest
   };
   orderKeys sortKeys;
 

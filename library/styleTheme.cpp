@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "library/style.h"
 #include "platform/framework/NumberFormat.h"
@@ -16,32 +17,44 @@ namespace {
 struct sortKey {
   int32_t rating;
   const framework::CollationKey* name;
-  const std::string* identifier;  // grouped with the system's separator
-  stylePtr entry;
+  style::orderKeys* kept;
+  size_t place;  // in item before the sort
 };
+
+// The identifier grouped with the system's separator, made when two styles
+// first tie on rating and name.
+const std::string& identifierText(style::orderKeys& k) {
+  static const framework::NumberFormat grouped("###,###,###,###,###");
+  if (k.identifierText.empty()) k.identifierText = grouped.format(k.identifier);
+  return k.identifierText;
+}
 
 bool before(const sortKey& a, const sortKey& b) {
   if (a.rating != b.rating) return a.rating < b.rating;
   const int byName = a.name->compare(*b.name);
   if (byName != 0) return byName < 0;
-  return *a.identifier < *b.identifier;
+  return identifierText(*a.kept) < identifierText(*b.kept);
+}
+
+// True when both hold the same bytes in the same encoding, which is all a
+// kept key needs to know and needs no conversion.
+bool sameText(const framework::String& a, const framework::String& b) {
+  return a.encoding() == b.encoding() && a.bytes() == b.bytes();
 }
 
 // The style's keys, made again when its name, identifier or the locale
 // changed since they were made.
-const style::orderKeys& freshKeys(style& s, const std::string& localeName) {
+style::orderKeys& freshKeys(style& s, const std::string& localeName) {
   style::orderKeys& k = s.sortKeys;
-  const std::string nameText = s.name.toUTF8();
-  if (k.name && k.localeName == localeName && k.nameText == nameText && k.identifier == s.objectID) return k;
-  static const framework::NumberFormat grouped("###,###,###,###,###");
-  k = style::orderKeys{nameText, s.objectID, localeName, std::make_shared<const framework::CollationKey>(nameText),
-                       grouped.format(s.objectID)};
+  if (k.name && k.identifier == s.objectID && k.localeName == localeName && sameText(k.nameText, s.name)) return k;
+  k = style::orderKeys{s.name, s.objectID, localeName, std::make_shared<const framework::CollationKey>(s.name.toUTF8()),
+                       std::string()};
   return k;
 }
 
-sortKey keyOf(const stylePtr& s, const std::string& localeName) {
-  const style::orderKeys& k = freshKeys(*s, localeName);
-  return sortKey{s->sortRating, k.name.get(), &k.identifierText, s};
+sortKey keyOf(style& s, size_t place, const std::string& localeName) {
+  style::orderKeys& k = freshKeys(s, localeName);
+  return sortKey{s.sortRating, k.name.get(), &k, place};
 }
 
 }  // namespace
@@ -54,6 +67,36 @@ void styleTheme::addStyle(const stylePtr& s) {
   if (std::find(item.begin(), item.end(), s) == item.end()) item.push_back(s);
 }
 
+namespace {
+
+// For each of the styles, whether it is in item already or earlier among
+// the styles; found by sorting addresses, so no entry is allocated alone.
+std::vector<bool> repeatsOf(const std::vector<stylePtr>& item, const std::vector<stylePtr>& styles) {
+  std::vector<std::pair<const style*, size_t>> places;
+  places.reserve(item.size() + styles.size());
+  for (const stylePtr& s : item) places.emplace_back(s.get(), places.size());
+  for (const stylePtr& s : styles) places.emplace_back(s.get(), places.size());
+  std::sort(places.begin(), places.end());
+  std::vector<bool> repeated(styles.size(), false);
+  for (size_t i = 1; i < places.size(); ++i)
+    if (places[i].second >= item.size() && places[i].first == places[i - 1].first)
+      repeated[places[i].second - item.size()] = true;
+  return repeated;
+}
+
+}  // namespace
+
+void styleTheme::fileStyles(const std::vector<stylePtr>& styles) {
+  const std::vector<bool> repeated = repeatsOf(item, styles);
+  const styleThemePtr self = theme ? shared_from_this() : nullptr;
+  for (size_t i = 0; i < styles.size(); ++i) {
+    const stylePtr& s = styles[i];
+    if (!s) continue;
+    if (self && std::find(s->themes.begin(), s->themes.end(), self) == s->themes.end()) s->themes.push_back(self);
+    if (!repeated[i]) item.push_back(s);
+  }
+}
+
 void styleTheme::removeItem(const stylePtr& s) { item.erase(std::remove(item.begin(), item.end(), s), item.end()); }
 
 void styleTheme::removeStyle(const stylePtr& s) { removeItem(s); }
@@ -62,9 +105,12 @@ void styleTheme::sort() {
   std::vector<sortKey> keys;
   keys.reserve(item.size());
   const std::string localeName = framework::collationLocaleName();
-  for (const stylePtr& s : item) keys.push_back(keyOf(s, localeName));
+  for (size_t i = 0; i < item.size(); ++i) keys.push_back(keyOf(*item[i], i, localeName));
   std::stable_sort(keys.begin(), keys.end(), before);
-  for (size_t i = 0; i < keys.size(); ++i) item[i] = std::move(keys[i].entry);
+  std::vector<stylePtr> sorted;
+  sorted.reserve(item.size());
+  for (const sortKey& k : keys) sorted.push_back(std::move(item[k.place]));
+  item.swap(sorted);
 }
 
 }  // namespace stylesManagement

@@ -26,6 +26,11 @@ class styleTheme : public std::enable_shared_from_this<styleTheme> {
   // Records this theme in the style's themes (repeats kept) when it has a
   // record, then appends the style unless it is in item already.
   void addStyle(const stylePtr& s);
+  // Appends each style not in item yet, in time linear in their count, and
+  // records this theme (when it has a record) in the themes of each style
+  // that does not record it yet, so filing the same styles again, as every
+  // sort does for the virtual themes, adds nothing.
+  void fileStyles(const std::vector<stylePtr>& styles);
   // Both remove every entry that is the style; its themes stay as they are.
   void removeItem(const stylePtr& s);
   void removeStyle(const stylePtr& s);

@@ -157,7 +157,8 @@ void loadLibrary(const framework::FolderItemPtr& folder) {
   if (!folder || !folder->isFolder()) return;
   const CFArrayPtr entries = readIndex(indexOf(folder));
   if (!entries) return;
-  for (int32_t i = 0; i < entries->Count(); ++i) {
+  const int32_t count = entries->Count();
+  for (int32_t i = 0; i < count; ++i) {
     const auto entry = CFType::CreateCorrectCFType(entries->GetValue(i), true).objectAs<CFDictionary>();
     if (!entry) continue;
     auto loaded = std::make_shared<style>();
@@ -200,7 +201,8 @@ void addStyle(const stylePtr& s) {
 }
 
 styleThemePtr getThemeByID(const framework::String& id) {
-  const std::string wanted = id.toUTF8();
+  std::string converted;
+  const std::string& wanted = id.encoding() == framework::TextEncoding::UTF8 ? id.bytes() : (converted = id.toUTF8());
   for (const styleThemePtr& t : theme)
     if (t->theme && t->theme->ID == wanted) return t;
   return nullptr;
@@ -210,10 +212,11 @@ void sort() {
   for (const styleThemePtr& t : theme) t->sort();
   myStyles = emptied(myStyles, kMyStylesID, "My Styles");
   allStyles = emptied(allStyles, kAllStylesID, "All Styles");
-  for (const stylePtr& s : item) {
-    if (s->database == userLibrary) myStyles->addStyle(s);
-    allStyles->addStyle(s);
-  }
+  std::vector<stylePtr> users;
+  for (const stylePtr& s : item)
+    if (s && s->database == userLibrary) users.push_back(s);
+  myStyles->fileStyles(users);
+  allStyles->fileStyles(item);
   myStyles->sort();
   allStyles->sort();
 }

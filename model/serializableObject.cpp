@@ -50,6 +50,7 @@ void serializableObject::settings(const CFDictionaryPtr& d) {
     setDefaults();
     return;
   }
-  objectID = CoreFoundation::Value(d, kObjectIDKey, framework::Variant(objectID)).int32Value();
+  static const CFString objectIDKey{framework::String(kObjectIDKey)};
+  objectID = CoreFoundation::Value(d, objectIDKey, framework::Variant(objectID)).int32Value();
   setSettings(d);
 }

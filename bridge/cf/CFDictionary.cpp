@@ -96,6 +96,11 @@ cf::CFTypeRef CFDictionary::GetValue(const framework::String& key) const {
   return valueForKey(dictionaryRef(requireHandle("CFDictionary.GetValue"), "CFDictionary.GetValue"), key);
 }
 
+cf::CFTypeRef CFDictionary::GetValue(const CFString& key) const {
+  cf::CFDictionaryRef dict = dictionaryRef(requireHandle("CFDictionary.GetValue"), "CFDictionary.GetValue");
+  return key.Handle() ? cf::CFDictionaryGetValue(dict, key.Handle()) : nullptr;
+}
+
 cf::CFTypeRef CFDictionary::GetkValue(const framework::String& constantName) const {
   cf::CFDictionaryRef dict = dictionaryRef(requireHandle("CFDictionary.GetkValue"), "CFDictionary.GetkValue");
   CFString name(constantName);

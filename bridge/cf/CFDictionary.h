@@ -26,6 +26,9 @@ class CFDictionary : public CFType {
   virtual framework::DictionaryPtr DictionaryValue() const;
   // The value (borrowed) or nil.
   virtual corefoundation::CFTypeRef GetValue(const framework::String& key) const;
+  // The same for a key string made beforehand, as readers of many entries
+  // keep their keys; a key without a string reads as nil.
+  corefoundation::CFTypeRef GetValue(const CFString& key) const;
   // The value stored under the key a named system constant holds
   // (borrowed), or nil when there is no such constant or entry.
   virtual corefoundation::CFTypeRef GetkValue(const framework::String& constantName) const;

@@ -35,9 +35,11 @@ bool isWideEncoding(framework::TextEncoding encoding) {
 cf::CFStringRef CFString::CreateStringRef(const framework::String& text) {
   // A C string ends at its first NUL byte. Texts in UTF-16 or UTF-32 hold
   // NUL bytes inside their characters, so they go in as UTF-8.
-  framework::String source = isWideEncoding(text.encoding()) ? framework::String(text.toUTF8()) : text;
-  return cf::CFStringCreateWithCString(cf::kCFAllocatorDefault, source.bytes().c_str(),
-                                       encodingCode(source.encoding()));
+  if (isWideEncoding(text.encoding())) {
+    const std::string utf8 = text.toUTF8();
+    return cf::CFStringCreateWithCString(cf::kCFAllocatorDefault, utf8.c_str(), cf::kCFStringEncodingUTF8);
+  }
+  return cf::CFStringCreateWithCString(cf::kCFAllocatorDefault, text.bytes().c_str(), encodingCode(text.encoding()));
 }
 
 CFString::CFString(const framework::String& text) { setHandle(CreateStringRef(text)); }
@@ -46,13 +48,17 @@ framework::String CFString::TextOf(cf::CFTypeRef ref) {
   auto* string = cf::cf_cast<cf::StringObject>(ref);
   if (!string) return framework::String();
   const cf::CFIndex length = cf::CFStringGetLength(string);
-  const cf::CFIndex size = cf::CFStringGetMaximumSizeForEncoding(length, cf::kCFStringEncodingUTF8) + 1;
-  std::vector<char> buffer(size_t(size), '\0');
-  if (!cf::CFStringGetCString(string, buffer.data(), size, cf::kCFStringEncodingUTF8)) return framework::String();
-  // The exact byte length keeps NUL characters inside the string.
+  const cf::CFIndex size = cf::CFStringGetMaximumSizeForEncoding(length, cf::kCFStringEncodingUTF8);
+  std::string bytes(size_t(size), '\0');
+  // One pass: a character without a UTF-8 form (an unpaired surrogate)
+  // stops the conversion short and gives the empty text. The byte count
+  // keeps NUL characters inside the string.
   cf::CFIndex used = 0;
-  cf::CFStringGetBytes(string, cf::CFRangeMake(0, length), cf::kCFStringEncodingUTF8, 0, false, nullptr, 0, &used);
-  return framework::String(std::string(buffer.data(), size_t(used)));
+  const cf::CFIndex converted = cf::CFStringGetBytes(string, cf::CFRangeMake(0, length), cf::kCFStringEncodingUTF8, 0,
+                                                     false, reinterpret_cast<uint8_t*>(bytes.data()), size, &used);
+  if (converted != length) return framework::String();
+  bytes.resize(size_t(used));
+  return framework::String(std::move(bytes));
 }
 
 framework::String CFString::StringValue() const { return TextOf(Handle()); }

@@ -24,6 +24,22 @@ void requireDictionary(const CFDictionaryPtr& dict, const char* operation) {
   if (!dict) throw framework::NilObjectException(std::string(operation) + ": nil dictionary");
 }
 
+// The stored value converted, or the default for a missing key.
+template <class Key>
+framework::Variant storedValue(const CFDictionaryPtr& dict, const Key& key, const framework::Variant& defaultValue) {
+  requireDictionary(dict, "CoreFoundation.Value");
+  cf::CFTypeRef value = dict->GetValue(key);
+  return value ? CFType::CreateVariant(value, true) : defaultValue;
+}
+
+// The stored value as its wrapper, or the default for a missing key.
+template <class Key>
+framework::Variant storedWrapper(const CFDictionaryPtr& dict, const Key& key, const framework::Variant& defaultValue) {
+  requireDictionary(dict, "CoreFoundation.CFValue");
+  cf::CFTypeRef value = dict->GetValue(key);
+  return value ? CFType::CreateCorrectCFType(value, true) : defaultValue;
+}
+
 }  // namespace
 
 CFStringPtr k(const framework::String& name) {
@@ -39,9 +55,11 @@ void* CConP(const framework::String& name) {
 
 framework::Variant Value(const CFDictionaryPtr& dict, const framework::String& key,
                          const framework::Variant& defaultValue) {
-  requireDictionary(dict, "CoreFoundation.Value");
-  if (!dict->HasKey(key)) return defaultValue;
-  return CFType::CreateVariant(dict->GetValue(key), true);
+  return storedValue(dict, key, defaultValue);
+}
+
+framework::Variant Value(const CFDictionaryPtr& dict, const CFString& key, const framework::Variant& defaultValue) {
+  return storedValue(dict, key, defaultValue);
 }
 
 void ValueAssignment::operator=(const framework::Variant& value) const {
@@ -59,9 +77,11 @@ ValueAssignment Value(const CFDictionaryPtr& dict, const framework::String& key)
 
 framework::Variant CFValue(const CFDictionaryPtr& dict, const framework::String& key,
                            const framework::Variant& defaultValue) {
-  requireDictionary(dict, "CoreFoundation.CFValue");
-  cf::CFTypeRef value = dict->GetValue(key);
-  return value ? CFType::CreateCorrectCFType(value, true) : defaultValue;
+  return storedWrapper(dict, key, defaultValue);
+}
+
+framework::Variant CFValue(const CFDictionaryPtr& dict, const CFString& key, const framework::Variant& defaultValue) {
+  return storedWrapper(dict, key, defaultValue);
 }
 
 int32_t DoubleClickTime() { return cf::doubleClickIntervalMilliseconds() * 60 / 1000; }

@@ -20,6 +20,9 @@ void* CConP(const framework::String& name);
 // type as nil, a missing key as the default. A nil dictionary raises.
 framework::Variant Value(const CFDictionaryPtr& dict, const framework::String& key,
                          const framework::Variant& defaultValue);
+// The same for a key string made beforehand (readers of many entries keep
+// their keys).
+framework::Variant Value(const CFDictionaryPtr& dict, const CFString& key, const framework::Variant& defaultValue);
 
 // The assignment form: CoreFoundation::Value(dict, key) = value. A nil value
 // changes nothing; a wrapper is stored itself (shared); any other value is
@@ -40,6 +43,7 @@ ValueAssignment Value(const CFDictionaryPtr& dict, const framework::String& key)
 // default for a missing key. A nil dictionary raises.
 framework::Variant CFValue(const CFDictionaryPtr& dict, const framework::String& key,
                            const framework::Variant& defaultValue);
+framework::Variant CFValue(const CFDictionaryPtr& dict, const CFString& key, const framework::Variant& defaultValue);
 
 // The double-click interval in ticks (sixtieths of a second).
 int32_t DoubleClickTime();

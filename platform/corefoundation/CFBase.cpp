@@ -58,7 +58,9 @@ CFTypeID CFRuntimeRegisterType(const std::string& description) {
   return id;
 }
 
-const CFObject* CFObjectOf(CFTypeRef ref) { return dynamic_cast<const CFObject*>(ref); }
+const CFObject* CFObjectOf(CFTypeRef ref) {
+  return ref && ref->isCoreFoundationObject() ? static_cast<const CFObject*>(ref) : nullptr;
+}
 
 CFTypeRef CFRetain(CFTypeRef ref) { return requireObject(ref, "CFRetain")->retain(); }
 

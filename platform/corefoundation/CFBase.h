@@ -68,7 +68,9 @@ enum : CFTypeID {
 // Root of every Core Foundation object.
 class CFObject : public native::Object {
  public:
-  CFObject(native::ClassRecord* cls, CFTypeID typeID) : native::Object(cls), typeID_(typeID) {}
+  CFObject(native::ClassRecord* cls, CFTypeID typeID) : native::Object(cls), typeID_(typeID) {
+    markCoreFoundationObject();
+  }
 
   CFTypeID cfTypeID() const { return typeID_; }
   // Content equality; the default is identity. `other` has the same type id.

@@ -297,7 +297,13 @@ bool knownEncoding(CFStringEncoding encoding) { return CFStringGetMaximumSizeFor
 std::optional<std::string> encodeAll(const std::u16string& units, CFStringEncoding encoding) {
   std::string out;
   out.reserve(units.size());
+  const bool utf8 = encoding == kCFStringEncodingUTF8;
   for (size_t i = 0, width = 0; i < units.size(); i += width) {
+    if (utf8 && units[i] < 0x80) {
+      out.push_back(char(units[i]));
+      width = 1;
+      continue;
+    }
     char32_t cp = codePointAt(units, i, units.size(), width);
     if (!encodeCodePoint(cp, width, units.data() + i, encoding, out)) return std::nullopt;
   }
@@ -421,7 +427,16 @@ CFIndex CFStringGetBytes(CFStringRef string, CFRange range, CFStringEncoding enc
     used += CFIndex(piece.size());
   }
   const size_t end = size_t(range.location + range.length);
+  const bool utf8 = encoding == kCFStringEncodingUTF8;
   for (size_t i = size_t(range.location), width = 0; i < end; i += width) {
+    if (utf8 && units[i] < 0x80) {
+      width = 1;
+      if (buffer && used + 1 > maxBufLen) break;
+      if (buffer) buffer[used] = uint8_t(units[i]);
+      ++used;
+      ++converted;
+      continue;
+    }
     char32_t cp = codePointAt(units, i, end, width);
     piece.clear();
     if (!encodeCodePoint(cp, width, units.data() + i, encoding, piece)) {

@@ -16,9 +16,16 @@ bool isDigitPlace(char c) { return c == '#' || c == '0' || c == ',' || c == '.';
 // least decimals + 1 of them.
 std::string scaledDigits(double value, int decimals) {
   const long double scaled = std::roundl(std::fabs(static_cast<long double>(value)) * std::pow(10.0L, decimals));
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.0Lf", scaled);
-  std::string digits(buffer);
+  std::string digits;
+  if (scaled < 9.2e18L) {
+    char small[24];
+    const auto end = std::to_chars(small, small + sizeof small, static_cast<unsigned long long>(scaled)).ptr;
+    digits.assign(small, end);
+  } else {
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.0Lf", scaled);
+    digits = buffer;
+  }
   if (static_cast<int>(digits.size()) <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
   return digits;
 }
@@ -47,8 +54,17 @@ bool matchesAt(const QString& text, int index, const QString& separator) {
 
 NumberFormat::Symbols NumberFormat::symbols(Separators separators) {
   if (separators == Separators::Fixed) return {",", ".", "-"};
-  const QLocale loc;
-  return {loc.groupSeparator().toStdString(), loc.decimalPoint().toStdString(), loc.negativeSign().toStdString()};
+  // Kept for the locale they were read from: numbers are formatted in runs.
+  thread_local QLocale readFrom;
+  thread_local Symbols kept{readFrom.groupSeparator().toStdString(), readFrom.decimalPoint().toStdString(),
+                            readFrom.negativeSign().toStdString()};
+  const QLocale current;
+  if (current != readFrom) {
+    readFrom = current;
+    kept = {current.groupSeparator().toStdString(), current.decimalPoint().toStdString(),
+            current.negativeSign().toStdString()};
+  }
+  return kept;
 }
 
 NumberFormat::NumberFormat(const std::string& pattern) {

@@ -170,6 +170,10 @@ const char* iconvName(TextEncoding encoding) {
 
 bool isValidUTF8(const std::string& bytes) {
   for (size_t i = 0; i < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     size_t length = utf8SequenceLength(bytes, i);
     if (length == 0) return false;
     i += length;

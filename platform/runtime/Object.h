@@ -45,6 +45,10 @@ class Object {
   void makePermanent() { permanent_ = true; }
   bool isPermanent() const { return permanent_; }
 
+  // True for Core Foundation objects, so that finding one needs no
+  // dynamic cast.
+  bool isCoreFoundationObject() const { return coreFoundation_; }
+
   ClassRecord* classRecord() const { return class_; }
   // Run-time classes give an instance of a built-in class a new record.
   void setClassRecord(ClassRecord* cls) { class_ = cls; }
@@ -55,9 +59,14 @@ class Object {
     return 0;
   }
 
+ protected:
+  // Called once by the root of the Core Foundation objects.
+  void markCoreFoundationObject() { coreFoundation_ = true; }
+
  private:
   std::atomic<int64_t> refs_{1};
   bool permanent_ = false;
+  bool coreFoundation_ = false;
   ClassRecord* class_;
 };
 

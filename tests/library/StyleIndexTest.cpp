@@ -155,6 +155,20 @@ TEST_F(styleLibraryTest, EntriesLoadByTheirRules) {
   }
 }
 
+TEST_F(styleLibraryTest, SortingAgainFilesEachStyleUnderTheVirtualThemesOnce) {
+  writeAppIndex({entry(1, "Mine", {kWedding, kWedding}, 0), entry(2, "Shipped", {kBirthday}, 1)});
+  sm::init();
+  const std::vector<sm::styleThemePtr> mineBefore = sm::styleViaID(1)->themes;
+  sm::sort();
+  sm::sort();
+  EXPECT_EQ(sm::styleViaID(1)->themes, mineBefore);
+  EXPECT_EQ(namesOf(sm::allStyles->item), (std::vector<std::string>{"Mine", "Shipped"}));
+  sm::styleViaID(1)->needsSaving = true;
+  ASSERT_TRUE(sm::saveLibrary(1));
+  EXPECT_EQ(themesOf(entryAt(readIndex(userIndex()), 0)),
+            (std::vector<std::string>{kWedding, kWedding, sm::kMyStylesID, sm::kAllStylesID}));
+}
+
 TEST_F(styleLibraryTest, ASavedUserStyleIsThereAfterARestartAndTheResourcesStayUntouched) {
   writeAppIndex({entry(1, "Shipped", {kBirthday}, 1)});
   const auto listing = [this] {

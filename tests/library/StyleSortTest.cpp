@@ -78,3 +78,34 @@ TEST_F(fixedLocale, StylesEqualInEveryKeyAreBothKept) {
   t.sort();
   EXPECT_EQ(t.item, (std::vector<sm::stylePtr>{second, first}));
 }
+
+TEST_F(fixedLocale, ASecondSortFollowsANewNameOrIdentifier) {
+  const sm::stylePtr a = rated(1, "Apple", 7);
+  const sm::stylePtr b = rated(1, "Berry", 8);
+  const sm::stylePtr c = rated(1, "Cherry", 9);
+  sm::styleTheme t(nullptr);
+  for (const auto& s : {c, b, a}) t.addStyle(s);
+  t.sort();
+  ASSERT_EQ(t.item, (std::vector<sm::stylePtr>{a, b, c}));
+  a->name = "Zest";
+  t.sort();
+  EXPECT_EQ(t.item, (std::vector<sm::stylePtr>{b, c, a}));
+  b->name = "Cherry";
+  c->objectID = 10000;  // "10,000" before "8"
+  t.sort();
+  EXPECT_EQ(t.item, (std::vector<sm::stylePtr>{c, b, a}));
+}
+
+TEST(styleThemeFiling, FilingAddsEachStyleOnceAndRecordsTheThemeOnce) {
+  const auto theme = std::make_shared<sm::styleTheme>(std::make_shared<jollipostTheme::theme>("virtual", "Virtual"));
+  const sm::stylePtr held = rated(1, "Held", 1);
+  const sm::stylePtr added = rated(1, "Added", 2);
+  theme->addStyle(held);
+  theme->fileStyles({added, held, nullptr, added});
+  EXPECT_EQ(theme->item, (std::vector<sm::stylePtr>{held, added}));
+  theme->fileStyles({added, held});
+  EXPECT_EQ(theme->item, (std::vector<sm::stylePtr>{held, added}));
+  EXPECT_EQ(held->themes, (std::vector<sm::styleThemePtr>{theme}));
+  EXPECT_EQ(added->themes, (std::vector<sm::styleThemePtr>{theme}));
+  theme->purge();  // styles and themes hold each other
+}
