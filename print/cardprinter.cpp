@@ -13,6 +13,7 @@
 #include "graphics/printErrorMessages.h"
 #include "model/element.h"
 #include "model/page.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/framework/Thread.h"
 #include "platform/native/AppKitFunctions.h"
 
@@ -79,6 +80,32 @@ void strokeMarks(coregraphics::CGContextRef cg, const sheetLayout& layout) {
 }
 
 }  // namespace
+
+void cardprinter::applyPrintSides(const NSPrintInfoPtr& printInfo, int32_t whichSide, bool duplexing) {
+  if (!printInfo) throw framework::NilObjectException("cardprinter.applyPrintSides no print info");
+  struct Range {
+    bool all;
+    int32_t first, last;
+  };
+  Range range{};
+  switch (whichSide) {
+    case bothSides: range = {duplexing, 1, duplexing ? 2 : 1}; break;
+    case frontOnly: range = {false, 1, 1}; break;
+    case backOnly: range = {false, 2, 2}; break;
+    default: printInfo->mustCollate(duplexing); return;
+  }
+  printInfo->printAllPages(range.all);
+  printInfo->firstPage(range.first);
+  printInfo->lastPage(range.last);
+  printInfo->mustCollate(duplexing);
+}
+
+void cardprinter::applyExportRange(const NSPrintInfoPtr& printInfo, bool doubleSided) {
+  if (!printInfo) throw framework::NilObjectException("cardprinter.applyExportRange no print info");
+  printInfo->printAllPages(true);
+  printInfo->firstPage(1);
+  printInfo->lastPage(doubleSided ? 2 : 1);
+}
 
 cardprinter::cardprinter(QWidget* parent) : Canvas(parent) {
   // The print view is printed without being shown, and canvases raise Open

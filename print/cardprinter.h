@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bridge/cocoa/Mervane2015Geometry.h"
+#include "bridge/cocoa/NSPrintInfo.h"
 #include "model/cardDocument.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/ui/Canvas.h"
@@ -48,6 +49,16 @@ class cardprinter : public framework::ui::Canvas {
     std::function<framework::FolderItemPtr()> documentFile;
     std::function<std::string()> windowTitle;
   };
+
+  // The page range and collation a print of the chosen sides gives the
+  // print info: both sides print all pages from 1 to 2 with duplexing,
+  // else not all, 1 to 1; the front not all, 1 to 1; the back not all, 2
+  // to 2. Collation follows duplexing in every case. Another side leaves
+  // the range as it was. A nil print info raises NilObjectException.
+  static void applyPrintSides(const NSPrintInfoPtr& printInfo, int32_t whichSide, bool duplexing);
+  // The PDF export's range: all pages, from 1 to 2 for a double-sided card,
+  // else 1 to 1. A nil print info raises NilObjectException.
+  static void applyExportRange(const NSPrintInfoPtr& printInfo, bool doubleSided);
 
   explicit cardprinter(QWidget* parent = nullptr);
   ~cardprinter() override;

@@ -150,3 +150,12 @@ native::Object* NSPrintOperation::context() const { return Mervane2015::objectOf
 NSPrintOperation::NSPrintRenderingQuality NSPrintOperation::preferredRenderingQuality() const {
   return NSPrintRenderingQuality(send(*this, "preferredRenderingQuality").int32Value());
 }
+
+NSPrintPanelPtr NSPrintOperation::printPanel() const {
+  return std::make_shared<NSPrintPanel>(Mervane2015::objectOf(send(*this, "printPanel")), true);
+}
+
+void NSPrintOperation::printPanel(const NSPrintPanelPtr& panel) {
+  if (!panel) throw framework::NilObjectException("NSPrintOperation.printPanel no print panel");
+  send(*this, "setPrintPanel:", {panel->ID()});
+}

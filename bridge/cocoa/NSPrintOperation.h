@@ -19,6 +19,7 @@
 #include "bridge/cocoa/CocoaObject.h"
 #include "bridge/cocoa/Mervane2015Geometry.h"
 #include "bridge/cocoa/NSPrintInfo.h"
+#include "bridge/cocoa/NSPrintPanel.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/ui/Geometry.h"
 
@@ -79,6 +80,11 @@ class NSPrintOperation : public CocoaObject {
   // The run's native graphics context, neither wrapped nor retained.
   native::Object* context() const;
   NSPrintRenderingQuality preferredRenderingQuality() const;
+  // The operation's print panel in a new wrapper at each read, holding nil
+  // when AppKit answers none.
+  NSPrintPanelPtr printPanel() const;
+  // Nil raises NilObjectException.
+  void printPanel(const NSPrintPanelPtr& panel);
 
   printingFinishedDelegate completed;
 

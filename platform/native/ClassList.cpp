@@ -2,11 +2,13 @@
 
 #include "platform/native/AddressOpener.h"
 #include "platform/native/FoundationClasses.h"
+#include "platform/native/KeyValueObserving.h"
 #include "platform/native/NSColor.h"
 #include "platform/native/NSControls.h"
 #include "platform/native/NSFontClasses.h"
 #include "platform/native/NSGraphicsContext.h"
 #include "platform/native/NSPopUpMenus.h"
+#include "platform/native/NSSet.h"
 #include "platform/native/NSSlider.h"
 #include "platform/native/NSStepper.h"
 #include "platform/native/NSTaskClasses.h"
@@ -21,11 +23,13 @@ void registerFoundationClasses() {
   registerArrayClasses();
   registerDictionaryClasses();
   registerValueClasses();
+  registerSetClass();
 }
 
 // The order matters: a class registers after its superclass.
 void registerBuiltInClasses() {
   registerRootClass();
+  registerKeyValueObserving();
   registerFoundationClasses();
   registerExceptionClass();
   registerApplicationClass();

@@ -7,7 +7,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QTimer>
@@ -16,8 +15,6 @@
 #include <memory>
 #include <utility>
 
-#include "platform/corefoundation/CFNumber.h"
-#include "platform/corefoundation/CFString.h"
 #include "platform/coregraphics/CGContext.h"
 #include "platform/framework/AtomicFile.h"
 #include "platform/framework/SystemLog.h"
@@ -25,6 +22,7 @@
 #include "platform/native/Foundation.h"
 #include "platform/native/NSGraphicsContext.h"
 #include "platform/native/NSPrintInfo.h"
+#include "platform/native/NSPrintPanel.h"
 #include "platform/native/NSWindow.h"
 #include "platform/native/PrintInfoPaper.h"
 
@@ -69,43 +67,6 @@ void configurePrinter(QPrinter& printer, const NSPrintInfo& info) {
 
 // ----------------------------------------------------------- print panel
 
-void takeDialogChoices(NSPrintInfo& info, QPrinter& printer) {
-  info.setPrinterName(printer.printerName().toStdString());
-  applyPageLayout(info, printer.pageLayout());
-  if (printer.printRange() == QPrinter::PageRange) {
-    CFMutableDictionaryRef attributes = info.dictionary();
-    for (auto [name, value] : {std::pair<const char*, int32_t>{kNSPrintAllPagesKey, 0},
-                               {kNSFirstPageKey, printer.fromPage()},
-                               {kNSLastPageKey, printer.toPage()}}) {
-      Object* number = CFNumberCreate(nullptr, kCFNumberSInt32Type, &value);
-      CFDictionarySetValue(attributes, CFStringMakeConstant(name), number);
-      number->release();
-    }
-  }
-}
-
-void stockPrintPanel(NSPrintOperation* operation, QWidget* window, PrintPanelDone done) {
-  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-  NSPrintInfo* info = operation->printInfo();
-  configurePrinter(*printer, *info);
-  if (!info->printsAllPages()) {
-    printer->setPrintRange(QPrinter::PageRange);
-    printer->setFromTo(info->integer(kNSFirstPageKey, 1), info->integer(kNSLastPageKey, 1));
-  }
-  printer->setDocName(QString::fromStdString(operation->effectiveJobTitle()));
-  auto* dialog = new QPrintDialog(printer.get(), window);
-  dialog->setWindowModality(Qt::WindowModal);
-  info->retain();
-  QObject::connect(dialog, &QDialog::finished, dialog, [dialog, printer, info, done](int result) {
-    dialog->deleteLater();
-    const bool accepted = result == QDialog::Accepted;
-    if (accepted) takeDialogChoices(*info, *printer);
-    info->release();
-    done(accepted, printer.get());
-  });
-  dialog->open();
-}
-
 PrintPanelRunner& panelRunner() {
   static PrintPanelRunner runner;
   return runner;
@@ -146,7 +107,22 @@ NSPrintOperation::NSPrintOperation(Object* view, NSPrintInfo* info, Kind kind)
 NSPrintOperation::~NSPrintOperation() {
   if (view_) view_->release();
   if (printInfo_) printInfo_->release();
+  if (panel_) panel_->release();
 }
+
+NSPrintPanel* NSPrintOperation::printPanel() {
+  if (!panel_) panel_ = new NSPrintPanel();
+  return panel_;
+}
+
+void NSPrintOperation::setPrintPanel(NSPrintPanel* panel) {
+  if (!panel || panel == panel_) return;
+  panel->retain();
+  if (panel_) panel_->release();
+  panel_ = panel;
+}
+
+NSPrintOperation::PageSelection NSPrintOperation::selectedPages() { return selectPages(); }
 
 ClassRecord& NSPrintOperation::classRecord() {
   static ClassRecord record{"NSPrintOperation"};
@@ -201,10 +177,13 @@ void NSPrintOperation::runModalForWindow(QWidget* window, Object* delegate, SEL 
     complete(delegate, didRun, contextInfo, success);
   };
   if (showsPrintPanel) {
-    PrintPanelRunner runner = panelRunner() ? panelRunner() : PrintPanelRunner(stockPrintPanel);
-    runner(this, window, [runJob](bool accepted, QPrinter* printer) {
+    auto decided = [runJob](bool accepted, QPrinter* printer) {
       framework::UnhandledException::guard([&] { runJob(accepted, printer); });
-    });
+    };
+    if (panelRunner())
+      panelRunner()(this, window, decided);
+    else
+      printPanel()->run(this, window, decided);
     return;
   }
   QTimer::singleShot(0, QCoreApplication::instance(),
@@ -446,6 +425,16 @@ void registerPrintOperationClass() {
   addInstanceMethod(cls, "preferredRenderingQuality",
                     "i@:", [](NSPrintOperation* self) { return self->preferredRenderingQuality(); });
   addInstanceMethod(cls, "view", "@@:", [](NSPrintOperation* self) { return self->view(); });
+  registerPrintPanelClass();
+  addInstanceMethod(cls, "printPanel", "@@:", [](NSPrintOperation* self) -> Object* { return self->printPanel(); });
+  addInstanceMethod(cls, "setPrintPanel:", "v@:@", [](const Value& self, SEL cmd, const Arguments& args) {
+    Object* panel = args.empty() ? nullptr : args[0].object();
+    if (panel && !dynamic_cast<NSPrintPanel*>(panel))
+      raiseNativeException(kNSInvalidArgumentException,
+                           "-[NSPrintOperation " + selectorName(cmd) + "]: no print panel");
+    self.objectAs<NSPrintOperation>()->setPrintPanel(static_cast<NSPrintPanel*>(panel));
+    return Value();
+  });
 }
 
 }  // namespace native

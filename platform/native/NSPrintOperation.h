@@ -36,7 +36,8 @@
 // -runOperationModalForWindow:delegate:didRunSelector:contextInfo:,
 // -printInfo, -setPrintInfo:, -showsPrintPanel, -setShowsPrintPanel:,
 // -showsProgressPanel, -setShowsProgressPanel:, -jobTitle, -setJobTitle:,
-// -currentPage, -pageRange, -context, -preferredRenderingQuality, -view.
+// -currentPage, -pageRange, -context, -preferredRenderingQuality, -view,
+// -printPanel, -setPrintPanel:.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -53,6 +54,7 @@ namespace native {
 
 class NSGraphicsContext;
 class NSPrintInfo;
+class NSPrintPanel;
 
 // The 32-bit Cocoa range.
 struct NSRange32 {
@@ -111,12 +113,23 @@ class NSPrintOperation : public Object {
   // The title the job carries: jobTitle, else the view's printJobTitle.
   std::string effectiveJobTitle() const;
 
- private:
-  struct Selection {
+  // The pages a run prints: the view's range cut to the print info's
+  // firstPage…lastPage unless it prints all pages.
+  struct PageSelection {
     int32_t first = 1;
     int32_t last = 0;
     bool empty() const { return first > last; }
   };
+  PageSelection selectedPages();
+
+  // The panel a run on a window shows, made on first use (not retained for
+  // the caller).
+  NSPrintPanel* printPanel();
+  // Nil changes nothing.
+  void setPrintPanel(NSPrintPanel* panel);
+
+ private:
+  using Selection = PageSelection;
   void startOnce(const char* selector);
   bool execute(QPrinter* chosen);
   Selection selectPages();
@@ -137,12 +150,12 @@ class NSPrintOperation : public Object {
   NSGraphicsContext* context_ = nullptr;
   int32_t quality_ = NSPrintRenderingQualityBest;
   NSRange32 pageRange_;
+  NSPrintPanel* panel_ = nullptr;  // retained
 };
 
 // Shows the print panel of a run on a window and, once the user has
-// decided, calls done(accepted, the printer chosen). The default is Qt's
-// print dialog opened window-modally on the window, which also takes the
-// printer, the paper and the page range chosen into the print info.
+// decided, calls done(accepted, the printer chosen). The default is the
+// operation's own print panel (NSPrintPanel), window-modal on the window.
 using PrintPanelDone = std::function<void(bool accepted, QPrinter* printer)>;
 using PrintPanelRunner = std::function<void(NSPrintOperation* operation, QWidget* window, PrintPanelDone done)>;
 // Replaces the print panel and answers the one it replaces (empty for the

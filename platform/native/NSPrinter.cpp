@@ -22,8 +22,15 @@ PrinterSource& sourceSlot() {
 std::vector<PrinterDescription> systemPrinters() {
   std::vector<PrinterDescription> printers;
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return printers;
-  for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
-    printers.push_back({info.printerName().toStdString(), info.makeAndModel().toStdString(), info.isDefault()});
+  for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) {
+    PrinterDescription printer{
+        info.printerName().toStdString(), info.makeAndModel().toStdString(), info.isDefault(), {}};
+    const QList<QPrinter::DuplexMode> modes = info.supportedDuplexModes();
+    const bool automatic = modes.contains(QPrinter::DuplexAuto);
+    if (automatic || modes.contains(QPrinter::DuplexLongSide)) printer.twoSided.push_back(TwoSided::LongEdge);
+    if (automatic || modes.contains(QPrinter::DuplexShortSide)) printer.twoSided.push_back(TwoSided::ShortEdge);
+    printers.push_back(std::move(printer));
+  }
   return printers;
 }
 

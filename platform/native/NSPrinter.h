@@ -14,11 +14,16 @@
 
 namespace native {
 
+// The two-sided settings a printer may offer.
+enum class TwoSided { Off, LongEdge, ShortEdge };
+
 // One printer of the printing system.
 struct PrinterDescription {
   std::string name;
   std::string makeAndModel;
   bool isDefault = false;
+  // The two-sided settings it supports besides Off.
+  std::vector<TwoSided> twoSided;
 };
 using PrinterSource = std::function<std::vector<PrinterDescription>()>;
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/framework/Exceptions.h"
+#include "platform/runtime/SendObserver.h"
 #include "platform/runtime/TypeEncoding.h"
 
 namespace native {
@@ -112,6 +113,11 @@ std::string addressText(const void* p) {
   raiseNativeException(kNSInvalidArgumentException, "-[" + object->className() + " " + selectorName(selector) +
                                                         "]: unrecognized selector sent to instance " +
                                                         addressText(object));
+}
+
+std::atomic<SendObserver>& sendObserverSlot() {
+  static std::atomic<SendObserver> slot{nullptr};
+  return slot;
 }
 
 // The receiver as the registry sends to it: a pointer is taken as the
@@ -379,7 +385,15 @@ Value sendMessage(const Value& receiver, SEL selector, const Arguments& args) {
   else
     raiseNativeException(kNSInvalidArgumentException, selectorName(selector) + ": the receiver is no object");
   if (!imp) raiseUnrecognized(self, selector);
-  return invoke(imp, types, self, selector, args);
+  Value result = invoke(imp, types, self, selector, args);
+  if (SendObserver observer = sendObserverSlot().load(std::memory_order_acquire)) {
+    if (Object* object = self.object()) observer(object, selector);
+  }
+  return result;
+}
+
+SendObserver setSendObserver(SendObserver observer) {
+  return sendObserverSlot().exchange(observer, std::memory_order_acq_rel);
 }
 
 Value sendMessage(const Value& receiver, const std::string& selector, const Arguments& args) {

@@ -24,63 +24,19 @@
 #include "platform/native/NSPrintInfo.h"
 #include "platform/native/NSPrintOperation.h"
 #include "tests/platform/native/PrintPaperFixture.h"
+#include "tests/print/MarkedCard.h"
 #include "tests/support/PdfRaster.h"
 #include "tests/support/RecordingContext.h"
 #include "tests/support/TestSupport.h"
 
+using printtest::colourAt;
+using printtest::kPageColours;
 using printtest::LetterPaper;
+using printtest::markedCard;
+using printtest::quarterMarker;
 using testing_support::TempDir;
 
 namespace {
-
-// A test-only element: fills its page's top-left quarter with the page's
-// colour (the page drawing's frame: origin at the top left, y down).
-class quarterMarker : public pageLayout::element {
- public:
-  quarterMarker(double r, double g, double b, double w, double h) : r_(r), g_(g), b_(b), w_(w), h_(h) {}
-  bool throws = false;
-  double shadowOffsetSeen = -1;
-  void Draw(const CoreGraphics::contextPtr& c, pageLayout::paintAttributes&) override {
-    if (throws) throw std::runtime_error("the element cannot be drawn");
-    shadowOffsetSeen = pageLayout::element::shadowOffset;
-    coregraphics::CGContextRef cg = c->ID();
-    RAWCoreGraphics::CGContextSetRGBFillColor(cg, r_, g_, b_, 1);
-    RAWCoreGraphics::CGContextFillRect(cg, RAWCoreGraphics::CGRectMake(0, 0, w_ / 2, h_ / 2));
-  }
-  void adjustElementSize(const CoreGraphics::sizePtr&) override {}
-  std::string className() const override { return "quarterMarker"; }
-
- private:
-  double r_, g_, b_, w_, h_;
-};
-
-struct Colour {
-  const char* name;
-  double r, g, b;
-};
-// Page 0 red, 1 green, 2 blue, 3 magenta.
-const Colour kPageColours[4] = {{"red", 1, 0, 0}, {"green", 0, 1, 0}, {"blue", 0, 0, 1}, {"magenta", 1, 0, 1}};
-
-// A card of the type and orientation on the test's Letter paper, each
-// page marked in its own colour.
-std::shared_ptr<pageLayout::cardDocument> markedCard(int32_t type, int32_t orientation, bool landscapeSheet = false) {
-  auto card = std::make_shared<pageLayout::cardDocument>();
-  card->CreateNew();
-  card->setup->NSPageSetup = NSPrintInfo::initWithDictionary(nullptr);
-  card->setup->NSPageSetup->orientation(landscapeSheet ? NSPrintInfo::NSLandscapeOrientation
-                                                       : NSPrintInfo::NSPortraitOrientation);
-  card->setup->cardType = type;
-  card->setup->cardOrientation = orientation;
-  card->setup->calcPages();
-  card->changeCardSize();
-  const double w = card->setup->pageSize.width, h = card->setup->pageSize.height;
-  for (size_t i = 0; i < card->pages.size() && i < 4; ++i) {
-    const Colour& c = kPageColours[i];
-    card->pages[i]->item.clear();
-    card->pages[i]->addElement(std::make_shared<quarterMarker>(c.r, c.g, c.b, w, h));
-  }
-  return card;
-}
 
 void savingTo(const NSPrintInfoPtr& info, const std::string& path) {
   Mervane2015::setValueForKey(info->dictionary(), framework::Variant(framework::FolderItem::create(path)),
@@ -116,20 +72,6 @@ bool exportPDF(cardprinter& view, const std::string& path) {
       view.handle(), std::make_shared<framework::ui::Rect>(0, 0, int32_t(size.width), int32_t(size.height)),
       framework::FolderItem::create(path), info);
   return operation->runOperation();
-}
-
-// The colour of a pixel of the page at 288 dpi, from the page's lower
-// left in points.
-int colourAt(const pdf_raster::Page& page, double x, double y) {
-  const double scale = 4;  // 288 dpi
-  const int px = int(std::lround(x * scale)), py = page.height - 1 - int(std::lround(y * scale));
-  if (px < 0 || py < 0 || px >= page.width || py >= page.height) return -2;
-  const uint8_t* p = page.at(px, py);
-  for (int i = 0; i < 4; ++i) {
-    const Colour& c = kPageColours[i];
-    if (std::abs(p[0] - c.r * 255) < 40 && std::abs(p[1] - c.g * 255) < 40 && std::abs(p[2] - c.b * 255) < 40) return i;
-  }
-  return -1;
 }
 
 class CardPrinterTest : public ::testing::Test {

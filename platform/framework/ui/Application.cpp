@@ -1,5 +1,7 @@
 #include "platform/framework/ui/Application.h"
 
+#include <QEventLoop>
+
 #include <QFileOpenEvent>
 #include <QGuiApplication>
 #include <QStringList>
@@ -44,6 +46,11 @@ Application::Application(int& argc, char** argv)
 Application::~Application() {
   native::setApplicationWindowOrder(nullptr);
   setInputProvider(std::move(previousInputProvider_));
+}
+
+void Application::DoEvents(int32_t milliseconds) {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (milliseconds >= 0) QCoreApplication::processEvents(QEventLoop::AllEvents, milliseconds);
 }
 
 Application* Application::instance() { return dynamic_cast<Application*>(QCoreApplication::instance()); }

@@ -6,6 +6,7 @@
 // (framework::inputState): the mouse buttons and the Shift, Alt and Ctrl
 // keys as the window system reports them at the moment of asking.
 #include <QApplication>
+#include <cstdint>
 
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/InputState.h"
@@ -27,6 +28,11 @@ class Application : public QApplication {
   int run();
 
   bool notify(QObject* receiver, QEvent* event) override;
+
+  // Processes the events pending now once and returns; with a wait of 0 or
+  // more milliseconds it goes on processing events arriving for up to that
+  // long. Works under any Qt application object.
+  static void DoEvents(int32_t milliseconds = -1);
 
   // Hands a file to the application to open, as the system does: raises
   // OpenDocument() with the item. What it raises reaches the caller.

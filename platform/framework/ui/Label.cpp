@@ -33,6 +33,12 @@ void Label::setTextFont(const std::string& font) {
   setFont(shown);
 }
 
+void Label::setBold(bool bold) {
+  QFont shown = font();
+  shown.setBold(bold);
+  setFont(shown);
+}
+
 std::string Label::shownText(const std::string& text) {
   std::string shown;
   shown.reserve(text.size());

@@ -1,5 +1,6 @@
 #pragma once
-// The framework's label over QLabel: one text in the system font. As the
+// The framework's label over QLabel: one text in the system font, on one
+// line or wrapped over several. As the
 // framework's labels do, it shows "&&" as one "&" and takes a lone "&" as
 // a mnemonic marker, which is not shown.
 #include <QLabel>
@@ -32,7 +33,10 @@ class Label : public QLabel, public RectControl {
   std::string textFont() const { return textFont_; }
   void setTextFont(const std::string& font);
   // Several lines: the text wraps at the label's width.
+  bool multiline() const { return wordWrap(); }
   void setMultiline(bool multiline) { setWordWrap(multiline); }
+  bool bold() const { return font().bold(); }
+  void setBold(bool bold);
 
  private:
   std::string text_;

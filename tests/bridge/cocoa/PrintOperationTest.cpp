@@ -1,14 +1,14 @@
 // The print operation: the page loop over a view that paginates itself,
 // the page selection, placing pages on paper, where the output goes (and
 // that a failed run leaves the old file), runs on a window with their
-// completion routed to the wrapper that started them, and the stock print
-// dialog.
+// completion routed to the wrapper that started them, and the print panel
+// that decides a run on a window.
 #include "bridge/cocoa/NSPrintOperation.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QPrintDialog>
+#include <QDialog>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -296,7 +296,7 @@ TEST_F(PrintOperationTest, ALateCompletionOrOneWithoutAHandlerCallsNothing) {
   EXPECT_THROW(silent->runOperationModalForWindow(nullptr), framework::NilObjectException);
 }
 
-TEST_F(PrintOperationTest, TheStockPrintDialogOpensOnTheWindowAndDecidesTheRun) {
+TEST_F(PrintOperationTest, ThePrintPanelOpensOnTheWindowAndDecidesTheRun) {
   framework::ui::Window window;
   window.show();
   for (bool accept : {false, true}) {
@@ -308,10 +308,10 @@ TEST_F(PrintOperationTest, TheStockPrintDialogOpensOnTheWindowAndDecidesTheRun) 
     std::vector<bool> results;
     operation->completed = [&results](const NSPrintOperationPtr&, bool success) { results.push_back(success); };
     operation->runOperationModalForWindow(&window);
-    QPrintDialog* dialog = nullptr;
+    QDialog* dialog = nullptr;
     ASSERT_TRUE(testing_support::processEventsUntil([&] {
       dialog = nullptr;
-      for (QPrintDialog* shown : window.findChildren<QPrintDialog*>())
+      for (QDialog* shown : window.findChildren<QDialog*>("NSPrintPanel"))
         if (shown->isVisible()) dialog = shown;
       return dialog != nullptr;
     }));

@@ -1,0 +1,118 @@
+#pragma once
+// The print panel's window (NSPrintPanel.h tells what it shows). Its
+// widgets carry object names, so that tests find them: "printer",
+// "twoSided", "copies", "allPages", "fromPage", "toPage", "paperSize",
+// "orientation", "scaling", "preview", "previousPage", "nextPage",
+// "pageNumber", "accessory" (one per pane), "cancel" and "print".
+#include <QDialog>
+#include <QImage>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/native/NSPrinter.h"
+
+class QComboBox;
+class QFormLayout;
+class QVBoxLayout;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QPrinter;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
+
+namespace native {
+
+class NSPrintInfo;
+class NSPrintOperation;
+
+// The preview pane: the last rendered page, fitted and centred, on grey.
+class PrintPreviewPane : public QWidget {
+ public:
+  explicit PrintPreviewPane(QWidget* parent);
+  void setPage(QImage image) {
+    image_ = std::move(image);
+    update();
+  }
+  const QImage& page() const { return image_; }
+  // The size a page is rendered for, in points.
+  QSize renderBox() const { return QSize(width() - 2 * kMargin, height() - 2 * kMargin); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  static constexpr int kMargin = 12;
+  QImage image_;
+};
+
+class PrintPanelDialog : public QDialog {
+ public:
+  struct Accessory {
+    std::string title;
+    QWidget* view;
+  };
+  using Finished = std::function<void(bool accepted, QPrinter* printer)>;
+
+  // `operation` must outlive the dialog's decision.
+  PrintPanelDialog(NSPrintOperation* operation, int32_t options, const std::string& defaultButtonTitle,
+                   std::vector<Accessory> accessories, QWidget* window, Finished finished);
+  ~PrintPanelDialog() override;
+
+  // Renders the preview again on the next turn of the event loop; several
+  // requests before then render once.
+  void schedulePreview();
+  // How many times the preview was rendered.
+  int previewRenders() const { return renders_; }
+  // The page the preview shows; 0 when the job selects none.
+  int32_t previewPage() const { return page_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildPrinterRows(QFormLayout* form);
+  void buildJobRows(QFormLayout* form, int32_t options);
+  QWidget* buildPreview();
+  void fillTwoSided();
+  void renderPreview();
+  void turnPage(int step);
+  void restoreAccessories();
+  void takeChoices(bool accepted);
+  std::unique_ptr<QPrinter> chosenPrinter() const;
+  void takeSheetChoices(NSPrintInfo& info, const std::string& printerName) const;
+
+  NSPrintOperation* operation_;
+  int32_t options_;
+  Finished finished_;
+  std::vector<PrinterDescription> printers_;
+  QComboBox* printer_ = nullptr;
+  QComboBox* twoSided_ = nullptr;
+  QSpinBox* copies_ = nullptr;
+  QRadioButton* allPages_ = nullptr;
+  QSpinBox* fromPage_ = nullptr;
+  QSpinBox* toPage_ = nullptr;
+  QComboBox* paperSize_ = nullptr;
+  QComboBox* orientation_ = nullptr;
+  QDoubleSpinBox* scaling_ = nullptr;
+  PrintPreviewPane* preview_ = nullptr;
+  QLabel* pageNumber_ = nullptr;
+  QToolButton* previousPage_ = nullptr;
+  QToolButton* nextPage_ = nullptr;
+  struct Moved {
+    QPointer<QWidget> view;
+    QPointer<QWidget> home;
+    QPoint position;
+  };
+  std::vector<Moved> moved_;
+  bool previewPending_ = false;
+  int renders_ = 0;
+  int32_t page_ = 0;
+  bool decided_ = false;
+};
+
+}  // namespace native

@@ -1,0 +1,205 @@
+#include "print/howToFoldWindow.h"
+
+#include <QPointer>
+#include <utility>
+
+#include "bridge/cocoa/PixelbraeDrawing.h"
+#include "bridge/cocoa/PixelbraePicture.h"
+#include "bridge/cocoa/tarnwellControls.h"
+#include "platform/framework/ui/Application.h"
+#include "print/cardprinter.h"
+
+namespace howToFoldWindow {
+
+namespace {
+
+constexpr int32_t kImageScalingProportionallyUpOrDown = 3;
+constexpr int32_t kImageFrameNone = 0;
+
+QPointer<howToFoldWindow>& instanceSlot() {
+  static QPointer<howToFoldWindow> slot;
+  return slot;
+}
+
+std::function<void()>& printBackPageSlot() {
+  static std::function<void()> slot;
+  return slot;
+}
+
+// The print-inside button.
+class printInsideButton : public framework::ui::PushButton {
+ public:
+  printInsideButton(howToFoldWindow* window, QWidget* parent)
+      : PushButton("Print inside pages", parent), window_(window) {}
+
+ protected:
+  void Action() override { window_->printInside_Action(); }
+
+ private:
+  howToFoldWindow* window_;
+};
+
+// Places a control at a position of the design, given in the window's
+// content coordinates, inside a holder that sits at (originLeft, originTop).
+void place(framework::ui::RectControl* control, int32_t left, int32_t top, int32_t width, int32_t height,
+           int32_t originLeft = 0, int32_t originTop = 0) {
+  control->setLeft(left - originLeft);
+  control->setTop(top - originTop);
+  control->setWidth(width);
+  control->setHeight(height);
+}
+
+struct StepText {
+  int32_t index;
+  int32_t left, top;
+  const char* text;
+};
+
+}  // namespace
+
+bool shouldShowFoldInstructions(const std::shared_ptr<pageLayout::cardDocument>& card, const NSPrintInfoPtr& printInfo,
+                                int32_t whichSide, bool success) {
+  return success && card && card->setup && card->setup->doubleSided() && printInfo && printInfo->firstPage() == 1 &&
+         whichSide == cardprinter::bothSides;
+}
+
+flipBox::flipBox(int32_t index, const std::string& caption, QWidget* parent)
+    : GroupBox(caption, parent), index_(index) {
+  setObjectName("flipBox");
+}
+
+flipText::flipText(int32_t index, const std::string& text, QWidget* parent) : Label(text, parent), index_(index) {
+  setObjectName("flipText");
+}
+
+cancelButton::cancelButton(int32_t index, howToFoldWindow* window, QWidget* parent)
+    : PushButton("Cancel", parent), index_(index), window_(window) {
+  setObjectName("cancelButton");
+}
+
+void cancelButton::Action() { window_->cancelButton_Action(); }
+
+howToFoldWindow* howToFoldWindow::implicitInstance() {
+  if (!instanceSlot()) instanceSlot() = new howToFoldWindow();
+  return instanceSlot().data();
+}
+
+howToFoldWindow* howToFoldWindow::existingInstance() { return instanceSlot().data(); }
+
+void howToFoldWindow::setPrintBackPage(std::function<void()> printBackPage) {
+  printBackPageSlot() = std::move(printBackPage);
+}
+
+howToFoldWindow::howToFoldWindow() {
+  setFrameType(SheetFrame);
+  setTitle("Print");
+  setMinimizeButton(false);
+  setMaximizeButton(false);
+  setFullScreenButton(false);
+  setResizeable(false);
+  resize(670, 600);
+  setAttribute(Qt::WA_DeleteOnClose);
+  CreateControls();
+}
+
+howToFoldWindow::~howToFoldWindow() = default;
+
+void howToFoldWindow::CreateControls() {
+  QWidget* content = centralWidget();
+  appIcon = new framework::ui::ImageWell(content);
+  appIcon->setObjectName("appIcon");
+  place(appIcon, 28, 20, 64, 64);
+
+  flipTexts[6] = new flipText(6, "Flip or rotate the card so the Inside can be printed.", content);
+  place(flipTexts[6], 104, 20, 546, 20);
+  flipTexts[6]->setBold(true);
+  flipTexts[7] = new flipText(7,
+                              "When the printer has finished printing, either flip or rotate the card and stick it "
+                              "back into the printer so that the inside pages can be printed.",
+                              content);
+  place(flipTexts[7], 104, 45, 546, 39);
+  flipTexts[7]->setMultiline(true);
+  flipTexts[7]->setTextAlign(framework::ui::Label::AlignLeft);
+
+  struct Box {
+    int32_t index;
+    const char* caption;
+    int32_t top, height;
+    int32_t imageTop, imageHeight;
+    StepText steps[3];
+  };
+  const Box boxes[] = {
+      {0,
+       "Top Loading Printer",
+       96,
+       217,
+       122,
+       163,
+       {{0, 50, 286, "Remove page from printer."},
+        {1, 251, 286, "Flip the page horizontal."},
+        {2, 451, 286, "Insert back into printer."}}},
+      {1,
+       "Front Loading Printer",
+       325,
+       210,
+       349,
+       156,
+       {{3, 50, 508, "Remove page from printer."},
+        {4, 251, 508, "Rotate the card 180\u02D9"},
+        {5, 451, 508, "Insert back into printer."}}},
+  };
+  for (const Box& box : boxes) {
+    auto* group = new flipBox(box.index, box.caption, content);
+    place(group, 28, box.top, 604, box.height);
+    flipBoxes[box.index] = group;
+    auto* well = new framework::ui::ImageWell(group);
+    place(well, 50, box.imageTop, 560, box.imageHeight, 28, box.top);
+    (box.index == 0 ? topLoaderImage : frontLoaderImage) = well;
+    well->setObjectName(box.index == 0 ? "topLoaderImage" : "frontLoaderImage");
+    for (const StepText& step : box.steps) {
+      auto* label = new flipText(step.index, step.text, group);
+      place(label, step.left, step.top, 159, 20, 28, box.top);
+      label->setTextFont("SmallSystem");
+      label->setTextAlign(framework::ui::Label::AlignCenter);
+      label->setMultiline(true);
+      flipTexts[step.index] = label;
+    }
+  }
+
+  cancel = new cancelButton(1, this, content);
+  place(cancel, 413, 566, 80, 20);
+  cancel->setCancelButton(true);
+  cancel->setDefaultButton(false);
+  cancel->setAutoDefault(false);
+  printInside = new printInsideButton(this, content);
+  printInside->setObjectName("printInside");
+  place(printInside, 505, 566, 145, 20);
+  printInside->setDefaultButton(false);
+  printInside->setAutoDefault(false);
+
+  frameImageWell(appIcon, "NSImageNameApplicationIcon");
+  frameImageWell(topLoaderImage, "topLoader");
+  frameImageWell(frontLoaderImage, "frontLoader");
+}
+
+void howToFoldWindow::frameImageWell(framework::ui::ImageWell* well, const char* pictureName) {
+  tarnwell::setImageScaling(well, kImageScalingProportionallyUpOrDown);
+  tarnwell::setImageFrameStyle(well, kImageFrameNone);
+  Pixelbrae::setImage(well, Pixelbrae::imageNamed(pictureName));
+}
+
+void howToFoldWindow::Open() {}
+
+void howToFoldWindow::Close() {
+  if (instanceSlot() == this) instanceSlot().clear();
+}
+
+void howToFoldWindow::cancelButton_Action() { close(); }
+
+void howToFoldWindow::printInside_Action() {
+  hide();
+  framework::ui::Application::DoEvents(-1);
+  if (const std::function<void()>& printBackPage = printBackPageSlot()) printBackPage();
+}
+
+}  // namespace howToFoldWindow
