@@ -8,10 +8,13 @@
 #include "bridge/cocoa/tarnwellControls.h"
 #include "platform/framework/ui/Application.h"
 #include "print/cardprinter.h"
+#include "print/designPlacement.h"
 
 namespace howToFoldWindow {
 
 namespace {
+
+using designPlacement::place;
 
 constexpr int32_t kImageScalingProportionallyUpOrDown = 3;
 constexpr int32_t kImageFrameNone = 0;
@@ -38,16 +41,6 @@ class printInsideButton : public framework::ui::PushButton {
  private:
   howToFoldWindow* window_;
 };
-
-// Places a control at a position of the design, given in the window's
-// content coordinates, inside a holder that sits at (originLeft, originTop).
-void place(framework::ui::RectControl* control, int32_t left, int32_t top, int32_t width, int32_t height,
-           int32_t originLeft = 0, int32_t originTop = 0) {
-  control->setLeft(left - originLeft);
-  control->setTop(top - originTop);
-  control->setWidth(width);
-  control->setHeight(height);
-}
 
 struct StepText {
   int32_t index;

@@ -3,10 +3,13 @@
 #include <utility>
 
 #include "bridge/cocoa/Preferences.h"
+#include "print/designPlacement.h"
 
 namespace printOptions {
 
 namespace {
+
+using designPlacement::place;
 
 constexpr const char* kDuplexingKey = "duplexing";
 
@@ -26,16 +29,6 @@ class ActionCheckBox : public framework::ui::CheckBox {
  private:
   std::function<void()> action_;
 };
-
-// Places a control at the position of the design, given in the view's
-// coordinates, inside a holder that sits at (originLeft, originTop).
-void place(framework::ui::RectControl* control, int32_t left, int32_t top, int32_t width, int32_t height,
-           int32_t originLeft = 0, int32_t originTop = 0) {
-  control->setLeft(left - originLeft);
-  control->setTop(top - originTop);
-  control->setWidth(width);
-  control->setHeight(height);
-}
 
 framework::ui::Label* groupLabel(const std::string& text, QWidget* parent) {
   auto* label = new framework::ui::Label(text, parent);
