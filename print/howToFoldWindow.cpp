@@ -1,6 +1,5 @@
 #include "print/howToFoldWindow.h"
 
-#include <QPointer>
 #include <utility>
 
 #include "bridge/cocoa/PixelbraeDrawing.h"
@@ -19,8 +18,10 @@ using designPlacement::place;
 constexpr int32_t kImageScalingProportionallyUpOrDown = 3;
 constexpr int32_t kImageFrameNone = 0;
 
-QPointer<howToFoldWindow>& instanceSlot() {
-  static QPointer<howToFoldWindow> slot;
+// The implicit instance; the window takes itself out when it closes or
+// goes.
+howToFoldWindow*& instanceSlot() {
+  static howToFoldWindow* slot = nullptr;
   return slot;
 }
 
@@ -74,10 +75,10 @@ void cancelButton::Action() { window_->cancelButton_Action(); }
 
 howToFoldWindow* howToFoldWindow::implicitInstance() {
   if (!instanceSlot()) instanceSlot() = new howToFoldWindow();
-  return instanceSlot().data();
+  return instanceSlot();
 }
 
-howToFoldWindow* howToFoldWindow::existingInstance() { return instanceSlot().data(); }
+howToFoldWindow* howToFoldWindow::existingInstance() { return instanceSlot(); }
 
 void howToFoldWindow::setPrintBackPage(std::function<void()> printBackPage) {
   printBackPageSlot() = std::move(printBackPage);
@@ -95,7 +96,9 @@ howToFoldWindow::howToFoldWindow() {
   CreateControls();
 }
 
-howToFoldWindow::~howToFoldWindow() = default;
+howToFoldWindow::~howToFoldWindow() {
+  if (instanceSlot() == this) instanceSlot() = nullptr;
+}
 
 void howToFoldWindow::CreateControls() {
   QWidget* content = centralWidget();
@@ -184,7 +187,7 @@ void howToFoldWindow::frameImageWell(framework::ui::ImageWell* well, const char*
 void howToFoldWindow::Open() {}
 
 void howToFoldWindow::Close() {
-  if (instanceSlot() == this) instanceSlot().clear();
+  if (instanceSlot() == this) instanceSlot() = nullptr;
 }
 
 void howToFoldWindow::cancelButton_Action() { close(); }

@@ -100,7 +100,9 @@ TEST_F(PrintAccessoryControllerTest, OnlyATitleThatIsNotEmptyIsSet) {
     PrintAccessoryNSViewControllerPtr holder = PrintAccessoryNSViewController::constructor(view->handle(), c.title);
     native::Object* title = native::sendMessage(holder->ID(), "title").object();
     EXPECT_EQ(title != nullptr, c.set);
-    if (c.set) EXPECT_EQ(native::stringText(title), c.title);
+    if (c.set) {
+      EXPECT_EQ(native::stringText(title), c.title);
+    }
   }
 }
 

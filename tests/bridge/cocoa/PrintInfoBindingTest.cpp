@@ -182,7 +182,7 @@ TEST(PrintInfoBinding, ThePrinterIsTheNamedOneElseTheDefaultAndNoneWhenNoneIsKno
     Printers none({});
     EXPECT_EQ(info->printer(), nullptr);
   }
-  Printers two({{"Office", "Acme LaserPro 9", false}, {"Den", "Acme InkJet 2", true}});
+  Printers two({{"Office", "Acme LaserPro 9", false, {}}, {"Den", "Acme InkJet 2", true, {}}});
   NSPrinterPtr printer = info->printer();
   ASSERT_NE(printer, nullptr);
   EXPECT_EQ(printer->name(), "Den");
