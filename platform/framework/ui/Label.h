@@ -1,8 +1,8 @@
 #pragma once
 // The framework's label over QLabel: one text in the system font, on one
-// line or wrapped over several. As the
-// framework's labels do, it shows "&&" as one "&" and takes a lone "&" as
-// a mnemonic marker, which is not shown.
+// line or wrapped over several. As the framework's labels do, it shows
+// "&&" as one "&" and takes a lone "&" as a mnemonic marker, which is not
+// shown.
 #include <QLabel>
 #include <cstdint>
 #include <string>
