@@ -6,14 +6,19 @@
 #include "bridge/cocoa/PixelbraePicture.h"
 #include "bridge/cocoa/tarnwellControls.h"
 #include "platform/framework/ui/Application.h"
+#include "platform/framework/ui/HandledControls.h"
 #include "print/cardprinter.h"
-#include "print/designPlacement.h"
 
 namespace howToFoldWindow {
 
 namespace {
 
-using designPlacement::place;
+// Places a control at its position of the design, given in the frame the
+// holder it sits in lies at (holderLeft, holderTop) of.
+void placeAt(framework::ui::RectControl* control, int32_t left, int32_t top, int32_t width, int32_t height,
+             int32_t holderLeft = 0, int32_t holderTop = 0) {
+  framework::ui::place(control, left - holderLeft, top - holderTop, width, height);
+}
 
 constexpr int32_t kImageScalingProportionallyUpOrDown = 3;
 constexpr int32_t kImageFrameNone = 0;
@@ -29,19 +34,6 @@ std::function<void()>& printBackPageSlot() {
   static std::function<void()> slot;
   return slot;
 }
-
-// The print-inside button.
-class printInsideButton : public framework::ui::PushButton {
- public:
-  printInsideButton(howToFoldWindow* window, QWidget* parent)
-      : PushButton("Print inside pages", parent), window_(window) {}
-
- protected:
-  void Action() override { window_->printInside_Action(); }
-
- private:
-  howToFoldWindow* window_;
-};
 
 struct StepText {
   int32_t index;
@@ -104,16 +96,16 @@ void howToFoldWindow::CreateControls() {
   QWidget* content = centralWidget();
   appIcon = new framework::ui::ImageWell(content);
   appIcon->setObjectName("appIcon");
-  place(appIcon, 28, 20, 64, 64);
+  placeAt(appIcon, 28, 20, 64, 64);
 
   flipTexts[6] = new flipText(6, "Flip or rotate the card so the Inside can be printed.", content);
-  place(flipTexts[6], 104, 20, 546, 20);
+  placeAt(flipTexts[6], 104, 20, 546, 20);
   flipTexts[6]->setBold(true);
   flipTexts[7] = new flipText(7,
                               "When the printer has finished printing, either flip or rotate the card and stick it "
                               "back into the printer so that the inside pages can be printed.",
                               content);
-  place(flipTexts[7], 104, 45, 546, 39);
+  placeAt(flipTexts[7], 104, 45, 546, 39);
   flipTexts[7]->setMultiline(true);
   flipTexts[7]->setTextAlign(framework::ui::Label::AlignLeft);
 
@@ -146,15 +138,15 @@ void howToFoldWindow::CreateControls() {
   };
   for (const Box& box : boxes) {
     auto* group = new flipBox(box.index, box.caption, content);
-    place(group, 28, box.top, 604, box.height);
+    placeAt(group, 28, box.top, 604, box.height);
     flipBoxes[box.index] = group;
     auto* well = new framework::ui::ImageWell(group);
-    place(well, 50, box.imageTop, 560, box.imageHeight, 28, box.top);
+    placeAt(well, 50, box.imageTop, 560, box.imageHeight, 28, box.top);
     (box.index == 0 ? topLoaderImage : frontLoaderImage) = well;
     well->setObjectName(box.index == 0 ? "topLoaderImage" : "frontLoaderImage");
     for (const StepText& step : box.steps) {
       auto* label = new flipText(step.index, step.text, group);
-      place(label, step.left, step.top, 159, 20, 28, box.top);
+      placeAt(label, step.left, step.top, 159, 20, 28, box.top);
       label->setTextFont("SmallSystem");
       label->setTextAlign(framework::ui::Label::AlignCenter);
       label->setMultiline(true);
@@ -163,13 +155,13 @@ void howToFoldWindow::CreateControls() {
   }
 
   cancel = new cancelButton(1, this, content);
-  place(cancel, 413, 566, 80, 20);
+  placeAt(cancel, 413, 566, 80, 20);
   cancel->setCancelButton(true);
   cancel->setDefaultButton(false);
   cancel->setAutoDefault(false);
-  printInside = new printInsideButton(this, content);
+  printInside = new framework::ui::ActionButton("Print inside pages", content, [this] { printInside_Action(); });
   printInside->setObjectName("printInside");
-  place(printInside, 505, 566, 145, 20);
+  placeAt(printInside, 505, 566, 145, 20);
   printInside->setDefaultButton(false);
   printInside->setAutoDefault(false);
 

@@ -3,13 +3,18 @@
 #include <utility>
 
 #include "bridge/cocoa/Preferences.h"
-#include "print/designPlacement.h"
+#include "platform/framework/ui/HandledControls.h"
 
 namespace printOptions {
 
 namespace {
 
-using designPlacement::place;
+// Places a control at its position of the design, given in the frame the
+// holder it sits in lies at (holderLeft, holderTop) of.
+void placeAt(framework::ui::RectControl* control, int32_t left, int32_t top, int32_t width, int32_t height,
+             int32_t holderLeft = 0, int32_t holderTop = 0) {
+  framework::ui::place(control, left - holderLeft, top - holderTop, width, height);
+}
 
 constexpr const char* kDuplexingKey = "duplexing";
 
@@ -72,13 +77,13 @@ void printOptions::createSidesGroup() {
   constexpr int32_t kLeft = 0, kTop = 86;
   sidesContainer = new framework::ui::Canvas(this);
   sidesContainer->setObjectName("sidesContainer");
-  place(sidesContainer, kLeft, kTop, 422, 104);
+  placeAt(sidesContainer, kLeft, kTop, 422, 104);
   duplexingWarning = warningLabel(kDuplexingWarning, sidesContainer, true);
   duplexingWarning->setObjectName("duplexingWarning");
-  place(duplexingWarning, 132, 147, 249, 38, kLeft, kTop);
+  placeAt(duplexingWarning, 132, 147, 249, 38, kLeft, kTop);
   duplexingControl = new ActionCheckBox("Auto print both sides", sidesContainer, [this] { duplexingControl_Action(); });
   duplexingControl->setObjectName("duplexingControl");
-  place(duplexingControl, 132, 125, 207, 20, kLeft, kTop);
+  placeAt(duplexingControl, 132, 125, 207, 20, kLeft, kTop);
   struct Side {
     int32_t index;
     const char* caption;
@@ -89,7 +94,7 @@ void printOptions::createSidesGroup() {
   for (const Side& side : sides) {
     auto* button = new sideSelector(side.index, side.caption, sidesContainer);
     button->setObjectName("sideSelector");
-    place(button, side.left, 98, side.width, 20, kLeft, kTop);
+    placeAt(button, side.left, 98, side.width, 20, kLeft, kTop);
     byIndex[side.index] = button;
   }
   sideSelectorSet = new framework::ui::ControlSet("sideSelector", this);
@@ -98,7 +103,7 @@ void printOptions::createSidesGroup() {
   sideSelectorSet->setHandler([this](int32_t index) { sideSelector_Action(index); });
   Label1 = groupLabel("Sides", sidesContainer);
   Label1->setObjectName("Label1");
-  place(Label1, 20, 98, 100, 20, kLeft, kTop);
+  placeAt(Label1, 20, 98, 100, 20, kLeft, kTop);
   duplexingControl_Open();
 }
 
@@ -106,14 +111,14 @@ void printOptions::createMarginGroup() {
   constexpr int32_t kLeft = 0, kTop = 34;
   marginContainer = new framework::ui::Canvas(this);
   marginContainer->setObjectName("marginContainer");
-  place(marginContainer, kLeft, kTop, 422, 52);
+  placeAt(marginContainer, kLeft, kTop, 422, 52);
   Label3 = groupLabel("Margins", marginContainer);
   Label3->setObjectName("Label3");
-  place(Label3, 20, 38, 100, 20, kLeft, kTop);
+  placeAt(Label3, 20, 38, 100, 20, kLeft, kTop);
   auto* thickest = new margins(1, "Thickest", marginContainer);
-  place(thickest, 244, 38, 100, 20, kLeft, kTop);
+  placeAt(thickest, 244, 38, 100, 20, kLeft, kTop);
   auto* thinnest = new margins(0, "Thinnest", marginContainer);
-  place(thinnest, 132, 38, 100, 20, kLeft, kTop);
+  placeAt(thinnest, 132, 38, 100, 20, kLeft, kTop);
   for (margins* button : {thinnest, thickest}) button->setObjectName("margins");
   marginsSet = new framework::ui::ControlSet("margins", this);
   marginsSet->add(thinnest);
@@ -122,16 +127,16 @@ void printOptions::createMarginGroup() {
   marginsSet->setHandler([this](int32_t index) { margins_Action(index); });
   MarginWarning = warningLabel(kMarginWarning, marginContainer, false);
   MarginWarning->setObjectName("MarginWarning");
-  place(MarginWarning, 132, 66, 277, 14, kLeft, kTop);
+  placeAt(MarginWarning, 132, 66, 277, 14, kLeft, kTop);
 }
 
 void printOptions::createTestPageRow() {
   testPage = new ActionCheckBox("Print test Page", this, [this] { testPage_Action(); });
   testPage->setObjectName("testPage");
-  place(testPage, 132, 2, 270, 20);
+  placeAt(testPage, 132, 2, 270, 20);
   Label2 = groupLabel("Test Page", this);
   Label2->setObjectName("Label2");
-  place(Label2, 20, 0, 100, 20);
+  placeAt(Label2, 20, 0, 100, 20);
 }
 
 sideSelector* printOptions::sideButton(int32_t index) const {
