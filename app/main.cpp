@@ -5,8 +5,28 @@
 #include "images/imageKinds.h"
 #include "platform/coreimage/CoreImageClasses.h"
 #include "platform/framework/Resources.h"
+#include "platform/framework/web/HTMLViewer.h"
 #include "platform/native/ServiceClasses.h"
 #include "services/errorReporter2014r2.h"
+
+#include <unistd.h>
+#include <QCoreApplication>
+#include <cstdlib>
+
+namespace {
+
+// The web engine refuses to start its sandbox as root; only then (never
+// for a normal user) it runs without one and without the GPU.
+void prepareWebEngine() {
+  if (geteuid() == 0) {
+    setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing", 0);
+  }
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  framework::web::registerViewerSchemes();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   framework::setProgramPath(argc > 0 ? argv[0] : "");
@@ -19,6 +39,7 @@ int main(int argc, char** argv) {
   // From here on an exception that leaves an event handler, a timer action
   // or a thread opens a report window.
   errorReporter2014r2::install();
+  prepareWebEngine();
   App app(argc, argv);
   return app.run();
 }

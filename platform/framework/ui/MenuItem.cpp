@@ -1,5 +1,6 @@
 #include "platform/framework/ui/MenuItem.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -47,6 +48,11 @@ QMenu* MenuItem::ensureSubmenu() {
     });
   }
   return submenu_;
+}
+
+MenuItem* MenuItem::PopUp() {
+  QMenu* menu = ensureSubmenu();
+  return dynamic_cast<MenuItem*>(menu->exec(QCursor::pos()));
 }
 
 int32_t MenuItem::count() const { return submenu_ ? int32_t(submenu_->actions().size()) : 0; }

@@ -59,6 +59,10 @@ class MenuItem : public QAction {
   // Takes the item at the position out of the submenu and deletes it (once
   // control returns to the event loop); nothing outside the submenu.
   void remove(int32_t index);
+  // Shows the submenu as a pop-up menu at the mouse position and waits
+  // until it closes; answers the item chosen (after its Action), nil when
+  // the menu was dismissed.
+  MenuItem* PopUp();
   // The submenu; nil when the item has none yet.
   QMenu* submenu() const { return submenu_; }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 
 #include "platform/framework/SystemLog.h"
@@ -10,7 +11,7 @@ namespace framework::ui {
 
 namespace {
 
-using Presenter = std::function<void(const MessageDialogContent&)>;
+using Presenter = std::function<int32_t(const MessageDialogContent&)>;
 
 QMessageBox::Icon iconOf(int32_t icon) {
   switch (icon) {
@@ -21,10 +22,10 @@ QMessageBox::Icon iconOf(int32_t icon) {
   }
 }
 
-void showDialog(const MessageDialogContent& content) {
+int32_t showDialog(const MessageDialogContent& content) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
     SystemLog::log("framework.MessageDialog no interface to show: " + content.message + " " + content.explanation);
-    return;
+    return content.cancelCaption.empty() ? MessageDialogActionButton : MessageDialogCancelButton;
   }
   QMessageBox box(const_cast<QWidget*>(content.window));
   if (!content.title.empty()) box.setWindowTitle(QString::fromStdString(content.title));
@@ -32,10 +33,21 @@ void showDialog(const MessageDialogContent& content) {
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(content.message));
   box.setInformativeText(QString::fromStdString(content.explanation));
-  box.setStandardButtons(QMessageBox::Ok);
-  box.setDefaultButton(QMessageBox::Ok);
+  QPushButton* action = nullptr;
+  if (content.actionCaption.empty() && content.cancelCaption.empty()) {
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+  } else {
+    const std::string caption = content.actionCaption.empty() ? std::string("OK") : content.actionCaption;
+    action = box.addButton(QString::fromStdString(caption), QMessageBox::AcceptRole);
+    box.setDefaultButton(action);
+    if (!content.cancelCaption.empty())
+      box.setEscapeButton(box.addButton(QString::fromStdString(content.cancelCaption), QMessageBox::RejectRole));
+  }
   box.setWindowModality(content.window ? Qt::WindowModal : Qt::ApplicationModal);
   box.exec();
+  if (!action || box.clickedButton() == action) return MessageDialogActionButton;
+  return MessageDialogCancelButton;
 }
 
 Presenter& presenter() {
@@ -47,27 +59,32 @@ Presenter& presenter() {
 
 namespace {
 
-void present(const MessageDialogContent& content) {
-  if (presenter()) {
-    presenter()(content);
-    return;
-  }
-  showDialog(content);
+int32_t present(const MessageDialogContent& content) {
+  if (presenter()) return presenter()(content);
+  return showDialog(content);
 }
 
 }  // namespace
 
 void MessageDialog(const std::string& message, const std::string& explanation, int32_t icon) {
-  present(MessageDialogContent{message, explanation, icon, nullptr, std::string()});
+  present(MessageDialogContent{message, explanation, icon, nullptr, std::string(), std::string(), std::string()});
 }
 
 void MessageDialogWithin(QWidget* window, const std::string& title, const std::string& message,
                          const std::string& explanation, int32_t icon) {
-  present(MessageDialogContent{message, explanation, icon, window, title});
+  present(MessageDialogContent{message, explanation, icon, window, title, std::string(), std::string()});
 }
 
+int32_t MessageDialogAsk(const MessageDialogContent& content) { return present(content); }
+
 MessageDialogRecorder::MessageDialogRecorder() : previous_(std::move(presenter())) {
-  presenter() = [this](const MessageDialogContent& content) { dialogs_.push_back(content); };
+  presenter() = [this](const MessageDialogContent& content) {
+    dialogs_.push_back(content);
+    if (answers_.empty()) return int32_t(MessageDialogActionButton);
+    const int32_t answer = answers_.front();
+    answers_.erase(answers_.begin());
+    return answer;
+  };
 }
 
 MessageDialogRecorder::~MessageDialogRecorder() { presenter() = std::move(previous_); }

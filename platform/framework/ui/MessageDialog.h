@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -20,7 +21,15 @@ struct MessageDialogContent {
   // dialog's title (nil and "" for the application-modal form).
   const QWidget* window = nullptr;
   std::string title;
+  // The buttons of the asking form: the default (action) button's caption
+  // ("" reads "OK") and the cancel button's, pressed by Escape ("" for
+  // none).
+  std::string actionCaption;
+  std::string cancelCaption;
 };
+
+// Which button closed an asking dialog.
+enum MessageDialogButton : int32_t { MessageDialogActionButton = 0, MessageDialogCancelButton = 1 };
 
 void MessageDialog(const std::string& message, const std::string& explanation, int32_t icon);
 // The window-modal form: the same box attached to `window` as a sheet,
@@ -29,8 +38,15 @@ void MessageDialog(const std::string& message, const std::string& explanation, i
 void MessageDialogWithin(QWidget* window, const std::string& title, const std::string& message,
                          const std::string& explanation, int32_t icon);
 
+// The asking form: the dialog with its action button and, when it has a
+// caption, its cancel button; answers the button pressed. Without an
+// interface application it logs the texts and answers cancel when there
+// is a cancel button.
+int32_t MessageDialogAsk(const MessageDialogContent& content);
+
 // Collects every dialog shown while it lives, showing nothing; the
-// previous presenter comes back when it goes.
+// previous presenter comes back when it goes. An asking dialog gets the
+// next of the answers given (the action button once they are used up).
 class MessageDialogRecorder {
  public:
   MessageDialogRecorder();
@@ -39,10 +55,12 @@ class MessageDialogRecorder {
   MessageDialogRecorder& operator=(const MessageDialogRecorder&) = delete;
 
   const std::vector<MessageDialogContent>& dialogs() const { return dialogs_; }
+  void answerWith(std::vector<int32_t> answers) { answers_ = std::move(answers); }
 
  private:
   std::vector<MessageDialogContent> dialogs_;
-  std::function<void(const MessageDialogContent&)> previous_;
+  std::vector<int32_t> answers_;
+  std::function<int32_t(const MessageDialogContent&)> previous_;
 };
 
 }  // namespace framework::ui

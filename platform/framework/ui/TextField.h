@@ -27,6 +27,8 @@ class TextField : public QLineEdit, public RectControl {
   // selected) and length.
   int32_t selStart() const;
   int32_t selLength() const;
+  // Replaces the selection (with none, inserts at the cursor) by the text.
+  void setSelText(const std::string& text) { QLineEdit::insert(QString::fromStdString(text)); }
   // Selects `length` characters from `start`, both clamped to the text.
   void select(int32_t start, int32_t length);
   // The border (the native field's bezel).

@@ -1,6 +1,7 @@
 #include "platform/framework/ui/Window.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -97,6 +98,15 @@ bool Window::handleMenuCommand(const std::string& itemName) {
   return found != menuHandlers_.end() && found->second && found->second();
 }
 
+void Window::showModalWithin(Window* parent) {
+  showWithin(parent);
+  if (closed_) return;
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  loop.exec();
+  modalLoop_ = nullptr;
+}
+
 void Window::keyPressEvent(QKeyEvent* event) {
   const bool confirm = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool cancel = event->key() == Qt::Key_Escape;
@@ -136,6 +146,7 @@ void Window::closeEvent(QCloseEvent* event) {
   UnhandledException::guard([this] { Close(); });
   for (QWidget* child : findChildren<QWidget*>())  // Canvas has no meta-object of its own
     if (auto* canvas = dynamic_cast<Canvas*>(child)) canvas->raiseClose();
+  if (modalLoop_) modalLoop_->quit();
 }
 
 void Window::changeEvent(QEvent* event) {

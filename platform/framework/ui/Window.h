@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+class QEventLoop;
+
 namespace native {
 class Object;
 }
@@ -69,6 +71,9 @@ class Window : public QMainWindow {
   // nil parent shows it as an ordinary window.
   void placeWithin(Window* parent);
   void showWithin(Window* parent);
+  // showWithin, then waits in a local event loop (events keep being
+  // delivered) until the window has closed.
+  void showModalWithin(Window* parent);
 
   // The window's handlers of menu commands, by menu-item name (letter case
   // ignored): while the window is the front window a command goes to its
@@ -109,6 +114,7 @@ class Window : public QMainWindow {
   bool fullScreenButton_ = true;
   int32_t frameType_ = DocumentFrame;
   std::map<std::string, MenuHandler> menuHandlers_;
+  QEventLoop* modalLoop_ = nullptr;
 };
 
 }  // namespace framework::ui

@@ -1,6 +1,9 @@
 #include "platform/framework/web/WebView.h"
 
+#include <QWebEnginePage>
 #include <QWebEngineSettings>
+
+#include "platform/native/Foundation.h"
 
 namespace framework::web {
 
@@ -63,6 +66,16 @@ void WebView::setAllowsScrolling(bool allows) {
   if (QWebEngineView* view = webView()) view->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, allows);
 }
 
+std::string WebView::mainFrameURL() const {
+  QWebEngineView* view = webView();
+  if (!view || view->url().isEmpty()) return std::string();
+  return view->url().toString(QUrl::FullyEncoded).toStdString();
+}
+
+void WebView::reload() {
+  if (QWebEngineView* view = webView()) view->page()->triggerAction(QWebEnginePage::Reload);
+}
+
 void registerWebViewClasses() {
   static const bool registered = [] {
     native::ClassRecord* view =
@@ -71,6 +84,9 @@ void registerWebViewClasses() {
                               [](WebView* self, bool draws) { self->setDrawsBackground(draws); });
     native::addInstanceMethod(view, "drawsBackground", "c@:", [](WebView* self) { return self->drawsBackground(); });
     native::addInstanceMethod(view, "mainFrame", "@@:", [](WebView* self) { return self->mainFrame(); });
+    native::addInstanceMethod(view, "mainFrameURL",
+                              "@@:", [](WebView* self) { return native::makeString(self->mainFrameURL()); });
+    native::addInstanceMethod(view, "reload:", "v@:@", [](WebView* self, native::Object*) { self->reload(); });
     native::ClassRecord* frame = native::registerClass(WebFrame::classRecord(), "NSObject");
     native::addInstanceMethod(frame, "frameView", "@@:", [](WebFrame* self) { return self->frameView(); });
     native::ClassRecord* frameView = native::registerClass(WebFrameView::classRecord(), "NSObject");

@@ -6,8 +6,10 @@
 // WebView: -setDrawsBackground: (false: a transparent page),
 // -drawsBackground, -mainFrame (a WebFrame, -frameView gives its
 // WebFrameView: -setAllowsScrolling: shows or hides the page's scroll
-// bars, -allowsScrolling).
+// bars, -allowsScrolling), -mainFrameURL (the shown document's address,
+// "" before a load), -reload: (loads it again).
 #include <QWebEngineView>
+#include <string>
 
 #include "platform/native/NSView.h"
 
@@ -25,6 +27,8 @@ class WebView : public native::NSView {
   void setDrawsBackground(bool draws);
   bool allowsScrolling() const;
   void setAllowsScrolling(bool allows);
+  std::string mainFrameURL() const;
+  void reload();
   // The main frame (owned by the view).
   native::Object* mainFrame() const { return mainFrame_; }
 

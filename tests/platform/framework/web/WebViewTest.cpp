@@ -3,22 +3,12 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QWebEngineSettings>
-#include <cstdlib>
 
 #include "bridge/cocoa/tarnwellControls.h"
 #include "bridge/cocoa/tarnwellGeometry.h"
 #include "platform/framework/ui/RectControl.h"
 
 namespace {
-
-// The web engine on the offscreen platform, as a test (never a user) runs
-// it; set before the application object is made.
-const bool kWebEngineReady = [] {
-  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
-  setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing", 1);
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  return true;
-}();
 
 // A plain control hosting a web view, as an HTML viewer does.
 struct HostedWebView {
@@ -43,7 +33,6 @@ class ViewerControl : public framework::ui::RectControl {
 }  // namespace
 
 TEST(WebView, BackgroundAndScrollBarsReachThePage) {
-  ASSERT_TRUE(kWebEngineReady);
   HostedWebView hosted;
   ASSERT_NE(hosted.view, nullptr);
   QWebEngineView* page = hosted.view->webView();

@@ -1,0 +1,27 @@
+#pragma once
+// The test entry of a test program that shows HTML viewers: the web
+// engine on the offscreen platform as a test (never a user) runs it, and
+// the program's own link schemes declared, both before the application
+// object is made. Each such test folder's main calls it.
+#include <QApplication>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "platform/framework/web/HTMLViewer.h"
+#include "tests/support/TestSupport.h"
+
+namespace testing_support {
+
+inline int runWebEngineTests(int argc, char** argv) {
+  setTestEnvironmentDefaults();
+  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+  setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing", 1);
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  framework::web::registerViewerSchemes();
+  testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
+
+}  // namespace testing_support
