@@ -6,20 +6,15 @@
 #include <vector>
 
 #include "library/cardShelfLinks.h"
-#include "platform/archive/FolderMaker.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/SystemLog.h"
+#include "tests/library/StyleLibraryFixtures.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 using cardShelfLinks::action;
-
-void makeFolders(const std::string& path) {
-  archive::FolderMaker maker;
-  ASSERT_TRUE(maker.makeWithParents(path)) << path;
-  maker.keep();
-}
+using style_fixtures::makeFolders;
 
 TEST(CardShelfLinks, Routes) {
   testing_support::TempDir dir;

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QJsonArray>
+#include <cstdlib>
 #include <regex>
 
 #include "bridge/cocoa/Preferences.h"
@@ -103,6 +104,14 @@ TEST_F(ShelfViewer, DisplayBuildsOnlyWhatIsStale) {
   processEventsUntil([] { return false; }, 500);
   EXPECT_TRUE(marked());
   EXPECT_EQ(log.count("cardAndStyleManager.displayShelf nothing"), 1);
+
+  SCOPED_TRACE("no data folder, so no page file: the log line");
+  testing_support::ScopedEnv noData("XDG_DATA_HOME", "");
+  testing_support::ScopedEnv noHome("HOME", "");
+  shelf.rebuild = true;
+  shelf.displayShelf(false);
+  EXPECT_EQ(log.count("cardAndStyleManager.displayShelf pagefile = nil"), 1);
+  EXPECT_TRUE(shelf.rebuild);
 }
 
 TEST_F(ShelfViewer, LinksLeadWhereTheyMayAndNowhereElse) {
@@ -183,6 +192,7 @@ TEST_F(ShelfViewer, SectionHeadersShowTheirColour) {
   const QJsonObject box = evaluateJSON("document.querySelector('h2').getBoundingClientRect()");
   processEventsUntil([] { return false; }, 300);
   const QImage shot = shelf.grab().toImage();
+  if (const char* path = std::getenv("MERROWICK_SHELF_SCREENSHOT")) shot.save(path);  // to look at it
   const QPoint inside(int(box["left"].toDouble()) + 4, int(box["top"].toDouble()) + 4);
   ASSERT_TRUE(shot.rect().contains(inside));
   EXPECT_EQ(shot.pixelColor(inside).name().toStdString(), "#5b7fa6");
