@@ -232,14 +232,6 @@ std::vector<uint64_t> tileHashes(const QImage& image) {
   return hashes;
 }
 
-void applyClipTo(QPainter& p, const ClipRegion& clip) {
-  switch (clip.shape) {
-    case ClipRegion::Shape::Surface: p.setClipping(false); break;
-    case ClipRegion::Shape::Rect: p.setClipRect(clip.rect); break;
-    case ClipRegion::Shape::Path: p.setClipPath(clip.path); break;
-  }
-}
-
 }  // namespace
 
 QPainter::CompositionMode straightComposition(int32_t blendMode) {
@@ -539,7 +531,7 @@ void ContextObject::record(PaintKind kind, const QTransform& transform, const st
   QPainter& r = *recorder_;
   r.save();
   r.setTransform(QTransform());
-  applyClipTo(r, state_.clip);
+  state_.clip.applyTo(r);
   r.setTransform(transform * toDevice);
   r.setOpacity(kind == PaintKind::Clear ? 1.0 : std::clamp(double(state_.alpha), 0.0, 1.0));
   r.setCompositionMode(kind == PaintKind::Clear ? QPainter::CompositionMode_Clear
@@ -632,7 +624,7 @@ QPainter* ContextObject::painterForUserSpace() {
     qtPicturePainter_ = std::make_unique<QPainter>(&qtPicture_);
     QPainter* p = qtPicturePainter_.get();
     p->setTransform(base_);
-    applyClipTo(*p, state_.clip);
+    state_.clip.applyTo(*p);
     p->setTransform(state_.ctm * base_);
     p->setOpacity(std::clamp(double(state_.alpha), 0.0, 1.0));
     p->setRenderHint(QPainter::Antialiasing, state_.antialias);
@@ -659,7 +651,7 @@ QPainter* ContextObject::painterForUserSpace() {
   p->setRenderHint(QPainter::TextAntialiasing, state_.smoothFonts);
   p->setRenderHint(QPainter::SmoothPixmapTransform, state_.interpolation != kCGInterpolationNone);
   p->setTransform(deviceToScratch);
-  applyClipTo(*p, state_.clip);
+  state_.clip.applyTo(*p);
   p->setTransform(state_.ctm * deviceToScratch);
   qtScratch_ = std::move(scratch);
   return p;

@@ -98,6 +98,14 @@ bool ClipRegion::isEmpty() const {
   return box.width() <= 0 || box.height() <= 0 || (shape == Shape::Path && path.isEmpty());
 }
 
+void ClipRegion::applyTo(QPainter& painter) const {
+  switch (shape) {
+    case Shape::Surface: painter.setClipping(false); break;
+    case Shape::Rect: painter.setClipRect(rect); break;
+    case Shape::Path: painter.setClipPath(path); break;
+  }
+}
+
 ContextObject::ContextObject(QImage pixels, const ImageLayout& layout, CGColorSpaceRef space)
     : cf::CFObject(&cf::cfTypeClass(), CGContextGetTypeID()), bitmap_(std::make_unique<BitmapStore>()) {
   bitmap_->pixels = std::move(pixels);
@@ -214,11 +222,7 @@ void ContextObject::clipToDevicePath(const QPainterPath& path) {
 void ContextObject::applyClip() {
   const ClipRegion& clip = state_.clip;
   painter_->setTransform(base_);
-  switch (clip.shape) {
-    case ClipRegion::Shape::Surface: painter_->setClipping(false); break;
-    case ClipRegion::Shape::Rect: painter_->setClipRect(clip.rect); break;
-    case ClipRegion::Shape::Path: painter_->setClipPath(clip.path); break;
-  }
+  clip.applyTo(*painter_);
   applied_.transform = base_;
   applied_.clipVersion = clip.version;
 }

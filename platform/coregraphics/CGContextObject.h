@@ -26,6 +26,8 @@ struct ClipRegion {
 
   QRectF bounds() const { return shape == Shape::Path ? path.boundingRect() : rect; }
   bool isEmpty() const;
+  // Sets this clip on the painter, in the painter's current coordinates.
+  void applyTo(QPainter& painter) const;
 };
 
 struct DashPattern {
