@@ -6,6 +6,8 @@
 #include <string>
 
 #include "bridge/cf/CFNumber.h"
+#include "bridge/cf/CoreFoundation.h"
+#include "bridge/cf/WrapperCast.h"
 #include "platform/corefoundation/CFBase.h"
 #include "platform/corefoundation/CFNumber.h"
 #include "platform/framework/Exceptions.h"
@@ -87,6 +89,10 @@ sizePtr sizeFromCFArray(const CFArrayPtr& array) {
 rect rectFromCFArray(const CFArrayPtr& array) {
   const auto v = singles<4>(requireArray(array, "CoreGraphics.rectFromCFArray"), "CoreGraphics.rectFromCFArray");
   return makeRect(v[0], v[1], v[2], v[3]);
+}
+
+sizePtr sizeSetting(const CFDictionaryPtr& d, const char* key) {
+  return sizeFromCFArray(CoreFoundation::wrapperCast<CFArray>(CoreFoundation::CFValue(d, key, framework::Variant())));
 }
 
 }  // namespace CoreGraphics

@@ -14,6 +14,7 @@
 // framework::OutOfBoundsException. Either way no partial value comes back,
 // and the reader keeps no reference to the array.
 #include "bridge/cf/CFArray.h"
+#include "bridge/cf/CFDictionary.h"
 #include "graphics/Geometry.h"
 
 namespace CoreGraphics {
@@ -28,5 +29,9 @@ pointPtr pointFromCFArray(const CFArrayPtr& array);
 // A nil array raises NilObjectException.
 sizePtr sizeFromCFArray(const CFArrayPtr& array);
 rect rectFromCFArray(const CFArrayPtr& array);
+
+// The size stored under `key` of a settings dictionary: a missing key raises
+// NilObjectException, a value other than an array TypeMismatchException.
+sizePtr sizeSetting(const CFDictionaryPtr& d, const char* key);
 
 }  // namespace CoreGraphics

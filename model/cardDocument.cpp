@@ -39,11 +39,6 @@ std::shared_ptr<T> wrapperSetting(const CFDictionaryPtr& d, const char* key) {
   return CoreFoundation::wrapperCast<T>(CoreFoundation::CFValue(d, key, framework::Variant()));
 }
 
-// A size from a stored [width, height]; missing raises NilObjectException.
-CoreGraphics::sizePtr sizeSetting(const CFDictionaryPtr& d, const char* key) {
-  return CoreGraphics::sizeFromCFArray(wrapperSetting<CFArray>(d, key));
-}
-
 // new ÷ former on each axis, in single precision.
 CoreGraphics::sizePtr ratio(const CoreGraphics::sizePtr& now, const CoreGraphics::sizePtr& former) {
   return CoreGraphics::makeSize(now->width / former->width, now->height / former->height);
@@ -146,7 +141,7 @@ pagePtr cardDocument::signaturePage() const {
     if (!stored) return nullptr;
     const framework::Variant signature = CFType::CreateCorrectCFType(stored, false);
     const CFDictionaryPtr d = CoreFoundation::wrapperCast<CFDictionary>(signature);
-    const CoreGraphics::sizePtr former = sizeSetting(d, kOriginalPageSizeKey);
+    const CoreGraphics::sizePtr former = CoreGraphics::sizeSetting(d, kOriginalPageSizeKey);
     const CFDictionaryPtr pageInfo = wrapperSetting<CFDictionary>(d, kPageInfoKey);
     if (!pageInfo) throw framework::NilObjectException("the signature has no pageInfo");
     pagePtr back = createPageFromCFDictionary(pageInfo);
@@ -199,7 +194,7 @@ void cardDocument::styleData(const CFDictionaryPtr& style) {
   requiredSetup("pageLayout.cardDocument.styleData").styleData(wrapperSetting<CFDictionary>(style, kStyleSetupKey));
   changeCardSize();
   const CFArrayPtr pageArray = wrapperSetting<CFArray>(style, kPageArrayKey);
-  const CoreGraphics::sizePtr former = sizeSetting(style, kOriginalPageSizeKey);
+  const CoreGraphics::sizePtr former = CoreGraphics::sizeSetting(style, kOriginalPageSizeKey);
   const CoreGraphics::sizePtr scale = ratio(pageSize(), former);
   if (pageArray) {
     const auto self = std::static_pointer_cast<layoutDocument>(shared_from_this());

@@ -38,13 +38,6 @@ bool booleanSetting(const CFDictionaryPtr& d, const char* key, bool current) {
   return CoreFoundation::Value(d, key, framework::Variant(current)).booleanValue();
 }
 
-// A required size: missing raises NilObjectException, another kind than an
-// array of numbers TypeMismatchException.
-CoreGraphics::sizePtr sizeSetting(const CFDictionaryPtr& d, const char* key) {
-  return CoreGraphics::sizeFromCFArray(
-      CoreFoundation::wrapperCast<CFArray>(CoreFoundation::CFValue(d, key, framework::Variant())));
-}
-
 // Why the stored print settings cannot be used, "" when they can: `root`
 // receives the unarchived attribute dictionary.
 std::string unarchivePageSetup(native::Object* data, native::Object*& root) {
@@ -185,10 +178,10 @@ void cardSetup::storePageSetup(const CFDictionaryPtr& d) const {
 void cardSetup::setSettings(const CFDictionaryPtr& d) {
   cardOrientation = integerSetting(d, kCardOrientation, cardOrientation);
   cardType = integerSetting(d, kCardType, cardType);
-  differentCardSize = sizeSetting(d, kDifferentCardSize);
+  differentCardSize = CoreGraphics::sizeSetting(d, kDifferentCardSize);
   differentCardSizeIsPaperSize = booleanSetting(d, kDifferentCardSizeIsPaperSize, differentCardSizeIsPaperSize);
   differentCardSizeToFitEnvelope = booleanSetting(d, kDifferentCardSizeToFitEnvelope, differentCardSizeToFitEnvelope);
-  differentCustomCardSize = sizeSetting(d, kDifferentCustomCardSize);
+  differentCustomCardSize = CoreGraphics::sizeSetting(d, kDifferentCustomCardSize);
   useDifferentCardSize = booleanSetting(d, kUseDifferentCardSize, useDifferentCardSize);
   if (d->HasKey(kPageSetup)) restorePageSetup(d);
   if (!NSPageSetup) NSPageSetup = NSPrintInfo::sharedPrintInfo();

@@ -147,9 +147,7 @@ std::vector<pagePtr> layoutDocument::pagesOf(const CFArrayPtr& pageArray) {
 void layoutDocument::setSettings(const CFDictionaryPtr& d) {
   const CFArrayPtr pageArray = pageArrayOf(d);
   CoreGraphics::sizePtr newSize = mpageSize;
-  if (d->HasKey("pageSize"))
-    newSize = CoreGraphics::sizeFromCFArray(
-        CoreFoundation::wrapperCast<CFArray>(CoreFoundation::CFValue(d, "pageSize", nullptr)));
+  if (d->HasKey("pageSize")) newSize = CoreGraphics::sizeSetting(d, "pageSize");
   const std::vector<pagePtr> built = pagesOf(pageArray);
 
   mpageSize = newSize;
