@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/framework/Resources.h"
 #include "platform/native/NSImage.h"
@@ -178,16 +179,32 @@ NSImage* authoredImage(const std::string& key) {
 
 }  // namespace
 
-Value namedImage(const std::string& name) {
+namespace {
+
+// The shared instances by name in lower case; each keeps its first reference.
+std::map<std::string, NSImage*>& sharedImages() {
   static auto* shared = new std::map<std::string, NSImage*>;
+  return *shared;
+}
+
+}  // namespace
+
+Value namedImage(const std::string& name) {
+  std::map<std::string, NSImage*>& shared = sharedImages();
   const std::string key = QString::fromStdString(name).toLower().toStdString();
-  auto it = shared->find(key);
-  if (it != shared->end()) return Value(it->second);
+  auto it = shared.find(key);
+  if (it != shared.end()) return Value(it->second);
   NSImage* image = resourceImage(name);
   if (!image) image = authoredImage(key);
   if (!image) return Value();
-  (*shared)[key] = image;  // the shared instance keeps its first reference
+  shared[key] = image;
   return Value(image);
+}
+
+void forgetNamedImagesForTesting() {
+  static auto* forgotten = new std::vector<NSImage*>;
+  for (const auto& entry : sharedImages()) forgotten->push_back(entry.second);
+  sharedImages().clear();
 }
 
 }  // namespace native

@@ -12,6 +12,11 @@ class NSImage;
 // caller; nil when nothing bears the name.
 Value namedImage(const std::string& name);
 
+// Forgets the shared named images (tests), so the next look-up reads the
+// resources folder again. The forgotten images stay alive: callers may hold
+// them unretained.
+void forgetNamedImagesForTesting();
+
 // Reads the file into `image` (just allocated) and answers it, or releases
 // it and answers nil when the file holds no image the allowed loaders read.
 Object* imageFromFile(NSImage* image, const std::string& path);

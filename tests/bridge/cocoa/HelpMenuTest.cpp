@@ -14,6 +14,7 @@
 #include "platform/native/AddressOpener.h"
 #include "platform/native/NSControls.h"
 #include "platform/native/NSImage.h"
+#include "platform/native/NamedImages.h"
 #include "platform/native/ServiceClasses.h"
 #include "platform/runtime/Registry.h"
 #include "tests/support/TestSupport.h"
@@ -32,11 +33,14 @@ native::Object* imageOfSize(float width, float height) {
       .object();
 }
 
-// A resources folder holding only the named 16-point images.
+// A resources folder holding only the named 16-point images. Named images
+// are shared for the process, so they are forgotten on the way in and out:
+// neither earlier look-ups nor this folder's images leak across cases.
 struct ResourcesWith {
   testing_support::TempDir folder;
   testing_support::ScopedEnv env{"MERROWICK_RESOURCES", folder.path().c_str()};
   explicit ResourcesWith(std::initializer_list<const char*> images) {
+    native::forgetNamedImagesForTesting();
     QDir().mkpath(QString::fromStdString(folder.file("images")));
     for (const char* name : images) {
       QImage glyph(16, 16, QImage::Format_ARGB32);
@@ -44,6 +48,9 @@ struct ResourcesWith {
       glyph.save(QString::fromStdString(folder.file(std::string("images/") + name + ".png")));
     }
   }
+  ~ResourcesWith() { native::forgetNamedImagesForTesting(); }
+  ResourcesWith(const ResourcesWith&) = delete;
+  ResourcesWith& operator=(const ResourcesWith&) = delete;
 };
 
 TEST(HelpMenuTest, TheHelpCaptionHoldsTheApplicationsName) {
@@ -89,9 +96,6 @@ TEST(HelpMenuTest, AnUnknownNameIsHandledAndOpensNothing) {
   EXPECT_TRUE(opened.addresses().empty());
 }
 
-// Named images are shared for the process: this case needs a process in
-// which no other lookup found the shipped images first (CTest runs each
-// case in its own).
 TEST(HelpMenuTest, TheSocialItemFallsBackToTheSecondImageOrNone) {
   {
     SCOPED_TRACE("neither image");
