@@ -165,7 +165,7 @@ TEST_F(CrashSafety, AKillAtAnyMomentOfASaveLeavesAOrB) {
     const auto delay = std::chrono::microseconds(random() % (span.count() + 1));
     SCOPED_TRACE("killed after " + std::to_string(delay.count()) + " us");
     const std::string p = freshA("case.cardsU");
-    const pid_t child = ::fork();
+    const pid_t child = testing_support::forkChild();
     if (child == 0) _exit(saveVersion(p, "B") ? 0 : 1);
     std::this_thread::sleep_for(delay);
     ::kill(child, SIGKILL);

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -53,8 +54,13 @@ bool processEventsUntil(const std::function<bool()>& done, int timeoutMs) {
   return true;
 }
 
+pid_t forkChild() {
+  QThreadPool::globalInstance()->waitForDone();  // also ends the pool's threads
+  return ::fork();
+}
+
 int runInChild(const std::function<int()>& body) {
-  pid_t pid = fork();
+  pid_t pid = forkChild();
   if (pid == 0) _exit(body());
   int status = 0;
   if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;

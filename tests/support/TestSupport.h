@@ -1,5 +1,7 @@
 #pragma once
 // Helpers shared by the tests.
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,8 +57,13 @@ class ScopedAppFolders {
 // Processes Qt events until `done` answers true or `timeoutMs` passed.
 bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 
-// Runs `body` in a forked child with the given environment variables set;
-// answers the child's exit code (body's result), or -1 when it crashed.
+// fork(), after Qt's global thread pool has let its threads go: a child
+// forked while pool threads live has none of them, and its first parallel
+// paint or conversion waits for them forever. Answers fork()'s result.
+pid_t forkChild();
+
+// Runs `body` in a child made by forkChild(); answers the child's exit code
+// (body's result), or -1 when it crashed.
 int runInChild(const std::function<int()>& body);
 
 // Records what reaches the unhandled-exception hook while it lives (and
