@@ -55,11 +55,7 @@ framework::String linkAddress(const framework::String& key) {
 }
 
 framework::ui::MenuItem* menuItemApplicationHelp(const framework::String& helpAddress) {
-  std::string caption = kmenuItemApplicationHelpCaption();
-  const std::string placeholder = "<appName>";
-  const size_t at = caption.find(placeholder);
-  if (at != std::string::npos) caption.replace(at, placeholder.size(), localizedAppName().toUTF8());
-  framework::ui::MenuItem* item = newItem(caption, kHelpItem);
+  framework::ui::MenuItem* item = newItem(withAppName(kmenuItemApplicationHelpCaption()), kHelpItem);
   if (!helpAddress.empty()) item->setTag(framework::Variant(helpAddress));
   return item;
 }

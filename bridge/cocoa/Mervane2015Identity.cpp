@@ -79,6 +79,14 @@ framework::String localizedAppName() {
   return withoutDebugPart(textOfResult(send(application, "localizedName")));
 }
 
+std::string withAppName(const std::string& text) {
+  const std::string placeholder = "<appName>";
+  std::string named = text;
+  const size_t at = named.find(placeholder);
+  if (at != std::string::npos) named.replace(at, placeholder.size(), localizedAppName().toUTF8());
+  return named;
+}
+
 framework::String versionString(const framework::ApplicationVersion& app) {
   using std::to_string;
   if (!app.shortVersion.empty()) return app.shortVersion + " (" + to_string(app.majorVersion) + ")";

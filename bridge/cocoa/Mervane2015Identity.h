@@ -29,6 +29,8 @@ framework::String bundleIdentifier();
 native::Object* mainBundle();
 // The running application's localized name without its first ".debug".
 framework::String localizedAppName();
+// The text with its first "<appName>" replaced by localizedAppName.
+std::string withAppName(const std::string& text);
 // `name` without its first ".debug", found ignoring letter case.
 framework::String withoutDebugPart(const framework::String& name);
 

@@ -10,6 +10,7 @@
 #include "platform/corefoundation/NativeException.h"
 #include "platform/coretext/CFAttributedString.h"
 #include "platform/coretext/CTFont.h"
+#include "platform/native/QtObjectNatives.h"
 #include "platform/runtime/Registry.h"
 
 namespace native {
@@ -77,9 +78,18 @@ void applyAttributedTitle(NSMenuItem* item, const Value& title, SEL cmd) {
 
 NSMenu::NSMenu(NSPopUpButton* button) : Object(&classRecord()), button_(button) { button_->retain(); }
 
-NSMenu::~NSMenu() { button_->release(); }
+NSMenu::NSMenu(QMenu* menu) : Object(&classRecord()), menu_(menu) {}
+
+NSMenu::~NSMenu() {
+  if (button_) button_->release();
+}
 
 NSMenu* NSMenu::forButton(NSPopUpButton* button) { return autoreleased(new NSMenu(button)); }
+
+NSMenu* NSMenu::of(QMenu* menu) {
+  static auto* menus = new QtObjectNatives<NSMenu>;
+  return menus->of(menu, [menu] { return new NSMenu(menu); });
+}
 
 ClassRecord& NSMenu::classRecord() {
   static ClassRecord record{"NSMenu"};
@@ -104,13 +114,22 @@ void setPullsDown(NSPopUpButton* button, bool pulls) {
 void registerPopUpMenuClasses() {
   ClassRecord* menu = registerClass(NSMenu::classRecord(), "NSObject");
   addInstanceMethod(menu, "itemAtIndex:", "@@:q", [](NSMenu* self, int64_t row) -> Object* {
-    QComboBox* box = self->button()->box();
+    if (QMenu* items = self->menu()) {
+      const QList<QAction*> actions = items->actions();
+      return row >= 0 && row < actions.size() ? NSMenuItem::of(actions.at(row)) : nullptr;
+    }
+    QComboBox* box = self->button() ? self->button()->box() : nullptr;
     if (!box || row < 0 || row >= box->count()) return nullptr;
     return NSMenuItem::forRow(self->button(), int32_t(row));
   });
   addInstanceMethod(menu, "numberOfItems", "q@:", [](NSMenu* self) {
-    QComboBox* box = self->button()->box();
+    if (QMenu* items = self->menu()) return int64_t(items->actions().size());
+    QComboBox* box = self->button() ? self->button()->box() : nullptr;
     return int64_t(box ? box->count() : 0);
+  });
+  addInstanceMethod(&NSMenuItem::classRecord(), "submenu", "@@:", [](NSMenuItem* self) -> Object* {
+    QAction* action = self->action();
+    return action ? NSMenu::of(action->menu()) : nullptr;
   });
 
   addInstanceMethod(&NSCell::classRecord(), "menu", "@@:", [](NSCell* self) -> Object* {

@@ -161,6 +161,10 @@ NSRect32 NSWindow::convertRectToScreen(NSRect32 rect) const {
   return NSRect32{float(global.x()), float(bottom - (global.y() + double(rect.height))), rect.width, rect.height};
 }
 
+void NSWindow::toggleFullScreen() {
+  if (widget_) widget_->setWindowState(widget_->windowState() ^ Qt::WindowFullScreen);
+}
+
 bool NSWindow::setFrameAutosaveName(const std::string& name) {
   auto& names = autosaveNames();
   auto held = names.find(name);
@@ -259,6 +263,11 @@ void registerWindowClasses() {
   addInstanceMethod(window, "convertRectToScreen:", "{NSRect=ffff}@:{NSRect=ffff}", [](NSWindow* self, const Value& r) {
     return Structure::of(kNSRectType, self->convertRectToScreen(geometryArgument<NSRect32>(r, kNSRectType)));
   });
+  addInstanceMethod(window, "toggleFullScreen:", "v@:@", [](const Value& self, SEL, const Arguments&) {
+    self.objectAs<NSWindow>()->toggleFullScreen();
+    return Value();
+  });
+  addInstanceMethod(window, "invalidateShadow", "v@:", [](NSWindow*) {});
   addInstanceMethod(window, "setFrameAutosaveName:", "c@:@", [](const Value& self, SEL cmd, const Arguments& args) {
     return Value(
         self.objectAs<NSWindow>()->setFrameAutosaveName(stringArgument(args.empty() ? Value() : args[0], cmd)));

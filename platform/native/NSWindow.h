@@ -11,6 +11,9 @@
 // resizable, 16384 full screen), -contentView, -toolbar,
 // -mouseLocationOutsideOfEventStream (window base coordinates, y-up),
 // -convertRectToScreen: (window base coordinates to screen coordinates),
+// -toggleFullScreen: (into full screen and back to the state before; the
+// style mask's 16384 follows), -invalidateShadow (nothing: the compositor
+// draws the shadow),
 // -setFrameAutosaveName: (the frame kept as "NSWindow Frame <name>" in
 // the application's preferences, restored at once; false for a name
 // another window holds), -frameAutosaveName, -setAnimationBehavior:
@@ -55,6 +58,7 @@ class NSWindow : public Object {
   // A rectangle of the window base (y-up from the content area's lower
   // left) in Cocoa's screen coordinates.
   NSRect32 convertRectToScreen(NSRect32 rect) const;
+  void toggleFullScreen();
   // False when another live window holds the name.
   bool setFrameAutosaveName(const std::string& name);
   const std::string& frameAutosaveName() const { return autosaveName_; }

@@ -1,18 +1,66 @@
 #include "platform/framework/ui/MenuItem.h"
 
 #include <QCursor>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPointer>
+#include <set>
+#include <vector>
 
 #include "platform/framework/UnhandledException.h"
 #include "platform/native/NSControls.h"
 
 namespace framework::ui {
 
+namespace {
+
+// Qt's shortcut map passes over disabled actions, so a key matching the
+// shortcut of a disabled item would never reach the item's enabling. Qt
+// offers every key to the focus object as a ShortcutOverride before it
+// looks the key up; this filter runs the enabling of the disabled items
+// whose shortcut the key is at that moment.
+class ShortcutEnabling : public QObject {
+ public:
+  static ShortcutEnabling& instance() {
+    static auto* enabling = new ShortcutEnabling;
+    return *enabling;
+  }
+
+  void watch(MenuItem* item) {
+    items_.insert(item);
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application && application != application_) {
+      application->installEventFilter(this);
+      application_ = application;
+    }
+  }
+  void forget(MenuItem* item) { items_.erase(item); }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride || items_.empty()) return false;
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    const std::vector<MenuItem*> items(items_.begin(), items_.end());
+    for (MenuItem* item : items)
+      if (items_.count(item) && !item->isEnabled() && item->shortcuts().contains(pressed))
+        UnhandledException::guard([item] { item->runEnabling(); });
+    return false;
+  }
+
+ private:
+  std::set<MenuItem*> items_;
+  QPointer<QCoreApplication> application_;
+};
+
+}  // namespace
+
 MenuItem::MenuItem(const std::string& text, QObject* parent) : QAction(parent) {
   setText(text);
   connect(this, &QAction::triggered, this, [this] {
+    // Choosing a checkable action flips its mark; the mark is the program's.
+    if (isChecked() != hasCheckMark_) setChecked(hasCheckMark_);
     UnhandledException::guard([this] {
       if (actionHandler_)
         actionHandler_(*this);
@@ -22,17 +70,45 @@ MenuItem::MenuItem(const std::string& text, QObject* parent) : QAction(parent) {
   });
 }
 
-MenuItem::~MenuItem() { delete submenu_; }
-
-void MenuItem::setText(const std::string& text) {
-  QAction::setText(QString::fromStdString(text));
-  setSeparator(text == "-");
+MenuItem::~MenuItem() {
+  ShortcutEnabling::instance().forget(this);
+  delete submenu_;
 }
 
-std::string MenuItem::KeyboardShortcut() const { return shortcut().toString(QKeySequence::PortableText).toStdString(); }
+void MenuItem::setText(const std::string& text) {
+  const bool separator = text == "-";
+  QAction::setText(separator ? QString() : QString::fromStdString(text));
+  setSeparator(separator);
+}
+
+std::string MenuItem::KeyboardShortcut() const { return shortcut_.toString(QKeySequence::PortableText).toStdString(); }
 
 void MenuItem::setKeyboardShortcut(const std::string& shortcut) {
-  setShortcut(QKeySequence(QString::fromStdString(shortcut), QKeySequence::PortableText));
+  shortcut_ = QKeySequence(QString::fromStdString(shortcut), QKeySequence::PortableText);
+  applyShortcuts();
+}
+
+std::string MenuItem::alternateKeyboardShortcut() const {
+  return alternateShortcut_.toString(QKeySequence::PortableText).toStdString();
+}
+
+void MenuItem::setAlternateKeyboardShortcut(const std::string& shortcut) {
+  alternateShortcut_ = QKeySequence(QString::fromStdString(shortcut), QKeySequence::PortableText);
+  applyShortcuts();
+}
+
+void MenuItem::applyShortcuts() {
+  QList<QKeySequence> shortcuts;
+  for (const QKeySequence& sequence : {shortcut_, alternateShortcut_})
+    if (!sequence.isEmpty()) shortcuts.append(sequence);
+  setShortcuts(shortcuts);
+  if (!shortcuts.isEmpty()) ShortcutEnabling::instance().watch(this);
+}
+
+void MenuItem::setHasCheckMark(bool shown) {
+  hasCheckMark_ = shown;
+  if (shown) setCheckable(true);
+  setChecked(shown);
 }
 
 QMenu* MenuItem::ensureSubmenu() {
@@ -84,8 +160,11 @@ void MenuItem::remove(int32_t index) {
 }
 
 void MenuItem::runEnabling() {
-  if (autoEnable_) setEnabled(true);
-  EnableMenu();
+  setEnabled(autoEnable_);
+  if (enableHandler_)
+    enableHandler_(*this);
+  else
+    EnableMenu();
 }
 
 bool MenuItem::event(QEvent* event) {

@@ -5,10 +5,17 @@
 // QMenu made on first use) of items it owns.
 //
 // Enabling: before a submenu opens, and before an item's keyboard shortcut
-// fires, every item concerned that has AutoEnable is enabled and then its
-// EnableMenu event runs, which may change Enabled. A shortcut of an item
-// that is disabled after that does nothing.
+// fires, every item concerned is enabled when it has AutoEnable and
+// disabled when it has not, and then its EnableMenu event runs, which may
+// change Enabled. A shortcut of an item that is disabled after that does
+// nothing; a shortcut of a disabled item runs its enabling too, and fires
+// when that enables it.
+//
+// HasCheckMark shows a check mark beside the item; choosing the item
+// leaves the mark as it was (only the program changes it).
 #include <QAction>
+#include <QKeySequence>
+#include <QPointer>
 #include <functional>
 #include <string>
 #include <utility>
@@ -30,8 +37,8 @@ class MenuItem : public QAction {
 
   std::string name() const { return objectName().toStdString(); }
   void setName(const std::string& name) { setObjectName(QString::fromStdString(name)); }
-  std::string text() const { return QAction::text().toStdString(); }
-  // "-" makes the item a separator.
+  std::string text() const { return isSeparator() ? "-" : QAction::text().toStdString(); }
+  // "-" makes the item a separator (which shows no text).
   void setText(const std::string& text);
   const Variant& tag() const { return tag_; }
   void setTag(const Variant& tag) { tag_ = tag; }
@@ -40,12 +47,19 @@ class MenuItem : public QAction {
   void setVisible(bool visible) { QAction::setVisible(visible); }
   bool Enabled() const { return isEnabled(); }
   void setEnabled(bool enabled) { QAction::setEnabled(enabled); }
-  // Enabled by the framework before each enabling pass (true for a new item).
+  // Enabled by the framework at each enabling pass (true for a new item);
+  // without it the pass disables the item and only EnableMenu enables it.
   bool AutoEnable() const { return autoEnable_; }
   void setAutoEnable(bool autoEnable) { autoEnable_ = autoEnable; }
   // The shortcut as text ("Ctrl+O"); "" for none.
   std::string KeyboardShortcut() const;
   void setKeyboardShortcut(const std::string& shortcut);
+  // A second shortcut for the same command, kept beside KeyboardShortcut
+  // ("" for none); setting KeyboardShortcut keeps it.
+  std::string alternateKeyboardShortcut() const;
+  void setAlternateKeyboardShortcut(const std::string& shortcut);
+  bool HasCheckMark() const { return hasCheckMark_; }
+  void setHasCheckMark(bool shown);
 
   // The submenu's items.
   int32_t count() const;
@@ -80,6 +94,10 @@ class MenuItem : public QAction {
   // command.
   using ActionHandler = std::function<bool(MenuItem&)>;
   void setActionHandler(ActionHandler handler) { actionHandler_ = std::move(handler); }
+  // The enable handler attached from outside: it runs in place of
+  // EnableMenu.
+  using EnableHandler = std::function<void(MenuItem&)>;
+  void setEnableHandler(EnableHandler handler) { enableHandler_ = std::move(handler); }
 
  protected:
   virtual void Action() {}
@@ -90,11 +108,26 @@ class MenuItem : public QAction {
 
  private:
   QMenu* ensureSubmenu();
+  void applyShortcuts();
 
   Variant tag_;
   ActionHandler actionHandler_;
+  EnableHandler enableHandler_;
+  QKeySequence shortcut_;
+  QKeySequence alternateShortcut_;
   bool autoEnable_ = true;
+  bool hasCheckMark_ = false;
   QMenu* submenu_ = nullptr;
+};
+
+// A weak reference to a menu item: nil once the item has gone.
+class WeakMenuItemRef {
+ public:
+  explicit WeakMenuItemRef(MenuItem* item) : item_(item) {}
+  MenuItem* value() const { return item_; }
+
+ private:
+  QPointer<MenuItem> item_;
 };
 
 }  // namespace framework::ui

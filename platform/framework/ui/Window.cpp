@@ -31,6 +31,21 @@ void Window::setResizeable(bool resizeable) {
   setProperty("merrowickResizeable", resizeable);
 }
 
+void Window::setFrameType(int32_t type) {
+  frameType_ = type;
+  setProperty("merrowickFloating", type == FloatingFrame || type == GlobalFloatingFrame);
+}
+
+void Window::Minimize() {
+  if (isFullScreen()) return;
+  showMinimized();
+}
+
+void Window::Maximize() {
+  if (isFullScreen()) return;
+  showMaximized();
+}
+
 bool Window::minimizeButton() const { return windowFlags() & Qt::WindowMinimizeButtonHint; }
 
 void Window::setMinimizeButton(bool shown) { setWindowFlag(Qt::WindowMinimizeButtonHint, shown); }

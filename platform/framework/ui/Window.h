@@ -43,7 +43,8 @@ class Window : public QMainWindow {
     ModelessDialogFrame = 11,
   };
   int32_t frameType() const { return frameType_; }
-  void setFrameType(int32_t type) { frameType_ = type; }
+  // Floating frames (3 and 7) stay out of the Window menu's list.
+  void setFrameType(int32_t type);
 
   // The window's NSWindow, not retained for the caller (valid while the
   // window lives). Its content view is the central widget's view.
@@ -60,6 +61,12 @@ class Window : public QMainWindow {
   void setMaximizeButton(bool shown);
   bool fullScreenButton() const { return fullScreenButton_; }
   void setFullScreenButton(bool shown) { fullScreenButton_ = shown; }
+
+  // Minimize shows the window minimised (in the desktop's task bar);
+  // Maximize zooms it to fill its screen's available area. Both leave a
+  // full-screen window as it is and show a hidden window.
+  void Minimize();
+  void Maximize();
 
   // A sheet (SheetFrame) is shown within its parent as a window-modal
   // dialog without title-bar buttons, not resizable, its top edge on the

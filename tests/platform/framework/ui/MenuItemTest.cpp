@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
 #include <QMenu>
 #include <QShortcutEvent>
+#include <QTest>
 
 namespace {
 
@@ -89,6 +91,71 @@ TEST(MenuItem, VisibleAndTagAreKept) {
   EXPECT_FALSE(item.Visible());
   item.setTag(framework::Variant(std::string("/cards/A.cardsU")));
   EXPECT_EQ(item.tag().utf8(), "/cards/A.cardsU");
+}
+
+TEST(MenuItem, ACheckMarkIsTheProgramsAndChoosingLeavesIt) {
+  for (bool marked : {true, false}) {
+    SCOPED_TRACE(marked ? "marked" : "unmarked");
+    RecordingItem item("Show Rulers");
+    item.setHasCheckMark(true);
+    item.setHasCheckMark(marked);
+    EXPECT_EQ(item.HasCheckMark(), marked);
+    EXPECT_EQ(item.isChecked(), marked);
+    item.trigger();
+    EXPECT_EQ(item.actions, 1);
+    EXPECT_EQ(item.HasCheckMark(), marked);
+    EXPECT_EQ(item.isChecked(), marked) << "choosing does not flip the mark";
+  }
+}
+
+TEST(MenuItem, AnAttachedEnableHandlerRunsInPlaceOfEnableMenuAfterAutoEnable) {
+  MenuItem window("Window");
+  auto* item = new RecordingItem("Zoom");
+  item->setAutoEnable(false);
+  int handled = 0;
+  item->setEnableHandler([&](MenuItem& own) {
+    ++handled;
+    EXPECT_FALSE(own.Enabled()) << "without AutoEnable the pass disables the item first";
+    own.setEnabled(true);
+  });
+  window.append(item);
+  emit window.submenu()->aboutToShow();
+  EXPECT_EQ(handled, 1);
+  EXPECT_EQ(item->enabling, 0);
+  EXPECT_TRUE(item->Enabled());
+}
+
+TEST(MenuItem, AnAlternateShortcutIsKeptBesideTheShortcut) {
+  MenuItem item("Enter Full Screen");
+  item.setAlternateKeyboardShortcut("F11");
+  item.setKeyboardShortcut("Ctrl+Meta+F");
+  EXPECT_EQ(item.shortcut(), QKeySequence("Ctrl+Meta+F"));
+  EXPECT_EQ(item.alternateKeyboardShortcut(), "F11");
+  EXPECT_EQ(item.shortcuts().size(), 2);
+  item.setKeyboardShortcut("");
+  EXPECT_EQ(item.shortcuts().size(), 1);
+}
+
+TEST(MenuItem, TheShortcutOfADisabledItemRunsItsEnablingAndFiresWhenThatEnablesIt) {
+  QMainWindow window;
+  auto* item = new RecordingItem("Minimize", &window);
+  item->setKeyboardShortcut("Ctrl+M");
+  window.addAction(item);
+  item->enableTo = false;
+  item->runEnabling();
+  ASSERT_FALSE(item->Enabled());
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  item->enableTo = true;
+  QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(item->actions, 1);
+  EXPECT_GE(item->enabling, 2);
+
+  item->enableTo = false;
+  QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(item->actions, 1) << "still disabled after its enabling";
 }
 
 }  // namespace
