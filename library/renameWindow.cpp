@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/framework/String.h"
+#include "platform/framework/ui/HandledControls.h"
 
 namespace renameWindow {
 
@@ -26,25 +27,6 @@ class NameField : public framework::ui::TextField {
  private:
   renameWindow* owner_;
 };
-
-class Button : public framework::ui::PushButton {
- public:
-  Button(const std::string& caption, QWidget* parent, std::function<void()> action)
-      : framework::ui::PushButton(caption, parent), action_(std::move(action)) {}
-
- protected:
-  void Action() override { action_(); }
-
- private:
-  std::function<void()> action_;
-};
-
-void place(framework::ui::RectControl* control, int32_t left, int32_t top, int32_t width, int32_t height) {
-  control->setLeft(left);
-  control->setTop(top);
-  control->setWidth(width);
-  control->setHeight(height);
-}
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
   return framework::String(a).foldedKey() == framework::String(b).foldedKey();
@@ -72,9 +54,9 @@ renameWindow::renameWindow() {
   QWidget* content = centralWidget();
   nameField_ = new NameField(content, this);
   nameField_->setPlaceholderText(QStringLiteral("File Name"));
-  cancelButton_ = new Button("Cancel", content, [this] { cancelButton_Action(); });
+  cancelButton_ = new framework::ui::ActionButton("Cancel", content, [this] { cancelButton_Action(); });
   cancelButton_->setCancelButton(true);
-  actionButton_ = new Button("Rename", content, [this] { actionButton_Action(); });
+  actionButton_ = new framework::ui::ActionButton("Rename", content, [this] { actionButton_Action(); });
   actionButton_->setDefaultButton(true);
   actionButton_->setEnabled(false);
   Resized();
@@ -83,9 +65,9 @@ renameWindow::renameWindow() {
 void renameWindow::Resized() {
   const int32_t width = QMainWindow::width() > 0 ? QMainWindow::width() : kWidth;
   const int32_t height = QMainWindow::height() > 0 ? QMainWindow::height() : kHeight;
-  place(nameField_, kFieldLeft, kFieldTop, width - 2 * kFieldLeft, kFieldHeight);
-  place(cancelButton_, width - kCancelRight, height - kButtonBottom, kButtonWidth, kButtonHeight);
-  place(actionButton_, width - kActionRight, height - kButtonBottom, kButtonWidth, kButtonHeight);
+  framework::ui::place(nameField_, kFieldLeft, kFieldTop, width - 2 * kFieldLeft, kFieldHeight);
+  framework::ui::place(cancelButton_, width - kCancelRight, height - kButtonBottom, kButtonWidth, kButtonHeight);
+  framework::ui::place(actionButton_, width - kActionRight, height - kButtonBottom, kButtonWidth, kButtonHeight);
 }
 
 std::string renameWindow::cleanedText() const { return cleanName(nameField_->text()); }

@@ -12,6 +12,7 @@
 #include "bridge/cocoa/tarnwellWindow.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/ui/CheckBox.h"
+#include "platform/framework/ui/HandledControls.h"
 #include "platform/framework/ui/ImageWell.h"
 #include "platform/framework/ui/PushButton.h"
 
@@ -34,18 +35,6 @@ sharePanel::CardAccessor& editorCard() {
 
 sharePanel* current = nullptr;
 
-class ShareButton : public framework::ui::PushButton {
- public:
-  ShareButton(QWidget* parent, std::function<void()> action)
-      : PushButton(std::string(), parent), action_(std::move(action)) {}
-
- protected:
-  void Action() override { action_(); }
-
- private:
-  std::function<void()> action_;
-};
-
 class FrontAndInsideBox : public framework::ui::CheckBox {
  public:
   FrontAndInsideBox(QWidget* parent, std::function<void()> action)
@@ -57,13 +46,6 @@ class FrontAndInsideBox : public framework::ui::CheckBox {
  private:
   std::function<void()> action_;
 };
-
-void place(framework::ui::RectControl* control, int32_t left, int32_t top, int32_t width, int32_t height) {
-  control->setLeft(left);
-  control->setTop(top);
-  control->setWidth(width);
-  control->setHeight(height);
-}
 
 bool shows(const Pixelbrae::PBPicturePtr& picture) { return picture && picture->isValid(); }
 
@@ -100,19 +82,19 @@ void sharePanel::setEditorCard(CardAccessor accessor) { editorCard() = std::move
 void sharePanel::CreateControls() {
   QWidget* content = centralWidget();
   cardPreview_ = new framework::ui::ImageWell(content);
-  place(cardPreview_, 20, 20, 325, 241);
+  framework::ui::place(cardPreview_, 20, 20, 325, 241);
   frontAndInside_ = new FrontAndInsideBox(content, [this] { frontAndInside_Action(); });
-  place(frontAndInside_, 20, 273, 325, 20);
+  framework::ui::place(frontAndInside_, 20, 273, 325, 20);
   frontAndInside_->setValue(false);
 
-  shareFaceBook_ = new ShareButton(content, [this] { shareFaceBook_Action(); });
-  place(shareFaceBook_, 25, 302, 54, 54);
-  shareTwitter_ = new ShareButton(content, [this] { shareTwitter_Action(); });
-  place(shareTwitter_, 107, 297, 64, 64);
-  shareMail_ = new ShareButton(content, [this] { shareMail_Action(); });
-  place(shareMail_, 198, 297, 64, 64);
-  shareMessages_ = new ShareButton(content, [this] { shareMessages_Action(); });
-  place(shareMessages_, 281, 297, 64, 64);
+  shareFaceBook_ = new framework::ui::ActionButton(std::string(), content, [this] { shareFaceBook_Action(); });
+  framework::ui::place(shareFaceBook_, 25, 302, 54, 54);
+  shareTwitter_ = new framework::ui::ActionButton(std::string(), content, [this] { shareTwitter_Action(); });
+  framework::ui::place(shareTwitter_, 107, 297, 64, 64);
+  shareMail_ = new framework::ui::ActionButton(std::string(), content, [this] { shareMail_Action(); });
+  framework::ui::place(shareMail_, 198, 297, 64, 64);
+  shareMessages_ = new framework::ui::ActionButton(std::string(), content, [this] { shareMessages_Action(); });
+  framework::ui::place(shareMessages_, 281, 297, 64, 64);
 
   const struct {
     int32_t index;
@@ -121,7 +103,7 @@ void sharePanel::CreateControls() {
   } captions[] = {{1, 20, "Facebook"}, {2, 107, "Twitter"}, {0, 198, "e-mail"}, {3, 281, "Messages"}};
   for (const auto& caption : captions) {
     tLabel_[size_t(caption.index)] = new tLabel(caption.index, caption.text, content);
-    place(tLabel_[size_t(caption.index)], caption.left, 368, 64, 14);
+    framework::ui::place(tLabel_[size_t(caption.index)], caption.left, 368, 64, 14);
   }
 }
 
