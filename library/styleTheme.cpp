@@ -36,17 +36,11 @@ bool before(const sortKey& a, const sortKey& b) {
   return identifierText(*a.kept) < identifierText(*b.kept);
 }
 
-// True when both hold the same bytes in the same encoding, which is all a
-// kept key needs to know and needs no conversion.
-bool sameText(const framework::String& a, const framework::String& b) {
-  return a.encoding() == b.encoding() && a.bytes() == b.bytes();
-}
-
 // The style's keys, made again when its name, identifier or the locale
 // changed since they were made.
 style::orderKeys& freshKeys(style& s, const std::string& localeName) {
   style::orderKeys& k = s.sortKeys;
-  if (k.name && k.identifier == s.objectID && k.localeName == localeName && sameText(k.nameText, s.name)) return k;
+  if (k.name && k.identifier == s.objectID && k.localeName == localeName && k.nameText.equalsExactly(s.name)) return k;
   k = style::orderKeys{s.name, s.objectID, localeName, std::make_shared<const framework::CollationKey>(s.name.toUTF8()),
                        std::string()};
   return k;

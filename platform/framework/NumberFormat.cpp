@@ -50,19 +50,22 @@ bool matchesAt(const QString& text, int index, const QString& separator) {
   return QStringView(text).mid(index).startsWith(separator);
 }
 
+NumberFormat::Symbols symbolsOf(const QLocale& locale) {
+  return {locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString(),
+          locale.negativeSign().toStdString()};
+}
+
 }  // namespace
 
 NumberFormat::Symbols NumberFormat::symbols(Separators separators) {
   if (separators == Separators::Fixed) return {",", ".", "-"};
   // Kept for the locale they were read from: numbers are formatted in runs.
   thread_local QLocale readFrom;
-  thread_local Symbols kept{readFrom.groupSeparator().toStdString(), readFrom.decimalPoint().toStdString(),
-                            readFrom.negativeSign().toStdString()};
+  thread_local Symbols kept = symbolsOf(readFrom);
   const QLocale current;
   if (current != readFrom) {
     readFrom = current;
-    kept = {current.groupSeparator().toStdString(), current.decimalPoint().toStdString(),
-            current.negativeSign().toStdString()};
+    kept = symbolsOf(current);
   }
   return kept;
 }
