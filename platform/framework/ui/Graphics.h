@@ -7,8 +7,10 @@
 #include <QImage>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/coregraphics/CGContext.h"
+#include "platform/framework/Color.h"
 #include "platform/framework/Object.h"
 
 class QPainter;
@@ -45,12 +47,32 @@ class Graphics : public Object {
   // caller still holds then draws nothing.
   void endDrawing();
 
+  // The text font by name ("System": the default family) and its size in
+  // points (0: the default size), as TextFont.h reads them.
+  const std::string& textFont() const { return textFont_; }
+  void setTextFont(const std::string& name) { textFont_ = name; }
+  double textSize() const { return textSize_; }
+  void setTextSize(double size) { textSize_ = size; }
+  // The advance width of the text in the text font, in points.
+  double stringWidth(const std::string& text) const;
+
+  // The colour lines are drawn in; opaque black at first.
+  Color foreColor() const { return foreColor_; }
+  void setForeColor(Color color) { foreColor_ = color; }
+  // A line one point wide through the pixels of its two end points, both
+  // included, in the top-left coordinates of the surface; nothing once the
+  // context was given up.
+  void drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
  private:
   std::shared_ptr<QImage> image_;
   coregraphics::CGContextRef context_;
   int32_t width_;
   int32_t height_;
   bool borrowed_ = false;
+  std::string textFont_ = "System";
+  double textSize_ = 0;
+  Color foreColor_;
 };
 
 using GraphicsPtr = std::shared_ptr<Graphics>;

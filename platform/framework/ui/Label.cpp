@@ -1,6 +1,6 @@
 #include "platform/framework/ui/Label.h"
 
-#include <QApplication>
+#include "platform/framework/ui/TextFont.h"
 
 namespace framework::ui {
 
@@ -22,23 +22,6 @@ void Label::setTextAlign(int32_t alignment) {
   setAlignment(horizontal | Qt::AlignVCenter);
 }
 
-void Label::setTextFont(const std::string& font) {
-  textFont_ = font;
-  QFont shown = QApplication::font();
-  if (font == "SmallSystem" && shown.pointSizeF() > 0) {
-    shown.setPointSizeF(shown.pointSizeF() * 11.0 / 13.0);
-  } else if (!font.empty() && font != "System") {
-    shown.setFamily(QString::fromStdString(font));
-  }
-  setFont(shown);
-}
-
-void Label::setBold(bool bold) {
-  QFont shown = font();
-  shown.setBold(bold);
-  setFont(shown);
-}
-
 std::string Label::shownText(const std::string& text) {
   std::string shown;
   shown.reserve(text.size());
@@ -51,6 +34,27 @@ std::string Label::shownText(const std::string& text) {
     }
   }
   return shown;
+}
+
+void Label::setTextFont(const std::string& name) {
+  textFont_ = name;
+  applyFont();
+}
+
+void Label::setTextSize(double size) {
+  textSize_ = size;
+  applyFont();
+}
+
+void Label::setBold(bool bold) {
+  bold_ = bold;
+  applyFont();
+}
+
+void Label::applyFont() {
+  QFont shown = fontFor(textFont_, textSize_);
+  shown.setBold(bold_);
+  setFont(shown);
 }
 
 }  // namespace framework::ui

@@ -28,20 +28,27 @@ class Label : public QLabel, public RectControl {
   int32_t textAlign() const { return textAlign_; }
   // Another number aligns as the default does.
   void setTextAlign(int32_t alignment);
-  // "System" (the default), "SmallSystem" (the system font at 11/13 of its
-  // size, as the small system font stands to the system font) or a family.
-  std::string textFont() const { return textFont_; }
-  void setTextFont(const std::string& font);
+  // The text font by name ("System", the default, "SmallSystem" or a
+  // family) and its size in points (0: the font's own size), as TextFont.h
+  // reads them.
+  const std::string& textFont() const { return textFont_; }
+  void setTextFont(const std::string& name);
+  double textSize() const { return textSize_; }
+  void setTextSize(double size);
   // Several lines: the text wraps at the label's width.
   bool multiline() const { return wordWrap(); }
   void setMultiline(bool multiline) { setWordWrap(multiline); }
-  bool bold() const { return font().bold(); }
+  bool bold() const { return bold_; }
   void setBold(bool bold);
 
  private:
+  void applyFont();
+
   std::string text_;
   int32_t textAlign_ = AlignDefault;
   std::string textFont_ = "System";
+  double textSize_ = 0;
+  bool bold_ = false;
 };
 
 }  // namespace framework::ui

@@ -1,6 +1,7 @@
 #pragma once
 // The framework window over QMainWindow; its events are virtual functions.
 #include <QMainWindow>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -122,6 +123,16 @@ class Window : public QMainWindow {
   int32_t frameType_ = DocumentFrame;
   std::map<std::string, MenuHandler> menuHandlers_;
   QEventLoop* modalLoop_ = nullptr;
+};
+
+// A weak reference to a window: nil once the window has gone.
+class WeakWindowRef {
+ public:
+  explicit WeakWindowRef(Window* window = nullptr) : window_(window) {}
+  Window* value() const { return window_.data(); }
+
+ private:
+  QPointer<Window> window_;
 };
 
 }  // namespace framework::ui
