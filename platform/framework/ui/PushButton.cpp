@@ -1,5 +1,8 @@
 #include "platform/framework/ui/PushButton.h"
 
+#include <QMouseEvent>
+#include <QPainter>
+
 #include "platform/framework/UnhandledException.h"
 #include "platform/native/NSControls.h"
 
@@ -14,5 +17,41 @@ PushButton::PushButton(const std::string& caption, QWidget* parent)
 std::string PushButton::caption() const { return text().toStdString(); }
 
 void PushButton::setCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
+
+void PushButton::setFrameStyle(int32_t style) {
+  frameStyle_ = style;
+  setFlat(style == FlatPictureFrame);
+  update();
+}
+
+void PushButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QPushButton::mousePressEvent(event);
+    return;
+  }
+  const QPoint at = event->position().toPoint();
+  bool consumed = false;
+  // A MouseDown that fails has been reported; the press ends there.
+  const bool ran = UnhandledException::guard([&] { consumed = MouseDown(at.x(), at.y()); });
+  if (consumed || !ran) {
+    event->accept();
+    return;
+  }
+  QPushButton::mousePressEvent(event);
+}
+
+void PushButton::paintEvent(QPaintEvent* event) {
+  if (frameStyle_ != FlatPictureFrame) {
+    QPushButton::paintEvent(event);
+    return;
+  }
+  auto* button = dynamic_cast<native::NSButton*>(nativeView());
+  if (!button || !button->image()) return;
+  QRect target(QPoint(), iconSize());
+  target.moveCenter(rect().center());
+  QPainter painter(this);
+  if (!isEnabled()) painter.setOpacity(0.5);
+  native::paintImage(painter, button->image(), QRectF(target));
+}
 
 }  // namespace framework::ui

@@ -1,11 +1,14 @@
 #pragma once
 // The framework's push button over QPushButton; its native view is an
 // NSButton (image, bezel, border, and its cell's scaling and alignment).
-// A click raises Action.
+// A click raises Action; a press of the main mouse button first goes to
+// MouseDown, and one that MouseDown answers true for (or that it fails on)
+// is consumed: the button is not pressed and Action does not follow.
 //
 // In a framework window, Return or Enter presses the window's enabled
 // default button and Escape its enabled cancel button (Window's keys).
 #include <QPushButton>
+#include <cstdint>
 #include <string>
 
 #include "platform/framework/ui/RectControl.h"
@@ -29,11 +32,25 @@ class PushButton : public QPushButton, public RectControl {
   // Presses the button as a click does (raises Action when enabled).
   void push() { click(); }
 
+  // The framework's frame styles of a push button; FlatPictureFrame draws
+  // no bezel, no focus ring and no caption: only the button's picture,
+  // centred at the size its native view fits it to.
+  enum FrameStyle : int32_t { StandardFrame = 0, FlatPictureFrame = 7 };
+  int32_t frameStyle() const { return frameStyle_; }
+  void setFrameStyle(int32_t style);
+
  protected:
   virtual void Action() {}
+  // A mouse button went down at (x, y), in the button's top-left points;
+  // true consumes the press.
+  virtual bool MouseDown(int32_t /*x*/, int32_t /*y*/) { return false; }
+
+  void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool cancel_ = false;
+  int32_t frameStyle_ = StandardFrame;
 };
 
 }  // namespace framework::ui
