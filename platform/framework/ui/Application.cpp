@@ -84,4 +84,12 @@ bool Application::event(QEvent* event) {
   return true;
 }
 
+namespace {
+bool quittingNow = false;
+}
+
+bool Application::quitting() { return quittingNow; }
+
+void Application::setQuitting(bool quitting) { quittingNow = quitting; }
+
 }  // namespace framework::ui

@@ -34,6 +34,11 @@ class Application : public QApplication {
   // long. Works under any Qt application object.
   static void DoEvents(int32_t milliseconds = -1);
 
+  // True while the application quits: set by what starts a quit before the
+  // windows are asked whether they may close, cleared when one cancels it.
+  static bool quitting();
+  static void setQuitting(bool quitting);
+
   // Hands a file to the application to open, as the system does: raises
   // OpenDocument() with the item. What it raises reaches the caller.
   void openDocument(const FolderItemPtr& item) { OpenDocument(item); }

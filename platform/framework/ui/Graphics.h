@@ -4,6 +4,7 @@
 // draws into the picture's pixels for as long as it lives; a canvas's
 // (Canvas.h) draws through the painter of one paint event and gives up its
 // context when the event ends.
+#include <QFont>
 #include <QImage>
 #include <cstdint>
 #include <memory>
@@ -47,24 +48,43 @@ class Graphics : public Object {
   // caller still holds then draws nothing.
   void endDrawing();
 
-  // The text font by name ("System": the default family) and its size in
-  // points (0: the default size), as TextFont.h reads them.
+  // The text's font by name ("System", the default, "SmallSystem" or a
+  // family), size in points (0: the font's own size), as TextFont.h reads
+  // them, and weight.
   const std::string& textFont() const { return textFont_; }
-  void setTextFont(const std::string& name) { textFont_ = name; }
+  void setTextFont(const std::string& name);
   double textSize() const { return textSize_; }
-  void setTextSize(double size) { textSize_ = size; }
+  void setTextSize(double size);
+  bool bold() const { return bold_; }
+  void setBold(bool bold);
+  // Draws text in a control's own font (a list's cells in the list's) until
+  // the text font or size is set again; the weight stays as set.
+  void useControlFont(const QFont& font);
   // The advance width of the text in the text font, in points.
   double stringWidth(const std::string& text) const;
+  // One line's height of the text font and its ascent above the baseline.
+  int32_t textHeight() const;
+  int32_t textAscent() const;
 
-  // The colour lines are drawn in; opaque black at first.
+  // The colour of lines, fills and text; opaque black at first. Drawing is
+  // in the framework's top-left coordinates (y down from the top edge), and
+  // draws nothing once the context was given up.
   Color foreColor() const { return foreColor_; }
   void setForeColor(Color color) { foreColor_ = color; }
   // A line one point wide through the pixels of its two end points, both
-  // included, in the top-left coordinates of the surface; nothing once the
-  // context was given up.
+  // included.
   void drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  // Fills the rectangle with the fore colour.
+  void fillRect(double x, double y, double width, double height);
+  // Draws the UTF-8 text with its first baseline at y. A wrap width above 0
+  // breaks the text into lines no wider (at spaces; a word wider than the
+  // width at any character), each a text height below the last; 0 draws one
+  // line.
+  void drawString(const std::string& text, double x, double y, double wrapWidth = 0);
 
  private:
+  void applyTextFont();
+
   std::shared_ptr<QImage> image_;
   coregraphics::CGContextRef context_;
   int32_t width_;
@@ -72,6 +92,8 @@ class Graphics : public Object {
   bool borrowed_ = false;
   std::string textFont_ = "System";
   double textSize_ = 0;
+  bool bold_ = false;
+  QFont font_;
   Color foreColor_;
 };
 

@@ -1,8 +1,11 @@
 #include "platform/framework/ui/Listbox.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <string>
@@ -20,7 +23,34 @@ class TaggedRow : public QTreeWidgetItem {
  public:
   explicit TaggedRow(QTreeWidget* list) : QTreeWidgetItem(list) {}
   Variant tag;
+  PicturePtr picture;
 };
+
+// One entry of a column-width list: points, a percentage or a share.
+struct WidthEntry {
+  enum Kind { Points, Percent, Share } kind = Share;
+  double amount = 0;
+};
+
+std::vector<WidthEntry> parseWidths(const std::string& text) {
+  std::vector<WidthEntry> entries;
+  const QStringList parts = QString::fromStdString(text).split(',');
+  for (QString part : parts) {
+    part = part.trimmed();
+    WidthEntry entry;
+    if (part.isEmpty() || part == "*") {
+      entry.kind = WidthEntry::Share;
+    } else if (part.endsWith('%')) {
+      entry.kind = WidthEntry::Percent;
+      entry.amount = part.chopped(1).trimmed().toDouble();
+    } else {
+      entry.kind = WidthEntry::Points;
+      entry.amount = part.toDouble();
+    }
+    entries.push_back(entry);
+  }
+  return entries;
+}
 
 int compareTexts(const QString& a, const QString& b) {
   const int folded = QString::compare(a, b, Qt::CaseInsensitive);
@@ -37,14 +67,38 @@ class CellPainter : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const int32_t row = index.parent().isValid() ? -1 : index.row();
-    if (row < 0 || !list_->paintCellBackground(painter, option.rect, row, index.column())) {
+    if (row < 0) {
       QStyledItemDelegate::paint(painter, option, index);
       return;
     }
-    QStyleOptionViewItem plain = option;
-    plain.state &= ~QStyle::State_Selected;
-    plain.backgroundBrush = Qt::NoBrush;
-    QStyledItemDelegate::paint(painter, plain, index);
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    if (list_->paintCellBackground(painter, option.rect, row, index.column())) {
+      cell.state &= ~QStyle::State_Selected;
+      cell.backgroundBrush = Qt::NoBrush;
+    }
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const QRect textArea = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget);
+    const QString text = cell.text;
+    cell.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    const bool selected = cell.state & QStyle::State_Selected;
+    const QColor color = cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    if (list_->paintCellText(painter, textArea, color, row, index.column())) return;
+    cell.text = text;
+    painter->save();
+    painter->setFont(cell.font);
+    painter->setPen(color);
+    const QString shown = cell.fontMetrics.elidedText(text, cell.textElideMode, textArea.width());
+    painter->drawText(textArea, int(cell.displayAlignment), shown);
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (list_->rowHeight_ > 0) size.setHeight(list_->rowHeight_);
+    return size;
   }
 
  private:
@@ -201,6 +255,88 @@ bool Listbox::paintCellBackground(QPainter* painter, const QRect& area, int32_t 
   }
   painter->restore();
   return handled;
+}
+
+bool Listbox::paintCellText(QPainter* painter, const QRect& area, const QColor& color, int32_t row, int32_t column) {
+  if (area.isEmpty()) return true;
+  painter->save();
+  painter->setClipRect(area, Qt::IntersectClip);
+  painter->translate(area.left(), area.top() + area.height() - viewport()->height());
+  bool handled = false;
+  {
+    const auto g = std::make_shared<Graphics>(painter, area.width(), area.height());
+    g->useControlFont(font());
+    g->setForeColor(
+        Color::rgb(uint8_t(color.red()), uint8_t(color.green()), uint8_t(color.blue()), uint8_t(255 - color.alpha())));
+    const int32_t baseline = (area.height() + g->textAscent() - (g->textHeight() - g->textAscent())) / 2;
+    UnhandledException::guard([&] { handled = CellTextPaint(g, row, column, 0, baseline); });
+    g->endDrawing();
+  }
+  painter->restore();
+  return handled;
+}
+
+PicturePtr Listbox::rowPicture(int32_t row) const { return static_cast<const TaggedRow*>(rowItem(row))->picture; }
+
+void Listbox::setRowPicture(int32_t row, const PicturePtr& picture) {
+  auto* item = static_cast<TaggedRow*>(rowItem(row));
+  item->picture = picture;
+  if (!picture) {
+    item->setIcon(0, QIcon());
+    return;
+  }
+  item->setIcon(0, QIcon(QPixmap::fromImage(picture->image())));
+  const QSize size(picture->width(), picture->height());
+  if (iconSize().width() < size.width() || iconSize().height() < size.height())
+    setIconSize(iconSize().expandedTo(size));
+}
+
+void Listbox::setColumnWidths(const std::string& widths) {
+  columnWidths_ = widths;
+  applyColumnWidths();
+}
+
+void Listbox::applyColumnWidths() {
+  if (columnWidths_.empty()) return;
+  header()->setStretchLastSection(false);
+  const std::vector<WidthEntry> entries = parseWidths(columnWidths_);
+  const double total = viewport()->width();
+  double used = 0;
+  int shares = 0;
+  std::vector<double> widths(size_t(columnCount()), -1);
+  for (size_t c = 0; c < widths.size(); ++c) {
+    const WidthEntry entry = c < entries.size() ? entries[c] : WidthEntry();
+    if (entry.kind == WidthEntry::Share) {
+      ++shares;
+      continue;
+    }
+    widths[c] = entry.kind == WidthEntry::Percent ? total * entry.amount / 100 : entry.amount;
+    used += widths[c];
+  }
+  const double share = shares > 0 ? std::max(0.0, total - used) / shares : 0;
+  for (size_t c = 0; c < widths.size(); ++c) header()->resizeSection(int(c), int(widths[c] < 0 ? share : widths[c]));
+}
+
+void Listbox::setDefaultRowHeight(int32_t height) {
+  rowHeight_ = std::max(0, height);
+  // Uniform rows keep the first row's height; asking the delegate again
+  // takes the new one.
+  doItemsLayout();
+}
+
+int32_t Listbox::scrollPosition() const {
+  const QModelIndex first = indexAt(QPoint(1, 1));
+  return first.isValid() ? first.row() : 0;
+}
+
+void Listbox::setScrollPosition(int32_t row) {
+  if (row < 0 || row >= listCount()) return;
+  scrollTo(indexFromItem(topLevelItem(row)), QAbstractItemView::PositionAtTop);
+}
+
+void Listbox::resizeEvent(QResizeEvent* event) {
+  QTreeWidget::resizeEvent(event);
+  applyColumnWidths();
 }
 
 void Listbox::selectionMoved() {

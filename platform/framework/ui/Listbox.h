@@ -14,12 +14,19 @@
 // lower left, clipped to the cell). Answering false lets the list go on
 // with its own background (the selection's highlight over a selected
 // row); true leaves the cell's background as the event drew it.
+//
+// CellTextPaint is raised next with a graphics object of the cell's text
+// area (beside the row picture in column 0), its fore colour the list's
+// text colour for the row (the highlighted text's on a selected row), its
+// font the list's. Answering true means the event drew the text; false lets
+// the list draw it.
 #include <QTreeWidget>
 #include <cstdint>
 #include <string>
 
 #include "platform/framework/Variant.h"
 #include "platform/framework/ui/Graphics.h"
+#include "platform/framework/ui/Picture.h"
 #include "platform/framework/ui/RectControl.h"
 
 namespace framework::ui {
@@ -65,6 +72,23 @@ class Listbox : public QTreeWidget, public RectControl {
   bool requiresSelection() const { return requiresSelection_; }
   void setRequiresSelection(bool required) { requiresSelection_ = required; }
 
+  // The picture shown at the start of the row's first cell; nil for none.
+  PicturePtr rowPicture(int32_t row) const;
+  void setRowPicture(int32_t row, const PicturePtr& picture);
+
+  // The column widths as the framework writes them: comma-separated, each
+  // a width in points, a percentage of the list's width ("100%") or "*"
+  // for a share of what is left; missing widths share what is left.
+  std::string columnWidths() const { return columnWidths_; }
+  void setColumnWidths(const std::string& widths);
+  // The height of every row in points; 0 leaves it to the font.
+  int32_t defaultRowHeight() const { return rowHeight_; }
+  void setDefaultRowHeight(int32_t height);
+  // The index of the first row shown; setting it scrolls the row to the top
+  // as far as the rows below it allow.
+  int32_t scrollPosition() const;
+  void setScrollPosition(int32_t row);
+
   int32_t sortedColumn() const { return sortedColumn_; }
   void setSortedColumn(int32_t column) { sortedColumn_ = column; }
   int32_t columnSortDirection(int32_t column) const;
@@ -79,14 +103,24 @@ class Listbox : public QTreeWidget, public RectControl {
     (void)g, (void)row, (void)column;
     return false;
   }
+  // x and y are the text's origin the list would use (its left edge and
+  // first baseline, top-left coordinates).
+  virtual bool CellTextPaint(const GraphicsPtr& g, int32_t row, int32_t column, int32_t x, int32_t y) {
+    (void)g, (void)row, (void)column, (void)x, (void)y;
+    return false;
+  }
 
   void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend class CellPainter;
   // Raises CellBackgroundPaint for the cell at `area` of the viewport
   // painted through `painter`; true when the event drew the background.
   bool paintCellBackground(QPainter* painter, const QRect& area, int32_t row, int32_t column);
+  // Raises CellTextPaint for the text area; true when the event drew it.
+  bool paintCellText(QPainter* painter, const QRect& area, const QColor& color, int32_t row, int32_t column);
+  void applyColumnWidths();
   QTreeWidgetItem* rowItem(int32_t row) const;
   void checkColumn(int32_t column) const;
   void selectionMoved();
@@ -96,6 +130,8 @@ class Listbox : public QTreeWidget, public RectControl {
   bool requiresSelection_ = false;
   int32_t reportedIndex_ = -1;
   std::vector<int32_t> sortDirections_;
+  std::string columnWidths_;
+  int32_t rowHeight_ = 0;
 };
 
 }  // namespace framework::ui
