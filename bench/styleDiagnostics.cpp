@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
+#include "elements/elementKinds.h"
 #include "elements/textElement.h"
 #include "images/graphicElement.h"
+#include "images/imageElementKinds.h"
 #include "images/imageLibrary.h"
 #include "images/imageManagement.h"
 #include "images/photoElement.h"
@@ -50,6 +52,8 @@ struct benchLibrary {
     qputenv("MERROWICK_RESOURCES", resources.c_str());
     qputenv("XDG_DATA_HOME", (resources + "/data").c_str());
     jollipostTheme::makeThemeList();
+    pageLayout::registerElementKinds();
+    pageLayout::registerImageElementKinds();
     for (const auto& record : jollipostTheme::item)
       stylesManagement::theme.push_back(std::make_shared<stylesManagement::styleTheme>(record));
     for (int i = 0; i < 20; ++i) {

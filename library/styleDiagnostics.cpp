@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "images/imageManagement.h"
+#include "platform/framework/RuntimeStatistics.h"
 #include "platform/framework/String.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/ui/Application.h"
@@ -12,7 +13,6 @@ namespace styleDiagnostics {
 namespace {
 
 styleDiagnostics* theWindow = nullptr;
-styleDiagnostics::MemoryReader memoryReader;
 styleDiagnostics::StretchObserver stretchObserver;
 
 bool isPlainKind(const std::string& kind) {
@@ -39,8 +39,7 @@ class styleDiagnostics::listbox : public framework::ui::Listbox {
   styleDiagnostics* owner_;
 };
 
-// The scan's thread. The window forgets itself here when it goes first, so
-// that a killed scan unwinds without reaching it.
+// The scan's thread. The window forgets itself here when it goes first.
 class styleDiagnostics::thread : public framework::Thread {
  public:
   explicit thread(styleDiagnostics* owner) : owner_(owner) {}
@@ -48,12 +47,6 @@ class styleDiagnostics::thread : public framework::Thread {
 
  protected:
   void Run() override {
-    struct ending {
-      thread* t;
-      ~ending() {
-        if (t->owner_) t->owner_->scanEnded();
-      }
-    } ended{this};
     if (owner_) owner_->styleScanner_Run();
   }
 };
@@ -76,9 +69,7 @@ styleDiagnostics* styleDiagnostics::instance() {
 
 styleDiagnostics* styleDiagnostics::existing() { return theWindow; }
 
-void styleDiagnostics::setMemoryReader(MemoryReader reader) { memoryReader = std::move(reader); }
-
-double styleDiagnostics::memoryInUse() { return memoryReader ? memoryReader() : 0.0; }
+double styleDiagnostics::memoryInUse() { return double(framework::RuntimeStatistics::allocatedBytes()); }
 
 void styleDiagnostics::setStretchObserver(StretchObserver observer) { stretchObserver = std::move(observer); }
 
@@ -133,6 +124,10 @@ void styleDiagnostics::_CreateControls0() {
   updateTimer_->setMode(framework::Timer::Mode::Off);
   updateTimer_->setPeriod(1);
   updateTimer_->setActionHandler([this](framework::Timer&) { updateTimer_Action(); });
+
+  closeTimer_ = std::make_unique<framework::Timer>();
+  closeTimer_->setPeriod(1);
+  closeTimer_->setActionHandler([this](framework::Timer&) { closeTimer_Action(); });
 
   styleScanner_ = std::make_shared<thread>(this);
   styleScanner_->setPriority(5);
@@ -191,24 +186,27 @@ bool styleDiagnostics::CancelClose() {
     styleScanner_->kill();
     return false;
   }
-  closeRequested_ = true;
   hide();
+  removeAfterScan();
   return true;
 }
 
 void styleDiagnostics::Close() {
   if (styleScanner_->isRunning()) {
-    closeRequested_ = true;  // a killed scan unwinds first; scanEnded removes the window
+    removeAfterScan();  // a killed scan unwinds first
     return;
   }
   if (theWindow == this) theWindow = nullptr;
   deleteLater();
 }
 
-void styleDiagnostics::scanEnded() {
-  const bool remove = closeRequested_ && isHidden();
-  closeRequested_ = false;
-  if (!remove) return;
+void styleDiagnostics::removeAfterScan() { closeTimer_->setMode(framework::Timer::Mode::Multiple); }
+
+void styleDiagnostics::closeTimer_Action() {
+  if (styleScanner_->isRunning()) return;
+  closeTimer_->setMode(framework::Timer::Mode::Off);
+  // Shown again meanwhile (the menu command), the window stays.
+  if (!isHidden()) return;
   if (theWindow == this) theWindow = nullptr;
   deleteLater();
 }

@@ -86,9 +86,6 @@ class styleDiagnostics : public framework::ui::Window {
   const std::deque<std::pair<std::string, std::string>>& updateMessage() const { return updateMessage_; }
   int32_t newProgressBarValue() const { return newProgressBarValue_; }
 
-  // The bytes the program holds now, read by the per-style log line.
-  using MemoryReader = std::function<double()>;
-  static void setMemoryReader(MemoryReader reader);
   // Called with the microseconds the scan held the main thread between
   // two of its yields (benchmarks); an empty function stops the calls.
   using StretchObserver = std::function<void(double microseconds)>;
@@ -106,9 +103,13 @@ class styleDiagnostics : public framework::ui::Window {
   void Layout();
   void CreateControls();
   void _CreateControls0();
-  void scanEnded();
+  // Removes the hidden window once the scan has ended and unwound (polled
+  // from the main thread).
+  void removeAfterScan();
+  void closeTimer_Action();
   // The scan's yield; measures the stretch since the last one.
   void yieldScan();
+  // The bytes the program holds now, read by the per-style log line.
   static double memoryInUse();
   // The steady clock in microseconds.
   static double microsecondClock();
@@ -121,12 +122,12 @@ class styleDiagnostics : public framework::ui::Window {
   std::deque<std::pair<std::string, std::string>> updateMessage_;
   std::string currentStyleHeader_;
   int32_t newProgressBarValue_ = 0;
-  bool closeRequested_ = false;
   double lastYield_ = 0;
 
   framework::ui::Listbox* listbox_ = nullptr;
   std::unique_ptr<framework::Timer> updateTimer_;
   std::shared_ptr<framework::Thread> styleScanner_;
+  std::unique_ptr<framework::Timer> closeTimer_;
   framework::ui::ProgressBar* progressBar_ = nullptr;
   std::unique_ptr<framework::Timer> progressBarUpdator_;
   framework::ui::CheckBox* addBlankMessages_ = nullptr;

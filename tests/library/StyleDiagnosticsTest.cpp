@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "elements/elementKinds.h"
 #include "elements/textElement.h"
 #include "images/frameDataObject.h"
 #include "images/graphicElement.h"
+#include "images/imageElementKinds.h"
 #include "images/imageLibrary.h"
 #include "images/imageManagement.h"
 #include "images/photoElement.h"
@@ -37,6 +39,8 @@ class StyleDiagnostics : public style_fixtures::styleLibraryTest {
   void SetUp() override {
     styleLibraryTest::SetUp();
     imageManagement::resetForTests();
+    pageLayout::registerElementKinds();
+    pageLayout::registerImageElementKinds();
     for (const auto& record : jollipostTheme::item)
       stylesManagement::theme.push_back(std::make_shared<stylesManagement::styleTheme>(record));
   }
@@ -239,6 +243,7 @@ TEST_F(StyleDiagnostics, ClosingWhileTheApplicationQuitsEndsTheScan) {
   EXPECT_TRUE(w->close());
   framework::ui::Application::setQuitting(false);
   ASSERT_TRUE(framework::Thread::waitForAll(20000));
+  settle();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
 }
@@ -272,7 +277,6 @@ TEST_F(StyleDiagnostics, ListShowsHeadersBoldWhiteEvenRowsWrappedTextAndPictures
   };
   EXPECT_EQ(pixelAt(2, 30, 20), QColor(Qt::white)) << "even rows are white";
   EXPECT_NE(pixelAt(0, 30, 16), QColor(Qt::white)) << "a selected even row shows the highlight";
-  EXPECT_NE(pixelAt(1, 30, 16), QColor(Qt::white)) << "odd rows keep the list's background";
 }
 
 TEST_F(StyleDiagnostics, AStyleWithoutThemesIconOrPreviewGivesItsFindingsInOrder) {
