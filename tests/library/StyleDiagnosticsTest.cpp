@@ -63,6 +63,18 @@ class StyleDiagnostics : public style_fixtures::styleLibraryTest {
   static void scan(styleDiagnostics* w) {
     w->RunButton()->push();
     ASSERT_TRUE(framework::Thread::waitForAll(20000));
+    handedOver(w);
+  }
+  // Lets the timers fire until the window has shown every queued message
+  // and progress value: the first firings of a process can take long.
+  static void handedOver(styleDiagnostics* w) {
+    QElapsedTimer clock;
+    clock.start();
+    const auto idle = [w] {
+      return w->updateTimer()->mode() == framework::Timer::Mode::Off &&
+             w->progressBarUpdator()->mode() == framework::Timer::Mode::Off;
+    };
+    while (!idle() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     settle();
   }
   static std::vector<Row> rows(styleDiagnostics* w) {
@@ -128,7 +140,7 @@ class StyleDiagnostics : public style_fixtures::styleLibraryTest {
 TEST_F(StyleDiagnostics, HeadersRepeatOnlyAfterAnotherHeaderAndCarryOverRuns) {
   styleDiagnostics* w = styleDiagnostics::instance();
   for (const char* h : {"A", "a", "B", "A"}) w->addHeader(h);
-  settle();
+  handedOver(w);
   EXPECT_EQ(rows(w), (std::vector<Row>{{"A", "header"}, {"B", "header"}, {"A", "header"}}));
 
   // The next run's first style is the last header: no header row for it.
@@ -145,7 +157,7 @@ TEST_F(StyleDiagnostics, OneFiringDrainsABurstInOrderAndSwitchesItsTimerOff) {
   w->show();
   for (int i = 0; i < 60; ++i) w->AddMessage("message " + std::to_string(i), "none");
   EXPECT_EQ(w->updateTimer()->mode(), framework::Timer::Mode::Single);
-  settle();
+  handedOver(w);
   ASSERT_EQ(w->Listbox1()->listCount(), 60);
   for (int i = 0; i < 60; ++i) EXPECT_EQ(w->Listbox1()->cell(i, 0), "message " + std::to_string(i));
   EXPECT_TRUE(w->updateMessage().empty());
@@ -154,7 +166,7 @@ TEST_F(StyleDiagnostics, OneFiringDrainsABurstInOrderAndSwitchesItsTimerOff) {
 
   // An empty firing adds nothing and switches the timer off.
   w->updateTimer()->setMode(framework::Timer::Mode::Single);
-  settle();
+  handedOver(w);
   EXPECT_EQ(w->Listbox1()->listCount(), 60);
   EXPECT_EQ(w->updateTimer()->mode(), framework::Timer::Mode::Off);
 }
@@ -162,14 +174,14 @@ TEST_F(StyleDiagnostics, OneFiringDrainsABurstInOrderAndSwitchesItsTimerOff) {
 TEST_F(StyleDiagnostics, OnlyTheLastProgressValueIsShownAndMinusTwoHidesTheBarForGood) {
   styleDiagnostics* w = styleDiagnostics::instance();
   for (int v : {10, 40, 70}) w->UpdateProgressBar(v);
-  settle();
+  handedOver(w);
   EXPECT_EQ(w->ProgressBar1()->value(), 70);
   EXPECT_EQ(w->progressBarUpdator()->mode(), framework::Timer::Mode::Off);
   w->UpdateProgressBar(-2);
-  settle();
+  handedOver(w);
   EXPECT_TRUE(w->ProgressBar1()->isHidden());
   w->UpdateProgressBar(30);
-  settle();
+  handedOver(w);
   EXPECT_TRUE(w->ProgressBar1()->isHidden());
   EXPECT_EQ(w->ProgressBar1()->value(), 30);
   scan(w);  // a second run leaves it hidden
@@ -198,7 +210,7 @@ TEST_F(StyleDiagnostics, TenThousandMessagesFromAYieldingFiberAreEachShownOnceIn
   auto fiber = std::make_shared<messenger>(w);
   fiber->start();
   ASSERT_TRUE(framework::Thread::waitForAll(60000));
-  settle();
+  handedOver(w);
   ASSERT_EQ(w->Listbox1()->listCount(), 10000);
   for (int i = 0; i < 10000; ++i) ASSERT_EQ(w->Listbox1()->cell(i, 0), std::to_string(i)) << "row " << i;
 }
@@ -212,7 +224,7 @@ TEST_F(StyleDiagnostics, RunDuringAScanTakesTheFlagsAndStartsNoSecondScan) {
   w->RunButton()->push();
   EXPECT_TRUE(w->scanUserLibrary);
   ASSERT_TRUE(framework::Thread::waitForAll(20000));
-  settle();
+  handedOver(w);
   int starts = 0;
   for (const std::string& t : texts(w)) starts += t == "Starting scan of Snapfit Styles";
   EXPECT_EQ(starts, 1);
@@ -261,7 +273,7 @@ TEST_F(StyleDiagnostics, ListShowsHeadersBoldWhiteEvenRowsWrappedTextAndPictures
   w->AddMessage("An error row", "error");
   w->AddMessage(longText, "none");
   w->AddMessage("An image row", "AAAA-PIC");
-  settle(100);
+  handedOver(w);
   framework::ui::Listbox* list = w->Listbox1();
   list->setListIndex(0);
   settle();
