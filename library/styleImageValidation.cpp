@@ -1,6 +1,4 @@
 // The image checks of the style diagnostics: validateImage and getImagePath.
-#include <algorithm>
-
 #include "images/frameDataObject.h"
 #include "images/imageLibrary.h"
 #include "library/styleDiagnostics.h"
@@ -23,6 +21,11 @@ std::string fileProblem(const framework::FolderItemPtr& file, const char* missin
 
 }  // namespace
 
+bool isUnderLibraryPath(const std::string& path, const std::string& libraryPath) {
+  return path.size() >= libraryPath.size() &&
+         framework::String(path.substr(0, libraryPath.size())) == framework::String(libraryPath);
+}
+
 std::string styleDiagnostics::validateImage(const imageManagement::imageRefPtr& image) const {
   if (!image) return "Critical Error: The image object is nil!";
   if (image->location == framework::String("Missing")) return "Image is missing";
@@ -43,11 +46,8 @@ std::string styleDiagnostics::getImagePath(const framework::FolderItemPtr& file)
   if (!file) throw framework::NilObjectException("styleDiagnostics.getImagePath no file");
   const framework::FolderItemPtr library = imageManagement::appLibraryFolder();
   if (!library) throw framework::NilObjectException("styleDiagnostics.getImagePath no image library folder");
-  const std::string& libraryPath = library->nativePath();
   const std::string& path = file->nativePath();
-  const size_t prefix = std::min(libraryPath.size(), path.size());
-  if (path.size() < libraryPath.size() || framework::String(path.substr(0, prefix)) != framework::String(libraryPath))
-    return path;
+  if (!isUnderLibraryPath(path, library->nativePath())) return path;
   const framework::FolderItemPtr parent = file->parent();
   if (!parent) throw framework::NilObjectException("styleDiagnostics.getImagePath the file has no folder");
   return "[appLibrary]/" + parent->name() + "/" + file->name();

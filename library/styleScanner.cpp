@@ -48,13 +48,6 @@ struct scanRun {
     window.AddMessage(text, kind);
   }
 
-  bool outsideLibrary(const framework::FolderItemPtr& file) const {
-    const std::string& path = file->nativePath();
-    const size_t prefix = std::min(libraryPath.size(), path.size());
-    return path.size() < libraryPath.size() ||
-           framework::String(path.substr(0, prefix)) != framework::String(libraryPath);
-  }
-
   void checkImage(const imageManagement::imageRefPtr& r, const std::string& elementText, int32_t page,
                   const std::string& header) {
     const std::string result = window.validateImage(r);
@@ -62,7 +55,7 @@ struct scanRun {
       report(header, result + elementText + std::to_string(page), "error");
       return;
     }
-    if (window.scanUserLibrary && outsideLibrary(r->file))
+    if (window.scanUserLibrary && !isUnderLibraryPath(r->file->nativePath(), libraryPath))
       report(header, "Image file is not application library. File \"" + window.getImagePath(r->file) + "\"", "error");
     ++usage[r->UUID.foldedKey()];
   }
@@ -77,6 +70,11 @@ void styleDiagnostics::styleScanner_Run() {
   run.libraryPath = imageManagement::appLibraryFolder()->nativePath();
   run.blankMessages = stylesManagement::getThemeByID(kBlankMessageThemeID);
   AddMessage("Starting scan of Snapfit Styles", "none");
+  // The font manager makes its family table at its first question: a turn
+  // of its own, so that the first style holds the main thread no longer
+  // than the others.
+  run.fonts.isSystemFont(framework::String());
+  yieldScan();
 
   for (int32_t i = 0; i <= lastStyle; ++i) {
     const double startTime = microsecondClock();
