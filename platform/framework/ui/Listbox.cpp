@@ -325,13 +325,35 @@ void Listbox::setDefaultRowHeight(int32_t height) {
 }
 
 int32_t Listbox::scrollPosition() const {
+  const_cast<Listbox*>(this)->applyPendingScroll();
   const QModelIndex first = indexAt(QPoint(1, 1));
   return first.isValid() ? first.row() : 0;
 }
 
 void Listbox::setScrollPosition(int32_t row) {
   if (row < 0 || row >= listCount()) return;
+  pendingScrollRow_ = row;
+  if (scrollQueued_ || !isVisible()) return;
+  scrollQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        scrollQueued_ = false;
+        if (isVisible()) applyPendingScroll();
+      },
+      Qt::QueuedConnection);
+}
+
+void Listbox::applyPendingScroll() {
+  const int32_t row = pendingScrollRow_;
+  pendingScrollRow_ = -1;
+  if (row < 0 || row >= listCount()) return;
   scrollTo(indexFromItem(topLevelItem(row)), QAbstractItemView::PositionAtTop);
+}
+
+void Listbox::showEvent(QShowEvent* event) {
+  QTreeWidget::showEvent(event);
+  applyPendingScroll();
 }
 
 void Listbox::resizeEvent(QResizeEvent* event) {

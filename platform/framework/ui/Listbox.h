@@ -85,7 +85,9 @@ class Listbox : public QTreeWidget, public RectControl {
   int32_t defaultRowHeight() const { return rowHeight_; }
   void setDefaultRowHeight(int32_t height);
   // The index of the first row shown; setting it scrolls the row to the top
-  // as far as the rows below it allow.
+  // as far as the rows below it allow. Scrolling lays out every row, so it
+  // is done once for a burst of settings: at the next turn of the event
+  // loop, when a hidden list is shown, or when the position is read.
   int32_t scrollPosition() const;
   void setScrollPosition(int32_t row);
 
@@ -112,6 +114,7 @@ class Listbox : public QTreeWidget, public RectControl {
 
   void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   friend class CellPainter;
@@ -124,6 +127,7 @@ class Listbox : public QTreeWidget, public RectControl {
   QTreeWidgetItem* rowItem(int32_t row) const;
   void checkColumn(int32_t column) const;
   void selectionMoved();
+  void applyPendingScroll();
 
   int32_t lastIndex_ = -1;
   int32_t sortedColumn_ = 0;
@@ -132,6 +136,8 @@ class Listbox : public QTreeWidget, public RectControl {
   std::vector<int32_t> sortDirections_;
   std::string columnWidths_;
   int32_t rowHeight_ = 0;
+  int32_t pendingScrollRow_ = -1;
+  bool scrollQueued_ = false;
 };
 
 }  // namespace framework::ui

@@ -154,6 +154,25 @@ TEST(Listbox, TheHeadingCanBeShownAndNamed) {
   EXPECT_THROW(list.heading(1), framework::OutOfBoundsException);
 }
 
+TEST(Listbox, AScrollPositionSetWhileHiddenOrInABurstIsShownOnce) {
+  Listbox list;
+  list.resize(200, 100);
+  for (int i = 0; i < 100; ++i) list.addRow("row " + std::to_string(i));
+  list.setScrollPosition(40);
+  list.setScrollPosition(60);
+  list.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
+  EXPECT_EQ(list.scrollPosition(), 60) << "the last setting made while hidden is shown";
+
+  for (int row : {10, 20, 30}) list.setScrollPosition(row);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(list.scrollPosition(), 30);
+  list.setScrollPosition(5);
+  EXPECT_EQ(list.scrollPosition(), 5) << "reading the position scrolls first";
+  list.setScrollPosition(100);
+  EXPECT_EQ(list.scrollPosition(), 5) << "a row past the end is ignored";
+}
+
 TEST(PushButton, ReturnPressesTheDefaultButtonAndEscapeTheCancelButton) {
   framework::ui::Window window;
   auto* ok = new CountingButton("OK", window.centralWidget());
