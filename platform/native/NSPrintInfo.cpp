@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <string>
@@ -73,9 +74,26 @@ double toPoints(double value, QPageLayout::Unit unit) {
 
 bool guiApplicationRuns() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
+// The print system's default printer, asked again once the last answer is
+// a second old: asking opens a connection to the print service, which every
+// new card's page bounds would otherwise pay.
+QString defaultPrinterName() {
+  using Clock = std::chrono::steady_clock;
+  static QString name;
+  static Clock::time_point askedAt;
+  static bool asked = false;
+  const Clock::time_point now = Clock::now();
+  if (!asked || now - askedAt >= std::chrono::seconds(1)) {
+    name = QPrinterInfo::defaultPrinterName();
+    askedAt = now;
+    asked = true;
+  }
+  return name;
+}
+
 PrinterMargins defaultPrinterMargins(NSSize32 paper) {
   if (!guiApplicationRuns()) return PrinterMargins();
-  QString printerName = QPrinterInfo::defaultPrinterName();
+  QString printerName = defaultPrinterName();
   if (printerName.isEmpty()) return PrinterMargins();
   // Asking the print system is slow: one answer per printer and paper.
   using CacheKey = std::pair<std::string, std::pair<float, float>>;
