@@ -146,8 +146,10 @@ void BM_LongestModelBuild(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Scan)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildModelsAlone)->Unit(benchmark::kMillisecond);
+// Repeats, so that the ratio compares medians; the longest stretches are
+// read after all of them.
+BENCHMARK(BM_Scan)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_BuildModelsAlone)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_LongestStretchOfTheScan)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LongestModelBuild)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
