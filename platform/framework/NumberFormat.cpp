@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/framework/LocaleKeyed.h"
+
 namespace framework {
 
 namespace {
@@ -60,14 +62,8 @@ NumberFormat::Symbols symbolsOf(const QLocale& locale) {
 NumberFormat::Symbols NumberFormat::symbols(Separators separators) {
   if (separators == Separators::Fixed) return {",", ".", "-"};
   // Kept for the locale they were read from: numbers are formatted in runs.
-  thread_local QLocale readFrom;
-  thread_local Symbols kept = symbolsOf(readFrom);
-  const QLocale current;
-  if (current != readFrom) {
-    readFrom = current;
-    kept = symbolsOf(current);
-  }
-  return kept;
+  thread_local LocaleKeyed<Symbols> kept(symbolsOf);
+  return kept.current();
 }
 
 NumberFormat::NumberFormat(const std::string& pattern) {

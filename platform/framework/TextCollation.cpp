@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "platform/framework/LocaleKeyed.h"
+
 namespace framework {
 
 namespace {
@@ -15,15 +17,10 @@ QCollator caseInsensitiveCollator(const QLocale& locale) {
   return c;
 }
 
-// A collator of the current default locale, made again when that changes.
+// A collator of the current default locale.
 const QCollator& collator() {
-  thread_local QLocale made;
-  thread_local QCollator instance = caseInsensitiveCollator(made);
-  if (made != QLocale()) {
-    made = QLocale();
-    instance = caseInsensitiveCollator(made);
-  }
-  return instance;
+  thread_local LocaleKeyed<QCollator> kept(caseInsensitiveCollator);
+  return kept.current();
 }
 
 QString fromUTF8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
