@@ -10,13 +10,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <memory>
 #include <string>
 
 #include "bench/ImageReferences.h"
+#include "bench/BenchFolder.h"
 #include "bench/RatioReporter.h"
 #include "editor/cardEditor.h"
 #include "elements/elementKinds.h"
@@ -50,11 +50,7 @@ constexpr int kCanvasWidth = 1180;
 constexpr int kCanvasHeight = 780;
 
 std::string benchFolder() {
-  static const std::string folder = [] {
-    const std::string path = QDir::tempPath().toStdString() + "/merrowick-bench-editor";
-    QDir().mkpath(QString::fromStdString(path));
-    return path;
-  }();
+  static const std::string folder = bench::freshFolder("editor");
   return folder;
 }
 

@@ -6,7 +6,6 @@
 // 12-megapixel picture made in the run, converted at each drawing).
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "bench/ImageReferences.h"
+#include "bench/BenchFolder.h"
 #include "bench/RatioReporter.h"
 #include "graphics/RAWCoreGraphics.h"
 #include "graphics/context.h"
@@ -26,11 +26,7 @@ namespace {
 
 // The benchmark's files, in a folder of the temporary folder.
 struct benchFiles {
-  benchFiles() {
-    folder = QDir::tempPath().toStdString() + "/merrowick-bench-image-elements";
-    QDir().mkpath(QString::fromStdString(folder));
-  }
-  std::string folder;
+  std::string folder = bench::freshFolder("image-elements");
   std::string path(const std::string& name) const { return folder + "/" + name; }
 };
 

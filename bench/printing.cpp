@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "bench/RatioReporter.h"
 #include "bridge/cocoa/NSPrintOperation.h"
 #include "graphics/context.h"
@@ -35,11 +35,7 @@
 namespace {
 
 std::string benchFolder() {
-  static const std::string folder = [] {
-    const std::string path = QDir::tempPath().toStdString() + "/merrowick-bench-printing";
-    QDir().mkpath(QString::fromStdString(path));
-    return path;
-  }();
+  static const std::string folder = bench::freshFolder("printing");
   return folder;
 }
 

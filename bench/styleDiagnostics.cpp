@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "bench/RatioReporter.h"
 #include "elements/elementKinds.h"
 #include "elements/textElement.h"
@@ -46,11 +47,9 @@ void writeBytes(const std::string& path, const std::string& bytes) {
 
 struct benchLibrary {
   benchLibrary() {
-    resources = QDir::tempPath().toStdString() + "/merrowick-bench-style-diagnostics";
-    QDir(QString::fromStdString(resources)).removeRecursively();
+    resources = bench::freshFolder("style-diagnostics");
     QDir().mkpath(QString::fromStdString(resources + "/imageLibrary/misc"));
-    qputenv("MERROWICK_RESOURCES", resources.c_str());
-    qputenv("XDG_DATA_HOME", (resources + "/data").c_str());
+    bench::useAsResourcesAndData(resources);
     jollipostTheme::makeThemeList();
     pageLayout::registerElementKinds();
     pageLayout::registerImageElementKinds();

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "bench/RatioReporter.h"
 #include "bridge/cf/CFArray.h"
 #include "bridge/cf/CFString.h"
@@ -36,11 +37,9 @@ const char* const kWords[] = {"Balloon", "cake",  "Flowers", "heart", "Star",  "
 // The benchmark's resources folder with the application library's index.
 struct benchLibrary {
   benchLibrary() {
-    resources = QDir::tempPath().toStdString() + "/merrowick-bench-style-library";
-    QDir(QString::fromStdString(resources)).removeRecursively();
+    resources = bench::freshFolder("style-library");
     QDir().mkpath(QString::fromStdString(resources + "/styleLibrary"));
-    qputenv("MERROWICK_RESOURCES", resources.c_str());
-    qputenv("XDG_DATA_HOME", (resources + "/data").c_str());
+    bench::useAsResourcesAndData(resources);
     jollipostTheme::makeThemeList();
     std::mt19937 random(7);
     auto entries = std::make_shared<CFArray>();
