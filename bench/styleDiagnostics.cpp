@@ -105,48 +105,67 @@ const benchLibrary& library() {
 double longestStretch = 0;
 double longestBuild = 0;
 
-void BM_Scan(benchmark::State& state) {
-  library();
-  for (auto _ : state) {
-    auto* window = styleDiagnostics::styleDiagnostics::instance();
-    styleDiagnostics::styleDiagnostics::setStretchObserver(
-        [](double us) { longestStretch = std::max(longestStretch, us / 1e6); });
-    window->RunButton()->push();
-    framework::Thread::waitForAll(600000);
-    styleDiagnostics::styleDiagnostics::setStretchObserver(nullptr);
-    delete window;
+void scanOnce() {
+  auto* window = styleDiagnostics::styleDiagnostics::instance();
+  styleDiagnostics::styleDiagnostics::setStretchObserver(
+      [](double us) { longestStretch = std::max(longestStretch, us / 1e6); });
+  window->RunButton()->push();
+  framework::Thread::waitForAll(600000);
+  styleDiagnostics::styleDiagnostics::setStretchObserver(nullptr);
+  delete window;
+}
+
+void buildModelsOnce() {
+  for (const auto& s : stylesManagement::item) {
+    const double start = secondsNow();
+    auto card = std::make_shared<pageLayout::cardDocument>();
+    card->CreateNew();
+    card->styleData(s->styleData);
+    benchmark::DoNotOptimize(card.get());
+    longestBuild = std::max(longestBuild, secondsNow() - start);
   }
+}
+
+// The longest stretches, measured before the timed runs.
+double measuredStretch = 0;
+double measuredBuild = 0;
+
+// One untimed pass of each side (whichever ran first otherwise paid for the
+// process's heap growing to its working size), then a second that measures
+// the longest stretches.
+void warmUpAndMeasureStretches() {
+  scanOnce();
+  buildModelsOnce();
+  longestStretch = longestBuild = 0;
+  scanOnce();
+  buildModelsOnce();
+  measuredStretch = longestStretch;
+  measuredBuild = longestBuild;
+}
+
+void BM_Scan(benchmark::State& state) {
+  for (auto _ : state) scanOnce();
   state.counters["styles"] = kStyles;
 }
 
 void BM_BuildModelsAlone(benchmark::State& state) {
-  library();
-  for (auto _ : state) {
-    for (const auto& s : stylesManagement::item) {
-      const double start = secondsNow();
-      auto card = std::make_shared<pageLayout::cardDocument>();
-      card->CreateNew();
-      card->styleData(s->styleData);
-      benchmark::DoNotOptimize(card.get());
-      longestBuild = std::max(longestBuild, secondsNow() - start);
-    }
-  }
+  for (auto _ : state) buildModelsOnce();
   state.counters["styles"] = kStyles;
 }
 
-// Manual times: the longest stretches measured by the two runs above.
+// Manual times: the longest stretches measured before the timed runs.
 void BM_LongestStretchOfTheScan(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(longestStretch);
+  for (auto _ : state) state.SetIterationTime(measuredStretch);
 }
 
 void BM_LongestModelBuild(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(longestBuild);
+  for (auto _ : state) state.SetIterationTime(measuredBuild);
 }
 
 }  // namespace
 
-// Repeats, so that the ratio compares medians; the longest stretches are
-// read after all of them.
+// Repeats in random order, so that a change of load on the machine falls on
+// both sides alike; the ratio compares their medians.
 BENCHMARK(BM_Scan)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_BuildModelsAlone)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_LongestStretchOfTheScan)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
@@ -157,7 +176,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   framework::SystemLog::setSink([](const std::string&) {});
   library();
+  warmUpAndMeasureStretches();
   return bench::runWithRatios(
       argc, argv,
-      {{"BM_Scan", "BM_BuildModelsAlone", 1.5}, {"BM_LongestStretchOfTheScan", "BM_LongestModelBuild", 1.5, true}});
+      {{"BM_Scan", "BM_BuildModelsAlone", 1.5}, {"BM_LongestStretchOfTheScan", "BM_LongestModelBuild", 1.5, true}},
+      {/*interleaveRepeats=*/true});
 }
