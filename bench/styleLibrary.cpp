@@ -70,7 +70,10 @@ const benchLibrary& library() {
 void BM_InitFromIndex(benchmark::State& state) {
   library();
   for (auto _ : state) {
+    // Tearing down the last iteration's library is no part of loading one.
+    state.PauseTiming();
     stylesManagement::resetForTests();
+    state.ResumeTiming();
     stylesManagement::init();
     benchmark::DoNotOptimize(stylesManagement::item.data());
   }
@@ -125,15 +128,19 @@ void BM_StableSortOfKeys(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_InitFromIndex)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadIndexAlone)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortLibrary)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StableSortOfKeys)->Unit(benchmark::kMicrosecond);
+// Repeats in random order, so that a change of load on the machine, or the
+// heap growing to its working size, falls on both sides alike; the ratios
+// compare their medians.
+BENCHMARK(BM_InitFromIndex)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ReadIndexAlone)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_SortLibrary)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_StableSortOfKeys)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   library();
   return bench::runWithRatios(
-      argc, argv, {{"BM_InitFromIndex", "BM_ReadIndexAlone", 3.0}, {"BM_SortLibrary", "BM_StableSortOfKeys", 2.0}});
+      argc, argv, {{"BM_InitFromIndex", "BM_ReadIndexAlone", 3.0}, {"BM_SortLibrary", "BM_StableSortOfKeys", 2.0}},
+      {/*interleaveRepeats=*/true});
 }
