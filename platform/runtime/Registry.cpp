@@ -16,9 +16,24 @@
 
 namespace native {
 
-struct Method {
+// A method's implementation, its type encoding and the kinds read from
+// that encoding once, when the method is added. A send holds the body it
+// calls, so that a method replaced during the call stays whole.
+struct MethodBody {
   Implementation imp;
   std::string types;
+  std::vector<char> kinds;
+};
+
+struct Method {
+  Method(Implementation imp, std::string types) {
+    auto made = std::make_shared<MethodBody>();
+    made->kinds = typeKinds(types);
+    made->imp = std::move(imp);
+    made->types = std::move(types);
+    body = std::move(made);
+  }
+  std::shared_ptr<const MethodBody> body;
 };
 
 struct MethodTables {
@@ -95,8 +110,8 @@ const ClassRecord* rootOf(const ClassRecord* cls) {
 
 Implementation copyOf(const Method* m, std::string* types) {
   if (!m) return {};
-  if (types) *types = m->types;
-  return m->imp;
+  if (types) *types = m->body->types;
+  return m->body->imp;
 }
 
 std::string addressText(const void* p) {
@@ -127,13 +142,12 @@ Value receiverOf(const Value& receiver) {
   return receiver;
 }
 
-Value invoke(const Implementation& imp, const std::string& types, const Value& self, SEL selector,
-             const Arguments& args) {
-  if (types.empty()) return imp(self, selector, args);
-  std::vector<char> kinds = typeKinds(types);
+Value invoke(const MethodBody& method, const Value& self, SEL selector, const Arguments& args) {
+  if (method.types.empty()) return method.imp(self, selector, args);
+  const std::vector<char>& kinds = method.kinds;
   Arguments coerced = args;
   for (size_t i = 0; i < coerced.size() && i + 3 < kinds.size(); ++i) coerced[i] = coerceTo(kinds[i + 3], coerced[i]);
-  Value result = imp(self, selector, coerced);
+  Value result = method.imp(self, selector, coerced);
   return kinds.empty() ? result : coerceTo(kinds[0], result);
 }
 
@@ -223,14 +237,14 @@ void addInstanceMethodImplementation(ClassRecord* cls, const std::string& select
                                      Implementation imp) {
   SEL sel = selectorNamed(selector);
   Lock lock(state().mutex);
-  tablesOf(cls).instanceMethods[sel] = Method{std::move(imp), types};
+  tablesOf(cls).instanceMethods.insert_or_assign(sel, Method(std::move(imp), types));
 }
 
 void addClassMethodImplementation(ClassRecord* cls, const std::string& selector, const std::string& types,
                                   Implementation imp) {
   SEL sel = selectorNamed(selector);
   Lock lock(state().mutex);
-  tablesOf(cls).classMethods[sel] = Method{std::move(imp), types};
+  tablesOf(cls).classMethods.insert_or_assign(sel, Method(std::move(imp), types));
 }
 
 bool isSubclassOf(const ClassRecord* cls, const ClassRecord* ancestor) {
@@ -246,19 +260,31 @@ bool isKindOfClassNamed(const Object* object, const std::string& className) {
   return false;
 }
 
+namespace {
+
+// Under the registry's lock.
+const Method* instanceSideMethod(const ClassRecord* cls, SEL selector) {
+  return findAlongChain(cls, selector, false);
+}
+
+const Method* classSideMethod(const ClassRecord* cls, SEL selector) {
+  const Method* m = findAlongChain(cls, selector, true);
+  // A class also answers the instance methods of its root class.
+  return m ? m : findOwn(rootOf(cls), selector, false);
+}
+
+}  // namespace
+
 Implementation instanceMethodFor(const ClassRecord* cls, SEL selector, std::string* types) {
   ensureBuiltInClasses();
   Lock lock(state().mutex);
-  return copyOf(findAlongChain(cls, selector, false), types);
+  return copyOf(instanceSideMethod(cls, selector), types);
 }
 
 Implementation classMethodFor(const ClassRecord* cls, SEL selector, std::string* types) {
   ensureBuiltInClasses();
   Lock lock(state().mutex);
-  const Method* m = findAlongChain(cls, selector, true);
-  // A class also answers the instance methods of its root class.
-  if (!m) m = findOwn(rootOf(cls), selector, false);
-  return copyOf(m, types);
+  return copyOf(classSideMethod(cls, selector), types);
 }
 
 Object* allocateInstance(ClassRecord* cls) {
@@ -310,7 +336,7 @@ bool addMethod(ClassRecord* cls, const std::string& selector, const std::string&
   if (!cls || !imp) return false;
   SEL sel = selectorNamed(selector);
   Lock lock(state().mutex);
-  return tablesOf(cls).instanceMethods.emplace(sel, Method{std::move(imp), types}).second;
+  return tablesOf(cls).instanceMethods.emplace(sel, Method(std::move(imp), types)).second;
 }
 
 bool addClassMethodIfMissing(ClassRecord* cls, const std::string& selector, const std::string& types,
@@ -318,7 +344,7 @@ bool addClassMethodIfMissing(ClassRecord* cls, const std::string& selector, cons
   if (!cls || !imp) return false;
   SEL sel = selectorNamed(selector);
   Lock lock(state().mutex);
-  return tablesOf(cls).classMethods.emplace(sel, Method{std::move(imp), types}).second;
+  return tablesOf(cls).classMethods.emplace(sel, Method(std::move(imp), types)).second;
 }
 
 void declareProtocol(const std::string& name) {
@@ -355,17 +381,17 @@ Implementation replaceMethod(ClassRecord* cls, const std::string& selector, cons
   Implementation previous;
   auto it = table.find(sel);
   if (it != table.end()) {
-    previous = it->second.imp;
+    previous = it->second.body->imp;
     if (imp)
-      it->second.imp = std::move(imp);
+      it->second = Method(std::move(imp), it->second.body->types);
     else
       table.erase(it);
   } else if (imp) {
     // The types of the inherited method, when the caller gives none.
     std::string inherited = types;
     if (inherited.empty())
-      if (const Method* m = findAlongChain(cls->superclass, sel, false)) inherited = m->types;
-    table.emplace(sel, Method{std::move(imp), inherited});
+      if (const Method* m = findAlongChain(cls->superclass, sel, false)) inherited = m->body->types;
+    table.emplace(sel, Method(std::move(imp), inherited));
   }
   return previous;
 }
@@ -376,18 +402,21 @@ Value sendMessage(const Value& receiver, SEL selector, const Arguments& args) {
   ensureBuiltInClasses();
   if (receiver.isNil()) return Value();
   Value self = receiverOf(receiver);
-  std::string types;
-  Implementation imp;
-  if (ClassRecord* cls = self.classValue())
-    imp = classMethodFor(cls, selector, &types);
-  else if (Object* object = self.object())
-    imp = instanceMethodFor(object->classRecord(), selector, &types);
-  else
+  ClassRecord* cls = self.classValue();
+  Object* object = cls ? nullptr : self.object();
+  if (!cls && !object)
     raiseNativeException(kNSInvalidArgumentException, selectorName(selector) + ": the receiver is no object");
-  if (!imp) raiseUnrecognized(self, selector);
-  Value result = invoke(imp, types, self, selector, args);
+  std::shared_ptr<const MethodBody> method;
+  {
+    Lock lock(state().mutex);
+    const Method* found =
+        cls ? classSideMethod(cls, selector) : instanceSideMethod(object->classRecord(), selector);
+    if (found) method = found->body;
+  }
+  if (!method || !method->imp) raiseUnrecognized(self, selector);
+  Value result = invoke(*method, self, selector, args);
   if (SendObserver observer = sendObserverSlot().load(std::memory_order_acquire)) {
-    if (Object* object = self.object()) observer(object, selector);
+    if (Object* receiverObject = self.object()) observer(receiverObject, selector);
   }
   return result;
 }
