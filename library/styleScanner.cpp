@@ -85,16 +85,18 @@ void styleDiagnostics::styleScanner_Run() {
     if (style->edition >= 0 && style->edition <= 3) ++run.editions[size_t(style->edition)];
 
     if (style->themes.empty()) run.report(styleHeader, "Has no themes", "error");
-    if (style->dataFolder()->child("icon.jpg")->exists()) {
+    const framework::FolderItemPtr folder = style->dataFolder();
+    if (!folder) throw framework::NilObjectException("styleDiagnostics.styleScanner_Run the style has no data folder");
+    if (const framework::FolderItemPtr icon = folder->child("icon.jpg"); icon->exists()) {
       std::string outcome = "Deleted the icon file.";
       try {
-        style->dataFolder()->child("icon.jpg")->remove();
+        icon->remove();
       } catch (const framework::IOException&) {
         outcome = "Could not delete the icon file.";
       }
       run.report(styleHeader, outcome, "error");
     }
-    if (!style->dataFolder()->child("preview.jpg")->exists())
+    if (!folder->child("preview.jpg")->exists())
       run.report(styleHeader, "is missing it's preview image.", "error");
     if (scanUserLibrary && style->database == 0)
       run.report(styleHeader, "Style is in the User database and not the application.", "none");
