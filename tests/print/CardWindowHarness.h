@@ -4,6 +4,8 @@
 // options, the completion that offers the fold instructions, the second
 // pass, and the card options' change handler. The window holds the print
 // view and the card options (outside its visible area) as its controls.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -11,9 +13,14 @@
 #include "bridge/cocoa/NSPrintOperation.h"
 #include "bridge/cocoa/PrintAccessoryNSViewController.h"
 #include "platform/framework/ui/Window.h"
+#include "platform/native/PrintPanelDialog.h"
 #include "print/cardprinter.h"
 #include "print/howToFoldWindow.h"
 #include "print/printOptions.h"
+#include "tests/platform/native/PrintPaperFixture.h"
+#include "tests/print/MarkedCard.h"
+#include "tests/support/ScopedPreferences.h"
+#include "tests/support/TestSupport.h"
 
 namespace printtest {
 
@@ -105,6 +112,31 @@ class cardWindow : public framework::ui::Window {
       card->changeCardSize();
     }
     printAccessoryView->updatePrintPreview();
+  }
+};
+
+// The print panel the window shows now; nil when none is visible.
+inline native::PrintPanelDialog* visiblePrintPanel(const QWidget& window) {
+  native::PrintPanelDialog* shown = nullptr;
+  for (auto* panel : window.findChildren<native::PrintPanelDialog*>("NSPrintPanel"))
+    if (panel->isVisible()) shown = panel;
+  return shown;
+}
+
+// A shown card window with a portrait half fold on letter paper, printing
+// into `output`, with preferences of its own.
+class printedCardTest : public ::testing::Test {
+ protected:
+  testing_support::ScopedPreferences preferences;
+  LetterPaper paper;
+  testing_support::TempDir folder;
+  cardWindow window;
+  std::string output = folder.file("card.pdf");
+
+  void SetUp() override {
+    window.card = markedCard(1, 0);
+    savingTo(window.card->setup->NSPageSetup, output);
+    window.show();
   }
 };
 

@@ -30,28 +30,14 @@ using namespace printtest;
 
 namespace {
 
-class PrintPanelTest : public ::testing::Test {
+class PrintPanelTest : public printedCardTest {
  protected:
-  testing_support::ScopedPreferences preferences;
-  LetterPaper paper;
-  testing_support::TempDir folder;
-  cardWindow window;
-  std::string output = folder.file("card.pdf");
-
-  void SetUp() override {
-    window.card = markedCard(1, 0);  // a portrait half fold
-    savingTo(window.card->setup->NSPageSetup, output);
-    window.show();
-  }
-
   // Starts a print with the panel and answers the panel once it shows.
   native::PrintPanelDialog* openPanel() {
     window.printCard(true);
     native::PrintPanelDialog* shown = nullptr;
     const bool found = testing_support::processEventsUntil([&] {
-      shown = nullptr;
-      for (auto* panel : window.findChildren<native::PrintPanelDialog*>("NSPrintPanel"))
-        if (panel->isVisible()) shown = panel;
+      shown = visiblePrintPanel(window);
       return shown && shown->previewRenders() > 0;
     });
     return found ? shown : nullptr;

@@ -22,19 +22,8 @@ using FoldWindow = howToFoldWindow::howToFoldWindow;
 
 namespace {
 
-class TwoPassPrintTest : public ::testing::Test {
+class TwoPassPrintTest : public printedCardTest {
  protected:
-  testing_support::ScopedPreferences preferences;
-  LetterPaper paper;
-  testing_support::TempDir folder;
-  cardWindow window;
-  std::string output = folder.file("card.pdf");
-
-  void SetUp() override {
-    window.card = markedCard(1, 0);
-    savingTo(window.card->setup->NSPageSetup, output);
-    window.show();
-  }
   void TearDown() override {
     if (FoldWindow* sheet = FoldWindow::existingInstance()) delete sheet;
   }
@@ -45,12 +34,7 @@ class TwoPassPrintTest : public ::testing::Test {
     const size_t ends = window.finished.size();
     window.printCard(true);
     native::PrintPanelDialog* panel = nullptr;
-    if (!testing_support::processEventsUntil([&] {
-          panel = nullptr;
-          for (auto* shown : window.findChildren<native::PrintPanelDialog*>("NSPrintPanel"))
-            if (shown->isVisible()) panel = shown;
-          return panel != nullptr;
-        }))
+    if (!testing_support::processEventsUntil([&] { return (panel = visiblePrintPanel(window)) != nullptr; }))
       return false;
     QTest::mouseClick(panel->findChild<QAbstractButton*>("print"), Qt::LeftButton, {}, QPoint(4, 6));
     return testing_support::processEventsUntil([&] { return window.finished.size() > ends; }) && window.finished.back();
