@@ -29,10 +29,6 @@
 
 namespace styleDiagnostics {
 
-// True when the path's text begins with the library path's, ignoring case
-// (a sibling folder whose name extends the library's counts as inside).
-bool isUnderLibraryPath(const std::string& path, const std::string& libraryPath);
-
 class styleDiagnostics : public framework::ui::Window {
  public:
   // The identifier of the blank-message theme.

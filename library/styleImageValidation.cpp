@@ -21,11 +21,6 @@ std::string fileProblem(const framework::FolderItemPtr& file, const char* missin
 
 }  // namespace
 
-bool isUnderLibraryPath(const std::string& path, const std::string& libraryPath) {
-  return path.size() >= libraryPath.size() &&
-         framework::String(path.substr(0, libraryPath.size())) == framework::String(libraryPath);
-}
-
 std::string styleDiagnostics::validateImage(const imageManagement::imageRefPtr& image) const {
   if (!image) return "Critical Error: The image object is nil!";
   if (image->location == framework::String("Missing")) return "Image is missing";
@@ -47,7 +42,8 @@ std::string styleDiagnostics::getImagePath(const framework::FolderItemPtr& file)
   const framework::FolderItemPtr library = imageManagement::appLibraryFolder();
   if (!library) throw framework::NilObjectException("styleDiagnostics.getImagePath no image library folder");
   const std::string& path = file->nativePath();
-  if (!isUnderLibraryPath(path, library->nativePath())) return path;
+  // A sibling folder whose name extends the library's counts as inside.
+  if (!framework::startsWithIgnoringCase(path, library->nativePath())) return path;
   const framework::FolderItemPtr parent = file->parent();
   if (!parent) throw framework::NilObjectException("styleDiagnostics.getImagePath the file has no folder");
   return "[appLibrary]/" + parent->name() + "/" + file->name();

@@ -55,7 +55,7 @@ struct scanRun {
       report(header, result + elementText + std::to_string(page), "error");
       return;
     }
-    if (window.scanUserLibrary && !isUnderLibraryPath(r->file->nativePath(), libraryPath))
+    if (window.scanUserLibrary && !framework::startsWithIgnoringCase(r->file->nativePath(), libraryPath))
       report(header, "Image file is not application library. File \"" + window.getImagePath(r->file) + "\"", "error");
     ++usage[r->UUID.foldedKey()];
   }

@@ -55,13 +55,6 @@ std::vector<errorReporter2014r2*>& openWindows() {
   return windows;
 }
 
-std::string replacedAppName(std::string text, const std::string& applicationName) {
-  static const std::string kPlaceholder = "<appName>";
-  const size_t at = text.find(kPlaceholder);
-  if (at != std::string::npos) text.replace(at, kPlaceholder.size(), applicationName);
-  return text;
-}
-
 std::string topFrame(const framework::RuntimeException& e) { return e.stack().empty() ? "" : e.stack().front(); }
 
 }  // namespace
@@ -245,7 +238,7 @@ std::string errorReporter2014r2::extraSupportText() {
 
 void errorReporter2014r2::reportError(const framework::RuntimeException& e) {
   setTitle("Error Report");
-  headline_ = replacedAppName(defaultErrorMessage(), applicationName_);
+  headline_ = Mervane2015::withAppName(defaultErrorMessage(), applicationName_);
   message_->setText(headline_);
   explaination_->setText(defaultErrorExplaination());
   const std::string report = reportText(applicationInformation_, temporaryInfo, e.errorNumber(), e.message(), e.stack(),
@@ -265,7 +258,7 @@ void errorReporter2014r2::reportError(const framework::RuntimeException& e) {
 void errorReporter2014r2::sendFeedback() {
   hide();
   setTitle("Feedback");
-  message_->setText(replacedAppName("Send \"<appName>\" Feedback", applicationName_));
+  message_->setText(Mervane2015::withAppName("Send \"<appName>\" Feedback", applicationName_));
   explaination_->setText(kFeedbackExplanation);
   information_->setText(feedbackText(applicationInformation_, temporaryInfo, extraSupportText(), systemInformation_));
   sendViaMail();

@@ -79,11 +79,13 @@ framework::String localizedAppName() {
   return withoutDebugPart(textOfResult(send(application, "localizedName")));
 }
 
-std::string withAppName(const std::string& text) {
+std::string withAppName(const std::string& text) { return withAppName(text, localizedAppName().toUTF8()); }
+
+std::string withAppName(const std::string& text, const std::string& appName) {
   const std::string placeholder = "<appName>";
   std::string named = text;
   const size_t at = named.find(placeholder);
-  if (at != std::string::npos) named.replace(at, placeholder.size(), localizedAppName().toUTF8());
+  if (at != std::string::npos) named.replace(at, placeholder.size(), appName);
   return named;
 }
 

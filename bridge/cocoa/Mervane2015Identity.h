@@ -29,8 +29,10 @@ framework::String bundleIdentifier();
 native::Object* mainBundle();
 // The running application's localized name without its first ".debug".
 framework::String localizedAppName();
-// The text with its first "<appName>" replaced by localizedAppName.
+// The text with its first "<appName>" replaced by localizedAppName, or by
+// the name given.
 std::string withAppName(const std::string& text);
+std::string withAppName(const std::string& text, const std::string& appName);
 // `name` without its first ".debug", found ignoring letter case.
 framework::String withoutDebugPart(const framework::String& name);
 

@@ -34,10 +34,6 @@ float byteFraction(uint32_t byte) { return float(double(byte) / 255.0); }
 
 // ------------------------------------------------------- the text forms
 
-bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) {
-  return text.size() >= prefix.size() && framework::String(text.substr(0, prefix.size())) == framework::String(prefix);
-}
-
 std::string trimmed(const std::string& text) {
   const char* blanks = " \t\r\n";
   const size_t first = text.find_first_not_of(blanks);
@@ -72,7 +68,7 @@ std::vector<std::string> fieldsOf(const std::string& text) {
 }
 
 NSColorPtr colorFromBraceText(const std::string& text) {
-  const size_t prefix = startsWithIgnoringCase(text, "NSColor{") ? 8 : 1;
+  const size_t prefix = framework::startsWithIgnoringCase(text, "NSColor{") ? 8 : 1;
   const std::vector<std::string> fields = fieldsOf(collapseBlankPairs(text.substr(prefix, text.size() - prefix - 1)));
   if (fields.size() < 3) raiseUnsupported(text, " doesn't contain enough data.");
   const int32_t count = framework::truncateToInt32(framework::parseLeadingNumber(trimmed(fields[1])));
@@ -177,8 +173,8 @@ framework::String NSColor::colorSpaceName() const {
 
 NSColorPtr NSColor::colorWithString(const framework::String& text) {
   const std::string utf8 = text.toUTF8();
-  if (startsWithIgnoringCase(utf8, "&h")) return colorWithVelaColor(framework::Variant(text).colorValue());
-  const bool braced = utf8.size() >= 2 && (utf8[0] == '{' || startsWithIgnoringCase(utf8, "NSColor{"));
+  if (framework::startsWithIgnoringCase(utf8, "&h")) return colorWithVelaColor(framework::Variant(text).colorValue());
+  const bool braced = utf8.size() >= 2 && (utf8[0] == '{' || framework::startsWithIgnoringCase(utf8, "NSColor{"));
   if (braced && utf8.back() == '}') return colorFromBraceText(utf8);
   if (fieldsOf(utf8).size() == 4) return colorFromCoreImageString(utf8);
   raiseUnsupported(utf8, " not a recognized format color string format.");

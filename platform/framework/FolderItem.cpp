@@ -98,7 +98,8 @@ bool FolderItem::percentDecode(const std::string& text, std::string& decoded) {
 
 namespace {
 
-bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) {
+// URL schemes and host names compare in ASCII only; `prefix` is lower case.
+bool hasASCIIPrefixIgnoringCase(const std::string& text, const std::string& prefix) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i) {
     if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
@@ -115,12 +116,12 @@ bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) 
 FolderItem::FolderItem(const std::string& path) : path_(normalisedPath(path)) {}
 
 FolderItemPtr FolderItem::fromURL(const std::string& url) {
-  if (!startsWithIgnoringCase(url, "file://")) return nullptr;
+  if (!hasASCIIPrefixIgnoringCase(url, "file://")) return nullptr;
   std::string rest = url.substr(7);
   rest = rest.substr(0, rest.find_first_of("?#"));
   size_t slash = rest.find('/');
   std::string host = rest.substr(0, slash);
-  if (!host.empty() && !(host.size() == 9 && startsWithIgnoringCase(host, "localhost"))) return nullptr;
+  if (!host.empty() && !(host.size() == 9 && hasASCIIPrefixIgnoringCase(host, "localhost"))) return nullptr;
   std::string path;
   if (!percentDecode(slash == std::string::npos ? "/" : rest.substr(slash), path)) return nullptr;
   return create(path);

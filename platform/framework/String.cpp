@@ -106,6 +106,10 @@ std::string String::foldedKey() const {
   return QString::fromStdString(toUTF8()).toCaseFolded().toStdString();
 }
 
+bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) {
+  return text.size() >= prefix.size() && String(text.substr(0, prefix.size())) == String(prefix);
+}
+
 std::string EncodeURLComponent(const String& text) {
   static const char kHex[] = "0123456789ABCDEF";
   const std::string utf8 = text.toUTF8();

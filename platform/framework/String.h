@@ -59,6 +59,10 @@ class String {
   TextEncoding encoding_ = TextEncoding::UTF8;
 };
 
+// True when the UTF-8 text's first bytes, as long as the prefix, compare
+// equal to it in the framework's comparison (letter case ignored).
+bool startsWithIgnoringCase(const std::string& text, const std::string& prefix);
+
 // The text with every "%" and two hex digits after it replaced by the byte
 // they give; a "%" without two hex digits stays as it is. The result is
 // declared UTF-8.
