@@ -13,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool is(const std::string& text, const char* name) { return framework::String(text) == framework::String(name); }
+bool sameIgnoringCase(const std::string& text, const char* name) {
+  return framework::String(text) == framework::String(name);
+}
 
 // The path with its links resolved as far as it exists; "" on failure.
 std::string resolved(const std::string& path) {
@@ -71,7 +73,7 @@ bool isStyleIdentifier(const std::string& id) {
   static const char* const blanks[] = {"blankPortrait", "blankSquare", "blankLandscape", "blankMoneyHolderPortrait",
                                        "blankMoneyHolderLandscape"};
   for (const char* blank : blanks)
-    if (is(id, blank)) return true;
+    if (sameIgnoringCase(id, blank)) return true;
   if (id.empty()) return false;
   for (char c : id)
     if (c < '0' || c > '9') return false;
@@ -87,16 +89,16 @@ bool isPlainCardID(const std::string& id) {
 
 route routeLink(const std::string& url, const std::string& pagePath, const std::string& libraryPath) {
   const std::string scheme = schemeOf(url);
-  if (is(scheme, "http") || is(scheme, "https")) return {action::browser, url};
-  if (is(scheme, "newCardWithStyle")) {
+  if (sameIgnoringCase(scheme, "http") || sameIgnoringCase(scheme, "https")) return {action::browser, url};
+  if (sameIgnoringCase(scheme, "newCardWithStyle")) {
     const std::string id = valueOf(url);
     if (isStyleIdentifier(id)) return {action::newCard, id};
     framework::SystemLog::log("cardAndStyleManager.CancelLoad refused " + url);
     return {};
   }
-  if (is(scheme, "file")) return fileRoute(url, pagePath, libraryPath);
-  if (is(scheme, "ext")) return {action::external, valueOf(url)};
-  if (is(scheme, "action")) {
+  if (sameIgnoringCase(scheme, "file")) return fileRoute(url, pagePath, libraryPath);
+  if (sameIgnoringCase(scheme, "ext")) return {action::external, valueOf(url)};
+  if (sameIgnoringCase(scheme, "action")) {
     const std::string id = valueOf(url);
     if (isPlainCardID(id) && isLibraryFolder(id, libraryPath)) return {action::cardMenu, id};
     return {action::missingCard, id};
