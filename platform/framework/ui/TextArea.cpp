@@ -1,8 +1,12 @@
 #include "platform/framework/ui/TextArea.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+
+#include "platform/framework/UnhandledException.h"
+#include "platform/native/NSScrollView.h"
 
 namespace framework::ui {
 
@@ -10,7 +14,12 @@ TextArea::TextArea(QWidget* parent) : QTextEdit(parent), RectControl(this) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setLineWrapMode(QTextEdit::WidgetWidth);
+  adoptNativeView(new native::NSScrollView(this));
 }
+
+TextArea::~TextArea() = default;
+
+native::NSScrollView* TextArea::scrollView() const { return dynamic_cast<native::NSScrollView*>(nativeView()); }
 
 std::string TextArea::text() const { return toPlainText().toStdString(); }
 
@@ -30,5 +39,39 @@ void TextArea::setTextFont(const std::string& name, double points) {
 std::string TextArea::textFontFamily() const { return QFontInfo(font()).family().toStdString(); }
 
 bool TextArea::fixedPitch() const { return QFontInfo(font()).fixedPitch(); }
+
+void TextArea::raiseClose() {
+  if (closed_) return;
+  closed_ = true;
+  UnhandledException::guard([this] { handleClose(); });
+}
+
+bool TextArea::event(QEvent* event) {
+  if (event->type() == QEvent::Show && !opened_) {
+    opened_ = true;
+    UnhandledException::guard([this] { handleOpen(); });
+  }
+  return QTextEdit::event(event);
+}
+
+void TextArea::closeEvent(QCloseEvent* event) {
+  QTextEdit::closeEvent(event);
+  if (event->isAccepted()) raiseClose();
+}
+
+void TextArea::resizeEvent(QResizeEvent* event) {
+  QTextEdit::resizeEvent(event);
+  if (native::NSScrollView* view = scrollView()) UnhandledException::guard([view] { view->tile(); });
+}
+
+// A document view of its own is placed by the scroll view; only the text
+// scrolls with the viewport.
+void TextArea::scrollContentsBy(int dx, int dy) {
+  native::NSScrollView* view = scrollView();
+  if (view && view->showsForeignDocument())
+    UnhandledException::guard([view] { view->tile(); });
+  else
+    QTextEdit::scrollContentsBy(dx, dy);
+}
 
 }  // namespace framework::ui
