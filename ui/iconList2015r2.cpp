@@ -182,8 +182,7 @@ void iconList2015r2::invalidateItem(int32_t index) {
 // ------------------------------------------------------------------ paint
 
 void iconList2015r2::Paint(const framework::ui::GraphicsPtr& g, const std::vector<QRect>&) {
-  g->setTextFont(tarnwell::NSFontSystemFontName("NSFontWeightSemibold", true).toUTF8());
-  g->setTextSize(tarnwell::NSFontSystemFontSize());
+  useHeaderFont(g);
   if (useDropShadow) RAWCoreGraphics::CGContextSetShadow(RAWCoreGraphics::CGContextRef(g), 0, -1, 3);
   const bool switched = tarnwell::NSGContextSetCurrent(g);
   for (int32_t i = 0; i < count(); ++i) {
@@ -192,6 +191,17 @@ void iconList2015r2::Paint(const framework::ui::GraphicsPtr& g, const std::vecto
       paintItem(g, i, *cell);
   }
   if (switched) tarnwell::NSGContextRestoreGraphicsState();
+}
+
+// The system face at semibold weight: the graphics object takes the
+// face's family and draws it heavy (bold, the weight it has nearest).
+void iconList2015r2::useHeaderFont(const framework::ui::GraphicsPtr& g) {
+  const double size = tarnwell::NSFontSystemFontSize();
+  const framework::String name = tarnwell::NSFontSystemFontName("NSFontWeightSemibold", true);
+  const framework::String family = tarnwell::NSFontFamilyName(tarnwell::NSFontWithName(name, size));
+  g->setTextFont(family.empty() ? name.toUTF8() : family.toUTF8());
+  g->setTextSize(size);
+  g->setBold(true);
 }
 
 void iconList2015r2::paintItem(const framework::ui::GraphicsPtr& g, int32_t index, const framework::ui::Rect& cell) {

@@ -126,6 +126,7 @@ class iconList2015r2 : public framework::ui::Canvas {
   framework::ui::PointPtr mousePosition();
   // Repaints the item's cell, when it has one.
   void invalidateItem(int32_t index);
+  static void useHeaderFont(const framework::ui::GraphicsPtr& g);
   void paintItem(const framework::ui::GraphicsPtr& g, int32_t index, const framework::ui::Rect& cell);
   void paintHeader(const framework::ui::GraphicsPtr& g, const framework::DictionaryPtr& entry,
                    const framework::ui::Rect& cell);

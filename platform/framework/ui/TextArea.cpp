@@ -64,6 +64,12 @@ void TextArea::resizeEvent(QResizeEvent* event) {
   if (native::NSScrollView* view = scrollView()) UnhandledException::guard([view] { view->tile(); });
 }
 
+void TextArea::paintEvent(QPaintEvent* event) {
+  native::NSScrollView* view = scrollView();
+  if (view && view->showsForeignDocument()) return;
+  QTextEdit::paintEvent(event);
+}
+
 // A document view of its own is placed by the scroll view; only the text
 // scrolls with the viewport.
 void TextArea::scrollContentsBy(int dx, int dy) {

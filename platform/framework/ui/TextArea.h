@@ -65,6 +65,8 @@ class TextArea : public QTextEdit, public RectControl {
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Draws no text (nor its cursor) while another document view is shown.
+  void paintEvent(QPaintEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
  private:
