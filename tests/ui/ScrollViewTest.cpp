@@ -18,6 +18,7 @@
 #include "platform/framework/ui/Window.h"
 #include "platform/native/NSScrollView.h"
 #include "platform/runtime/Registry.h"
+#include "tests/support/ChildProcess.h"
 #include "ui/TQScrollView2015r21.h"
 
 namespace {
@@ -96,7 +97,7 @@ class ScrollView : public ::testing::Test {
     return doc;
   }
   void show() {
-    window.resize(700, 500);
+    window.resize(700, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
@@ -111,26 +112,26 @@ TEST_F(ScrollView, TheDocumentSitsWhereTheAlignmentSays) {
     const char* name;
     int32_t alignment;
     int width;
+    int documentWidth;
     QPoint at;
   };
   const std::vector<Case> cases = {
-      {"4: 100 from the left, 60 from the top", 4, 300, {100, 60}},
-      {"1 at width 301: 100 on the left", 1, 301, {100, 0}},
-      {"8: at the top left", 8, 300, {0, 0}},
-      {"6: the own clip view, top left", 6, 300, {0, 0}},
+      {"4: 100 from the left, 60 from the top", 4, 300, 100, {100, 60}},
+      {"1 at width 301: 100 on the left", 1, 301, 100, {100, 0}},
+      {"1 with an equal width", 1, 300, 300, {0, 0}},
+      {"1 with a wider document", 1, 300, 400, {0, 0}},
+      {"8: at the top left", 8, 300, 100, {0, 0}},
+      {"6: the own clip view, top left", 6, 300, 100, {0, 0}},
   };
-  std::vector<std::pair<OwnedScrollView*, framework::ui::Canvas*>> placed;
-  int top = 0;
-  for (const Case& c : cases) {
-    placed.emplace_back(place(c.alignment, QRect(0, top, c.width, 200)), nullptr);
-    top += 210;
-  }
+  std::vector<OwnedScrollView*> placed;
+  for (size_t i = 0; i < cases.size(); ++i)
+    placed.push_back(place(cases[i].alignment, QRect(int(i % 2) * 320, int(i / 2) * 210, cases[i].width, 200)));
   show();
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].name);
-    OwnedScrollView* view = placed[i].first;
+    OwnedScrollView* view = placed[i];
     EXPECT_EQ(view->opens, 1);
-    framework::ui::Canvas* doc = documentOf(view, 100, 80);
+    framework::ui::Canvas* doc = documentOf(view, cases[i].documentWidth, 80);
     EXPECT_TRUE(doc->isVisible());
     EXPECT_EQ(placeInViewport(view, doc), cases[i].at);
     EXPECT_EQ(view->document(), doc);
@@ -153,6 +154,16 @@ TEST_F(ScrollView, TheClipViewClassIsMadeOnceAndEachControlRoutesItsOwn) {
   EXPECT_NE(centringClip, plainClip);
   EXPECT_EQ(classNameOf(scrollViewOf(own)->contentView()), "NSClipView") << "6 keeps the scroll view's own";
   EXPECT_TRUE(native::guardedSend(plainClip, "isFlipped").boolValue());
+  for (int32_t alignment : {0, 2}) {
+    SCOPED_TRACE(alignment);
+    OwnedScrollView* other = place(alignment, QRect(310, 210, 300, 200));
+    other->show();
+    native::NSClipView* clip = scrollViewOf(other)->contentView();
+    EXPECT_EQ(static_cast<native::Object*>(clip)->classRecord(), cls);
+    EXPECT_TRUE(native::guardedSend(clip, "isFlipped").boolValue());
+    framework::ui::Canvas* doc = documentOf(other, 100, 80);
+    EXPECT_EQ(placeInViewport(other, doc), QPoint(0, 0)) << "installed, nothing centred";
+  }
   EXPECT_FALSE(native::guardedSend(scrollViewOf(own)->contentView(), "isFlipped").boolValue());
 
   documentOf(centring, 100, 80);
@@ -214,8 +225,11 @@ TEST_F(ScrollView, ScrollingARectangleAsksTheDocumentFlippedAndShowsIt) {
   // The document's view records what it is asked, then scrolls as a view does.
   static std::vector<SVRect32> asked;
   asked.clear();
-  native::ClassRecord* recording = native::allocateClassPair(native::classNamed("NSView"), "ScrollTestDocumentView");
-  native::registerClassPair(recording);
+  native::ClassRecord* recording = native::classNamed("ScrollTestDocumentView");
+  if (!recording) {
+    recording = native::allocateClassPair(native::classNamed("NSView"), "ScrollTestDocumentView");
+    native::registerClassPair(recording);
+  }
   const native::Implementation viewScroll =
       native::instanceMethodFor(native::classNamed("NSView"), native::selectorNamed("scrollRectToVisible:"));
   native::addMethod(recording, "scrollRectToVisible:", "c@:{NSRect=ffff}",
@@ -275,25 +289,33 @@ TEST_F(ScrollView, SettingsBeforeOpenAreRememberedButNotTheMagnification) {
   EXPECT_DOUBLE_EQ(view->minMagnification(), 0.25) << "no magnification: the limit is left alone";
 }
 
-// The answer to supportsMagnification is kept for the process: this test
-// runs in a process of its own (as every test here does under CTest).
-TEST_F(ScrollView, AScrollViewOfferingMagnificationGetsTheRememberedLimits) {
+// The answer to supportsMagnification is kept for the process, so the
+// scroll view that offers magnification (methods added to its class) lives
+// in a fresh start of the test program. Exit codes name what failed.
+MERROWICK_CHILD_PART(MagnifyingScrollView) {
   static bool allows = false;
   native::ClassRecord* cls = native::classNamed("NSScrollView");  // the built-in methods first
-  ASSERT_EQ(cls, &native::NSScrollView::classRecord());
+  if (cls != &native::NSScrollView::classRecord()) return 10;
   native::addMethod(cls, "setAllowsMagnification:", "v@:c",
                     native::implementation([](native::NSScrollView*, bool value) { allows = value; }));
   native::replaceMethod(cls, "allowsMagnification", "c@:",
                         native::implementation([](native::NSScrollView*) { return allows; }));
-  OwnedScrollView* view = place(4);
+  framework::ui::Window window;
+  auto* view = new OwnedScrollView(window.centralWidget(), 4);
   view->allowsMagnification(true);
   view->minMagnification(0.5);
   view->maxMagnification(0);
-  show();
-  EXPECT_TRUE(view->supportsMagnification());
-  EXPECT_TRUE(view->allowsMagnification());
-  EXPECT_DOUBLE_EQ(view->minMagnification(), 0.5);
-  EXPECT_DOUBLE_EQ(view->maxMagnification(), 4.0) << "a limit left at 0 is not touched";
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return 11;
+  if (!view->supportsMagnification()) return 12;
+  if (!view->allowsMagnification()) return 13;
+  if (view->minMagnification() != 0.5) return 14;
+  if (view->maxMagnification() != 4.0) return 15;  // a limit left at 0 is not touched
+  return 0;
+}
+
+TEST(ScrollViewMagnification, AScrollViewOfferingMagnificationGetsTheRememberedLimits) {
+  EXPECT_EQ(testing_support::runChildPart("MagnifyingScrollView", {}), 0);
 }
 
 TEST_F(ScrollView, AfterCloseTheClipViewAnswersZerosAndTheTextIsBack) {
