@@ -48,8 +48,8 @@ const std::vector<std::string>& imagePaths() {
 }
 
 imageManagement::libraryThemePtr coldTheme() {
-  auto theme = std::make_shared<imageManagement::libraryTheme>(
-      std::make_shared<jollipostTheme::theme>("BENCH", "Bench theme"));
+  auto theme =
+      std::make_shared<imageManagement::libraryTheme>(std::make_shared<jollipostTheme::theme>("BENCH", "Bench theme"));
   for (const std::string& path : imagePaths()) theme->item.push_back(bench::referenceOf(path, "library"));
   return theme;
 }
@@ -148,8 +148,8 @@ void BM_DrawInRect(benchmark::State& state) {
       const Pixelbrae::PBPicturePtr picture = bar.panel->itemIcon(i);
       const iconGridLayout::placement at =
           iconGridLayout::placePicture(*bar.panel->cellOf(i), 86, picture->width(), picture->height());
-      Pixelbrae::drawInRect(picture, at.left, canvas->height() - (at.top - top + at.height), at.width, at.height, 0,
-                            0, -1, -1, Pixelbrae::NSCompositeSourceOver, 1.0);
+      Pixelbrae::drawInRect(picture, at.left, canvas->height() - (at.top - top + at.height), at.width, at.height, 0, 0,
+                            -1, -1, Pixelbrae::NSCompositeSourceOver, 1.0);
     }
     if (switched) tarnwell::NSGContextRestoreGraphicsState();
   }
@@ -166,9 +166,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   imagePaths();
-  return bench::runWithRatios(argc, argv,
-                              {{"BM_FillAndFirstPaint/repeats:5/process_time",
-                                "BM_FirstViewportPreviews/repeats:5/process_time", 1.2},
-                               {"BM_ScrolledRepaint/repeats:5/process_time", "BM_DrawInRect/repeats:5/process_time",
-                                1.5}});
+  return bench::runWithRatios(
+      argc, argv,
+      {{"BM_FillAndFirstPaint/repeats:5/process_time", "BM_FirstViewportPreviews/repeats:5/process_time", 1.2},
+       {"BM_ScrolledRepaint/repeats:5/process_time", "BM_DrawInRect/repeats:5/process_time", 1.5}});
 }

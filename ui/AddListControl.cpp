@@ -22,9 +22,8 @@
 namespace {
 
 const char* const kShapeKinds[] = {
-    "pageLayout.squarePiece", "pageLayout.roundRectangleElement", "pageLayout.ovalPiece",
-    "pageLayout.sealPiece",   "pageLayout.trianglePiece",         "pageLayout.flexibleStar",
-    "pageLayout.HeartElement", "pageLayout.lineElement",
+    "pageLayout.squarePiece",   "pageLayout.roundRectangleElement", "pageLayout.ovalPiece",    "pageLayout.sealPiece",
+    "pageLayout.trianglePiece", "pageLayout.flexibleStar",          "pageLayout.HeartElement", "pageLayout.lineElement",
 };
 const char* const kTextKinds[] = {
     "pageLayout.textElement",
@@ -121,8 +120,8 @@ Pixelbrae::PBPicturePtr AddListControl::generateElementIcon(const framework::Str
   });
 
   const pageLayout::elementPtr element = sampleElement(typeID, size, scale);
-  auto* cg = reinterpret_cast<coregraphics::CGContextRef>(
-      tarnwell::NSGContextGetCGContext(tarnwell::NSGContextCurrent()));
+  auto* cg =
+      reinterpret_cast<coregraphics::CGContextRef>(tarnwell::NSGContextGetCGContext(tarnwell::NSGContextCurrent()));
   context = CoreGraphics::createContextWithCGContext(cg);
   context->flipContextCoords();
   context->setInterpolationQuality(CoreGraphics::context::kCGInterpolationHigh);

@@ -89,7 +89,8 @@ void TQScrollView2015r21::createClipViewClass() {
 
 void TQScrollView2015r21::Event_Open() {
   native::Object* view = handle();
-  const framework::String className = Mervane2015::textOf(Mervane2015::objectOf(native::guardedSend(view, "className")));
+  const framework::String className =
+      Mervane2015::textOf(Mervane2015::objectOf(native::guardedSend(view, "className")));
   if (!(className == framework::String(kScrollViewClassName)))
     throw framework::TypeMismatchException("The object in TQScrollView2015r21.Open (" + className.toUTF8() + ")" +
                                            " is not what TQScrollView was expecting.");
@@ -222,8 +223,8 @@ void TQScrollView2015r21::drawsbackground(bool value) {
 }
 
 framework::ui::SizePtr TQScrollView2015r21::contentSize() const {
-  const auto size = native::geometryArgument<native::NSSize32>(
-      native::guardedSend(scrollViewObject(), "contentSize"), native::kNSSizeType);
+  const auto size = native::geometryArgument<native::NSSize32>(native::guardedSend(scrollViewObject(), "contentSize"),
+                                                               native::kNSSizeType);
   return std::make_shared<framework::ui::Size>(framework::truncateToInt32(size.width),
                                                framework::truncateToInt32(size.height));
 }

@@ -124,7 +124,8 @@ void iconList2015r2::updateIconLayout() {
   headers.reserve(item.size());
   for (const auto& entry : item) headers.push_back(isHeaderItem(entry));
   const iconGridLayout::layout laid = iconGridLayout::layOut(headers, {width(), iconSize, buffer, topBuffer});
-  for (size_t i = 0; i < item.size(); ++i) item[i]->setValue(kRect, std::make_shared<framework::ui::Rect>(laid.cells[i]));
+  for (size_t i = 0; i < item.size(); ++i)
+    item[i]->setValue(kRect, std::make_shared<framework::ui::Rect>(laid.cells[i]));
   iconListHeight = laid.contentHeight;
   tarnwell::setSize(this, width(), std::max(iconListHeight, minListHeight));
   invalidate();
@@ -232,7 +233,8 @@ void iconList2015r2::paintIcon(int32_t index, const framework::DictionaryPtr& en
     entry->setValue(kIcon, picture);
   }
   if (!picture) return;
-  const iconGridLayout::placement at = iconGridLayout::placePicture(cell, iconSize, picture->width(), picture->height());
+  const iconGridLayout::placement at =
+      iconGridLayout::placePicture(cell, iconSize, picture->width(), picture->height());
   if (at.width <= 0) return;
   Pixelbrae::drawInRect(picture, at.left, height() - (at.top + at.height), at.width, at.height, 0, 0, -1, -1,
                         Pixelbrae::NSCompositeSourceOver, 1.0);

@@ -261,8 +261,8 @@ namespace {
 NSView* viewArgumentOf(const Arguments& args) { return args.empty() ? nullptr : args[0].objectAs<NSView>(); }
 
 void registerClipView() {
-  ClassRecord* clip = registerClass(NSClipView::classRecord(), "NSView",
-                                    [] { return new NSClipView(&NSClipView::classRecord()); });
+  ClassRecord* clip =
+      registerClass(NSClipView::classRecord(), "NSView", [] { return new NSClipView(&NSClipView::classRecord()); });
   addInstanceMethod(clip, "documentView", "@@:", [](NSClipView* self) { return self->documentView(); });
   addInstanceMethod(clip, "isFlipped", "c@:", [](NSClipView*) { return false; });
   addInstanceMethod(clip, "constrainBoundsRect:", "{NSRect=ffff}@:{NSRect=ffff}",
@@ -311,7 +311,9 @@ void registerScrollView() {
   addInstanceMethod(scroll, "setContentView:", "v@:@", [](const Value& self, SEL cmd, const Arguments& args) {
     NSView* view = viewArgumentOf(args);
     auto* clip = dynamic_cast<NSClipView*>(view);
-    if (view && !clip) raiseNativeException(kNSInvalidArgumentException, "-[NSScrollView " + selectorName(cmd) + "]: no clip view given");
+    if (view && !clip)
+      raiseNativeException(kNSInvalidArgumentException,
+                           "-[NSScrollView " + selectorName(cmd) + "]: no clip view given");
     self.objectAs<NSScrollView>()->setContentView(clip);
     return Value();
   });
@@ -322,8 +324,9 @@ void registerScrollView() {
   addInstanceMethod(scroll, "drawsBackground", "c@:", [](NSScrollView* self) { return self->drawsBackground(); });
   addInstanceMethod(scroll, "setDrawsBackground:", "v@:c",
                     [](NSScrollView* self, bool draws) { self->setDrawsBackground(draws); });
-  addInstanceMethod(scroll, "contentSize", "{NSSize=ff}@:",
-                    [](NSScrollView* self) { return Value(Structure::of(kNSSizeType, self->contentSize())); });
+  addInstanceMethod(scroll, "contentSize", "{NSSize=ff}@:", [](NSScrollView* self) {
+    return Value(Structure::of(kNSSizeType, self->contentSize()));
+  });
   registerMagnification(scroll);
 }
 

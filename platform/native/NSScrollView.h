@@ -111,7 +111,7 @@ class NSScrollView : public NSView {
   void sendBack(NSView* document);
 
   QPointer<QAbstractScrollArea> area_;
-  NSView* textView_ = nullptr;  // lives as long as the viewport
+  NSView* textView_ = nullptr;         // lives as long as the viewport
   NSClipView* contentView_ = nullptr;  // retained
   std::unique_ptr<Watcher> watcher_;
   bool tiling_ = false;

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "bridge/cocoa/tarnwellGraphicsContext.h"
 #include "elements/elementKinds.h"
 #include "images/imageCoreElement.h"
 #include "images/imageElementKinds.h"
 #include "images/photoElement.h"
 #include "model/elementFactory.h"
 #include "platform/framework/ui/Window.h"
-#include "bridge/cocoa/tarnwellGraphicsContext.h"
 #include "platform/native/NSImage.h"
 #include "tests/ui/GridFixtures.h"
 #include "ui/AddListControl.h"
@@ -51,13 +51,22 @@ TEST_F(AddPanel, GeneratingTwiceGivesTheSameSixteenItems) {
   panel->generateIcons();
   ASSERT_EQ(panel->count(), 16);
   EXPECT_EQ(panel->topBuffer, 20);
-  const std::vector<std::string> expected = {
-      "header Basic Shapes",  "pageLayout.squarePiece",      "pageLayout.roundRectangleElement",
-      "pageLayout.ovalPiece", "pageLayout.sealPiece",        "pageLayout.trianglePiece",
-      "pageLayout.flexibleStar", "pageLayout.HeartElement",  "pageLayout.lineElement",
-      "header Text",          "pageLayout.textElement",      "pageLayout.ovalCaption",
-      "pageLayout.rectangleCaption", "pageLayout.thoughtCaption", "header Photo",
-      "pageLayout.photoFrameElement"};
+  const std::vector<std::string> expected = {"header Basic Shapes",
+                                             "pageLayout.squarePiece",
+                                             "pageLayout.roundRectangleElement",
+                                             "pageLayout.ovalPiece",
+                                             "pageLayout.sealPiece",
+                                             "pageLayout.trianglePiece",
+                                             "pageLayout.flexibleStar",
+                                             "pageLayout.HeartElement",
+                                             "pageLayout.lineElement",
+                                             "header Text",
+                                             "pageLayout.textElement",
+                                             "pageLayout.ovalCaption",
+                                             "pageLayout.rectangleCaption",
+                                             "pageLayout.thoughtCaption",
+                                             "header Photo",
+                                             "pageLayout.photoFrameElement"};
   for (int32_t i = 0; i < panel->count(); ++i) {
     SCOPED_TRACE(expected[size_t(i)]);
     if (panel->isHeader(i)) {
@@ -117,8 +126,8 @@ TEST_F(AddPanel, ShapesShowTheirGradientAndThePhotoAWhiteOutline) {
   // there, where the sample photo inside is blue sky.
   for (double x = 2; x <= 6 && !whiteOutline; x += 0.5) {
     const QColor c = at(photo, x, 43);
-    whiteOutline = c.alpha() > 100 && c.red() > 200 && c.green() > 200 && c.blue() > 200 &&
-                   std::abs(c.red() - c.blue()) < 16;
+    whiteOutline =
+        c.alpha() > 100 && c.red() > 200 && c.green() > 200 && c.blue() > 200 && std::abs(c.red() - c.blue()) < 16;
   }
   EXPECT_TRUE(whiteOutline) << "the photo frame's left edge";
 }

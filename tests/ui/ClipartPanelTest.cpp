@@ -39,8 +39,8 @@ std::shared_ptr<CountingReference> reference(bool frame) {
 }
 
 imageManagement::libraryThemePtr themeOf(const std::vector<std::shared_ptr<CountingReference>>& references) {
-  auto theme = std::make_shared<imageManagement::libraryTheme>(
-      std::make_shared<jollipostTheme::theme>("THEME", "Test theme"));
+  auto theme =
+      std::make_shared<imageManagement::libraryTheme>(std::make_shared<jollipostTheme::theme>("THEME", "Test theme"));
   for (const auto& r : references) theme->item.push_back(r);
   return theme;
 }

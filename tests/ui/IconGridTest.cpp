@@ -47,13 +47,28 @@ TEST(IconGridLayout, RowsHeadersAndHeights) {
        wide,
        {{0, 0, 100, 94}, {0, 94, 200, 20}, {0, 114, 100, 94}},
        208},
-      {"a header first sits at the top buffer", {true, false}, {200, 86, 4, 20}, {{0, 20, 200, 20}, {0, 40, 100, 94}}, 134},
+      {"a header first sits at the top buffer",
+       {true, false},
+       {200, 86, 4, 20},
+       {{0, 20, 200, 20}, {0, 40, 100, 94}},
+       134},
       {"two headers in a row", {true, true}, wide, {{0, 0, 200, 20}, {0, 20, 200, 20}}, 40},
-      {"a lone last icon adds a whole cell", {false, false, false}, wide, {{0, 0, 100, 94}, {100, 0, 100, 94}, {0, 94, 100, 94}}, 188},
-      {"narrower than a cell: one column at that width", {false, false}, {50, 86, 4, 0}, {{0, 0, 50, 94}, {0, 94, 50, 94}}, 188},
+      {"a lone last icon adds a whole cell",
+       {false, false, false},
+       wide,
+       {{0, 0, 100, 94}, {100, 0, 100, 94}, {0, 94, 100, 94}},
+       188},
+      {"narrower than a cell: one column at that width",
+       {false, false},
+       {50, 86, 4, 0},
+       {{0, 0, 50, 94}, {0, 94, 50, 94}},
+       188},
       {"width 0 gives empty cells", {false, true}, {0, 86, 4, 0}, {{0, 0, 0, 94}, {0, 0, 0, 20}}, 20},
-      {"default sizes: three columns of 100 in 300", {false, false, false, false}, {300, 60, 8, 0},
-       {{0, 0, 100, 76}, {100, 0, 100, 76}, {200, 0, 100, 76}, {0, 76, 100, 76}}, 152},
+      {"default sizes: three columns of 100 in 300",
+       {false, false, false, false},
+       {300, 60, 8, 0},
+       {{0, 0, 100, 76}, {100, 0, 100, 76}, {200, 0, 100, 76}, {0, 76, 100, 76}},
+       152},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -182,8 +197,8 @@ TEST_F(IconGrid, ADragOfMoreThanFivePointsBeginsOnceInWindowCoordinates) {
     QPoint by;
     size_t drags;
   };
-  for (const Case& c : {Case{"5 and 5 points", {5, 5}, 0}, Case{"6 points across", {6, 0}, 1},
-                        Case{"6 points down", {0, -6}, 1}}) {
+  for (const Case& c :
+       {Case{"5 and 5 points", {5, 5}, 0}, Case{"6 points across", {6, 0}, 1}, Case{"6 points down", {0, -6}, 1}}) {
     SCOPED_TRACE(c.name);
     grid->drags.clear();
     pointer.press(start);

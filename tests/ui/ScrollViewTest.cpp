@@ -48,8 +48,8 @@ native::NSScrollView* scrollViewOf(TQScrollView2015r21* control) {
 }
 
 SVRect32 constrained(native::Object* clip, SVRect32 proposed) {
-  const native::Value answer =
-      native::guardedSend(clip, "constrainBoundsRect:", {native::Value(native::Structure::of(native::kNSRectType, proposed))});
+  const native::Value answer = native::guardedSend(
+      clip, "constrainBoundsRect:", {native::Value(native::Structure::of(native::kNSRectType, proposed))});
   SVRect32 r{};
   answer.structure().read(r);
   return r;
@@ -177,9 +177,10 @@ TEST_F(ScrollView, TheClipViewClassIsMadeOnceAndEachControlRoutesItsOwn) {
   const SVRect32 far = constrained(plainClip, {{900, 0}, {300, 200}});
   EXPECT_FLOAT_EQ(far.origin.x, 300);
 
-  auto* stray = native::guardedSend(native::guardedSend(native::Value(cls), "alloc"), "initWithFrame:",
-                                    {native::Value(native::Structure::of(native::kNSRectType, SVRect32{{0, 0}, {10, 10}}))})
-                    .object();
+  auto* stray =
+      native::guardedSend(native::guardedSend(native::Value(cls), "alloc"), "initWithFrame:",
+                          {native::Value(native::Structure::of(native::kNSRectType, SVRect32{{0, 0}, {10, 10}}))})
+          .object();
   const SVRect32 unknown = constrained(stray, {{5, 5}, {300, 200}});
   EXPECT_FLOAT_EQ(unknown.origin.x, 0) << "a clip view the map does not know";
   EXPECT_FLOAT_EQ(unknown.size.width, 0);
@@ -210,8 +211,7 @@ TEST_F(ScrollView, ZoomToFitScale) {
     double scale;
   };
   for (const Case& c : {Case{"800 x 400: the width decides", 800, 400, 0.5},
-                        Case{"800 x 1200: the height decides", 800, 1200, 0.25},
-                        Case{"a side of 0", 0, 100, 0}}) {
+                        Case{"800 x 1200: the height decides", 800, 1200, 0.25}, Case{"a side of 0", 0, 100, 0}}) {
     SCOPED_TRACE(c.name);
     documentOf(view, c.w, c.h);
     EXPECT_DOUBLE_EQ(view->ZoomToFitScale(), c.scale);
@@ -298,8 +298,8 @@ MERROWICK_CHILD_PART(MagnifyingScrollView) {
   if (cls != &native::NSScrollView::classRecord()) return 10;
   native::addMethod(cls, "setAllowsMagnification:", "v@:c",
                     native::implementation([](native::NSScrollView*, bool value) { allows = value; }));
-  native::replaceMethod(cls, "allowsMagnification", "c@:",
-                        native::implementation([](native::NSScrollView*) { return allows; }));
+  native::replaceMethod(cls, "allowsMagnification",
+                        "c@:", native::implementation([](native::NSScrollView*) { return allows; }));
   framework::ui::Window window;
   auto* view = new OwnedScrollView(window.centralWidget(), 4);
   view->allowsMagnification(true);

@@ -47,8 +47,8 @@ class ColouredReference : public imageManagement::imageRef {
 };
 
 imageManagement::libraryThemePtr themeOf(int images) {
-  auto theme = std::make_shared<imageManagement::libraryTheme>(
-      std::make_shared<jollipostTheme::theme>("THEME", "Test theme"));
+  auto theme =
+      std::make_shared<imageManagement::libraryTheme>(std::make_shared<jollipostTheme::theme>("THEME", "Test theme"));
   for (int i = 0; i < images; ++i) theme->item.push_back(std::make_shared<ColouredReference>(colourOf(i)));
   return theme;
 }
