@@ -13,6 +13,8 @@
 #include "elements/squarePiece.h"
 #include "elements/textElement.h"
 #include "graphics/CGColor.h"
+#include "platform/native/NSScrollView.h"
+#include "platform/runtime/Registry.h"
 #include "tests/editor/EditorFixtures.h"
 
 using editor_fixtures::editorSetup;
@@ -263,6 +265,17 @@ TEST(textEditor, AddingAnElementWhileTheFieldIsOpenCommitsTheTextFirst) {
   EXPECT_EQ(s.host.engine->undoStack[0]->caption.toUTF8(), "Change the text");
   EXPECT_EQ(s.host.engine->undoStack[1]->caption.toUTF8(), "Add Rectangle");
   EXPECT_FALSE(field->isVisible());
+}
+
+TEST(textEditor, TheTextViewKeepsTheFontPanelSwitchAndNothingElseChanges) {
+  pageLayout::textEditor field;
+  native::NSScrollView* scroll = field.scrollView();
+  ASSERT_TRUE(scroll);
+  native::Object* textView = native::guardedSend(scroll, "documentView").object();
+  ASSERT_TRUE(textView);
+  EXPECT_TRUE(native::guardedSend(textView, "usesFontPanel").boolValue());
+  native::guardedSend(textView, "setUsesFontPanel:", {false});
+  EXPECT_FALSE(native::guardedSend(textView, "usesFontPanel").boolValue());
 }
 
 }  // namespace

@@ -2,6 +2,15 @@
 // The framework's text area over QTextEdit: several lines of text, plain or
 // styled, editable unless read-only, with a vertical scroll bar; long lines
 // wrap at the area's width. Text in and out is plain, line breaks "\n".
+//
+// Its native view is a scroll view (native::NSScrollView) whose first
+// document is the area's text; another document view set on it is shown
+// and scrolled in place of the text.
+//
+// Open is raised once, at the first show; Close once, when the area is
+// closed (QWidget::close) or the framework window holding it closes. A
+// subclass that must close when it goes without either calls raiseClose
+// from its own destructor.
 #include <QTextEdit>
 #include <cstdint>
 #include <memory>
@@ -9,6 +18,10 @@
 
 #include "platform/framework/Color.h"
 #include "platform/framework/ui/RectControl.h"
+
+namespace native {
+class NSScrollView;
+}
 
 namespace framework::ui {
 
@@ -93,6 +106,15 @@ class TextArea : public QTextEdit, public RectControl {
   // Whether the word is marked misspelled; false with checking off.
   bool misspelled(const std::string& word) const;
 
+
+  // The scroll view made at construction (nil once another native view
+  // was adopted).
+  native::NSScrollView* scrollView() const;
+
+  // Raises Close unless it was raised before.
+  void raiseClose();
+  bool closed() const { return closed_; }
+
  protected:
   // Raised after every change of the text, by the user or by code.
   virtual void TextChange();
@@ -102,6 +124,21 @@ class TextArea : public QTextEdit, public RectControl {
   void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
+
+  virtual void Open() {}
+  virtual void Close() {}
+  // What the first show and the close run: Open and Close; a subclass
+  // that handles the events itself overrides these.
+  virtual void handleOpen() { Open(); }
+  virtual void handleClose() { Close(); }
+
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // Draws no text (nor its cursor) while another document view is shown.
+  void paintEvent(QPaintEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
  private:
   void applyToSelection(const QTextCharFormat& format);
   QFont fontOfFace(const std::string& name, float size, const QFont& base) const;
@@ -110,6 +147,9 @@ class TextArea : public QTextEdit, public RectControl {
   float defaultSize_ = 0;
   Color defaultColor_;
   std::unique_ptr<class SpellChecker> spellChecker_;
+
+  bool opened_ = false;
+  bool closed_ = false;
 };
 
 }  // namespace framework::ui
