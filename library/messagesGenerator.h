@@ -66,13 +66,17 @@ class messagesGenerator {
   // endings, no commas.
   static std::string keyOf(const std::string& message);
 
-  // Called at every yield with the microseconds since the one before
-  // (benchmarks); an empty function stops the calls.
+  // Called at every yield with the processor microseconds the build took
+  // on its thread since the one before (benchmarks); an empty function
+  // stops the calls.
   using StretchObserver = std::function<void(double microseconds)>;
   static void setStretchObserver(StretchObserver observer);
 
  private:
   static void yieldNow();
+  // Sleeps a millisecond at a time, letting the main thread run, until
+  // `done` answers true.
+  static void waitForDisk(const std::function<bool()>& done);
   void prepareFolder();
   void writePage(const std::string& name, const std::string& page);
 };
