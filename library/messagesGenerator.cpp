@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <chrono>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 #include <future>
 #include <memory>
 #include <unordered_set>

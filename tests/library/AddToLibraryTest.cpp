@@ -107,7 +107,7 @@ TEST_F(AddToLibrary, TheSameReferenceIsListedOnceAndAnotherReferenceToTheFileAga
   dialog->addFile(first, false);
   EXPECT_EQ(dialog->fileCount(), 1);
   EXPECT_EQ(log.count("addToLibrary.addFileThere is already a reference for the file \"" + first->file->nativePath() +
-                     "\" in the import list."),
+                      "\" in the import list."),
             1);
   auto second = std::make_shared<imageManagement::imageRef>();
   second->file = first->file;
@@ -155,10 +155,10 @@ TEST_F(AddToLibrary, EscapeStoresTheChoicesForTheNextUseAndReturnWithoutRowsAdds
     dialog->PopupMenu1()->setListIndex(2);
     dialog->quality()->setValue(40);
   }));
-  const auto stored = CFType::CreateCorrectCFType(
-                          CFPreferences::CopyAppValue(std::make_shared<CFString>(framework::String("graphicsImporter"))),
-                          false)
-                          .objectAs<CFDictionary>();
+  const auto stored =
+      CFType::CreateCorrectCFType(
+          CFPreferences::CopyAppValue(std::make_shared<CFString>(framework::String("graphicsImporter"))), false)
+          .objectAs<CFDictionary>();
   ASSERT_TRUE(stored);
   EXPECT_EQ(CoreFoundation::Value(stored, "selectedTheme", framework::Variant(-1)).int32Value(), 2);
   EXPECT_EQ(CoreFoundation::Value(stored, "quality", framework::Variant(-1)).doubleValue(), 40);

@@ -53,7 +53,8 @@ class catalogueTest : public style_fixtures::styleLibraryTest {
 
   // A style filed under the themes at those positions, its card showing
   // the texts.
-  static stylesManagement::stylePtr addStyle(const std::vector<placedText>& texts, const std::vector<size_t>& themes = {0}) {
+  static stylesManagement::stylePtr addStyle(const std::vector<placedText>& texts,
+                                             const std::vector<size_t>& themes = {0}) {
     auto card = std::make_shared<pageLayout::cardDocument>();
     card->CreateNew();
     for (const placedText& placed : texts) {

@@ -68,7 +68,8 @@ TEST_F(MessagesGenerator, OnlyDistinctTextsOfPlainTextBoxesOnTheMessagePageAreLi
 
 TEST_F(MessagesGenerator, AStyleWithTwoPagesAddsNothingAndOneWithoutCardDataFailsTheBuild) {
   const auto cut = addStyle({{2, "Cut off here"}});
-  const auto pages = CoreFoundation::wrapperCast<CFArray>(CoreFoundation::CFValue(cut->styleData, "pageArray", nullptr));
+  const auto pages =
+      CoreFoundation::wrapperCast<CFArray>(CoreFoundation::CFValue(cut->styleData, "pageArray", nullptr));
   auto firstTwo = std::make_shared<CFArray>();
   for (int32_t i = 0; i < 2; ++i)
     firstTwo->AddValue(CFType::CreateCorrectCFType(pages->GetValue(i), true).objectAs<CFType>());
@@ -109,7 +110,8 @@ TEST_F(MessagesGenerator, AStyleInTwoThemesIsScannedForBothAndTheCountsRiseToThe
   for (const auto& [position, completed] : seen) EXPECT_FALSE(completed) << "completedBuild is the last step";
   EXPECT_EQ(seen.back().first, 3);
 
-  EXPECT_EQ(labelsOf(pageOf(0)), (std::vector<std::string>{"&quot;Shared by two&quot;", "&quot;Only in the first&quot;"}));
+  EXPECT_EQ(labelsOf(pageOf(0)),
+            (std::vector<std::string>{"&quot;Shared by two&quot;", "&quot;Only in the first&quot;"}));
   EXPECT_EQ(labelsOf(pageOf(1)), (std::vector<std::string>{"&quot;Shared by two&quot;"}));
 }
 
@@ -131,10 +133,12 @@ TEST_F(MessagesGenerator, RowsAlternateLinksAreEncodedAndTheThemeListOpensInTheC
   const auto& first = jollipostTheme::item[0];
   const auto& third = jollipostTheme::item[2];
   EXPECT_EQ(testing_support::readFile(folder() + "/themeList.html"),
-            std::string(kSkeleton) + "<h1>Themes</h1><ul id=\"themeList\">" +
-                "<li><a class=\"altRow\" href=\"" + first->ID + ".html\" target=\"content\">"
-                "<span class=\"rightBut\">&gt;</span>" + messagesGenerator::cleanTextForHTML(first->name) +
-                "</a></li><li><a href=\"" + third->ID + ".html\" target=\"content\"><span class=\"rightBut\">&gt;</span>" +
+            std::string(kSkeleton) + "<h1>Themes</h1><ul id=\"themeList\">" + "<li><a class=\"altRow\" href=\"" +
+                first->ID +
+                ".html\" target=\"content\">"
+                "<span class=\"rightBut\">&gt;</span>" +
+                messagesGenerator::cleanTextForHTML(first->name) + "</a></li><li><a href=\"" + third->ID +
+                ".html\" target=\"content\"><span class=\"rightBut\">&gt;</span>" +
                 messagesGenerator::cleanTextForHTML(third->name) + "</a></li></ul></body></html>");
 }
 

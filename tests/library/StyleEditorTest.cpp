@@ -197,7 +197,9 @@ TEST_F(StyleEditor, SaveFilesTheStyleUnderTheCheckedThemesAndWritesItsPreviewAnd
     const CFArrayPtr entries = style_fixtures::readIndex(userIndex());
     ASSERT_TRUE(entries);
     ASSERT_EQ(entries->Count(), 1);
-    EXPECT_EQ(CoreFoundation::Value(style_fixtures::entryAt(entries, 0), "name", framework::Variant("")).stringValue().toUTF8(),
+    EXPECT_EQ(CoreFoundation::Value(style_fixtures::entryAt(entries, 0), "name", framework::Variant(""))
+                  .stringValue()
+                  .toUTF8(),
               "Sunny Day");
     for (size_t t = 0; t < stylesManagement::theme.size(); ++t) {
       const auto& filed = stylesManagement::theme[t]->item;

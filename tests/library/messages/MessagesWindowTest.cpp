@@ -57,7 +57,8 @@ class MessagesWindow : public catalogue_fixtures::catalogueTest {
     style_fixtures::makeFolders(path);
     testing_support::writeFile(path + "/index.html", indexPage(title));
     testing_support::writeFile(path + "/styleData.css", "body { color: black; }");
-    testing_support::writeFile(path + "/themeList.html", messagesGenerator::createHTMLList({}, "Themes", "content", "themeList"));
+    testing_support::writeFile(path + "/themeList.html",
+                               messagesGenerator::createHTMLList({}, "Themes", "content", "themeList"));
   }
 
   static QVariant evaluate(messagesWindow* w, const std::string& script) {
@@ -171,7 +172,8 @@ TEST_F(MessagesWindow, TheProgressStaysCentredAtEverySize) {
     int width, height;
     QPoint at;
   };
-  for (const sizeCase& c : {sizeCase{64, 64, {-128, -18}}, sizeCase{600, 400, {140, 150}}, sizeCase{1001, 701, {340, 300}}}) {
+  for (const sizeCase& c :
+       {sizeCase{64, 64, {-128, -18}}, sizeCase{600, 400, {140, 150}}, sizeCase{1001, 701, {340, 300}}}) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
     w->resize(c.width, c.height);
     processEventsUntil([&] { return w->width() == c.width && w->height() == c.height; }, 2000);
@@ -215,11 +217,13 @@ TEST_F(MessagesWindow, AThemeLinkOpensItsPageInTheContentFrameAndOtherLinksChang
   messagesWindow::buildCatalogue(messagesWindow::shippedFolder());
   messagesWindow* w = messagesWindow::instance();
   ASSERT_TRUE(indexShown(w, "built"));
-  ASSERT_TRUE(until(w, "frames['list'].document.readyState == 'complete' && "
-                       "frames['list'].document.querySelectorAll('a').length == 2"));
+  ASSERT_TRUE(until(w,
+                    "frames['list'].document.readyState == 'complete' && "
+                    "frames['list'].document.querySelectorAll('a').length == 2"));
   evaluate(w, "frames['list'].document.querySelectorAll('a')[1].click()");
-  ASSERT_TRUE(until(w, "frames['content'].document.body != null && "
-                       "frames['content'].document.body.innerText.indexOf('See you soon') >= 0"));
+  ASSERT_TRUE(until(w,
+                    "frames['content'].document.body != null && "
+                    "frames['content'].document.body.innerText.indexOf('See you soon') >= 0"));
   const std::string shownPage = evaluate(w, "frames['content'].location.href").toString().toStdString();
   EXPECT_NE(shownPage.find(jollipostTheme::item[1]->ID + ".html"), std::string::npos);
 
