@@ -24,7 +24,7 @@
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/ui/MessageDialog.h"
 #include "tests/images/ImageLibraryFixtures.h"
-#include "tests/library/ListClicks.h"
+#include "tests/support/ListClicks.h"
 #include "tests/support/ScopedPreferences.h"
 
 namespace {

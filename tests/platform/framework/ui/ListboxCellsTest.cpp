@@ -5,14 +5,12 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
-#include <QStyle>
-#include <QStyleOptionViewItem>
-#include <QTest>
 #include <utility>
 #include <vector>
 
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/ui/Listbox.h"
+#include "tests/support/ListClicks.h"
 
 namespace {
 
@@ -25,16 +23,6 @@ class ActionListbox : public Listbox {
  protected:
   void CellAction(int32_t row, int32_t column) override { actions.emplace_back(row, column); }
 };
-
-void clickCheck(Listbox& list, int32_t row, int32_t column) {
-  const QModelIndex index = list.model()->index(row, column);
-  QStyleOptionViewItem option;
-  option.initFrom(list.viewport());
-  option.rect = list.visualRect(index);
-  option.features |= QStyleOptionViewItem::HasCheckIndicator;
-  const QRect box = list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list);
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
-}
 
 TEST(ListboxCells, ACheckBoxColumnTurnsByClickAndRaisesCellActionOnlyThen) {
   ActionListbox list;
@@ -52,7 +40,7 @@ TEST(ListboxCells, ACheckBoxColumnTurnsByClickAndRaisesCellActionOnlyThen) {
   list.setCellHelpTag(1, 1, "tip");
   EXPECT_TRUE(list.cellCheck(1, 1));
   EXPECT_TRUE(list.actions.empty()) << "code turns a box silently";
-  clickCheck(list, 0, 1);
+  list_clicks::clickCheck(&list, 0, 1);
   EXPECT_TRUE(list.cellCheck(0, 1));
   EXPECT_EQ(list.actions, (std::vector<std::pair<int32_t, int32_t>>{{0, 1}}));
   EXPECT_FALSE(list.cellCheck(0, 0)) << "a text column has no box";
