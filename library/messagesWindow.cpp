@@ -1,8 +1,6 @@
 #include "library/messagesWindow.h"
 
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 #include "bridge/cocoa/Mervane2015Identity.h"
 #include "bridge/cocoa/tarnwellWindow.h"
@@ -24,19 +22,14 @@ constexpr int32_t kPanelLeft = -13, kPanelWidth = 626;
 constexpr int32_t kCanvasLeft = 140, kCanvasTop = 150, kCanvasWidth = 320, kCanvasHeight = 100;
 constexpr int32_t kProgressPeriod = 333;
 
-// The path with its links resolved as far as it exists; "" on failure.
-std::string resolvedPath(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path result = std::filesystem::weakly_canonical(std::filesystem::path(path), error);
-  return error ? std::string() : result.lexically_normal().string();
-}
-
-bool liesInside(const std::string& path, const std::string& folder) {
-  const std::string item = resolvedPath(path);
-  std::string base = resolvedPath(folder);
-  if (item.empty() || base.empty()) return false;
+// The item lies inside the folder once the links on both paths are
+// resolved; a missing item lies nowhere.
+bool liesInside(const framework::FolderItem& item, const framework::FolderItem& folder) {
+  const std::string path = item.resolvedPath();
+  std::string base = folder.resolvedPath();
+  if (path.empty() || base.empty()) return false;
   if (base.back() != '/') base.push_back('/');
-  return item.size() > base.size() && item.compare(0, base.size(), base) == 0;
+  return path.size() > base.size() && path.compare(0, base.size(), base) == 0;
 }
 
 double modifiedAt(const framework::FolderItemPtr& file) { return file->modificationUnixSeconds(); }
@@ -267,10 +260,9 @@ void messagesWindow::Resized() {
 }
 
 bool messagesWindow::HTMLViewer1_CancelLoad(const std::string& url) {
-  if (!framework::startsWithIgnoringCase(url, "file:") || !generator_.messagesFolder) return true;
-  std::string address = url.substr(0, url.find_first_of("?#"));
-  const framework::FolderItemPtr item = framework::FolderItem::fromURL(address);
-  return !item || !liesInside(item->nativePath(), generator_.messagesFolder->nativePath());
+  if (!framework::startsWithIgnoringASCIICase(url, "file:") || !generator_.messagesFolder) return true;
+  const framework::FolderItemPtr item = framework::FolderItem::fromURL(url.substr(0, url.find_first_of("?#")));
+  return !item || !liesInside(*item, *generator_.messagesFolder);
 }
 
 bool messagesWindow::CancelClose() {
