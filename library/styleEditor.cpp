@@ -3,11 +3,11 @@
 #include "bridge/cf/CFPreferences.h"
 #include "bridge/cocoa/Mervane2015Paths.h"
 #include "graphics/context.h"
+#include "library/historyBrowser.h"
 #include "library/stylesManagement.h"
 #include "platform/framework/Boxed.h"
 #include "platform/framework/String.h"
 #include "platform/framework/ui/MsgBox.h"
-#include "ui/historyBrowser.h"
 
 namespace styleEditor {
 

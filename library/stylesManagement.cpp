@@ -17,6 +17,7 @@
 #include "platform/archive/FolderMaker.h"
 #include "platform/framework/InputState.h"
 #include "platform/framework/SystemLog.h"
+#include "platform/framework/ui/MsgBox.h"
 #include "platform/runtime/Registry.h"
 
 namespace stylesManagement {
@@ -149,7 +150,7 @@ void init() {
   loadLibrary(userLibraryFolder());
   sort();
   blankCard = makeBlankCard();
-  if (printErrorMessages::hasMessages()) printErrorMessages::displayMessagesInADialog();
+  if (printErrorMessages::hasMessages()) framework::ui::MsgBox(printErrorMessages::report());
 }
 
 framework::FolderItemPtr appLibraryFolder() { return Mervane2015::resourcesChild(kLibraryFolderName); }
