@@ -17,9 +17,9 @@
 #include "library/styleEditor.h"
 #include "platform/coregraphics/CGImage.h"
 #include "platform/framework/ui/MsgBox.h"
-#include "tests/support/ListClicks.h"
 #include "tests/library/StyleLibraryFixtures.h"
 #include "tests/support/FakeInput.h"
+#include "tests/support/ListClicks.h"
 #include "tests/support/ScopedPreferences.h"
 
 namespace {
