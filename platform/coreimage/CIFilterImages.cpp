@@ -6,6 +6,7 @@
 
 #include "platform/coregraphics/CGShadowBlur.h"
 #include "platform/coreimage/CIRenderPass.h"
+#include "platform/coreimage/CoreImageRendering.h"
 
 namespace cg = coregraphics;
 
@@ -166,7 +167,7 @@ void ClampImage::compute(RenderPass& pass, const PixelRect& region, float* out) 
     std::fill(out, out + region.pixels() * 4, 0.0f);
     return;
   }
-  std::vector<float> pixels = allocatePixels(from.pixels());
+  ScratchPixels pixels(from.pixels());
   pass.evaluate(input(0), from, pixels.data());
   for (long row = 0; row < region.height; ++row) {
     const long y = std::clamp(region.y + region.height - 1 - row, from.y, from.y + from.height - 1);
@@ -201,30 +202,32 @@ void BlurImage::computeWhole(RenderPass& pass, const PixelRect& region, float* o
   countComputation();
   const PixelRect wide = grown(region, reach_);
   const RenderPass::Kept* kept = pass.kept(input(0));
-  std::vector<float> own;
+  std::unique_ptr<ScratchPixels> own;
   const float* source = nullptr;
   if (kept && kept->region.x == wide.x && kept->region.y == wide.y && kept->region.width == wide.width &&
       kept->region.height == wide.height) {
-    source = kept->pixels.data();
+    source = kept->pixels.get();
   } else {
-    own = allocatePixels(wide.pixels());
-    pass.evaluate(input(0), wide, own.data());
-    source = own.data();
+    own = std::make_unique<ScratchPixels>(wide.pixels());
+    pass.evaluate(input(0), wide, own->data());
+    source = own->data();
   }
-  std::vector<float> plane;
-  try {
-    plane.resize(wide.pixels());
-  } catch (const std::exception&) {
-    allocatePixels(wide.pixels());  // raises the render's memory failure
-  }
+  const size_t count = wide.pixels();
+  ScratchPixels planeBuffer((count + 3) / 4);  // one float a pixel
+  float* plane = planeBuffer.data();
+  const auto wideWidth = size_t(wide.width);
   for (int c = 0; c < 4; ++c) {
-    for (size_t i = 0; i < plane.size(); ++i) plane[i] = source[i * 4 + size_t(c)];
-    cg::gaussianBlur(plane.data(), int(wide.width), int(wide.height), sigma_);
-    for (long row = 0; row < region.height; ++row) {
-      const float* from = plane.data() + size_t(row + reach_) * size_t(wide.width) + size_t(reach_);
-      float* to = out + size_t(row) * size_t(region.width) * 4 + size_t(c);
-      for (long x = 0; x < region.width; ++x) to[size_t(x) * 4] = from[x];
-    }
+    parallelRows(int(wide.height), [&](int first, int end) {
+      for (size_t i = size_t(first) * wideWidth; i < size_t(end) * wideWidth; ++i) plane[i] = source[i * 4 + size_t(c)];
+    });
+    cg::gaussianBlur(plane, int(wide.width), int(wide.height), sigma_);
+    parallelRows(int(region.height), [&](int first, int end) {
+      for (long row = first; row < end; ++row) {
+        const float* from = plane + size_t(row + reach_) * wideWidth + size_t(reach_);
+        float* to = out + size_t(row) * size_t(region.width) * 4 + size_t(c);
+        for (long x = 0; x < region.width; ++x) to[size_t(x) * 4] = from[x];
+      }
+    });
   }
 }
 
@@ -303,7 +306,7 @@ cg::CGRect BlendImage::extent() const { return unionExtent(input(0).extent(), in
 void BlendImage::compute(RenderPass& pass, const PixelRect& region, float* out) const {
   countComputation();
   pass.evaluate(input(1), region, out);
-  std::vector<float> source = allocatePixels(region.pixels());
+  ScratchPixels source(region.pixels());
   pass.evaluate(input(0), region, source.data());
   const size_t count = region.pixels();
   for (size_t i = 0; i < count; ++i) {
@@ -322,15 +325,17 @@ cg::CGRect MaskBlendImage::extent() const { return unionExtent(input(0).extent()
 void MaskBlendImage::compute(RenderPass& pass, const PixelRect& region, float* out) const {
   countComputation();
   pass.evaluate(input(1), region, out);
-  std::vector<float> image = allocatePixels(region.pixels());
-  pass.evaluate(input(0), region, image.data());
+  ScratchPixels imageBuffer(region.pixels());
+  const float* image = imageBuffer.data();
+  pass.evaluate(input(0), region, imageBuffer.data());
   const size_t count = region.pixels();
   const auto* constant = dynamic_cast<const ConstantImage*>(&input(2));
-  std::vector<float> mask;
+  std::unique_ptr<ScratchPixels> maskBuffer;
   if (!constant) {
-    mask = allocatePixels(region.pixels());
-    pass.evaluate(input(2), region, mask.data());
+    maskBuffer = std::make_unique<ScratchPixels>(region.pixels());
+    pass.evaluate(input(2), region, maskBuffer->data());
   }
+  const float* mask = maskBuffer ? maskBuffer->data() : nullptr;
   const float level = constant ? std::clamp(constant->encoded()[1], 0.0f, 1.0f) : 0.0f;
   for (size_t i = 0; i < count; ++i) {
     const float m = constant ? level : std::clamp(mask[i * 4 + 1], 0.0f, 1.0f);

@@ -94,13 +94,19 @@ void CIImage::computeWhole(RenderPass& pass, const PixelRect& region, float* out
 }
 
 void CIImage::render(const cg::CGRect& region, int width, int height, float* out) const {
+  render(region, width, height, [&](int firstRow, int rows, const float* pixels) {
+    std::copy_n(pixels, size_t(rows) * size_t(width) * 4, out + size_t(firstRow) * size_t(width) * 4);
+  });
+}
+
+void CIImage::render(const cg::CGRect& region, int width, int height, const BandSink& take) const {
   if (isInfinite(region))
     native::raiseNativeException(native::kNSInvalidArgumentException,
                                  "-[CIContext render]: an image of infinite extent cannot be rendered");
   if (width <= 0 || height <= 0) return;
   const PixelRect pixels{long(std::floor(region.origin.x)), long(std::floor(region.origin.y)), width, height};
   RenderPass pass(*this, pixels);
-  pass.run(out);
+  pass.run(take);
 }
 
 void registerImageClass() {
