@@ -51,7 +51,8 @@ class ColorFilterImage : public FilterImage {
   void compute(RenderPass& pass, const PixelRect& region, float* out) const override;
 
  private:
-  void shade(float* c) const;
+  template <Kind K>
+  void shadeAll(float* out, size_t count) const;
   Kind kind_;
   std::vector<float> values_;
 };
@@ -150,7 +151,16 @@ class ScreenImage : public FilterImage {
   const Settings& settings() const { return settings_; }
 
  private:
-  float ink(double x, double y, double angle, float coverage) const;
+  // The screen of one ink: its angle's cosine and sine, made once.
+  struct Screen {
+    double cosine, sine;
+  };
+  Screen screenAt(double angle) const;
+  // The cosine of the phase along one axis of the screen.
+  double wave(double along) const;
+  float ink(double x, double y, const Screen& screen, float coverage) const;
+  // The ink from the two waves of the pixel.
+  float inkOf(double waveU, double waveV, float coverage) const;
   Settings settings_;
 };
 

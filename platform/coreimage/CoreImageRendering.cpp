@@ -41,7 +41,7 @@ const std::vector<uint8_t>& encodeTable() {
   return table;
 }
 
-uint8_t encoded(const std::vector<uint8_t>& table, float value) {
+inline uint8_t encoded(const std::vector<uint8_t>& table, float value) {
   if (!(value > 0)) return 0;
   if (value >= 1) return 255;
   const double scaled = double(value) * kEncodeSteps;
