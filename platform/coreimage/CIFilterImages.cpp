@@ -347,15 +347,17 @@ void MaskBlendImage::compute(RenderPass& pass, const PixelRect& region, float* o
 
 ScreenImage::Screen ScreenImage::screenAt(double angle) const { return {std::cos(angle), std::sin(angle)}; }
 
-double ScreenImage::wave(double along) const {
-  const double period = std::max(settings_.width, 1e-3);
-  return std::cos(2 * kPi * along / period);
-}
+ScreenImage::ScreenImage(CIImage* image, const Settings& settings)
+    : FilterImage({image}),
+      settings_(settings),
+      period_(std::max(settings.width, 1e-3)),
+      edgeWidth_(2 * (std::max(1e-3, 1.0 - std::clamp(settings.sharpness, 0.0, 1.0)) * 0.5)) {}
+
+double ScreenImage::wave(double along) const { return std::cos(2 * kPi * along / period_); }
 
 float ScreenImage::inkOf(double waveU, double waveV, float coverage) const {
   const double pattern = 0.5 + 0.25 * (waveU + waveV);
-  const double edge = std::max(1e-3, 1.0 - std::clamp(settings_.sharpness, 0.0, 1.0)) * 0.5;
-  return float(std::clamp((pattern - (1.0 - double(coverage))) / (2 * edge) + 0.5, 0.0, 1.0));
+  return float(std::clamp((pattern - (1.0 - double(coverage))) / edgeWidth_ + 0.5, 0.0, 1.0));
 }
 
 float ScreenImage::ink(double x, double y, const Screen& screen, float coverage) const {

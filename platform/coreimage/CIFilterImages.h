@@ -145,7 +145,7 @@ class ScreenImage : public FilterImage {
     double angle = 0, width = 6, sharpness = 0.7, gcr = 1, ucr = 0.5;
     bool cmyk = false;
   };
-  ScreenImage(CIImage* input, const Settings& settings) : FilterImage({input}), settings_(settings) {}
+  ScreenImage(CIImage* input, const Settings& settings);
   coregraphics::CGRect extent() const override { return input(0).extent(); }
   void compute(RenderPass& pass, const PixelRect& region, float* out) const override;
   const Settings& settings() const { return settings_; }
@@ -162,6 +162,8 @@ class ScreenImage : public FilterImage {
   // The ink from the two waves of the pixel.
   float inkOf(double waveU, double waveV, float coverage) const;
   Settings settings_;
+  double period_;     // the dots' spacing, at least 1e-3
+  double edgeWidth_;  // twice the soft edge, from the sharpness
 };
 
 }  // namespace coreimage
