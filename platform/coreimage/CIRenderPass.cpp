@@ -1,6 +1,9 @@
 #include "platform/coreimage/CIRenderPass.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -30,7 +33,7 @@ namespace {
 constexpr size_t kMostPooledFloats = size_t(16) << 20;
 constexpr size_t kMostPooledBuffers = 16;
 struct ScratchPool {
-  std::vector<std::pair<std::unique_ptr<float[]>, size_t>> free;
+  std::vector<std::pair<PixelStorage, size_t>> free;
 };
 ScratchPool& scratchPool() {
   thread_local ScratchPool pool;
@@ -42,7 +45,26 @@ ScratchPool& scratchPool() {
                                     " pixels");
 }
 
+constexpr size_t kHugePage = size_t(2) << 20;
+
 }  // namespace
+
+void FreePixels::operator()(float* pixels) const { std::free(pixels); }
+
+PixelStorage unclearedPixels(size_t pixels) {
+  if (pixels > std::numeric_limits<size_t>::max() / 16 - kHugePage) cannotHold(pixels);
+  const size_t bytes = std::max<size_t>(pixels * 16, 16);
+  void* made = nullptr;
+  if (bytes >= kHugePage) {
+    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    made = std::aligned_alloc(kHugePage, rounded);
+    if (made) madvise(made, rounded, MADV_HUGEPAGE);
+  } else {
+    made = std::malloc(bytes);
+  }
+  if (!made) cannotHold(pixels);
+  return PixelStorage(static_cast<float*>(made));
+}
 
 ScratchPixels::ScratchPixels(size_t pixels) {
   if (pixels > std::numeric_limits<size_t>::max() / 4) cannotHold(pixels);
@@ -57,9 +79,8 @@ ScratchPixels::ScratchPixels(size_t pixels) {
     free.erase(best);
     return;
   }
-  storage_.reset(new (std::nothrow) float[floats]);
-  if (!storage_) cannotHold(pixels);
-  capacity_ = floats;
+  storage_ = unclearedPixels(std::max<size_t>(pixels, 1));
+  capacity_ = std::max<size_t>(pixels, 1) * 4;
 }
 
 ScratchPixels::~ScratchPixels() {
@@ -112,10 +133,7 @@ void RenderPass::plan() {
 void RenderPass::keep(const CIImage& image) {
   Kept whole;
   whole.region = demand_[&image];
-  const size_t count = whole.region.pixels();
-  if (count > std::numeric_limits<size_t>::max() / 4) cannotHold(count);
-  whole.pixels.reset(new (std::nothrow) float[std::max<size_t>(count * 4, 1)]);
-  if (!whole.pixels) cannotHold(count);
+  whole.pixels = unclearedPixels(whole.region.pixels());
   image.computeWhole(*this, whole.region, whole.pixels.get());
   kept_[&image] = std::move(whole);
 }

@@ -16,6 +16,16 @@
 
 namespace coreimage {
 
+// Float storage of pixels, not cleared; large blocks sit on huge pages,
+// so that the kernel maps a whole image with few faults.
+struct FreePixels {
+  void operator()(float* pixels) const;
+};
+using PixelStorage = std::unique_ptr<float[], FreePixels>;
+// Storage for `pixels` pixels; framework::RuntimeException when the memory
+// cannot be had.
+PixelStorage unclearedPixels(size_t pixels);
+
 class RenderPass {
  public:
   RenderPass(const CIImage& root, const PixelRect& region);
@@ -31,7 +41,7 @@ class RenderPass {
 
   struct Kept {
     PixelRect region;
-    std::unique_ptr<float[]> pixels;
+    PixelStorage pixels;
   };
   // The whole buffer of an image the pass keeps; nil for others.
   const Kept* kept(const CIImage& image) const;
@@ -67,7 +77,7 @@ class ScratchPixels {
   float* data() const { return storage_.get(); }
 
  private:
-  std::unique_ptr<float[]> storage_;
+  PixelStorage storage_;
   size_t capacity_ = 0;  // in floats
 };
 
