@@ -1,8 +1,8 @@
 #include "platform/framework/ui/TextArea.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenu>

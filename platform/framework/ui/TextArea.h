@@ -106,7 +106,6 @@ class TextArea : public QTextEdit, public RectControl {
   // Whether the word is marked misspelled; false with checking off.
   bool misspelled(const std::string& word) const;
 
-
   // The scroll view made at construction (nil once another native view
   // was adopted).
   native::NSScrollView* scrollView() const;
@@ -123,7 +122,6 @@ class TextArea : public QTextEdit, public RectControl {
 
   void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
-
 
   virtual void Open() {}
   virtual void Close() {}
