@@ -4,7 +4,6 @@
 // and a numeric key are never the same key ("3" and 3 are two keys).
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/framework/Object.h"
@@ -27,7 +26,9 @@ class Dictionary : public Object {
   Variant lookup(const Variant& key, const Variant& defaultValue) const;
   // Replaces the value in place (the key keeps its position and its first
   // spelling) or appends a new entry.
-  void setValue(const Variant& key, const Variant& value);
+  void setValue(Variant key, Variant value);
+  // Room for `count` entries in all without growing.
+  void reserve(size_t count);
   // Raises KeyNotFoundException when the key is absent.
   void remove(const Variant& key);
   void removeAll();
@@ -37,29 +38,44 @@ class Dictionary : public Object {
   std::vector<Variant> values() const;
   // A shallow copy: same keys, values shared.
   std::shared_ptr<Dictionary> clone() const;
+  // Calls f(key, value) for each entry in insertion order, without copies;
+  // f must not change the dictionary.
+  template <class F>
+  void forEach(F&& f) const {
+    for (const Entry& entry : entries_) {
+      if (entry.live) f(entry.key, entry.value);
+    }
+  }
 
  private:
+  // Entries in insertion order; a removed entry stays as a dead slot until
+  // the entries are squeezed.
   struct Entry {
     Variant key;
     Variant value;
+    uint64_t hash = 0;
     bool live = true;
   };
-  struct KeyId {
-    int kind = 0;  // 0 nil, 1 number, 2 text, 3 object/other identity
-    double number = 0;
-    std::string text;
-    const void* identity = nullptr;
-    bool operator==(const KeyId& o) const;
+  // A hash table of entry positions beside the entries; empty while the
+  // dictionary is small enough to be searched entry by entry.
+  struct Slot {
+    uint32_t entry = 0;  // the position + 2; kEmpty or kRemoved otherwise
+    uint32_t hashTag = 0;
   };
-  struct KeyIdHash {
-    size_t operator()(const KeyId& k) const;
-  };
-  static KeyId idOf(const Variant& key);
+  static uint64_t hashOf(const Variant& key);
+  static bool sameKey(const Variant& a, const Variant& b);
+  // The entry's position, or SIZE_MAX.
+  size_t find(const Variant& key, uint64_t hash) const;
+  size_t findSlot(const Variant& key, uint64_t hash) const;
+  void append(Variant key, Variant value, uint64_t hash);
+  void placeInIndex(size_t position) const;
+  void rebuildIndex(size_t capacity) const;
   // Squeezes out removed entries; logically const (order and content kept).
   void compact() const;
 
   mutable std::vector<Entry> entries_;
-  mutable std::unordered_map<KeyId, size_t, KeyIdHash> index_;
+  mutable std::vector<Slot> slots_;
+  mutable size_t usedSlots_ = 0;  // live and removed slots of the index
   size_t live_ = 0;
 };
 
