@@ -32,7 +32,11 @@ uint64_t mix(uint64_t h) {
   return h;
 }
 
-uint64_t combine(uint64_t h, uint64_t word) { return (h ^ mix(word)) * 0x9e3779b97f4a7c15ULL; }
+// One step of the hash over eight bytes; mix() ends it.
+uint64_t combine(uint64_t h, uint64_t word) {
+  h = (h ^ word) * 0x9e3779b97f4a7c15ULL;
+  return h ^ (h >> 29);
+}
 
 KeyFamily familyOf(Variant::Kind kind) {
   switch (kind) {
@@ -112,7 +116,8 @@ uint64_t hashLoweredBytes(const std::string& bytes, bool& ascii) {
   }
   if (at < bytes.size()) {
     uint64_t word = 0;
-    std::memcpy(&word, bytes.data() + at, bytes.size() - at);
+    for (size_t k = 0; at + k < bytes.size(); ++k)
+      word |= uint64_t(static_cast<unsigned char>(bytes[at + k])) << (8 * k);
     highBits |= word;
     h = combine(h, lowerASCIIWord(word & 0x7f7f7f7f7f7f7f7fULL));
   }
@@ -162,7 +167,9 @@ size_t indexCapacityFor(size_t count) {
 
 }  // namespace
 
-uint64_t Dictionary::hashOf(const Variant& key) {
+uint64_t Dictionary::hashOf(const Variant& key) { return mix(unmixedHashOf(key)); }
+
+uint64_t Dictionary::unmixedHashOf(const Variant& key) {
   const KeyFamily family = familyOf(key.kind());
   switch (family) {
     case KeyFamily::Nil: return combine(uint64_t(family), 0);
@@ -313,7 +320,7 @@ void Dictionary::removeAll() {
   live_ = 0;
 }
 
-Variant Dictionary::key(int32_t index) const {
+const Variant& Dictionary::key(int32_t index) const {
   if (index < 0 || size_t(index) >= live_) {
     throw OutOfBoundsException("Dictionary.key: index " + std::to_string(index) + " outside 0 to " +
                                std::to_string(int64_t(live_) - 1));

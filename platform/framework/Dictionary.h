@@ -32,8 +32,9 @@ class Dictionary : public Object {
   // Raises KeyNotFoundException when the key is absent.
   void remove(const Variant& key);
   void removeAll();
-  // The key at an index of the insertion order; OutOfBoundsException outside.
-  Variant key(int32_t index) const;
+  // The key at an index of the insertion order, valid until the dictionary
+  // changes; OutOfBoundsException outside.
+  const Variant& key(int32_t index) const;
   std::vector<Variant> keys() const;
   std::vector<Variant> values() const;
   // A shallow copy: same keys, values shared.
@@ -63,6 +64,7 @@ class Dictionary : public Object {
     uint32_t hashTag = 0;
   };
   static uint64_t hashOf(const Variant& key);
+  static uint64_t unmixedHashOf(const Variant& key);
   static bool sameKey(const Variant& a, const Variant& b);
   // The entry's position, or SIZE_MAX.
   size_t find(const Variant& key, uint64_t hash) const;
