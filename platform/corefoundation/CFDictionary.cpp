@@ -133,6 +133,11 @@ void DictionaryObject::removeAll() {
   }
 }
 
+void DictionaryObject::reserve(size_t count) {
+  entries_.reserve(count);
+  index_.reserve(count);
+}
+
 void DictionaryObject::compactIfSparse() {
   size_t removed = entries_.size() - live_;
   if (removed < 16 || removed < live_) return;

@@ -52,6 +52,8 @@ class DictionaryObject : public CFObject {
   void replace(CFTypeRef key, CFTypeRef value);
   void remove(CFTypeRef key);
   void removeAll();
+  // Room for `count` entries in all without growing.
+  void reserve(size_t count);
   // Live entries in order.
   template <class F>
   void forEach(F&& f) const {
