@@ -6,10 +6,10 @@
 // retain keys and values and release them on removal or replacement.
 // Storing NULL or changing an immutable dictionary raises the native
 // exception.
-#include <unordered_map>
 #include <vector>
 
 #include "platform/corefoundation/CFBase.h"
+#include "platform/framework/PositionIndex.h"
 
 namespace corefoundation {
 
@@ -71,17 +71,15 @@ class DictionaryObject : public CFObject {
   struct Entry {
     CFTypeRef key;  // NULL once removed
     CFTypeRef value;
+    uint64_t hash;  // of the key
   };
-  struct KeyHash {
-    size_t operator()(CFTypeRef key) const;
-  };
-  struct KeyEqual {
-    bool operator()(CFTypeRef a, CFTypeRef b) const;
-  };
+  // The slot of the key in the index, or PositionIndex::kNotFound.
+  size_t findSlot(CFTypeRef key, uint64_t hash) const;
+  void rebuildIndex(size_t count);
   void compactIfSparse();
 
   std::vector<Entry> entries_;
-  std::unordered_map<CFTypeRef, size_t, KeyHash, KeyEqual> index_;
+  framework::PositionIndex index_;
   size_t live_ = 0;
   bool mutable_;
 };

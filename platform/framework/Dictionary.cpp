@@ -19,9 +19,7 @@ constexpr double kTwoTo64 = 18446744073709551616.0;
 
 // Dictionaries of up to this many entries are searched entry by entry.
 constexpr size_t kLargestUnindexed = 8;
-constexpr uint32_t kEmpty = 0;
-constexpr uint32_t kRemoved = 1;
-constexpr size_t kNotFound = SIZE_MAX;
+constexpr size_t kNotFound = PositionIndex::kNotFound;
 
 uint64_t mix(uint64_t h) {
   h ^= h >> 33;
@@ -158,13 +156,6 @@ std::string describeKey(const Variant& key) {
   return "of type " + std::to_string(key.type());
 }
 
-// The smallest power of two holding `count` entries at most half full.
-size_t indexCapacityFor(size_t count) {
-  size_t capacity = 16;
-  while (capacity < count * 2) capacity *= 2;
-  return capacity;
-}
-
 }  // namespace
 
 uint64_t Dictionary::hashOf(const Variant& key) { return mix(unmixedHashOf(key)); }
@@ -211,21 +202,16 @@ bool Dictionary::sameKey(const Variant& a, const Variant& b) {
 }
 
 size_t Dictionary::findSlot(const Variant& key, uint64_t hash) const {
-  const size_t mask = slots_.size() - 1;
-  const auto tag = uint32_t(hash >> 32);
-  for (size_t at = size_t(hash) & mask;; at = (at + 1) & mask) {
-    const Slot& slot = slots_[at];
-    if (slot.entry == kEmpty) return kNotFound;
-    if (slot.entry == kRemoved || slot.hashTag != tag) continue;
-    const Entry& entry = entries_[slot.entry - 2];
-    if (entry.hash == hash && sameKey(entry.key, key)) return at;
-  }
+  return index_.findSlot(hash, [&](size_t position) {
+    const Entry& entry = entries_[position];
+    return entry.hash == hash && sameKey(entry.key, key);
+  });
 }
 
 size_t Dictionary::find(const Variant& key, uint64_t hash) const {
-  if (!slots_.empty()) {
+  if (!index_.empty()) {
     const size_t slot = findSlot(key, hash);
-    return slot == kNotFound ? kNotFound : slots_[slot].entry - 2;
+    return slot == kNotFound ? kNotFound : index_.positionAt(slot);
   }
   for (size_t i = 0; i < entries_.size(); ++i) {
     const Entry& entry = entries_[i];
@@ -234,36 +220,17 @@ size_t Dictionary::find(const Variant& key, uint64_t hash) const {
   return kNotFound;
 }
 
-void Dictionary::placeInIndex(size_t position) const {
-  const uint64_t hash = entries_[position].hash;
-  const size_t mask = slots_.size() - 1;
-  size_t at = size_t(hash) & mask;
-  while (slots_[at].entry != kEmpty && slots_[at].entry != kRemoved) at = (at + 1) & mask;
-  if (slots_[at].entry == kEmpty) ++usedSlots_;
-  slots_[at] = Slot{uint32_t(position + 2), uint32_t(hash >> 32)};
-}
-
-void Dictionary::rebuildIndex(size_t capacity) const {
-  slots_.assign(capacity, Slot{});
-  usedSlots_ = 0;
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].live) placeInIndex(i);
-  }
+void Dictionary::rebuildIndex(size_t count) const {
+  index_.rebuild(
+      count, entries_.size(), [this](size_t i) { return entries_[i].hash; },
+      [this](size_t i) { return entries_[i].live; });
 }
 
 void Dictionary::append(Variant key, Variant value, uint64_t hash) {
   entries_.push_back(Entry{std::move(key), std::move(value), hash, true});
   ++live_;
-  if (slots_.empty()) {
-    if (entries_.size() > kLargestUnindexed) rebuildIndex(indexCapacityFor(entries_.size()));
-    return;
-  }
-  // At most three quarters of the index in use, removed slots counted.
-  if ((usedSlots_ + 1) * 4 > slots_.size() * 3) {
-    rebuildIndex(indexCapacityFor(live_));
-  } else {
-    placeInIndex(entries_.size() - 1);
-  }
+  if (index_.empty() && entries_.size() <= kLargestUnindexed) return;
+  if (!index_.add(entries_.size() - 1, hash)) rebuildIndex(live_);
 }
 
 bool Dictionary::hasKey(const Variant& key) const { return find(key, hashOf(key)) != kNotFound; }
@@ -291,17 +258,17 @@ void Dictionary::setValue(Variant key, Variant value) {
 
 void Dictionary::reserve(size_t count) {
   entries_.reserve(count);
-  if (count > kLargestUnindexed && indexCapacityFor(count) > slots_.size()) rebuildIndex(indexCapacityFor(count));
+  if (count > kLargestUnindexed && !index_.holds(count)) rebuildIndex(count);
 }
 
 void Dictionary::remove(const Variant& key) {
   const uint64_t hash = hashOf(key);
   size_t position = kNotFound;
-  if (!slots_.empty()) {
+  if (!index_.empty()) {
     const size_t slot = findSlot(key, hash);
     if (slot != kNotFound) {
-      position = slots_[slot].entry - 2;
-      slots_[slot].entry = kRemoved;
+      position = index_.positionAt(slot);
+      index_.removeAt(slot);
     }
   } else {
     position = find(key, hash);
@@ -315,8 +282,7 @@ void Dictionary::remove(const Variant& key) {
 
 void Dictionary::removeAll() {
   entries_.clear();
-  slots_.clear();
-  usedSlots_ = 0;
+  index_.clear();
   live_ = 0;
 }
 
@@ -356,7 +322,7 @@ std::shared_ptr<Dictionary> Dictionary::clone() const {
     if (entry.live) copy->entries_.push_back(entry);
   }
   copy->live_ = live_;
-  if (live_ > kLargestUnindexed) copy->rebuildIndex(indexCapacityFor(live_));
+  if (live_ > kLargestUnindexed) copy->rebuildIndex(live_);
   return copy;
 }
 
@@ -368,10 +334,9 @@ void Dictionary::compact() const {
   }
   entries_ = std::move(kept);
   if (entries_.size() > kLargestUnindexed) {
-    rebuildIndex(indexCapacityFor(entries_.size()));
+    rebuildIndex(entries_.size());
   } else {
-    slots_.clear();
-    usedSlots_ = 0;
+    index_.clear();
   }
 }
 

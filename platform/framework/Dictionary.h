@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/framework/Object.h"
+#include "platform/framework/PositionIndex.h"
 #include "platform/framework/Variant.h"
 
 namespace framework {
@@ -57,12 +58,8 @@ class Dictionary : public Object {
     uint64_t hash = 0;
     bool live = true;
   };
-  // A hash table of entry positions beside the entries; empty while the
-  // dictionary is small enough to be searched entry by entry.
-  struct Slot {
-    uint32_t entry = 0;  // the position + 2; kEmpty or kRemoved otherwise
-    uint32_t hashTag = 0;
-  };
+  // The positions of the entries by key hash; empty while the dictionary
+  // is small enough to be searched entry by entry.
   static uint64_t hashOf(const Variant& key);
   static uint64_t unmixedHashOf(const Variant& key);
   static bool sameKey(const Variant& a, const Variant& b);
@@ -70,14 +67,12 @@ class Dictionary : public Object {
   size_t find(const Variant& key, uint64_t hash) const;
   size_t findSlot(const Variant& key, uint64_t hash) const;
   void append(Variant key, Variant value, uint64_t hash);
-  void placeInIndex(size_t position) const;
-  void rebuildIndex(size_t capacity) const;
+  void rebuildIndex(size_t count) const;
   // Squeezes out removed entries; logically const (order and content kept).
   void compact() const;
 
   mutable std::vector<Entry> entries_;
-  mutable std::vector<Slot> slots_;
-  mutable size_t usedSlots_ = 0;  // live and removed slots of the index
+  mutable PositionIndex index_;
   size_t live_ = 0;
 };
 
