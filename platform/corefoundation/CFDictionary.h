@@ -85,6 +85,10 @@ class DictionaryObject : public CFObject {
 };
 using CFDictionaryRef = DictionaryObject*;
 using CFMutableDictionaryRef = DictionaryObject*;
+template <>
+struct TypeIDOf<DictionaryObject> {
+  static constexpr CFTypeID value = kCFDictionaryTypeID;
+};
 
 CFTypeID CFDictionaryGetTypeID();
 // NULL when the callbacks are not the standard ones.

@@ -43,6 +43,10 @@ class StringObject : public CFObject {
  private:
   std::u16string units_;
 };
+template <>
+struct TypeIDOf<StringObject> {
+  static constexpr CFTypeID value = kCFStringTypeID;
+};
 
 CFTypeID CFStringGetTypeID();
 
