@@ -342,7 +342,13 @@ bool StringObject::isEqual(const CFObject& other) const {
   return units_ == static_cast<const StringObject&>(other).units_;
 }
 
-CFHashCode StringObject::hash() const { return hashUnits(units_); }
+CFHashCode StringObject::hash() const {
+  if (hashed_.load(std::memory_order_acquire)) return hash_.load(std::memory_order_relaxed);
+  const CFHashCode h = hashUnits(units_);
+  hash_.store(h, std::memory_order_relaxed);
+  hashed_.store(true, std::memory_order_release);
+  return h;
+}
 
 CFTypeID CFStringGetTypeID() { return kCFStringTypeID; }
 
