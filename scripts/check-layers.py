@@ -47,6 +47,7 @@ LAYERS = [
 SIDEWAYS = {
     "storage": {"images", "imageio"},
     "images": {"imageio"},
+    "inspector": {"editor"},
 }
 
 # Folders (and single files) whose sources may include anything of the tree.

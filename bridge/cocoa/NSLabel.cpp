@@ -1,6 +1,7 @@
 #include "bridge/cocoa/NSLabel.h"
 
 #include "bridge/cocoa/tarnwellGeometry.h"
+#include "platform/framework/ui/TextFont.h"
 #include "platform/runtime/Registry.h"
 
 namespace {
@@ -10,6 +11,27 @@ native::Value cellOf(const framework::ui::TextField& field) { return native::gua
 }  // namespace
 
 NSLabel::NSLabel(QWidget* parent) : TextField(parent) {}
+
+void NSLabel::setTextFont(const std::string& name) {
+  textFont_ = name;
+  applyFont();
+}
+
+void NSLabel::setTextSize(double size) {
+  textSize_ = size;
+  applyFont();
+}
+
+void NSLabel::setBold(bool bold) {
+  bold_ = bold;
+  applyFont();
+}
+
+void NSLabel::applyFont() {
+  QFont shown = framework::ui::fontFor(textFont_, textSize_);
+  shown.setBold(bold_);
+  setFont(shown);
+}
 
 void NSLabel::Open() {
   native::Object* field = handle();

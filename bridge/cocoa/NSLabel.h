@@ -5,6 +5,7 @@
 // system's label colour (the control text colour where there is none).
 // A native exception from a message comes back as framework::ObjCException.
 #include <functional>
+#include <string>
 
 #include "platform/framework/ui/TextField.h"
 
@@ -26,6 +27,15 @@ class NSLabel : public framework::ui::TextField {
 
   // NSColor's labelColor where the class answers it, else its
   // controlTextColor; not retained for the caller.
+  // The text font by the framework's name ("System", "SmallSystem" or a
+  // family), its size (0 keeps the font's) and boldness.
+  const std::string& textFont() const { return textFont_; }
+  void setTextFont(const std::string& name);
+  double textSize() const { return textSize_; }
+  void setTextSize(double size);
+  bool bold() const { return bold_; }
+  void setBold(bool bold);
+
   static native::Object* labelColor();
   static native::Object* controlTextColor();
 
@@ -38,7 +48,11 @@ class NSLabel : public framework::ui::TextField {
 
  private:
   void setTextColor(native::Object* color);
+  void applyFont();
 
+  std::string textFont_ = "System";
+  double textSize_ = 0;
+  bool bold_ = false;
   bool multiline_ = false;
   bool vibrant_ = false;
   bool selectable_ = false;

@@ -22,6 +22,8 @@ class IncludeRules(unittest.TestCase):
         ("standard header", "graphics/path.cpp", "<vector>", None),
         ("tests include anything", "tests/app/AppTest.cpp", '"app/App.h"', None),
         ("allowed sideways: storage to images", "storage/Package.cpp", '"images/Photo.h"', None),
+        ("allowed sideways: inspector to editor", "inspector/propertyEditor.cpp", '"editor/cardEditor.h"', None),
+        ("sideways: editor to inspector", "editor/cardEditor.cpp", '"inspector/propertyEditor.h"', "beside it"),
         ("downward: a feature folder to ui", "editor/Editor.cpp", '"ui/Button.h"', None),
         ("downward: ui to elements", "ui/IconList.cpp", '"elements/textBox.h"', None),
         ("downward: a feature folder to the shell's services", "library/Browser.cpp", '"app/shared/Module.h"', None),

@@ -188,6 +188,10 @@ void SegmentedControl::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool SegmentedControl::event(QEvent* event) {
+  if (event->type() == QEvent::Show && !opened_) {
+    opened_ = true;
+    UnhandledException::guard([this] { Open(); });
+  }
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     const int32_t index = segmentAt(help->pos());

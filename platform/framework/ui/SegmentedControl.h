@@ -81,6 +81,8 @@ class SegmentedControl : public QWidget, public RectControl {
 
  protected:
   virtual void Action(int32_t /*index*/) {}
+  // Raised once, at the control's first show.
+  virtual void Open() {}
 
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -98,6 +100,7 @@ class SegmentedControl : public QWidget, public RectControl {
   std::vector<SegmentedControlItemPtr> items_;
   int32_t selectionStyle_ = SelectOne;
   int32_t pressed_ = -1;
+  bool opened_ = false;
 };
 
 }  // namespace framework::ui
