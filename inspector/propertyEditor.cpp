@@ -1,6 +1,5 @@
 #include "inspector/propertyEditor.h"
 
-#include <QPalette>
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -26,6 +25,7 @@
 #include "model/selectedPiece.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/ScopeGuard.h"
+#include "platform/framework/ui/Graphics.h"
 #include "ui/ControlHolder.h"
 #include "ui/roundedSlider.h"
 #include "ui/ucSliderControl.h"
@@ -62,16 +62,17 @@ propertyEditor::propertyEditor(QWidget* parent)
     : ContainerControl(parent), listener_(std::make_shared<listener>(this)) {
   // The container's design: 300 × 1301 on F5F5F5, hidden, taking no focus.
   resize(300, 1301);
-  QPalette shade = palette();
-  shade.setColor(QPalette::Window, QColor(0xF5, 0xF5, 0xF5));
-  setPalette(shade);
-  setAutoFillBackground(true);
   setFocusPolicy(Qt::NoFocus);
   setVisible(false);
   CreateControls();
 }
 
 propertyEditor::~propertyEditor() { std::static_pointer_cast<listener>(listener_)->forget(); }
+
+void propertyEditor::Paint(const framework::ui::GraphicsPtr& g) {
+  g->setForeColor(framework::Color::rgb(0xF5, 0xF5, 0xF5));
+  g->fillRect(0, 0, QWidget::width(), QWidget::height());
+}
 
 NSLabel* propertyEditor::sectionHeaderLabel(int32_t index) const {
   const auto it = sectionHeaderLabels_.find(index);
@@ -89,7 +90,7 @@ marginSettings* propertyEditor::marginSettingsAt(int32_t index) const {
 }
 
 std::vector<ControlHolder*> propertyEditor::panels() const {
-  return {textSettings(),  photoSettings(),     borderOptions(),  lineTools(),  shapeSettings(),
+  return {textSettings(), photoSettings(),     borderOptions(),  lineTools(),  shapeSettings(),
           otherOptions(), elementDimensions(), graphicOptions(), cardOPtions()};
 }
 
@@ -112,9 +113,8 @@ void propertyEditor::wire(forwardingControl* control, const std::string& name) {
   control->setSink([this, name, rect](const std::string& event, int32_t index) {
     if (rect) raiseEvent(name, event, *rect, index);
   });
-  control->setWindowSource([this, name, rect]() -> iconWindow* {
-    return rect ? raiseWindowEvent(name, *rect) : nullptr;
-  });
+  control->setWindowSource(
+      [this, name, rect]() -> iconWindow* { return rect ? raiseWindowEvent(name, *rect) : nullptr; });
 }
 
 void propertyEditor::bind(const std::string& eventName, Handler handler) {
@@ -125,8 +125,8 @@ void propertyEditor::bindWindow(const std::string& eventName, WindowHandler hand
   windowHandlers_[lowered(eventName)] = std::move(handler);
 }
 
-void propertyEditor::raiseEvent(const std::string& name, const std::string& event,
-                                framework::ui::RectControl& control, int32_t index) {
+void propertyEditor::raiseEvent(const std::string& name, const std::string& event, framework::ui::RectControl& control,
+                                int32_t index) {
   const auto it = handlers_.find(lowered(name + "_" + event));
   if (it != handlers_.end()) it->second(*this, control, index);
 }
@@ -141,8 +141,7 @@ iconWindow* propertyEditor::raiseWindowEvent(const std::string& name, framework:
 void propertyEditor::Event_Open() {
   readDimensionUnit();
   undoEngine_ = std::make_shared<tempUndoManager>();
-  if (dimensionUnit()->listIndex() < 0)
-    dimensionUnit()->setListIndex(CFLocale::currentUser()->isMetric() ? 1 : 0);
+  if (dimensionUnit()->listIndex() < 0) dimensionUnit()->setListIndex(CFLocale::currentUser()->isMetric() ? 1 : 0);
   tqNotificationCenter::listen(listener_, framework::String(tqNotificationCenter::kPageSelectedPieceZOrderChanged));
   openHiddenControls();
 }

@@ -43,21 +43,37 @@ class propertyEditor : public framework::ui::ContainerControl {
   explicit propertyEditor(QWidget* parent = nullptr);
   ~propertyEditor() override;
 
-  static FRAMEWORK_K(kfillColor, "propertyEditor.kfillColor", "Fill Color")
-  static FRAMEWORK_K(ksecondFillColor, "propertyEditor.ksecondFillColor", "Second Fill Color (for Gradient)")
-  static FRAMEWORK_K(kTextColor, "propertyEditor.kTextColor", "Text Color")
-  static FRAMEWORK_K(kBorderColor, "propertyEditor.kBorderColor", "Border Color")
-  static FRAMEWORK_K(kShadowColor, "propertyEditor.kShadowColor", "Shadow Color")
-  static FRAMEWORK_K(kCaptionColor, "propertyEditor.kCaptionColor", "Color")
-  static FRAMEWORK_K(kCaptionAngle, "propertyEditor.kCaptionAngle", "Angle")
-  static FRAMEWORK_K(kChangeFillColor, "propertyEditor.kChangeFillColor", "Change Fill Color")
-  static FRAMEWORK_K(kChangeGradientColor, "propertyEditor.kChangeGradientColor", "Change Gradient Color")
-  static FRAMEWORK_K(kChangeTextColor, "propertyEditor.kChangeTextColor", "Change Text Color")
-  static FRAMEWORK_K(kChangeBorderColor, "propertyEditor.kChangeBorderColor", "Change Border Colour")
-  static FRAMEWORK_K(kChangeShadowColor, "propertyEditor.kChangeShadowColor", "Change Shadow Color")
+  static FRAMEWORK_K(kfillColor, "propertyEditor.kfillColor", "Fill Color") static FRAMEWORK_K(
+      ksecondFillColor,
+      "propertyEditor.ksecondFillColor", "Second Fill Color (for Gradient)") static FRAMEWORK_K(kTextColor,
+                                                                                                "propertyEditor."
+                                                                                                "kTextColor",
+                                                                                                "Text "
+                                                                                                "Colo"
+                                                                                                "r") static FRAMEWORK_K(kBorderColor,
+                                                                                                                        "propertyEditor.kBorderColor",
+                                                                                                                        "Border Color") static FRAMEWORK_K(kShadowColor,
+                                                                                                                                                           "propertyEditor.kShadowColor",
+                                                                                                                                                           "Shadow Color") static FRAMEWORK_K(kCaptionColor,
+                                                                                                                                                                                              "propertyEditor.kCaptionColor",
+                                                                                                                                                                                              "Color") static FRAMEWORK_K(kCaptionAngle,
+                                                                                                                                                                                                                          "propertyEditor.kCaptionAngle",
+                                                                                                                                                                                                                          "Angle") static FRAMEWORK_K(kChangeFillColor,
+                                                                                                                                                                                                                                                      "propertyEditor.kChangeFillColor",
+                                                                                                                                                                                                                                                      "Change Fill Color") static FRAMEWORK_K(kChangeGradientColor,
+                                                                                                                                                                                                                                                                                              "propertyEditor.kChangeGradientColor",
+                                                                                                                                                                                                                                                                                              "Change Gradient Color") static FRAMEWORK_K(kChangeTextColor,
+                                                                                                                                                                                                                                                                                                                                          "propertyEditor.kChangeTextColor",
+                                                                                                                                                                                                                                                                                                                                          "Change Text Color") static FRAMEWORK_K(kChangeBorderColor,
+                                                                                                                                                                                                                                                                                                                                                                                  "propertyEditor.kChangeBorderColor",
+                                                                                                                                                                                                                                                                                                                                                                                  "Change Border Colour") static FRAMEWORK_K(kChangeShadowColor,
+                                                                                                                                                                                                                                                                                                                                                                                                                             "propertyEditor.kChangeShadowColor",
+                                                                                                                                                                                                                                                                                                                                                                                                                             "Change Shadow Color")
 
-  // The panels, in the order of the layout.
-  ControlHolder* shapeSettings() const { return get<ControlHolder>("shapeSettings"); }
+      // The panels, in the order of the layout.
+      ControlHolder* shapeSettings() const {
+    return get<ControlHolder>("shapeSettings");
+  }
   colourWell* shapeColor() const { return get<colourWell>("shapeColor"); }
   colourWell* fillSecondColor() const { return get<colourWell>("fillSecondColor"); }
   angleKnob* fillGradientAngleSlider() const { return get<angleKnob>("fillGradientAngleSlider"); }
@@ -159,8 +175,8 @@ class propertyEditor : public framework::ui::ContainerControl {
   // the key differs from the value, records the change (addUndo before the
   // change), sets the value, hands a text property to the text editor and
   // asks for a redraw. True when it changed the element.
-  bool changeProperty(const framework::String& key, const framework::Variant& value,
-                      const framework::String& caption, bool addNow, const std::string& textProperty = {});
+  bool changeProperty(const framework::String& key, const framework::Variant& value, const framework::String& caption,
+                      bool addNow, const std::string& textProperty = {});
 
   // The line's picture for an arrow-head popup row and for an outline
   // style row, width × height points at scale 1.
@@ -181,6 +197,8 @@ class propertyEditor : public framework::ui::ContainerControl {
 
   virtual void Event_Open();
   void Open() final { Event_Open(); }
+  // The background, F5F5F5.
+  void Paint(const framework::ui::GraphicsPtr& g) override;
 
   bool displayingProperties = false;
 

@@ -2,7 +2,6 @@
 // construction steps build them, with its parent, place, size, texts and
 // help tag; then the ranges of the unit fields, the segments of the
 // segmented controls and the starting rows of the popups.
-#include <QPalette>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +16,23 @@ namespace propertyEditor {
 
 namespace {
 
-enum class kind { panel, header, caption, well, unit, knob, segs, menu, picker, check, push, radio, label, canvas, slider };
+enum class kind {
+  panel,
+  header,
+  caption,
+  well,
+  unit,
+  knob,
+  segs,
+  menu,
+  picker,
+  check,
+  push,
+  radio,
+  label,
+  canvas,
+  slider
+};
 
 using localised = std::string (*)(const std::string&);
 
@@ -276,36 +291,21 @@ struct layoutBuilder {
 
   QWidget* create(const controlSpec& spec, QWidget* parent) {
     switch (spec.k) {
-      case kind::panel:
-        return new ControlHolder(parent);
-      case kind::header:
-        return inspector.sectionHeaderLabels_[spec.index] = header(parent, textOf(spec));
-      case kind::caption:
-        return inspector.tLabels_[spec.index] = caption(parent, textOf(spec));
-      case kind::well:
-        return new colourWell(parent);
-      case kind::unit:
-        return unit(parent, spec.name);
-      case kind::knob:
-        return knob(parent);
-      case kind::segs:
-        return new segments(parent);
-      case kind::menu:
-        return menu(parent, spec.name);
-      case kind::picker:
-        return picker(parent, spec.name);
-      case kind::check:
-        return new checkBox(textOf(spec), parent);
-      case kind::push:
-        return new pushButton(textOf(spec), parent);
-      case kind::radio:
-        return radio(parent, spec);
-      case kind::label:
-        return label(parent, spec);
-      case kind::canvas:
-        return new framework::ui::Canvas(parent);
-      case kind::slider:
-        return new ucSliderControl::ucSliderControl(parent);
+      case kind::panel: return new ControlHolder(parent);
+      case kind::header: return inspector.sectionHeaderLabels_[spec.index] = header(parent, textOf(spec));
+      case kind::caption: return inspector.tLabels_[spec.index] = caption(parent, textOf(spec));
+      case kind::well: return new colourWell(parent);
+      case kind::unit: return unit(parent, spec.name);
+      case kind::knob: return knob(parent);
+      case kind::segs: return new segments(parent);
+      case kind::menu: return menu(parent, spec.name);
+      case kind::picker: return picker(parent, spec.name);
+      case kind::check: return new checkBox(textOf(spec), parent);
+      case kind::push: return new pushButton(textOf(spec), parent);
+      case kind::radio: return radio(parent, spec);
+      case kind::label: return label(parent, spec);
+      case kind::canvas: return new framework::ui::Canvas(parent);
+      case kind::slider: return new ucSliderControl::ucSliderControl(parent);
     }
     return nullptr;
   }
@@ -376,7 +376,8 @@ struct layoutBuilder {
 
   QWidget* radio(QWidget* parent, const controlSpec& spec) {
     auto* r = new marginSettings(textOf(spec), parent);
-    if (!inspector.marginSettings_) inspector.marginSettings_ = new framework::ui::ControlSet("marginSettings", &inspector);
+    if (!inspector.marginSettings_)
+      inspector.marginSettings_ = new framework::ui::ControlSet("marginSettings", &inspector);
     inspector.marginSettings_->add(r);
     if (spec.index == 0) r->setValue(true);
     return r;

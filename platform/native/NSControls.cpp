@@ -165,6 +165,9 @@ void NSTextField::attributesChanged() {
     const QColor text = QColor::fromRgbF(float(rgba[0]), float(rgba[1]), float(rgba[2]), float(rgba[3]));
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::WindowText, text);
+  } else if (label_) {
+    // The field's own text colour was hidden while the label showed.
+    palette.setColor(QPalette::Text, QGuiApplication::palette().color(QPalette::Text));
   }
   palette.setColor(QPalette::Base,
                    drawsBackground ? QGuiApplication::palette().color(QPalette::Base) : Qt::transparent);
@@ -178,7 +181,14 @@ void NSTextField::attributesChanged() {
     label_->setText(field->text());
     QObject::connect(field, &QLineEdit::textChanged, label_, &QLabel::setText);
   }
-  label_->setPalette(palette);
+  QPalette shown = palette;
+  shown.setColor(QPalette::Text, palette.color(QPalette::Text));  // not inherited from the field
+  label_->setPalette(shown);
+  // While the label shows the text, the field under it draws none.
+  QPalette under = palette;
+  if (!editable) under.setColor(QPalette::Text, Qt::transparent);
+  field->setPalette(under);
+  label_->setAlignment(field->alignment());
   label_->setWordWrap(cell() && cell()->wraps);
   label_->setTextInteractionFlags(selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
   label_->setAutoFillBackground(drawsBackground);
