@@ -7,10 +7,12 @@
 #include "bridge/cocoa/Mervane2015Messaging.h"
 #include "bridge/cocoa/Mervane2015Names.h"
 #include "bridge/cocoa/jollipostFormats.h"
+#include "platform/framework/AtomicFile.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FileType.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/Thread.h"
+#include "platform/framework/TreeRemoval.h"
 
 namespace cardManagement {
 
@@ -31,7 +33,32 @@ bool ensureFolder(const framework::FolderItemPtr& folder) {
   return isRealFolder(*folder);
 }
 
+// The package holds its description ("info.plist").
+bool hasCoreData(const framework::FolderItem& package) {
+  const framework::FolderItemPtr description = package.child("info.plist");
+  return description->exists() && !description->isFolder();
+}
+
+// A card package of the library that opens: named as one, with its
+// description.
+bool isWholeCard(const framework::FolderItem& entry) { return isCard(entry) && hasCoreData(entry); }
+
 }  // namespace
+
+void removeLeftovers(const framework::FolderItemPtr& cardFolder) {
+  bool removed = false;
+  for (const auto& entry : cardFolder->children()) {
+    if (!framework::isLeftoverTemporary(entry->nativePath())) continue;
+    if (framework::removeTree(entry->nativePath())) removed = true;
+    framework::Thread::yieldNow();
+  }
+  if (!removed || cardFolder->count() != 0) return;
+  try {
+    cardFolder->remove();
+  } catch (const framework::IOException& error) {
+    framework::SystemLog::log("cardManagement.removeLeftovers " + error.message());
+  }
+}
 
 bool isPlainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
@@ -65,8 +92,9 @@ std::vector<framework::FolderItemPtr> cardFiles() {
   if (!library) return {};
   for (const auto& cardFolder : library->children()) {
     if (isRealFolder(*cardFolder)) {
+      removeLeftovers(cardFolder);
       for (const auto& entry : cardFolder->children()) {
-        if (isCard(*entry)) listed.push_back({entry, std::floor(entry->modificationUnixSeconds())});
+        if (isWholeCard(*entry)) listed.push_back({entry, std::floor(entry->modificationUnixSeconds())});
         framework::Thread::yieldNow();
       }
     }
@@ -86,7 +114,7 @@ framework::FolderItemPtr findCardByID(const std::string& identifier) {
   const framework::FolderItemPtr cardFolder = library->child(identifier);
   if (!isRealFolder(*cardFolder)) return nullptr;
   for (const auto& entry : cardFolder->children())
-    if (isCard(*entry)) return entry;
+    if (isWholeCard(*entry)) return entry;
   return nullptr;
 }
 

@@ -20,12 +20,19 @@ framework::FolderItemPtr usersCards();
 // "cardsU", ignoring case).
 bool isCard(const framework::FolderItem& item);
 // Every card package of the library, most recently modified first; cards
-// changed within the same second keep their listing (name) order. Links
-// are not followed. Yields after each item.
+// changed within the same second keep their listing (name) order. A
+// package without its description ("info.plist") is left out. Links are
+// not followed. Removes the leftovers of each card folder first. Yields
+// after each item.
 std::vector<framework::FolderItemPtr> cardFiles();
-// The first package (name order) in the card folder of that identifier;
-// nil when there is no such folder, it holds no package, or the identifier
-// is no plain folder name (empty, ".", ".." or holding "/").
+// Removes what an interrupted save, duplicate or import of an earlier run
+// left in the card folder: its hidden temporaries (never one this process
+// is writing), and the folder itself when nothing else was in it.
+void removeLeftovers(const framework::FolderItemPtr& cardFolder);
+// The first package (name order) in the card folder of that identifier
+// that has its description; nil when there is no such folder, it holds no
+// such package, or the identifier is no plain folder name (empty, ".",
+// ".." or holding "/").
 framework::FolderItemPtr findCardByID(const std::string& identifier);
 // Moves the package into a new card folder and answers the item it is
 // expected at there: its name without the last extension, then ".cardsU".

@@ -24,10 +24,12 @@ class CardLibrary : public testing::Test {
   ScopedEnv dataHome{"XDG_DATA_HOME", data.path().c_str()};
 
   std::string library() const { return Mervane2015::applicationSupport()->nativePath() + "/cardStorage"; }
-  // A package folder in the library, changed at the given Unix time.
+  // A package folder with its description in the library, changed at the
+  // given Unix time.
   std::string package(const std::string& card, const std::string& name, time_t changed = 0) const {
     const std::string path = library() + "/" + card + "/" + name;
     fs::create_directories(path);
+    testing_support::writeFile(path + "/info.plist", "<plist/>");
     if (changed) {
       struct utimbuf times {
         changed, changed

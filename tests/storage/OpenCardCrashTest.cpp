@@ -1,9 +1,12 @@
 // A save of a card with a new photo, cut off before each of its file-system
-// changes, leaves a card that opens with every image reference resolved.
-// The saves run in children; the parent starts no image encoder.
+// changes, leaves a card that opens with every image reference resolved;
+// a first save or a duplicate cut off leaves no card, and what they left
+// goes at the next library scan or open. The saves run in children; the
+// parent starts no image encoder.
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -72,14 +75,48 @@ class OpenCardCrash : public testing::Test {
     });
   }
 
-  // "" when the card opens and each of its images resolves to a file.
+  // The first save of a new card in the container, killed before change
+  // `killAt` (never for -1).
+  int firstSaveInChild(const std::string& container, long killAt) {
+    return testing_support::runInChild([&] {
+      framework::ui::MessageDialogRecorder dialogs;
+      auto card = simpleCardDocument::createBlank(nullptr);
+      card->containerID = container;
+      changesSeen = 0;
+      killBefore = killAt;
+      framework::fileSystemChangeHook = countOrDie;
+      card->save(nullptr, false);
+      framework::fileSystemChangeHook = nullptr;
+      testing_support::writeFile(data.file(container + ".count"), std::to_string(changesSeen));
+      return card->dirty ? 2 : 0;
+    });
+  }
+
+  std::string library() const { return cardManagement::usersCards()->nativePath(); }
+
+  // The leftover temporaries under the folder.
+  static std::vector<std::string> leftoversIn(const std::string& folder) {
+    std::vector<std::string> found;
+    if (!fs::is_directory(folder)) return found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+      if (framework::isLeftoverTemporary(entry.path().string())) found.push_back(entry.path().string());
+    return found;
+  }
+
+  // "" when the card opens and each of its images resolves to a file, and
+  // the scan and the open left no temporary behind.
   std::string problemsOf(const std::string& container) {
     framework::ui::MessageDialogRecorder dialogs;
     imageManagement::resetForTests();
+    cardManagement::cardFiles();
     const auto package = cardManagement::findCardByID(container);
     if (!package) return "no package";
     const auto card = simpleCardDocument::createWithFile(package);
     if (!card) return "the card does not open";
+    if (!leftoversIn(package->nativePath() + "/attachments").empty())
+      return "an attachment temporary " + leftoversIn(package->nativePath() + "/attachments")[0];
+    if (!leftoversIn(library() + "/" + container).empty())
+      return "a temporary " + leftoversIn(library() + "/" + container)[0];
     for (const auto& page : card->myCard->pages)
       for (const auto& element : page->item)
         if (auto image = std::dynamic_pointer_cast<pageLayout::imageCoreElement>(element)) {
@@ -101,6 +138,53 @@ TEST_F(OpenCardCrash, AKillBeforeAnyChangeOfASaveWithANewPhotoLeavesACardThatOpe
     EXPECT_EQ(saveInChild(container, k), -1);
     EXPECT_EQ(problemsOf(container), "");
   }
+}
+
+TEST_F(OpenCardCrash, AFirstSaveKilledBeforeItIsWholeLeavesNoCardAndTheScanRemovesIt) {
+  ASSERT_EQ(firstSaveInChild("whole", -1), 0);
+  const long changes = std::atol(readFile(data.file("whole.count")).c_str());
+  ASSERT_GT(changes, 5);
+  for (long k = 1; k <= changes; ++k) {
+    SCOPED_TRACE("killed before change " + std::to_string(k));
+    const std::string container = "F" + std::to_string(k);
+    EXPECT_EQ(firstSaveInChild(container, k), -1);
+    const auto listed = cardManagement::cardFiles();
+    const bool isListed = std::any_of(listed.begin(), listed.end(), [&](const framework::FolderItemPtr& package) {
+      return package->parent()->name() == container;
+    });
+    if (isListed) {
+      EXPECT_EQ(problemsOf(container), "");
+    } else {
+      EXPECT_FALSE(cardManagement::findCardByID(container));
+      EXPECT_TRUE(!fs::exists(library() + "/" + container) || fs::is_empty(library() + "/" + container));
+    }
+  }
+}
+
+TEST_F(OpenCardCrash, ADuplicateKilledBeforeItsCopyIsInPlaceLeavesNothingAfterTheNextScan) {
+  const int result = testing_support::runInChild([&] {
+    framework::ui::MessageDialogRecorder dialogs;
+    auto card = simpleCardDocument::createBlank(nullptr);
+    card->containerID = "original";
+    card->save(nullptr, false);
+    if (!card->file) return 1;
+    framework::FolderItem::setStepFault([](const std::string& step, const std::string&) {
+      if (step == "rename") ::raise(SIGKILL);
+      return 0;
+    });
+    simpleCardDocument::duplicate(card->file, "Copy.cardsU");
+    return 2;
+  });
+  EXPECT_EQ(result, -1);
+  std::vector<std::string> halfCopies;
+  for (const auto& folder : fs::directory_iterator(library()))
+    for (const auto& entry : leftoversIn(folder.path().string())) halfCopies.push_back(entry);
+  ASSERT_FALSE(halfCopies.empty());  // the kill left a hidden half-copy
+
+  EXPECT_EQ(cardManagement::cardFiles().size(), 1u);
+  EXPECT_EQ(storage_testing::namesIn(library()), (std::vector<std::string>{"original"}));
+  EXPECT_TRUE(leftoversIn(library()).empty());
+  EXPECT_EQ(problemsOf("original"), "");
 }
 
 }  // namespace
