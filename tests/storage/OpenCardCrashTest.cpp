@@ -48,6 +48,19 @@ class OpenCardCrash : public testing::Test {
     pageLayout::registerImageElementKinds();
   }
 
+  // Saves the card, killed before change `killAt` of the save (never for
+  // -1); writes the number of changes seen to "<container>.count". 0 when
+  // the save succeeded, 2 when it failed.
+  int saveCountingChanges(simpleCardDocument& card, const std::string& container, bool storeHistory, long killAt) {
+    changesSeen = 0;
+    killBefore = killAt;
+    framework::fileSystemChangeHook = countOrDie;
+    card.save(nullptr, storeHistory);
+    framework::fileSystemChangeHook = nullptr;
+    testing_support::writeFile(data.file(container + ".count"), std::to_string(changesSeen));
+    return card.dirty ? 2 : 0;
+  }
+
   // Saves the card of the container once, then again with a new photo,
   // killed before change `killAt` of that second save (never for -1).
   int saveInChild(const std::string& container, long killAt) {
@@ -65,13 +78,7 @@ class OpenCardCrash : public testing::Test {
       graphic->image = photo;
       photo->retain();
       card->myCard->pages[0]->addElement(graphic);
-      changesSeen = 0;
-      killBefore = killAt;
-      framework::fileSystemChangeHook = countOrDie;
-      card->save(nullptr, true);
-      framework::fileSystemChangeHook = nullptr;
-      testing_support::writeFile(data.file(container + ".count"), std::to_string(changesSeen));
-      return card->dirty ? 2 : 0;
+      return saveCountingChanges(*card, container, true, killAt);
     });
   }
 
@@ -82,13 +89,7 @@ class OpenCardCrash : public testing::Test {
       framework::ui::MessageDialogRecorder dialogs;
       auto card = simpleCardDocument::createBlank(nullptr);
       card->containerID = container;
-      changesSeen = 0;
-      killBefore = killAt;
-      framework::fileSystemChangeHook = countOrDie;
-      card->save(nullptr, false);
-      framework::fileSystemChangeHook = nullptr;
-      testing_support::writeFile(data.file(container + ".count"), std::to_string(changesSeen));
-      return card->dirty ? 2 : 0;
+      return saveCountingChanges(*card, container, false, killAt);
     });
   }
 
