@@ -10,13 +10,13 @@ endfunction()
 
 # merrowick_test(<name> [TIMEOUT <seconds>] [DEPS <targets...>])
 # One test program from every .cpp of the calling tests folder; each GoogleTest
-# case becomes a CTest test running on Qt's offscreen platform, stopped after
-# TIMEOUT seconds (600 unless given); the test entry (tests/support) supplies
-# the staged resources and the fixtures.
+# case becomes a CTest test running on Qt's offscreen platform, failed when it
+# runs past TIMEOUT seconds (default 60); the test entry (tests/support)
+# supplies the staged resources, the fixtures and the tests' font set.
 function(merrowick_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 600)
+    set(ARG_TIMEOUT 60)
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)

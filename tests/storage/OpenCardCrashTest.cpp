@@ -1,8 +1,8 @@
 // A save of a card with a new photo, cut off before each of its file-system
 // changes, leaves a card that opens with every image reference resolved;
 // a first save or a duplicate cut off leaves no card, and what they left
-// goes at the next library scan or open. The saves run in children; the
-// parent starts no image encoder.
+// goes at the next library scan or open. The saves run in fresh starts of
+// the test program, which the parent kills or which kill themselves.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -23,6 +23,7 @@
 #include "storage/cardManagement.h"
 #include "storage/simpleCardDocument.h"
 #include "tests/storage/StorageTestSupport.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ImageFixtures.h"
 
 namespace {
@@ -37,60 +38,91 @@ void countOrDie(const char* /*change*/, const std::string& /*path*/) {
   if (++changesSeen == killBefore) ::raise(SIGKILL);
 }
 
+void registerKinds() {
+  native::registerServiceClasses();
+  pageLayout::registerImageKinds();
+  pageLayout::registerImageElementKinds();
+}
+
+// Saves the card, killed before change `killAt` of the save (never for
+// -1); the count of changes goes to "<container>.count" in `folder`. 0
+// when the save succeeded, 2 when it failed.
+int saveCountingChanges(simpleCardDocument& card, const std::string& folder, const std::string& container,
+                        bool storeHistory, long killAt) {
+  changesSeen = 0;
+  killBefore = killAt;
+  framework::fileSystemChangeHook = countOrDie;
+  card.save(nullptr, storeHistory);
+  framework::fileSystemChangeHook = nullptr;
+  testing_support::writeFile(folder + "/" + container + ".count", std::to_string(changesSeen));
+  return card.dirty ? 2 : 0;
+}
+
+// Saves the card of the container once, then again with a new photo,
+// killed before change args[1] of that second save (never for -1); the
+// photo and the count of changes go into the folder args[2].
+MERROWICK_CHILD_PART(SaveCardWithNewPhoto) {
+  const std::string container = args.at(0);
+  const long killAt = std::atol(args.at(1).c_str());
+  const std::string folder = args.at(2);
+  registerKinds();
+  framework::ui::MessageDialogRecorder dialogs;
+  auto card = simpleCardDocument::createBlank(nullptr);
+  card->containerID = container;
+  card->save(nullptr, false);
+  const std::string photoPath = folder + "/" + container + ".jpg";
+  if (!testing_support::saveImage(testing_support::cornerPattern(32, 24, false), photoPath, "jpegsave")) return 1;
+  auto photo = imageManagement::openFile(framework::FolderItem::create(photoPath), "file", false);
+  photo->UUID = "P" + container;
+  auto graphic = std::make_shared<pageLayout::graphicElement>();
+  graphic->setSizeFromRect(CoreGraphics::makeRect(10, 10, 40, 30));
+  graphic->image = photo;
+  photo->retain();
+  card->myCard->pages[0]->addElement(graphic);
+  return saveCountingChanges(*card, folder, container, true, killAt);
+}
+
+// The first save of a new card in the container args[0], killed before
+// change args[1] (never for -1); the count of changes goes into the folder
+// args[2].
+MERROWICK_CHILD_PART(FirstSaveOfANewCard) {
+  registerKinds();
+  framework::ui::MessageDialogRecorder dialogs;
+  auto card = simpleCardDocument::createBlank(nullptr);
+  card->containerID = args.at(0);
+  return saveCountingChanges(*card, args.at(2), args.at(0), false, std::atol(args.at(1).c_str()));
+}
+
+// Saves a new card in the container "original", then duplicates it, killed
+// before the complete copy is renamed into place.
+MERROWICK_CHILD_PART(DuplicateKilledBeforeItsRename) {
+  registerKinds();
+  framework::ui::MessageDialogRecorder dialogs;
+  auto card = simpleCardDocument::createBlank(nullptr);
+  card->containerID = "original";
+  card->save(nullptr, false);
+  if (!card->file) return 1;
+  framework::FolderItem::setStepFault([](const std::string& step, const std::string&) {
+    if (step == "rename") ::raise(SIGKILL);
+    return 0;
+  });
+  simpleCardDocument::duplicate(card->file, "Copy.cardsU");
+  return 2;
+}
+
 class OpenCardCrash : public testing::Test {
  protected:
   testing_support::TempDir data;
   testing_support::ScopedEnv dataHome{"XDG_DATA_HOME", data.path().c_str()};
 
-  void SetUp() override {
-    native::registerServiceClasses();
-    pageLayout::registerImageKinds();
-    pageLayout::registerImageElementKinds();
-  }
+  void SetUp() override { registerKinds(); }
 
-  // Saves the card, killed before change `killAt` of the save (never for
-  // -1); writes the number of changes seen to "<container>.count". 0 when
-  // the save succeeded, 2 when it failed.
-  int saveCountingChanges(simpleCardDocument& card, const std::string& container, bool storeHistory, long killAt) {
-    changesSeen = 0;
-    killBefore = killAt;
-    framework::fileSystemChangeHook = countOrDie;
-    card.save(nullptr, storeHistory);
-    framework::fileSystemChangeHook = nullptr;
-    testing_support::writeFile(data.file(container + ".count"), std::to_string(changesSeen));
-    return card.dirty ? 2 : 0;
-  }
-
-  // Saves the card of the container once, then again with a new photo,
-  // killed before change `killAt` of that second save (never for -1).
   int saveInChild(const std::string& container, long killAt) {
-    return testing_support::runInChild([&] {
-      framework::ui::MessageDialogRecorder dialogs;
-      auto card = simpleCardDocument::createBlank(nullptr);
-      card->containerID = container;
-      card->save(nullptr, false);
-      const std::string photoPath = data.file(container + ".jpg");
-      if (!testing_support::saveImage(testing_support::cornerPattern(32, 24, false), photoPath, "jpegsave")) return 1;
-      auto photo = imageManagement::openFile(framework::FolderItem::create(photoPath), "file", false);
-      photo->UUID = "P" + container;
-      auto graphic = std::make_shared<pageLayout::graphicElement>();
-      graphic->setSizeFromRect(CoreGraphics::makeRect(10, 10, 40, 30));
-      graphic->image = photo;
-      photo->retain();
-      card->myCard->pages[0]->addElement(graphic);
-      return saveCountingChanges(*card, container, true, killAt);
-    });
+    return testing_support::runChildPart("SaveCardWithNewPhoto", {container, std::to_string(killAt), data.path()});
   }
 
-  // The first save of a new card in the container, killed before change
-  // `killAt` (never for -1).
   int firstSaveInChild(const std::string& container, long killAt) {
-    return testing_support::runInChild([&] {
-      framework::ui::MessageDialogRecorder dialogs;
-      auto card = simpleCardDocument::createBlank(nullptr);
-      card->containerID = container;
-      return saveCountingChanges(*card, container, false, killAt);
-    });
+    return testing_support::runChildPart("FirstSaveOfANewCard", {container, std::to_string(killAt), data.path()});
   }
 
   std::string library() const { return cardManagement::usersCards()->nativePath(); }
@@ -148,7 +180,7 @@ TEST_F(OpenCardCrash, AFirstSaveKilledBeforeItIsWholeLeavesNoCardAndTheScanRemov
   for (long k = 1; k <= changes; ++k) {
     SCOPED_TRACE("killed before change " + std::to_string(k));
     const std::string container = "F" + std::to_string(k);
-    EXPECT_EQ(firstSaveInChild(container, k), -1);
+    EXPECT_EQ(firstSaveInChild(container, k), testing_support::kCrashed);
     const auto listed = cardManagement::cardFiles();
     const bool isListed = std::any_of(listed.begin(), listed.end(), [&](const framework::FolderItemPtr& package) {
       return package->parent()->name() == container;
@@ -163,20 +195,7 @@ TEST_F(OpenCardCrash, AFirstSaveKilledBeforeItIsWholeLeavesNoCardAndTheScanRemov
 }
 
 TEST_F(OpenCardCrash, ADuplicateKilledBeforeItsCopyIsInPlaceLeavesNothingAfterTheNextScan) {
-  const int result = testing_support::runInChild([&] {
-    framework::ui::MessageDialogRecorder dialogs;
-    auto card = simpleCardDocument::createBlank(nullptr);
-    card->containerID = "original";
-    card->save(nullptr, false);
-    if (!card->file) return 1;
-    framework::FolderItem::setStepFault([](const std::string& step, const std::string&) {
-      if (step == "rename") ::raise(SIGKILL);
-      return 0;
-    });
-    simpleCardDocument::duplicate(card->file, "Copy.cardsU");
-    return 2;
-  });
-  EXPECT_EQ(result, -1);
+  EXPECT_EQ(testing_support::runChildPart("DuplicateKilledBeforeItsRename", {}), testing_support::kCrashed);
   std::vector<std::string> halfCopies;
   for (const auto& folder : fs::directory_iterator(library()))
     for (const auto& entry : leftoversIn(folder.path().string())) halfCopies.push_back(entry);
