@@ -135,11 +135,9 @@ bool simpleCardDocument::attachImages(filePackage& package, std::set<framework::
 }
 
 void simpleCardDocument::abandonSave(filePackage& package, const Attached& attached,
-                                     const framework::FolderItemPtr& target) {
+                                     const framework::FolderItemPtr& cardFolder) {
   for (const framework::FolderItemPtr& copy : attached.copied) PackageFiles::removeEntry(copy->nativePath());
   package.discardStaged();
-  // The card folder a failed first save made goes with it.
-  const framework::FolderItemPtr cardFolder = file ? nullptr : target->parent();
   if (cardFolder && cardFolder->isFolder() && cardFolder->count() == 0) {
     try {
       cardFolder->remove();
@@ -198,6 +196,7 @@ CFDictionaryPtr simpleCardDocument::cardData() const {
 
 void simpleCardDocument::save(const framework::FolderItemPtr& item, bool storeHistory) {
   if (!myCard) return;
+  const bool firstSave = !item && !file;
   const framework::FolderItemPtr target = saveTarget(item);
   if (!target) return;
   filePackagePtr package = filePackage::CreateStaged(target, jollipostFormats::cardsGreetingsCardUncompressed());
@@ -221,7 +220,7 @@ void simpleCardDocument::save(const framework::FolderItemPtr& item, bool storeHi
                      package->saveWhole(myCard->generateCardImage(kPreviewSize, false, false), storeHistory) &&
                      package->placeStaged();
   if (!whole) {
-    abandonSave(*package, attached, target);
+    abandonSave(*package, attached, firstSave ? target->parent() : nullptr);
     return;
   }
   if (!item) file = package->file;

@@ -109,9 +109,9 @@ class simpleCardDocument : public framework::Object {
   // False at the first image that cannot be copied (reported once per
   // image while the program runs).
   bool attachImages(class filePackage& package, std::set<framework::String>& referenced, Attached& attached);
-  // Undoes what a failed save made: its copies, a staged package, the card
-  // folder of a first save.
-  void abandonSave(class filePackage& package, const Attached& attached, const framework::FolderItemPtr& target);
+  // Undoes what a failed save made: its copies, a staged package, and the
+  // card folder of a first save (nil for others) when nothing else is in it.
+  void abandonSave(class filePackage& package, const Attached& attached, const framework::FolderItemPtr& cardFolder);
   void pruneAttachments(class filePackage& package, const std::set<framework::String>& referenced,
                         const CFDictionaryPtr& written);
   const std::set<framework::String>& snapshotStrings(class filePackage& package);
