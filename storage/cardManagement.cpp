@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "bridge/cocoa/Mervane2015Identity.h"
 #include "bridge/cocoa/Mervane2015Messaging.h"
@@ -39,9 +40,19 @@ bool hasCoreData(const framework::FolderItem& package) {
   return description->exists() && !description->isFolder();
 }
 
-// A card package of the library that opens: named as one, with its
-// description.
-bool isWholeCard(const framework::FolderItem& entry) { return isCard(entry) && hasCoreData(entry); }
+// The card the entry of a card folder stands for, unless `listed` holds it
+// already; an entry of the card package type that is no card is logged.
+framework::FolderItemPtr unlistedCard(const framework::FolderItemPtr& entry, const framework::FolderItem& library,
+                                      std::set<std::string>& listed) {
+  if (!isCard(*entry)) return nullptr;
+  framework::FolderItemPtr card = libraryCard(*entry, library);
+  if (!card) {
+    framework::SystemLog::log("cardManagement.cardFiles left out " + entry->nativePath() +
+                              ": it is no card package inside the card library");
+    return nullptr;
+  }
+  return listed.insert(card->nativePath()).second ? card : nullptr;
+}
 
 }  // namespace
 
@@ -82,19 +93,32 @@ bool isCard(const framework::FolderItem& item) {
   return type && type->name() == cardType;
 }
 
+framework::FolderItemPtr libraryCard(const framework::FolderItem& entry, const framework::FolderItem& library) {
+  const std::string root = library.resolvedPath();
+  const std::string target = entry.resolvedPath();
+  if (root.empty() || target.empty()) return nullptr;
+  const framework::FolderItemPtr resolved = framework::FolderItem::create(target);
+  const framework::FolderItemPtr cardFolder = resolved->parent();
+  if (!cardFolder || !cardFolder->parent() || cardFolder->parent()->nativePath() != root) return nullptr;
+  if (!resolved->isFolder() || !isCard(*resolved)) return nullptr;
+  return library.child(cardFolder->name())->child(resolved->name());
+}
+
 std::vector<framework::FolderItemPtr> cardFiles() {
   struct Listed {
     framework::FolderItemPtr package;
     double seconds;
   };
   std::vector<Listed> listed;
+  std::set<std::string> cards;
   const framework::FolderItemPtr library = usersCards();
   if (!library) return {};
   for (const auto& cardFolder : library->children()) {
-    if (isRealFolder(*cardFolder)) {
-      removeLeftovers(cardFolder);
+    if (cardFolder->isFolder()) {
+      if (isRealFolder(*cardFolder)) removeLeftovers(cardFolder);
       for (const auto& entry : cardFolder->children()) {
-        if (isWholeCard(*entry)) listed.push_back({entry, std::floor(entry->modificationUnixSeconds())});
+        const auto card = unlistedCard(entry, *library, cards);
+        if (card && hasCoreData(*card)) listed.push_back({card, std::floor(card->modificationUnixSeconds())});
         framework::Thread::yieldNow();
       }
     }
@@ -110,11 +134,16 @@ std::vector<framework::FolderItemPtr> cardFiles() {
 framework::FolderItemPtr findCardByID(const std::string& identifier) {
   if (!isPlainName(identifier)) return nullptr;
   const framework::FolderItemPtr library = usersCards();
-  if (!library) return nullptr;
-  const framework::FolderItemPtr cardFolder = library->child(identifier);
-  if (!isRealFolder(*cardFolder)) return nullptr;
+  return library ? findCardByID(identifier, *library) : nullptr;
+}
+
+framework::FolderItemPtr findCardByID(const std::string& identifier, const framework::FolderItem& library) {
+  if (!isPlainName(identifier)) return nullptr;
+  const framework::FolderItemPtr cardFolder = library.child(identifier);
+  if (!cardFolder->isFolder()) return nullptr;
   for (const auto& entry : cardFolder->children())
-    if (isWholeCard(*entry)) return entry;
+    if (isCard(*entry))
+      if (framework::FolderItemPtr card = libraryCard(*entry, library); card && hasCoreData(*card)) return card;
   return nullptr;
 }
 
