@@ -52,24 +52,33 @@ bool ensureRealFolder(const std::string& path) {
   return ::mkdir(path.c_str(), 0777) == 0 || isRealFolder(path);
 }
 
-bool replaceWithBytes(const std::string& path, const std::string& bytes) {
-  const std::string temporary = framework::createTemporarySibling(path);
-  if (temporary.empty()) return false;
-  framework::AtomicFile file = framework::AtomicFile::adopt(temporary, path);
-  return file.write(bytes) && file.commit();
+framework::AtomicFile writeBeside(const std::string& path, const std::string& bytes) {
+  framework::AtomicFile file = framework::AtomicFile::adopt(framework::createTemporarySibling(path), path);
+  if (file.isOpen()) file.write(bytes);
+  return file;
 }
 
-bool replaceWithCopy(const std::string& path, const std::string& source) {
-  std::string bytes;
+bool replaceWithBytes(const std::string& path, const std::string& bytes) {
+  framework::AtomicFile file = writeBeside(path, bytes);
+  return file.isOpen() && file.commit();
+}
+
+bool readWhole(const std::string& source, std::string& bytes) {
+  bytes.clear();
   struct stat info {};
   if (::stat(source.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   FILE* in = std::fopen(source.c_str(), "rb");
   if (!in) return false;
   char buffer[65536];
   for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) bytes.append(buffer, n);
-  const bool readWhole = !std::ferror(in);
+  const bool whole = !std::ferror(in);
   std::fclose(in);
-  return readWhole && replaceWithBytes(path, bytes);
+  return whole;
+}
+
+bool replaceWithCopy(const std::string& path, const std::string& source) {
+  std::string bytes;
+  return readWhole(source, bytes) && replaceWithBytes(path, bytes);
 }
 
 bool replaceWithLink(const std::string& path, const std::string& destination) {
@@ -80,11 +89,16 @@ bool replaceWithLink(const std::string& path, const std::string& destination) {
   framework::beforeFileSystemChange("unlink", temporary);
   ::unlink(temporary.c_str());
   framework::beforeFileSystemChange("symlink", temporary);
-  if (::symlink(destination.c_str(), temporary.c_str()) != 0) return false;
+  if (::symlink(destination.c_str(), temporary.c_str()) != 0) {
+    framework::letGoOfTemporary(temporary);
+    return false;
+  }
   framework::beforeFileSystemChange("rename", path);
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(temporary.c_str());
+  const bool renamed = ::rename(temporary.c_str(), path.c_str()) == 0;
+  const int err = errno;
+  if (!renamed) ::unlink(temporary.c_str());
+  framework::letGoOfTemporary(temporary);
+  if (!renamed) {
     errno = err;
     return false;
   }

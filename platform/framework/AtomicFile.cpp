@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <utility>
 
 #include "platform/framework/PathNames.h"
@@ -34,10 +37,45 @@ int refusalOf(const std::string& target) {
   return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
 }
 
-mode_t newFileMode() {
+mode_t newMode(mode_t mode) {
   mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  return mode & ~mask;
+}
+
+mode_t newFileMode() { return newMode(0666); }
+
+// Length of the random part of a temporary's name, after its dot.
+constexpr size_t kRandomLetters = 6;
+
+std::string temporaryPattern(const std::string& target) {
+  return parentPath(target) + "/." + lastPathComponent(target) + ".XXXXXX";
+}
+
+struct HeldTemporaries {
+  std::mutex lock;
+  std::set<std::string> paths;
+};
+
+HeldTemporaries& heldTemporaries() {
+  static HeldTemporaries held;
+  return held;
+}
+
+bool isHeld(const std::string& path) {
+  HeldTemporaries& held = heldTemporaries();
+  std::lock_guard<std::mutex> guard(held.lock);
+  return held.paths.count(path) != 0;
+}
+
+// ".<name>.XXXXXX": a dot, a name, a dot and six letters or digits.
+bool hasTemporaryName(const std::string& name) {
+  if (name.size() < kRandomLetters + 3 || name.front() != '.') return false;
+  const size_t dot = name.size() - kRandomLetters - 1;
+  if (name[dot] != '.') return false;
+  for (size_t i = dot + 1; i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  return true;
 }
 
 }  // namespace
@@ -47,13 +85,14 @@ AtomicFile::AtomicFile(const std::string& path) : target_(replacementTarget(path
     errno = error_;
     return;
   }
-  std::string pattern = parentPath(target_) + "/." + lastPathComponent(target_) + ".XXXXXX";
+  std::string pattern = temporaryPattern(target_);
   beforeFileSystemChange("create", pattern);
   fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd_ < 0) {
     error_ = errno;
     return;
   }
+  holdTemporary(pattern);
   temporary_ = std::move(pattern);
   // mkstemp makes the file private; give it the mode a new file gets.
   ::fchmod(fd_, newFileMode());
@@ -63,6 +102,7 @@ AtomicFile AtomicFile::adopt(const std::string& temporary, const std::string& ta
   AtomicFile file;
   file.target_ = target;
   file.temporary_ = temporary;
+  if (!temporary.empty()) holdTemporary(temporary);
   return file;
 }
 
@@ -125,6 +165,7 @@ bool AtomicFile::commit() {
   }
   beforeFileSystemChange("rename", target_);
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail();
+  letGoOfTemporary(temporary_);
   temporary_.clear();
   syncPath(parentPath(target_), O_RDONLY | O_DIRECTORY);
   error_ = 0;
@@ -137,6 +178,7 @@ void AtomicFile::discard() {
   int err = errno;
   beforeFileSystemChange("unlink", temporary_);
   ::unlink(temporary_.c_str());
+  letGoOfTemporary(temporary_);
   errno = err;
   temporary_.clear();
 }
@@ -152,13 +194,37 @@ std::string createTemporarySibling(const std::string& target) {
     errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
     return {};
   }
-  std::string pattern = parentPath(target) + "/." + lastPathComponent(target) + ".XXXXXX";
+  std::string pattern = temporaryPattern(target);
   beforeFileSystemChange("create", pattern);
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return {};
+  holdTemporary(pattern);
   ::fchmod(fd, newFileMode());
   ::close(fd);
   return pattern;
+}
+
+std::string createTemporaryFolderSibling(const std::string& target) {
+  std::string pattern = temporaryPattern(target);
+  beforeFileSystemChange("mkdir", pattern);
+  if (!::mkdtemp(pattern.data())) return {};
+  holdTemporary(pattern);
+  ::chmod(pattern.c_str(), newMode(0777));
+  return pattern;
+}
+
+bool isLeftoverTemporary(const std::string& path) { return hasTemporaryName(lastPathComponent(path)) && !isHeld(path); }
+
+void holdTemporary(const std::string& path) {
+  HeldTemporaries& held = heldTemporaries();
+  std::lock_guard<std::mutex> guard(held.lock);
+  held.paths.insert(path);
+}
+
+void letGoOfTemporary(const std::string& path) {
+  HeldTemporaries& held = heldTemporaries();
+  std::lock_guard<std::mutex> guard(held.lock);
+  held.paths.erase(path);
 }
 
 bool replaceWithTemporary(const std::string& temporary, const std::string& target) {
