@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "elements/flexibleStar.h"
+#include "elements/textElement.h"
 #include "platform/framework/Localized.h"
 #include "tests/inspector/InspectorHost.h"
 
@@ -103,6 +104,37 @@ TEST(InspectorLayout, UnitFieldsShowTheirUnitsAndRanges) {
   }
   p.textSize()->setDoubleValue(300);
   EXPECT_DOUBLE_EQ(p.textSize()->doubleValue(), 300) << "the font size is not clamped";
+}
+
+TEST(InspectorLayout, TheFontSizeIsTypedUnclampedAndStepsByFour) {
+  inspectorHost host;
+  host.open();
+  host.inspector.editElement(host.setup.add<pageLayout::textElement>(10, 10, 100, 50), &host);
+  unitControl::unitControl* size = host.inspector.textSize();
+  size->setDoubleValue(12);
+  size->tf()->setFocus();
+  size->tf()->selectAll();
+  QTest::keyClicks(size->tf(), "300");
+  QTest::keyClick(size->tf(), Qt::Key_Return);
+  EXPECT_EQ(size->tf()->text(), "300 pt");
+  size->setDoubleValue(20);
+  QTest::keyClick(size->tf(), Qt::Key_Up);
+  EXPECT_DOUBLE_EQ(size->doubleValue(), 24);
+  host.setup.input->keys.option = true;
+  QTest::keyClick(size->tf(), Qt::Key_Up, Qt::AltModifier);
+  EXPECT_DOUBLE_EQ(size->doubleValue(), 64);
+}
+
+TEST(InspectorLayout, EveryColourWellOpensWithTheInspector) {
+  inspectorHost host;
+  host.open();
+  const framework::Color red = framework::Color::rgb(200, 10, 10);
+  for (NSColorWell* well : std::vector<NSColorWell*>{host.inspector.shapeColor(), host.inspector.textColor(),
+                                                     host.inspector.textStrokeColor()}) {
+    SCOPED_TRACE(well->objectName().toStdString());
+    well->setVelaColor(red);
+    EXPECT_EQ(well->velaColor().value, red.value);
+  }
 }
 
 TEST(InspectorLayout, AControlEventReachesItsHandlerByName) {
