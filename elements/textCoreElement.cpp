@@ -5,6 +5,7 @@
 #include "elements/textCaptionElement.h"
 #include "model/CGColorValue.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/ScopeExit.h"
 
 namespace pageLayout {
 
@@ -110,13 +111,8 @@ void textCoreElement::drawText(const CoreGraphics::contextPtr& context, paintAtt
   if (strokeWidth > 0) {
     string->setStrokeWidth(strokeWidth);
     string->setStrokeColor(mstrokeColor);
-    try {
-      textRenderer->drawAttributedString(string, context, box);
-    } catch (...) {
-      string->setStrokeWidth(0);
-      throw;
-    }
-    string->setStrokeWidth(0);
+    framework::ScopeExit unstroke([&] { string->setStrokeWidth(0); });
+    textRenderer->drawAttributedString(string, context, box);
   }
   textRenderer->drawAttributedString(string, context, box);
 }
@@ -127,13 +123,12 @@ void textCoreElement::Paint(const CoreGraphics::contextPtr& context, paintAttrib
   if (handlesDrawBackground()) drawBackground(context, attributes);
   const bool layered = shadowed && (dynamic_cast<const textCaptionElement*>(this) || strokeWidth > 0);
   if (layered) context->beginTransparencyLayerWithRect(attributes.bounds);
-  try {
+  {
+    framework::ScopeExit endLayer([&] {
+      if (layered) context->endTransparencyLayer();
+    });
     drawText(context, attributes);
-  } catch (...) {
-    if (layered) context->endTransparencyLayer();
-    throw;
   }
-  if (layered) context->endTransparencyLayer();
   if (shadowed) context->clearShadow();
 }
 
