@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "platform/corefoundation/CFPropertyListCopy.h"
@@ -15,6 +13,7 @@
 #include "platform/corefoundation/PropertyListIO.h"
 #include "platform/framework/AtomicFile.h"
 #include "platform/framework/SystemLog.h"
+#include "platform/framework/WholeFile.h"
 
 namespace corefoundation {
 
@@ -93,9 +92,14 @@ PreferencesStore::~PreferencesStore() {
 }
 
 CFMutableDictionaryRef PreferencesStore::readFile() const {
-  std::ifstream in(path_, std::ios::binary);
-  if (in) {
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  struct stat info {};
+  std::string text, why;
+  if (::stat(path_.c_str(), &info) != 0) {
+    // No file yet: no preferences.
+  } else if (!framework::readWholeFile(path_, kLargestPropertyList, text, &why)) {
+    framework::SystemLog::log("CFPreferencesAppSynchronize: unable to read " + why + "; the file is ignored");
+  } else {
+    const std::vector<uint8_t> bytes(text.begin(), text.end());
     CFErrorRef error = nullptr;
     CFTypeRef read = propertyListFromBytes(bytes, kCFPropertyListMutableContainersAndLeaves, nullptr, &error);
     if (error) CFRelease(error);

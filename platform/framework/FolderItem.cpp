@@ -13,8 +13,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <random>
 
 #include <QStorageInfo>
@@ -23,6 +21,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/TreeRemoval.h"
+#include "platform/framework/WholeFile.h"
 
 namespace framework {
 
@@ -170,14 +169,8 @@ bool FolderItem::isReadable() const {
 
 void FolderItem::setReadableCheck(ReadableCheck check) { readableCheck() = std::move(check); }
 
-bool FolderItem::readContents(std::string& bytes) const {
-  bytes.clear();
-  if (isFolder()) return false;
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) bytes.clear();
-  return !in.bad();
+bool FolderItem::readContents(std::string& bytes, size_t limit, std::string* why) const {
+  return readWholeFile(path_, limit, bytes, why);
 }
 
 namespace {

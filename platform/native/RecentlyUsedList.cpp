@@ -23,6 +23,9 @@ const QString kMetadataOwner = QStringLiteral("http://freedesktop.org");
 
 enum class Loaded { Parsed, Missing, Damaged };
 
+// The shared list of recent files; one larger than this is taken as damaged.
+constexpr size_t kLargestList = size_t(64) << 20;
+
 QString nowText() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
 
 QDateTime timeOf(const QDomElement& element, const char* attribute) {
@@ -102,8 +105,13 @@ class ListFile {
     }
     QString error;
     int line = 0;
-    if (!framework::FolderItem(path_).readContents(bytes) ||
-        !document_.setContent(QByteArray::fromStdString(bytes), false, &error, &line) ||
+    std::string unread;
+    if (!framework::FolderItem(path_).readContents(bytes, kLargestList, &unread)) {
+      framework::SystemLog::log(std::string(caller) + " unable to read " + unread + "; the list is left as it is");
+      document_ = QDomDocument();
+      return Loaded::Damaged;
+    }
+    if (!document_.setContent(QByteArray::fromStdString(bytes), false, &error, &line) ||
         document_.documentElement().tagName() != "xbel") {
       framework::SystemLog::log(std::string(caller) + " unable to read " + path_ + " (line " + std::to_string(line) +
                                 ": " + error.toStdString() + "); the list is left as it is");
