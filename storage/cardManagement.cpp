@@ -9,6 +9,7 @@
 #include "bridge/cocoa/jollipostFormats.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FileType.h"
+#include "platform/framework/PathNames.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/Thread.h"
 
@@ -32,10 +33,6 @@ bool ensureFolder(const framework::FolderItemPtr& folder) {
 }
 
 }  // namespace
-
-bool isPlainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
-}
 
 framework::FolderItemPtr usersCards() {
   framework::FolderItemPtr dataFolder = Mervane2015::applicationSupport();
@@ -80,7 +77,7 @@ std::vector<framework::FolderItemPtr> cardFiles() {
 }
 
 framework::FolderItemPtr findCardByID(const std::string& identifier) {
-  if (!isPlainName(identifier)) return nullptr;
+  if (!framework::isSingleName(identifier)) return nullptr;
   const framework::FolderItemPtr library = usersCards();
   if (!library) return nullptr;
   const framework::FolderItemPtr cardFolder = library->child(identifier);

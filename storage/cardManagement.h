@@ -34,7 +34,5 @@ framework::FolderItemPtr findCardByID(const std::string& identifier);
 // move also works across file systems; when it fails the package stays
 // where it was, the new folder goes, and the answered item does not exist.
 framework::FolderItemPtr importCardFile(const framework::FolderItemPtr& package);
-// A name that stays inside its folder: not empty, ".", ".." or holding "/".
-bool isPlainName(const std::string& name);
 
 }  // namespace cardManagement
