@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <utility>
 
+#include "platform/framework/Folders.h"
 #include "platform/framework/PathNames.h"
 
 namespace framework {
@@ -34,6 +36,11 @@ int refusalOf(const std::string& target) {
   return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
 }
 
+// The temporary pattern's path beside `target`.
+std::string siblingPattern(const std::string& target) {
+  return parentPath(target) + "/" + temporarySiblingPattern(lastPathComponent(target));
+}
+
 mode_t newFileMode() {
   mode_t mask = ::umask(0);
   ::umask(mask);
@@ -47,7 +54,7 @@ AtomicFile::AtomicFile(const std::string& path) : target_(replacementTarget(path
     errno = error_;
     return;
   }
-  std::string pattern = parentPath(target_) + "/." + lastPathComponent(target_) + ".XXXXXX";
+  std::string pattern = siblingPattern(target_);
   beforeFileSystemChange("create", pattern);
   fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd_ < 0) {
@@ -126,7 +133,8 @@ bool AtomicFile::commit() {
   beforeFileSystemChange("rename", target_);
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail();
   temporary_.clear();
-  syncPath(parentPath(target_), O_RDONLY | O_DIRECTORY);
+  beforeFileSystemChange("fsync", parentPath(target_));
+  flushFolder(parentPath(target_));
   error_ = 0;
   return true;
 }
@@ -152,13 +160,26 @@ std::string createTemporarySibling(const std::string& target) {
     errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
     return {};
   }
-  std::string pattern = parentPath(target) + "/." + lastPathComponent(target) + ".XXXXXX";
+  std::string pattern = siblingPattern(target);
   beforeFileSystemChange("create", pattern);
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return {};
   ::fchmod(fd, newFileMode());
   ::close(fd);
   return pattern;
+}
+
+std::string temporarySiblingPattern(const std::string& name) {
+  constexpr size_t kLongestKept = 240;
+  size_t kept = std::min(name.size(), kLongestKept);
+  while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+  return "." + name.substr(0, kept) + ".XXXXXX";
+}
+
+std::string temporarySiblingOf(const std::string& entry) {
+  constexpr size_t kRandomPart = 7;  // ".XXXXXX"
+  if (entry.size() <= kRandomPart + 1 || entry.front() != '.' || entry[entry.size() - kRandomPart] != '.') return {};
+  return entry.substr(1, entry.size() - kRandomPart - 1);
 }
 
 bool replaceWithTemporary(const std::string& temporary, const std::string& target) {
