@@ -62,10 +62,35 @@ const std::map<int32_t, UIFont>& uiFonts() {
   return table;
 }
 
-std::string desktopFamily(bool fixedPitch) {
+std::string desktopsOwnFamily(bool fixedPitch) {
   if (!QGuiApplication::instance()) return fixedPitch ? "DejaVu Sans Mono" : "DejaVu Sans";
   const QFont font = QFontDatabase::systemFont(fixedPitch ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont);
   return QFontInfo(font).family().toStdString();
+}
+
+DesktopFamilySource& desktopFamilySource() {
+  static DesktopFamilySource source;
+  return source;
+}
+
+std::string desktopFamily(bool fixedPitch) {
+  const DesktopFamilySource& source = desktopFamilySource();
+  return source ? source(fixedPitch) : desktopsOwnFamily(fixedPitch);
+}
+
+// Fixed-pitch families of Debian's font packages, asked in this order when
+// the desktop's fixed font is not fixed-pitch: fonts-dejavu-core,
+// fonts-liberation2, fonts-noto-mono, fonts-freefont-ttf.
+const char* const kFixedPitchFamilies[] = {"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", "FreeMono"};
+
+FontFacePtr fixedPitchFace(int weight) {
+  FontFacePtr desktops = FontCatalog::familyFace(desktopFamily(true), weight, false);
+  if (desktops && desktops->fixedPitch()) return desktops;
+  for (const char* family : kFixedPitchFamilies) {
+    FontFacePtr face = FontCatalog::familyFace(family, weight, false);
+    if (face && face->fixedPitch()) return face;
+  }
+  return desktops;
 }
 
 // The one object per face and size; the table keeps one reference each.
@@ -150,8 +175,10 @@ CTFontRef fontWithFace(const FontFacePtr& face, double size) {
 
 CTFontRef fontNamed(const std::string& name, double size) { return fontWithFace(FontCatalog::faceNamed(name), size); }
 
+void setDesktopFamilySource(DesktopFamilySource source) { desktopFamilySource() = std::move(source); }
+
 FontFacePtr systemFace(int weight, bool fixedPitch) {
-  return FontCatalog::familyFace(desktopFamily(fixedPitch), weight, false);
+  return fixedPitch ? fixedPitchFace(weight) : FontCatalog::familyFace(desktopFamily(false), weight, false);
 }
 
 CTFontRef CTFontCreateWithName(cf::CFStringRef name, double size, const void* matrix) {

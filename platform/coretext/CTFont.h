@@ -4,6 +4,7 @@
 // pixel size equal to the point size, unhinted; names come from fontconfig,
 // or from the substitution table for an alias face.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -97,8 +98,17 @@ CTFontRef fontWithFace(const FontFacePtr& face, double size);
 // null when no face has the name.
 CTFontRef fontNamed(const std::string& name, double size);
 // The face of the desktop's general font nearest the weight (OpenType
-// scale), or its fixed-pitch font.
+// scale), or of its fixed font when that face is fixed-pitch
+// (FontFace::fixedPitch), else of the first fixed-pitch family installed of
+// DejaVu Sans Mono, Liberation Mono, Noto Sans Mono and FreeMono; the
+// desktop's fixed face when none is. Null when the family is unknown.
 FontFacePtr systemFace(int weight, bool fixedPitch = false);
+
+// Where the desktop's family names come from: the function answers the
+// family of the general font (false) or of the fixed font (true). An empty
+// function, the default, asks the desktop itself.
+using DesktopFamilySource = std::function<std::string(bool fixedPitch)>;
+void setDesktopFamilySource(DesktopFamilySource source);
 
 // The font of that name; an unknown name gives the fallback face (the
 // Helvetica alias, else the system face), as Core Text always answers. A

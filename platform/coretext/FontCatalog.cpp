@@ -1,6 +1,9 @@
 #include "platform/coretext/FontCatalog.h"
 
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -8,6 +11,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <set>
 #include <unordered_map>
@@ -20,6 +24,48 @@ namespace coretext {
 
 std::string FontFace::key() const {
   return file + "\n" + std::to_string(index) + "\n" + postScriptName + (alias ? "\nalias" : "");
+}
+
+namespace {
+
+// Whether the printable ASCII glyphs of the face (space to tilde) that it
+// has all share one advance, in font units; false without at least two
+// such glyphs or when FreeType cannot open the face.
+bool asciiAdvancesEqual(const std::string& file, int index) {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) return false;
+  FT_Face face = nullptr;
+  bool equal = false;
+  if (FT_New_Face(library, file.c_str(), index, &face) == 0) {
+    FT_Fixed first = -1;
+    int glyphs = 0;
+    equal = true;
+    for (FT_ULong code = 0x20; code <= 0x7E && equal; ++code) {
+      const FT_UInt glyph = FT_Get_Char_Index(face, code);
+      FT_Fixed advance = 0;
+      if (glyph == 0 || FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &advance) != 0) continue;
+      if (first < 0) first = advance;
+      equal = advance == first;
+      ++glyphs;
+    }
+    equal = equal && glyphs >= 2;
+    FT_Done_Face(face);
+  }
+  FT_Done_FreeType(library);
+  return equal;
+}
+
+}  // namespace
+
+bool FontFace::fixedPitch() const {
+  if (spacingTaggedFixed) return true;
+  static std::mutex mutex;
+  static auto* measured = new std::map<std::pair<std::string, int>, bool>();  // never destroyed, as the catalog
+  std::lock_guard<std::mutex> lock(mutex);
+  auto found = measured->find({file, index});
+  if (found == measured->end())
+    found = measured->emplace(std::make_pair(file, index), asciiAdvancesEqual(file, index)).first;
+  return found->second;
 }
 
 namespace FontCatalog {
@@ -78,7 +124,7 @@ FontFacePtr faceOf(FcPattern* pattern, const std::string& language) {
   face->weight = int(FcWeightToOpenTypeDouble(intOf(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR)) + 0.5);
   face->width = intOf(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
   face->italic = intOf(pattern, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN;
-  face->fixedPitch = intOf(pattern, FC_SPACING, FC_PROPORTIONAL) >= FC_MONO;
+  face->spacingTaggedFixed = intOf(pattern, FC_SPACING, FC_PROPORTIONAL) >= FC_MONO;
   face->drawFamily = face->family;
   face->drawStyle = face->style;
   return face;

@@ -18,7 +18,7 @@ struct FontFace {
   int weight = 400;         // OpenType scale: 400 regular, 700 bold
   int width = 100;          // percent of normal
   bool italic = false;
-  bool fixedPitch = false;
+  bool spacingTaggedFixed = false;  // fontconfig says mono or charcell
   bool alias = false;
   // The family and style names under which Qt draws the face.
   std::string drawFamily;
@@ -26,6 +26,11 @@ struct FontFace {
 
   // One text for the face (file, face index, PostScript name, alias mark).
   std::string key() const;
+  // True when fontconfig tags the face mono or charcell, or, untagged or
+  // tagged proportional, when every printable ASCII glyph the face has
+  // shares one advance (read from the file once per file and face index;
+  // false for a file that cannot be read).
+  bool fixedPitch() const;
 };
 using FontFacePtr = std::shared_ptr<const FontFace>;
 

@@ -56,7 +56,7 @@ int32_t traitsOf(const ct::FontFace& face) {
   if (face.weight >= 600) traits |= 0x2;
   if (face.width > 100) traits |= 0x20;
   if (face.width < 100) traits |= 0x40;
-  if (face.fixedPitch) traits |= 0x400;
+  if (face.fixedPitch()) traits |= 0x400;
   return traits;
 }
 

@@ -1,7 +1,7 @@
 // A save cut off at any moment leaves the previous card or the new one.
-// The saves run in children (the image encoder's threads stay out of the
-// parent, which forks again for every case), which kill themselves before
-// a chosen file-system change or are killed by the parent mid-save.
+// The saves run in fresh starts of the test program (child parts), which
+// kill themselves before a chosen file-system change or are killed by the
+// parent mid-save.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -23,6 +23,7 @@
 #include "storage/PackageFiles.h"
 #include "storage/filePackage.h"
 #include "tests/storage/StorageTestSupport.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -52,28 +53,29 @@ bool saveVersion(const std::string& packagePath, const std::string& version) {
   return true;
 }
 
+// Saves version args[1] into the package args[0], killed before file-system
+// change args[2] (never for 0 or less); with a fourth argument, writes the
+// number of changes the save made into that file. Tells a parent that waits
+// for it when the save starts.
+MERROWICK_CHILD_PART(SaveVersion) {
+  changesSeen = 0;
+  killBefore = std::atol(args.at(2).c_str());
+  framework::fileSystemChangeHook = countOrDie;
+  testing_support::readyForParent();
+  const bool saved = saveVersion(args.at(0), args.at(1));
+  framework::fileSystemChangeHook = nullptr;
+  if (args.size() > 3) testing_support::writeFile(args[3], std::to_string(changesSeen));
+  return saved ? 0 : 1;
+}
+
 int saveInChild(const std::string& packagePath, const std::string& version, long killAt) {
-  return testing_support::runInChild([&] {
-    changesSeen = 0;
-    killBefore = killAt;
-    framework::fileSystemChangeHook = countOrDie;
-    return saveVersion(packagePath, version) ? 0 : 1;
-  });
+  return testing_support::runChildPart("SaveVersion", {packagePath, version, std::to_string(killAt)});
 }
 
 // The number of file-system changes a whole save of B makes.
 long countChanges(const std::string& packagePath) {
   const std::string countFile = packagePath + ".count";
-  const int result = testing_support::runInChild([&] {
-    changesSeen = 0;
-    killBefore = -1;
-    framework::fileSystemChangeHook = countOrDie;
-    const bool saved = saveVersion(packagePath, "B");
-    framework::fileSystemChangeHook = nullptr;
-    testing_support::writeFile(countFile, std::to_string(changesSeen));
-    return saved ? 0 : 1;
-  });
-  EXPECT_EQ(result, 0);
+  EXPECT_EQ(testing_support::runChildPart("SaveVersion", {packagePath, "B", "-1", countFile}), 0);
   return std::atol(readFile(countFile).c_str());
 }
 
@@ -156,21 +158,22 @@ TEST_F(CrashSafety, AKillBeforeAnyFileSystemChangeLeavesAOrB) {
 }
 
 TEST_F(CrashSafety, AKillAtAnyMomentOfASaveLeavesAOrB) {
-  const std::string timed = freshA("timed.cardsU");
+  // The span of a save, from the child's start of it to its exit.
+  const pid_t timedChild = testing_support::startChildPart("SaveVersion", {freshA("timed.cardsU"), "B", "0"}, true);
+  ASSERT_TRUE(testing_support::waitUntilReady(timedChild));
   const auto start = std::chrono::steady_clock::now();
-  ASSERT_EQ(saveInChild(timed, "B", 0), 0);
+  ASSERT_EQ(testing_support::waitForChild(timedChild), 0);
   const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
   std::mt19937 random(27);
   for (int round = 0; round < 24; ++round) {
     const auto delay = std::chrono::microseconds(random() % (span.count() + 1));
     SCOPED_TRACE("killed after " + std::to_string(delay.count()) + " us");
     const std::string p = freshA("case.cardsU");
-    const pid_t child = testing_support::forkChild();
-    if (child == 0) _exit(saveVersion(p, "B") ? 0 : 1);
+    const pid_t child = testing_support::startChildPart("SaveVersion", {p, "B", "0"}, true);
+    ASSERT_TRUE(testing_support::waitUntilReady(child));
     std::this_thread::sleep_for(delay);
     ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    testing_support::waitForChild(child);
     EXPECT_EQ(problemsOf(p, infoA, infoB), "");
   }
 }

@@ -1,6 +1,7 @@
 // A save of a card with a new photo, cut off before each of its file-system
 // changes, leaves a card that opens with every image reference resolved.
-// The saves run in children; the parent starts no image encoder.
+// The saves run in fresh starts of the test program, which the parent kills
+// or which kill themselves.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -20,6 +21,7 @@
 #include "storage/cardManagement.h"
 #include "storage/simpleCardDocument.h"
 #include "tests/storage/StorageTestSupport.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ImageFixtures.h"
 
 namespace {
@@ -34,42 +36,51 @@ void countOrDie(const char* /*change*/, const std::string& /*path*/) {
   if (++changesSeen == killBefore) ::raise(SIGKILL);
 }
 
+void registerKinds() {
+  native::registerServiceClasses();
+  pageLayout::registerImageKinds();
+  pageLayout::registerImageElementKinds();
+}
+
+// Saves the card of the container once, then again with a new photo,
+// killed before change args[1] of that second save (never for -1); the
+// photo and the count of changes go into the folder args[2].
+MERROWICK_CHILD_PART(SaveCardWithNewPhoto) {
+  const std::string container = args.at(0);
+  const long killAt = std::atol(args.at(1).c_str());
+  const std::string folder = args.at(2);
+  registerKinds();
+  framework::ui::MessageDialogRecorder dialogs;
+  auto card = simpleCardDocument::createBlank(nullptr);
+  card->containerID = container;
+  card->save(nullptr, false);
+  const std::string photoPath = folder + "/" + container + ".jpg";
+  if (!testing_support::saveImage(testing_support::cornerPattern(32, 24, false), photoPath, "jpegsave")) return 1;
+  auto photo = imageManagement::openFile(framework::FolderItem::create(photoPath), "file", false);
+  photo->UUID = "P" + container;
+  auto graphic = std::make_shared<pageLayout::graphicElement>();
+  graphic->setSizeFromRect(CoreGraphics::makeRect(10, 10, 40, 30));
+  graphic->image = photo;
+  photo->retain();
+  card->myCard->pages[0]->addElement(graphic);
+  changesSeen = 0;
+  killBefore = killAt;
+  framework::fileSystemChangeHook = countOrDie;
+  card->save(nullptr, true);
+  framework::fileSystemChangeHook = nullptr;
+  testing_support::writeFile(folder + "/" + container + ".count", std::to_string(changesSeen));
+  return card->dirty ? 2 : 0;
+}
+
 class OpenCardCrash : public testing::Test {
  protected:
   testing_support::TempDir data;
   testing_support::ScopedEnv dataHome{"XDG_DATA_HOME", data.path().c_str()};
 
-  void SetUp() override {
-    native::registerServiceClasses();
-    pageLayout::registerImageKinds();
-    pageLayout::registerImageElementKinds();
-  }
+  void SetUp() override { registerKinds(); }
 
-  // Saves the card of the container once, then again with a new photo,
-  // killed before change `killAt` of that second save (never for -1).
   int saveInChild(const std::string& container, long killAt) {
-    return testing_support::runInChild([&] {
-      framework::ui::MessageDialogRecorder dialogs;
-      auto card = simpleCardDocument::createBlank(nullptr);
-      card->containerID = container;
-      card->save(nullptr, false);
-      const std::string photoPath = data.file(container + ".jpg");
-      if (!testing_support::saveImage(testing_support::cornerPattern(32, 24, false), photoPath, "jpegsave")) return 1;
-      auto photo = imageManagement::openFile(framework::FolderItem::create(photoPath), "file", false);
-      photo->UUID = "P" + container;
-      auto graphic = std::make_shared<pageLayout::graphicElement>();
-      graphic->setSizeFromRect(CoreGraphics::makeRect(10, 10, 40, 30));
-      graphic->image = photo;
-      photo->retain();
-      card->myCard->pages[0]->addElement(graphic);
-      changesSeen = 0;
-      killBefore = killAt;
-      framework::fileSystemChangeHook = countOrDie;
-      card->save(nullptr, true);
-      framework::fileSystemChangeHook = nullptr;
-      testing_support::writeFile(data.file(container + ".count"), std::to_string(changesSeen));
-      return card->dirty ? 2 : 0;
-    });
+    return testing_support::runChildPart("SaveCardWithNewPhoto", {container, std::to_string(killAt), data.path()});
   }
 
   // "" when the card opens and each of its images resolves to a file.

@@ -25,6 +25,7 @@
 #include "storage/cardManagement.h"
 #include "storage/filePackage.h"
 #include "tests/storage/StorageTestSupport.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ImageFixtures.h"
 
 namespace {
@@ -40,56 +41,77 @@ class windowHost : public cardDocumentHost {
   undoControlPtr undoEngine() override { return engine; }
 };
 
-class OpenCard : public testing::Test {
- protected:
-  OpenTempDir data;
-  testing_support::ScopedEnv dataHome{"XDG_DATA_HOME", data.path().c_str()};
+// The registrations, recorders and menu a card test needs, in a test or in
+// a child part (which finds the data folder through the XDG_DATA_HOME it
+// inherits).
+struct CardWorld {
   framework::ui::MessageDialogRecorder dialogs;
   framework::ui::MenuItem fileMenu{"File"};
 
-  void SetUp() override {
+  CardWorld() {
     native::registerServiceClasses();
     pageLayout::registerImageKinds();
     pageLayout::registerImageElementKinds();
     imageManagement::resetForTests();
     TQRecentItems::InstallRecentMenu(&fileMenu, 0);
   }
-  void TearDown() override {
+  ~CardWorld() {
     TQRecentItems::myMenu = nullptr;
     simpleCardDocument::setAttachmentLoader(nullptr);
     imageManagement::resetForTests();
   }
+  CardWorld(const CardWorld&) = delete;
+  CardWorld& operator=(const CardWorld&) = delete;
+};
 
-  std::string library() const { return cardManagement::usersCards()->nativePath(); }
-  // A JPEG of the user's outside the library, referenced with the UUID.
+std::string library() { return cardManagement::usersCards()->nativePath(); }
+
+// A JPEG of the user's in the folder, outside the library, referenced with
+// the UUID.
+imageManagement::imageRefPtr userPhotoIn(const std::string& folder, const std::string& name, const std::string& uuid) {
+  const std::string path = folder + "/" + name;
+  EXPECT_TRUE(testing_support::saveImage(testing_support::cornerPattern(16, 12, false), path, "jpegsave"));
+  auto reference = imageManagement::openFile(framework::FolderItem::create(path), "file", false);
+  reference->UUID = framework::String(uuid);
+  return reference;
+}
+
+pageLayout::elementPtr graphicOf(const imageManagement::imageRefPtr& reference) {
+  auto graphic = std::make_shared<pageLayout::graphicElement>();
+  graphic->setSizeFromRect(CoreGraphics::makeRect(10, 10, 40, 30));
+  graphic->image = reference;
+  reference->retain();
+  return graphic;
+}
+
+// A new card with a graphic of each reference on its front page.
+simpleCardDocumentPtr cardShowing(const std::vector<imageManagement::imageRefPtr>& references,
+                                  const std::string& container = "X") {
+  auto card = simpleCardDocument::createBlank(nullptr);
+  card->containerID = container;
+  for (const auto& reference : references) card->myCard->pages[0]->addElement(graphicOf(reference));
+  return card;
+}
+
+int64_t recentCount() {
+  native::Object* urls = native::guardedSend(TQRecentItems::sharedDocumentManager(), "recentDocumentURLs").object();
+  return native::guardedSend(urls, "count").int64Value();
+}
+
+std::vector<std::string> historyNames(const framework::FolderItemPtr& package) {
+  return namesIn(package->nativePath() + "/documentHistory");
+}
+
+class OpenCard : public testing::Test {
+ protected:
+  OpenTempDir data;
+  testing_support::ScopedEnv dataHome{"XDG_DATA_HOME", data.path().c_str()};
+  CardWorld world;
+  framework::ui::MessageDialogRecorder& dialogs = world.dialogs;
+  framework::ui::MenuItem& fileMenu = world.fileMenu;
+
   imageManagement::imageRefPtr userPhoto(const std::string& name, const std::string& uuid) {
-    const std::string path = data.file(name);
-    EXPECT_TRUE(testing_support::saveImage(testing_support::cornerPattern(16, 12, false), path, "jpegsave"));
-    auto reference = imageManagement::openFile(framework::FolderItem::create(path), "file", false);
-    reference->UUID = framework::String(uuid);
-    return reference;
-  }
-  // A new card with a graphic of each reference on its front page.
-  static simpleCardDocumentPtr cardShowing(const std::vector<imageManagement::imageRefPtr>& references,
-                                           const std::string& container = "X") {
-    auto card = simpleCardDocument::createBlank(nullptr);
-    card->containerID = container;
-    for (const auto& reference : references) card->myCard->pages[0]->addElement(graphicOf(reference));
-    return card;
-  }
-  static pageLayout::elementPtr graphicOf(const imageManagement::imageRefPtr& reference) {
-    auto graphic = std::make_shared<pageLayout::graphicElement>();
-    graphic->setSizeFromRect(CoreGraphics::makeRect(10, 10, 40, 30));
-    graphic->image = reference;
-    reference->retain();
-    return graphic;
-  }
-  static int64_t recentCount() {
-    native::Object* urls = native::guardedSend(TQRecentItems::sharedDocumentManager(), "recentDocumentURLs").object();
-    return native::guardedSend(urls, "count").int64Value();
-  }
-  static std::vector<std::string> historyNames(const framework::FolderItemPtr& package) {
-    return namesIn(package->nativePath() + "/documentHistory");
+    return userPhotoIn(data.path(), name, uuid);
   }
 };
 
@@ -224,31 +246,35 @@ TEST_F(OpenCard, ALibraryPictureIsCopiedButKeepsItsPlace) {
 
 // The whole case runs in a child without root rights (the image encoder's
 // threads must not be started before the fork).
+// A save whose description cannot be written, in the data folder args[0],
+// as a user whom the package's permissions stop.
+MERROWICK_CHILD_PART(FailedDescriptionWrite) {
+  dropRootInChild();
+  CardWorld world;
+  auto card = cardShowing({});
+  card->save(nullptr, false);
+  if (!card->file) return 10;
+  const std::string package = card->file->nativePath();
+  const std::string listBefore = readFile(args.at(0) + "/recently-used.xbel");
+  auto photo = userPhotoIn(args.at(0), "IMG_3.jpg", "W");
+  const std::string source = photo->file->nativePath();
+  card->myCard->pages[0]->addElement(graphicOf(photo));
+  ::chmod(package.c_str(), 0555);
+  card->dirty = true;
+  card->save(nullptr, true);
+  ::chmod(package.c_str(), 0755);
+  if (!card->dirty) return 1;
+  if (!historyNames(card->file).empty()) return 2;
+  if (photo->file->nativePath() != source) return 3;
+  if (readFile(args.at(0) + "/recently-used.xbel") != listBefore) return 4;
+  if (!fs::exists(package + "/attachments/W.jpg")) return 5;  // the copy stays for the next save
+  card->save(nullptr, false);
+  if (card->dirty || photo->file->nativePath() != package + "/attachments/W.jpg") return 6;
+  return 0;
+}
+
 TEST_F(OpenCard, AFailedDescriptionWriteChangesNoReferenceAndNoHistory) {
-  const int result = testing_support::runInChild([&] {
-    dropRootInChild();
-    auto card = cardShowing({});
-    card->save(nullptr, false);
-    if (!card->file) return 10;
-    const std::string package = card->file->nativePath();
-    const std::string listBefore = readFile(data.file("recently-used.xbel"));
-    auto photo = userPhoto("IMG_3.jpg", "W");
-    const std::string source = photo->file->nativePath();
-    card->myCard->pages[0]->addElement(graphicOf(photo));
-    ::chmod(package.c_str(), 0555);
-    card->dirty = true;
-    card->save(nullptr, true);
-    ::chmod(package.c_str(), 0755);
-    if (!card->dirty) return 1;
-    if (!historyNames(card->file).empty()) return 2;
-    if (photo->file->nativePath() != source) return 3;
-    if (readFile(data.file("recently-used.xbel")) != listBefore) return 4;
-    if (!fs::exists(package + "/attachments/W.jpg")) return 5;  // the copy stays for the next save
-    card->save(nullptr, false);
-    if (card->dirty || photo->file->nativePath() != package + "/attachments/W.jpg") return 6;
-    return 0;
-  });
-  EXPECT_EQ(result, 0);
+  EXPECT_EQ(testing_support::runChildPart("FailedDescriptionWrite", {data.path()}), 0);
 }
 
 TEST_F(OpenCard, NamesThatLeaveTheLibraryAreRefused) {

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestSupport.h"
 
 int main(int argc, char** argv) {
   testing_support::setTestEnvironmentDefaults();
-  testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  int childExit = 0;
+  if (testing_support::runChildPartIfAsked(argc, argv, childExit)) return childExit;
+  testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "tests/support/ChildProcess.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QCoreApplication>
@@ -59,12 +61,10 @@ pid_t forkChild() {
   return ::fork();
 }
 
-int runInChild(const std::function<int()>& body) {
+int runInChild(const std::function<int()>& body, int seconds) {
   pid_t pid = forkChild();
   if (pid == 0) _exit(body());
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  return waitForChild(pid, seconds);
 }
 
 UnhandledProbe::UnhandledProbe() {
@@ -97,6 +97,9 @@ std::string fixturesPath() {
 }
 
 void setTestEnvironmentDefaults() {
+  // Always the tests' own font set, so that what a test measures or draws
+  // never depends on the fonts of the machine.
+  setenv("FONTCONFIG_FILE", MERROWICK_TEST_FONTCONFIG, 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("MERROWICK_RESOURCES", MERROWICK_TEST_RESOURCES, 0);
   setenv("MERROWICK_FIXTURES", MERROWICK_TEST_FIXTURES, 0);

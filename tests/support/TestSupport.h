@@ -60,11 +60,14 @@ bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000)
 // fork(), after Qt's global thread pool has let its threads go: a child
 // forked while pool threads live has none of them, and its first parallel
 // paint or conversion waits for them forever. Answers fork()'s result.
+// A child that encodes or decodes through libvips must be a child part
+// instead (ChildProcess.h): libvips' workers cannot be let go.
 pid_t forkChild();
 
 // Runs `body` in a child made by forkChild(); answers the child's exit code
-// (body's result), or -1 when it crashed.
-int runInChild(const std::function<int()>& body);
+// (body's result), -1 when it crashed, or -2 when it ran past `seconds` and
+// was killed.
+int runInChild(const std::function<int()>& body, int seconds = 120);
 
 // Records what reaches the unhandled-exception hook while it lives (and
 // counts it as handled), then puts the previous handler back.
@@ -91,8 +94,9 @@ void writeFile(const std::string& path, const std::string& bytes);
 // The folder of the committed test fixtures.
 std::string fixturesPath();
 
-// Gives every test program the offscreen platform, the staged resources and
-// the committed fixtures of this build, unless the environment names its own.
+// Gives every test program the tests' font set (always), and the offscreen
+// platform, the staged resources and the committed fixtures of this build,
+// unless the environment names its own.
 // Called by each test entry before its application object is made.
 void setTestEnvironmentDefaults();
 

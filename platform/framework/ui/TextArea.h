@@ -30,6 +30,8 @@ class TextArea : public QTextEdit, public RectControl {
   // as a family. The size in points; 0 keeps the font's own.
   void setTextFont(const std::string& name, double points = 0);
   std::string textFontFamily() const;
+  // Whether the shown family's face is fixed-pitch by the font look-up's
+  // rule (coretext::FontFace::fixedPitch).
   bool fixedPitch() const;
 };
 

@@ -138,7 +138,7 @@ TEST(FontLookup, CreateWithNameAlwaysAnswersUIFontsFollowTheirTable) {
   EXPECT_EQ(ct::CTFontGetSize(emphasized.font), 20);
   EXPECT_GE(emphasized.font->face()->weight, 600);
   EXPECT_EQ(system.font->face()->family, emphasized.font->face()->family);
-  EXPECT_TRUE(fixed.font->face()->fixedPitch);
+  EXPECT_TRUE(fixed.font->face()->fixedPitch());
   EXPECT_FALSE(ct::CTFontCreateUIFontForLanguage(ct::CTFontUIFontType(99), 12, nullptr));
   EXPECT_FALSE(ct::CTFontCreateUIFontForLanguage(ct::kCTFontUIFontNone, 12, nullptr));
 }

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
+#include "platform/coretext/CTFont.h"
 #include "platform/framework/ui/Label.h"
 #include "platform/framework/ui/StandardArtwork.h"
 
@@ -19,7 +20,8 @@ TEST(TextArea, KeepsItsTextAndTakesTheSystemFixedPitchFont) {
 
   area.setTextFont("SystemFixed", 10);
   EXPECT_EQ(area.font().pointSizeF(), 10);
-  EXPECT_EQ(area.font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+  EXPECT_EQ(area.font().family().toStdString(), coretext::systemFace(400, true)->drawFamily);
+  EXPECT_TRUE(area.fixedPitch());
   area.setTextFont("System");
   EXPECT_EQ(area.font().family(), QApplication::font().family());
 }
