@@ -34,6 +34,8 @@ bool ensureFolder(const framework::FolderItemPtr& folder) {
 
 }  // namespace
 
+bool isPlainName(const std::string& name) { return framework::isSingleName(name); }
+
 framework::FolderItemPtr usersCards() {
   framework::FolderItemPtr dataFolder = Mervane2015::applicationSupport();
   if (!dataFolder) return nullptr;
@@ -77,7 +79,7 @@ std::vector<framework::FolderItemPtr> cardFiles() {
 }
 
 framework::FolderItemPtr findCardByID(const std::string& identifier) {
-  if (!framework::isSingleName(identifier)) return nullptr;
+  if (!isPlainName(identifier)) return nullptr;
   const framework::FolderItemPtr library = usersCards();
   if (!library) return nullptr;
   const framework::FolderItemPtr cardFolder = library->child(identifier);

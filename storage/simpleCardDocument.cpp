@@ -22,7 +22,6 @@
 #include "platform/corefoundation/CFString.h"
 #include "platform/framework/AtomicFile.h"
 #include "platform/framework/Exceptions.h"
-#include "platform/framework/PathNames.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/Thread.h"
 #include "platform/framework/TreeRemoval.h"
@@ -69,10 +68,9 @@ void collectStrings(corefoundation::CFTypeRef value, std::set<framework::String>
 // The attachment's name: the UUID, with the file's last extension.
 std::string attachmentName(const imageManagement::imageRef& reference) {
   const std::string fileName = reference.file->name();
-  // A name ending in "." keeps it: "UUID." is how such attachments are
-  // stored.
-  if (framework::extensionDot(fileName) == std::string::npos) return reference.UUID.toUTF8();
-  return reference.UUID.toUTF8() + "." + framework::pathExtension(fileName);
+  const size_t dot = fileName.rfind('.');
+  if (dot == std::string::npos) return reference.UUID.toUTF8();
+  return reference.UUID.toUTF8() + "." + fileName.substr(dot + 1);
 }
 
 void showCouldNotCreate(const std::string& packageName) {
@@ -90,7 +88,7 @@ framework::FolderItemPtr simpleCardDocument::saveTarget(const framework::FolderI
   if (file) return file;
   const std::string packageName = cardName + "." + jollipostFormats::cardsGreetingsCardUncompressed()->firstExtension();
   const framework::FolderItemPtr library = cardManagement::usersCards();
-  const bool staysInLibrary = framework::isSingleName(containerID) && framework::isSingleName(packageName);
+  const bool staysInLibrary = cardManagement::isPlainName(containerID) && cardManagement::isPlainName(packageName);
   framework::FolderItemPtr cardFolder = library && staysInLibrary ? library->child(containerID) : nullptr;
   if (cardFolder && !cardFolder->isFolder()) {
     try {
@@ -303,10 +301,10 @@ framework::FolderItemPtr simpleCardDocument::duplicate(const framework::FolderIt
   const std::string identifier = Mervane2015::CFUUIDCreate().toUTF8();
   const framework::FolderItemPtr cardFolder =
       library ? library->child(identifier) : framework::FolderItem::create("/nonexistent/" + identifier);
-  const framework::FolderItemPtr copy = cardFolder->child(framework::isSingleName(name) ? name : "Copy.cardsU");
+  const framework::FolderItemPtr copy = cardFolder->child(cardManagement::isPlainName(name) ? name : "Copy.cardsU");
   bool copied = false;
   try {
-    if (library && package && framework::isSingleName(name)) {
+    if (library && package && cardManagement::isPlainName(name)) {
       cardFolder->createAsFolder();
       copied = copyFolder(package, copy);
     }
