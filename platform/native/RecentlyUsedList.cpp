@@ -10,6 +10,7 @@
 
 #include "platform/framework/AtomicFile.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/Folders.h"
 #include "platform/framework/SpecialFolder.h"
 #include "platform/framework/SystemLog.h"
 
@@ -122,13 +123,9 @@ class ListFile {
   }
 
   bool save(const char* caller) {
-    const framework::FolderItemPtr folder = framework::FolderItem(path_).parent();
-    if (folder && !folder->exists()) {
-      try {
-        folder->createAsFolder();
-      } catch (...) {
-      }
-    }
+    // A folder that cannot be made shows in the write that fails.
+    if (const framework::FolderItemPtr folder = framework::FolderItem(path_).parent())
+      framework::makeFolderWithParents(folder->nativePath(), 0777);
     if (framework::writeFileAtomically(path_, document_.toByteArray(2).toStdString())) return true;
     framework::SystemLog::log(std::string(caller) + " unable to write " + path_);
     return false;
