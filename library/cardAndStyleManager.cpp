@@ -231,5 +231,6 @@ void cardAndStyleManager::removeCard(const std::string& cardID, const framework:
   if (folder && !holdsAnotherCard(folder)) Mervane2015::deleteFolder(folder);
   const framework::FolderItemPtr page = pageFile();
   if (page && page->exists()) Mervane2015::deleteFolder(page);
-  ExecuteJavaScript("document.getElementById( " + scriptString(cardID) + " ).className = \"dead\";");
+  ExecuteJavaScript("document.getElementById( " + scriptString(cardShelfPage::pageCardID(cardID)) +
+                    " ).className = \"dead\";");
 }

@@ -1,59 +1,37 @@
 #include "library/cardShelfLinks.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/String.h"
 #include "platform/framework/SystemLog.h"
+#include "storage/cardManagement.h"
 
 namespace cardShelfLinks {
 
 namespace {
 
-namespace fs = std::filesystem;
+bool isScheme(const std::string& scheme, const char* name) { return framework::equalsIgnoringASCIICase(scheme, name); }
 
-bool is(const std::string& text, const char* name) { return framework::String(text) == framework::String(name); }
-
-// The path with its links resolved as far as it exists; "" on failure.
-std::string resolved(const std::string& path) {
-  std::error_code error;
-  const fs::path result = fs::weakly_canonical(fs::path(path), error);
-  return error ? std::string() : result.string();
-}
-
-bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() &&
-         framework::String(text.substr(text.size() - end.size())) == framework::String(end);
-}
-
-// A card package folder directly inside a card folder of the library.
-bool isLibraryPackage(const framework::FolderItem& item, const std::string& libraryPath) {
-  if (libraryPath.empty() || !item.isFolder() || !endsWithIgnoringCase(item.name(), ".cardsU")) return false;
-  const std::string package = resolved(item.nativePath());
-  const std::string library = resolved(libraryPath);
-  if (package.empty() || library.empty()) return false;
-  return fs::path(package).parent_path().parent_path() == fs::path(library);
-}
-
-// A folder directly inside the library once links are resolved.
-bool isLibraryFolder(const std::string& id, const std::string& libraryPath) {
-  if (libraryPath.empty()) return false;
-  const std::string folder = resolved(libraryPath + "/" + id);
-  const std::string library = resolved(libraryPath);
-  std::error_code error;
-  return !folder.empty() && !library.empty() && fs::is_directory(folder, error) &&
-         fs::path(folder).parent_path() == fs::path(library);
+// The same existing file once links are resolved.
+bool isSameFile(const framework::FolderItem& item, const std::string& path) {
+  const std::string resolved = item.resolvedPath();
+  return !resolved.empty() && resolved == framework::FolderItem(path).resolvedPath();
 }
 
 route fileRoute(const std::string& url, const std::string& pagePath, const std::string& libraryPath) {
   const std::string address = url.substr(0, url.find('#'));
   const framework::FolderItemPtr item = framework::FolderItem::fromURL(address);
   if (!item) return {};
-  if (!pagePath.empty() && address.back() != '/' && resolved(item->nativePath()) == resolved(pagePath))
-    return {action::load, url};
-  if (address.back() == '/' && isLibraryPackage(*item, libraryPath)) return {action::openCard, url};
-  return {};
+  if (!pagePath.empty() && address.back() != '/' && isSameFile(*item, pagePath)) return {action::load, url};
+  if (address.back() != '/' || libraryPath.empty()) return {};
+  const framework::FolderItemPtr card = cardManagement::libraryCard(*item, framework::FolderItem(libraryPath));
+  if (!card) return {};
+  return {action::openCard, *card == *item ? url : card->urlPath()};
+}
+
+// Whether the card folder of that ID holds a card of the library.
+bool namesLibraryCard(const std::string& id, const std::string& libraryPath) {
+  return !libraryPath.empty() && isPlainCardID(id) &&
+         cardManagement::findCardByID(id, framework::FolderItem(libraryPath)) != nullptr;
 }
 
 }  // namespace
@@ -64,14 +42,15 @@ std::string valueOf(const std::string& url) {
   const size_t first = url.find(':');
   if (first == std::string::npos) return std::string();
   const size_t second = url.find(':', first + 1);
-  return url.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+  const std::string value = url.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+  return framework::DecodeURLComponent(framework::String::fromBytes(value, framework::TextEncoding::UTF8)).bytes();
 }
 
 bool isStyleIdentifier(const std::string& id) {
   static const char* const blanks[] = {"blankPortrait", "blankSquare", "blankLandscape", "blankMoneyHolderPortrait",
                                        "blankMoneyHolderLandscape"};
   for (const char* blank : blanks)
-    if (is(id, blank)) return true;
+    if (framework::String(id) == framework::String(blank)) return true;
   if (id.empty()) return false;
   for (char c : id)
     if (c < '0' || c > '9') return false;
@@ -87,18 +66,18 @@ bool isPlainCardID(const std::string& id) {
 
 route routeLink(const std::string& url, const std::string& pagePath, const std::string& libraryPath) {
   const std::string scheme = schemeOf(url);
-  if (is(scheme, "http") || is(scheme, "https")) return {action::browser, url};
-  if (is(scheme, "newCardWithStyle")) {
+  if (isScheme(scheme, "http") || isScheme(scheme, "https")) return {action::browser, url};
+  if (isScheme(scheme, "newCardWithStyle")) {
     const std::string id = valueOf(url);
     if (isStyleIdentifier(id)) return {action::newCard, id};
     framework::SystemLog::log("cardAndStyleManager.CancelLoad refused " + url);
     return {};
   }
-  if (is(scheme, "file")) return fileRoute(url, pagePath, libraryPath);
-  if (is(scheme, "ext")) return {action::external, valueOf(url)};
-  if (is(scheme, "action")) {
+  if (isScheme(scheme, "file")) return fileRoute(url, pagePath, libraryPath);
+  if (isScheme(scheme, "ext")) return {action::external, valueOf(url)};
+  if (isScheme(scheme, "action")) {
     const std::string id = valueOf(url);
-    if (isPlainCardID(id) && isLibraryFolder(id, libraryPath)) return {action::cardMenu, id};
+    if (namesLibraryCard(id, libraryPath)) return {action::cardMenu, id};
     return {action::missingCard, id};
   }
   return {};

@@ -82,6 +82,13 @@ lineKind classify(const std::string& line) {
   return lineKind::ordinary;
 }
 
+// cssSafeURL's quoted text for an attribute written in double quotation
+// marks: what stands between its apostrophes escaped for HTML.
+std::string attributeURL(const std::string& url) {
+  const std::string quoted = cssSafeURL(url);
+  return "'" + escapeHTML(quoted.substr(1, quoted.size() - 2)) + "'";
+}
+
 const char* const kBlankCategoryID = "blank";
 const char* const kBlankCategoryTitle = "\xF0\x9F\x8C\x9F Blank cards";
 const char* const kMyCardsCategoryID = "myCards";
@@ -142,30 +149,32 @@ class pageWriter {
     }
     add(category(header_, kMyCardsCategoryID, escapeHTML(data_.myCreationsTitle)));
     for (const card& c : data_.cards)
-      add(replaceElementsInLine(cardItem_, {{"#cardID", escapeHTML(c.id)},
+      add(replaceElementsInLine(cardItem_, {{"#cardID", escapeHTML(pageCardID(c.id))},
                                             {"#cardName", escapeHTML(c.name)},
                                             {"#cardModDate", escapeHTML(c.modDate)},
-                                            {"#cardURL", c.url},
-                                            {"#cardPreviewURL", cssSafeURL(c.previewURL)}}));
+                                            {"#cardURL", escapeHTML(c.url)},
+                                            {"#cardPreviewURL", attributeURL(c.previewURL)}}));
     add(footer_);
   }
 
   static std::string styleEntry(const std::string& snippet, const std::string& pictureURL, const std::string& name,
                                 const std::string& id) {
     return replaceElementsInLine(
-        snippet, {{"stylePreviewURL", cssSafeURL(pictureURL)}, {"styleName", escapeHTML(name)}, {"styleID", id}});
+        snippet, {{"stylePreviewURL", attributeURL(pictureURL)}, {"styleName", escapeHTML(name)}, {"styleID", id}});
   }
 
   void addBlanks() {
     add(category(header_, kBlankCategoryID, escapeHTML(kBlankCategoryTitle)));
-    for (const blankFormat& b : data_.blanks) add(styleEntry(blankItem_, b.pictureURL, b.name, escapeHTML(b.id)));
+    for (const blankFormat& b : data_.blanks)
+      add(styleEntry(blankItem_, b.pictureURL, b.name, escapeHTML(framework::EncodeURLComponent(b.id))));
     add(footer_);
   }
 
   void addTheme(const theme& t) {
     add(category(header_, escapeHTML(t.id), themeTitle(t.name)));
     if (data_.subscribed || framework::String(t.id) != framework::String(kMailingListThemeID)) {
-      for (const style& s : t.styles) add(styleEntry(styleItem_, s.previewURL, s.name, escapeHTML(s.id)));
+      for (const style& s : t.styles)
+        add(styleEntry(styleItem_, s.previewURL, s.name, escapeHTML(framework::EncodeURLComponent(s.id))));
     } else {
       add("<a href='ext:subscribe'><input type='button' value='@ Subscribe to our mailling list'></input></a> "
           "to get the FREE \"" +
@@ -247,6 +256,10 @@ std::string cssSafeURL(const std::string& url) {
     }
   }
   return "'" + quoted + "'";
+}
+
+std::string pageCardID(const std::string& folderName) {
+  return framework::EncodeURLComponent(framework::String::fromBytes(folderName, framework::TextEncoding::UTF8));
 }
 
 std::string escapeHTML(const std::string& text) {

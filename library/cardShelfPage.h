@@ -8,9 +8,15 @@
 // line; every other line is copied. Snippets are filled in one pass: the
 // snippet is scanned once, at each place the first placeholder of the
 // pair list that stands there is replaced, and inserted values are never
-// scanned again. Every text value arrives escaped for HTML (escapeHTML);
-// every address arrives percent-encoded (FolderItem::urlPath) and, for
-// pictures, quoted by cssSafeURL.
+// scanned again. Every text value arrives escaped for HTML (escapeHTML).
+// Every address in a snippet arrives percent-encoded as a URL component
+// (FolderItem::urlPath for files, framework::EncodeURLComponent for the
+// values of "action:" and "newCardWithStyle:" links), for pictures quoted
+// by cssSafeURL, and then escaped for HTML (a picture's between its
+// apostrophes, so snippets write it in attributes in double quotation
+// marks); the link check decodes once.
+// The resource addresses, which may stand in a style sheet, are
+// percent-encoded and quoted only.
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +94,10 @@ std::string replaceElementsInLine(const std::string& line,
 // its apostrophes are escaped by a backslash unless it already holds a
 // backslash followed by an apostrophe.
 std::string cssSafeURL(const std::string& url);
+// A card's folder name as the page writes it, as the value of its
+// "action:" link and as the id of its element: percent-encoded as a URL
+// component, byte for byte (then escaped for HTML like every value).
+std::string pageCardID(const std::string& folderName);
 // "&", "<", ">", '"' and "'" as character references.
 std::string escapeHTML(const std::string& text);
 // A theme title for the page: "&&" as one ampersand, then escaped.

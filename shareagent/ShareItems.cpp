@@ -15,8 +15,8 @@ QString notAFileURL(const QString& urlText) {
 
 std::optional<QString> unreachableReason(const QString& urlText, QString* filePath) {
   const QUrl url(urlText, QUrl::StrictMode);
-  if (!url.isValid() || url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) != 0)
-    return notAFileURL(urlText);
+  // QUrl keeps only ASCII schemes and gives them in lower case.
+  if (!url.isValid() || url.scheme() != QLatin1String("file")) return notAFileURL(urlText);
   const QString host = url.host();
   if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
     return notAFileURL(urlText);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "bridge/cocoa/Mervane2015Identity.h"
 #include "bridge/cocoa/Mervane2015Messaging.h"
@@ -32,6 +33,20 @@ bool ensureFolder(const framework::FolderItemPtr& folder) {
   return isRealFolder(*folder);
 }
 
+// The card the entry of a card folder stands for, unless `listed` holds it
+// already; an entry of the card package type that is no card is logged.
+framework::FolderItemPtr unlistedCard(const framework::FolderItemPtr& entry, const framework::FolderItem& library,
+                                      std::set<std::string>& listed) {
+  if (!isCard(*entry)) return nullptr;
+  framework::FolderItemPtr card = libraryCard(*entry, library);
+  if (!card) {
+    framework::SystemLog::log("cardManagement.cardFiles left out " + entry->nativePath() +
+                              ": it is no card package inside the card library");
+    return nullptr;
+  }
+  return listed.insert(card->nativePath()).second ? card : nullptr;
+}
+
 }  // namespace
 
 bool isPlainName(const std::string& name) { return framework::isSingleName(name); }
@@ -54,18 +69,31 @@ bool isCard(const framework::FolderItem& item) {
   return type && type->name() == cardType;
 }
 
+framework::FolderItemPtr libraryCard(const framework::FolderItem& entry, const framework::FolderItem& library) {
+  const std::string root = library.resolvedPath();
+  const std::string target = entry.resolvedPath();
+  if (root.empty() || target.empty()) return nullptr;
+  const framework::FolderItemPtr resolved = framework::FolderItem::create(target);
+  const framework::FolderItemPtr cardFolder = resolved->parent();
+  if (!cardFolder || !cardFolder->parent() || cardFolder->parent()->nativePath() != root) return nullptr;
+  if (!resolved->isFolder() || !isCard(*resolved)) return nullptr;
+  return library.child(cardFolder->name())->child(resolved->name());
+}
+
 std::vector<framework::FolderItemPtr> cardFiles() {
   struct Listed {
     framework::FolderItemPtr package;
     double seconds;
   };
   std::vector<Listed> listed;
+  std::set<std::string> cards;
   const framework::FolderItemPtr library = usersCards();
   if (!library) return {};
   for (const auto& cardFolder : library->children()) {
-    if (isRealFolder(*cardFolder)) {
+    if (cardFolder->isFolder()) {
       for (const auto& entry : cardFolder->children()) {
-        if (isCard(*entry)) listed.push_back({entry, std::floor(entry->modificationUnixSeconds())});
+        if (const auto card = unlistedCard(entry, *library, cards))
+          listed.push_back({card, std::floor(card->modificationUnixSeconds())});
         framework::Thread::yieldNow();
       }
     }
@@ -81,11 +109,16 @@ std::vector<framework::FolderItemPtr> cardFiles() {
 framework::FolderItemPtr findCardByID(const std::string& identifier) {
   if (!isPlainName(identifier)) return nullptr;
   const framework::FolderItemPtr library = usersCards();
-  if (!library) return nullptr;
-  const framework::FolderItemPtr cardFolder = library->child(identifier);
-  if (!isRealFolder(*cardFolder)) return nullptr;
+  return library ? findCardByID(identifier, *library) : nullptr;
+}
+
+framework::FolderItemPtr findCardByID(const std::string& identifier, const framework::FolderItem& library) {
+  if (!isPlainName(identifier)) return nullptr;
+  const framework::FolderItemPtr cardFolder = library.child(identifier);
+  if (!cardFolder->isFolder()) return nullptr;
   for (const auto& entry : cardFolder->children())
-    if (isCard(*entry)) return entry;
+    if (isCard(*entry))
+      if (framework::FolderItemPtr card = libraryCard(*entry, library)) return card;
   return nullptr;
 }
 

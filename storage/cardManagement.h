@@ -19,14 +19,25 @@ framework::FolderItemPtr usersCards();
 // True when the item's name gives the card package type (its extension is
 // "cardsU", ignoring case).
 bool isCard(const framework::FolderItem& item);
-// Every card package of the library, most recently modified first; cards
-// changed within the same second keep their listing (name) order. Links
-// are not followed. Yields after each item.
+// The card of the library folder that the entry stands for, or nil. A card
+// is a card package folder (isCard) directly inside a card folder of the
+// library once every link on its path and on the library's is resolved;
+// an entry that leads to one through links stands for the card it leads
+// to, named under `library`. An entry that leads outside the library, a
+// missing or dangling one and a file are no card.
+framework::FolderItemPtr libraryCard(const framework::FolderItem& entry, const framework::FolderItem& library);
+// Every card of the library (libraryCard of each entry of its card
+// folders), each once, most recently modified first; cards changed within
+// the same second keep their listing (name) order. An entry of the card
+// package type that is no card is left out and named in the system log.
+// Yields after each item.
 std::vector<framework::FolderItemPtr> cardFiles();
-// The first package (name order) in the card folder of that identifier;
-// nil when there is no such folder, it holds no package, or the identifier
-// is no plain folder name (empty, ".", ".." or holding "/").
+// The first card (name order, libraryCard) in the card folder of that
+// identifier; nil when there is no such folder, it holds no card, or the
+// identifier is no plain folder name (empty, ".", ".." or holding "/").
 framework::FolderItemPtr findCardByID(const std::string& identifier);
+// The same in the given library folder.
+framework::FolderItemPtr findCardByID(const std::string& identifier, const framework::FolderItem& library);
 // Moves the package into a new card folder and answers the item it is
 // expected at there: its name without the last extension, then ".cardsU".
 // A package whose extension is "cardsU" in another letter case takes that

@@ -133,6 +133,12 @@ std::string filePackage::kUnableToGetAnythingUsefull(const std::string& language
               language);
 }
 
+std::string filePackage::unableToCreateTheDocumentOn(const framework::FolderItemPtr& where) {
+  framework::FolderItemPtr volume = where ? where : Mervane2015::applicationSupport();
+  if (!volume) volume = framework::FolderItem::create("/");
+  return replacedIgnoringCase(kUnableToCreateTheDocument(), "<diskName>", volume->volumeName());
+}
+
 // Shared operations.
 
 filePackagePtr filePackage::Create(const framework::FolderItemPtr& item, const framework::FileTypePtr& type) {
@@ -156,8 +162,7 @@ filePackagePtr filePackage::Create(const framework::FolderItemPtr& item, const f
     return nullptr;
   }
   if (!PackageFiles::ensureRealFolder(path)) {
-    displayError(0, target->name(),
-                 replacedIgnoringCase(kUnableToCreateTheDocument(), "<diskName>", target->volumeName()), kCautionIcon);
+    displayError(0, target->name(), unableToCreateTheDocumentOn(target), kCautionIcon);
     return nullptr;
   }
   target->setExtensionVisible(extensionVisible);

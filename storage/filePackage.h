@@ -32,6 +32,10 @@ class filePackage : public framework::Object {
   static std::string kUnableToCoreDataStream(const std::string& language = {});
   static std::string kUnableToOpenCoreDataStream(const std::string& language = {});
   static std::string kUnableToGetAnythingUsefull(const std::string& language = {});
+  // kUnableToCreateTheDocument with its "<diskName>" filled: the name of
+  // the volume that holds `where` (its nearest existing folder), or for
+  // nil the application data folder's.
+  static std::string unableToCreateTheDocumentOn(const framework::FolderItemPtr& where);
 
   // The package folder.
   framework::FolderItemPtr file;

@@ -73,8 +73,9 @@ std::string attachmentName(const imageManagement::imageRef& reference) {
   return reference.UUID.toUTF8() + "." + fileName.substr(dot + 1);
 }
 
-void showCouldNotCreate(const std::string& packageName) {
-  filePackage::displayError(0, packageName, filePackage::kUnableToCreateTheDocument(), kCautionIcon);
+// The package could not be made at `where` (nil: nowhere in the data folder).
+void showCouldNotCreate(const std::string& packageName, const framework::FolderItemPtr& where) {
+  filePackage::displayError(0, packageName, filePackage::unableToCreateTheDocumentOn(where), kCautionIcon);
 }
 
 }  // namespace
@@ -99,7 +100,7 @@ framework::FolderItemPtr simpleCardDocument::saveTarget(const framework::FolderI
     }
   }
   if (!cardFolder || !cardFolder->isFolder()) {
-    showCouldNotCreate(packageName);
+    showCouldNotCreate(packageName, cardFolder ? cardFolder : library);
     return nullptr;
   }
   file = cardFolder->child(packageName);
@@ -313,7 +314,7 @@ framework::FolderItemPtr simpleCardDocument::duplicate(const framework::FolderIt
   }
   if (!copied) {
     if (library) framework::removeTree(cardFolder->nativePath());
-    showCouldNotCreate(name);
+    showCouldNotCreate(name, library ? cardFolder : nullptr);
   }
   return copy;
 }

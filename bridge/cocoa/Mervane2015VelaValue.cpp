@@ -14,6 +14,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/MemoryBlock.h"
+#include "platform/framework/String.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/Thread.h"
 #include "platform/framework/ui/Picture.h"
@@ -65,7 +66,7 @@ Variant stringValue(native::Object* object) {
 
 Variant urlValue(native::Object* object) {
   std::string text = utf8Of(objectOf(send(object, "absoluteString")));
-  if (sameText(text.substr(0, 7), "file://")) return Variant(framework::FolderItem::fromURL(text));
+  if (framework::startsWithIgnoringASCIICase(text, "file://")) return Variant(framework::FolderItem::fromURL(text));
   return Variant(framework::String(text));
 }
 

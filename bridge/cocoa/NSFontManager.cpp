@@ -15,6 +15,7 @@
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SpecialFolder.h"
+#include "platform/framework/String.h"
 #include "platform/runtime/Registry.h"
 
 namespace cf = corefoundation;
@@ -47,7 +48,7 @@ std::string postScriptNameOf(const std::string& url) {
 // The URL text with a "localhost" host part removed.
 framework::String withoutLocalHost(const std::string& url) {
   const std::string host = "file://localhost/";
-  if (url.compare(0, host.size(), host) == 0) return framework::String("file:///" + url.substr(host.size()));
+  if (framework::startsWithIgnoringASCIICase(url, host)) return framework::String("file:///" + url.substr(host.size()));
   return framework::String(url);
 }
 

@@ -175,8 +175,7 @@ CFStringRef CFURLCopyScheme(CFURLRef url) {
 CFStringRef CFURLCopyFileSystemPath(CFURLRef url, CFURLPathStyle style) {
   std::string text = checked(url, "CFURLCopyFileSystemPath").absoluteText();
   std::string scheme = schemeOf(text);
-  if (style != kCFURLPOSIXPathStyle || QString::fromStdString(scheme).compare("file", Qt::CaseInsensitive) != 0)
-    return nullptr;
+  if (style != kCFURLPOSIXPathStyle || !framework::equalsIgnoringASCIICase(scheme, "file")) return nullptr;
   std::string rest = text.substr(scheme.size() + 1);
   if (rest.compare(0, 2, "//") == 0) {
     size_t slash = rest.find('/', 2);

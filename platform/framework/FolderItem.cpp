@@ -22,6 +22,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Folders.h"
 #include "platform/framework/PathNames.h"
+#include "platform/framework/String.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/TreeRemoval.h"
 #include "platform/framework/WholeFile.h"
@@ -100,15 +101,6 @@ bool FolderItem::percentDecode(const std::string& text, std::string& decoded) {
 
 namespace {
 
-// URL schemes and host names compare in ASCII only; `prefix` is lower case.
-bool hasASCIIPrefixIgnoringCase(const std::string& text, const std::string& prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  }
-  return true;
-}
-
 [[noreturn]] void raiseIOError(const char* method, const std::string& what, const std::string& path, int error) {
   throw IOException(std::string(method) + ": cannot " + what + " " + path + ": " + std::strerror(error), error);
 }
@@ -118,12 +110,12 @@ bool hasASCIIPrefixIgnoringCase(const std::string& text, const std::string& pref
 FolderItem::FolderItem(const std::string& path) : path_(normalisedPath(path)) {}
 
 FolderItemPtr FolderItem::fromURL(const std::string& url) {
-  if (!hasASCIIPrefixIgnoringCase(url, "file://")) return nullptr;
+  if (!startsWithIgnoringASCIICase(url, "file://")) return nullptr;
   std::string rest = url.substr(7);
   rest = rest.substr(0, rest.find_first_of("?#"));
   size_t slash = rest.find('/');
   std::string host = rest.substr(0, slash);
-  if (!host.empty() && !(host.size() == 9 && hasASCIIPrefixIgnoringCase(host, "localhost"))) return nullptr;
+  if (!host.empty() && !equalsIgnoringASCIICase(host, "localhost")) return nullptr;
   std::string path;
   if (!percentDecode(slash == std::string::npos ? "/" : rest.substr(slash), path)) return nullptr;
   return create(path);
@@ -237,6 +229,14 @@ std::string FolderItem::volumeName() const {
   return (name.isEmpty() ? volume.rootPath() : name).toStdString();
 }
 
+std::string FolderItem::resolvedPath() const {
+  char* resolved = ::realpath(path_.c_str(), nullptr);
+  if (!resolved) return std::string();
+  std::string path(resolved);
+  free(resolved);
+  return path;
+}
+
 FolderItemPtr FolderItem::parent() const {
   if (path_ == "/") return nullptr;
   size_t slash = path_.rfind('/');
@@ -253,11 +253,8 @@ FolderItemPtr FolderItem::child(const std::string& name) const {
 FolderItemPtr FolderItem::childResolvingAliases(const std::string& name) const {
   FolderItemPtr item = child(name);
   if (!item->isAlias()) return item;
-  char* resolved = realpath(item->nativePath().c_str(), nullptr);
-  if (!resolved) return item;  // dangling, looping or unreadable on the way
-  FolderItemPtr target = create(resolved);
-  free(resolved);
-  return target;
+  const std::string resolved = item->resolvedPath();
+  return resolved.empty() ? item : create(resolved);  // empty: dangling, looping or unreadable on the way
 }
 
 std::vector<FolderItemPtr> FolderItem::children() const {

@@ -66,6 +66,10 @@ class FolderItem : public Object {
   // ancestor): the volume's display name, else its mount point.
   std::string volumeName() const;
 
+  // The path with every link on it resolved; "" when the item is missing
+  // or a link on the way dangles, loops or cannot be read.
+  std::string resolvedPath() const;
+
   FolderItemPtr parent() const;
   FolderItemPtr child(const std::string& name) const;
   // The child of that name with its chain of links followed: the item the

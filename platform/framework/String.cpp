@@ -108,9 +108,15 @@ bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) 
   return text.size() >= prefix.size() && String(text.substr(0, prefix.size())) == String(prefix);
 }
 
+bool equalsIgnoringASCIICase(const std::string& a, const std::string& b) { return compareASCIIIgnoringCase(a, b) == 0; }
+
+bool startsWithIgnoringASCIICase(const std::string& text, const std::string& prefix) {
+  return text.size() >= prefix.size() && equalsIgnoringASCIICase(text.substr(0, prefix.size()), prefix);
+}
+
 std::string EncodeURLComponent(const String& text) {
   static const char kHex[] = "0123456789ABCDEF";
-  const std::string utf8 = text.toUTF8();
+  const std::string utf8 = text.encoding() == TextEncoding::UTF8 ? text.bytes() : text.toUTF8();
   std::string encoded;
   encoded.reserve(utf8.size() * 3);
   for (const char c : utf8) {

@@ -63,13 +63,23 @@ class String {
 // equal to it in the framework's comparison (letter case ignored).
 bool startsWithIgnoringCase(const std::string& text, const std::string& prefix);
 
+// True when the texts are the same once the ASCII letters A-Z are read as
+// a-z; every other byte must match exactly, so no other letter folds into
+// an ASCII one. URL schemes (and host names) compare this way.
+bool equalsIgnoringASCIICase(const std::string& a, const std::string& b);
+// True when the text's first bytes, as long as the prefix, are the prefix
+// in the comparison of equalsIgnoringASCIICase.
+bool startsWithIgnoringASCIICase(const std::string& text, const std::string& prefix);
+
 // The text with every "%" and two hex digits after it replaced by the byte
 // they give; a "%" without two hex digits stays as it is. The result is
 // declared UTF-8.
 String DecodeURLComponent(const String& text);
 // The text's UTF-8 bytes with every byte but the letters A-Z and a-z, the
 // digits and "-", "_", ".", "~" written as "%" and two upper-case hex
-// digits; DecodeURLComponent gives the text back.
+// digits; DecodeURLComponent gives the text back. Text declared UTF-8 is
+// encoded byte for byte, invalid sequences included, so that any file
+// name comes back as it was.
 std::string EncodeURLComponent(const String& text);
 
 }  // namespace framework

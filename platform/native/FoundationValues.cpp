@@ -10,6 +10,7 @@
 #include "platform/corefoundation/CFTimeZone.h"
 #include "platform/corefoundation/CFURL.h"
 #include "platform/corefoundation/ClassRecords.h"
+#include "platform/framework/String.h"
 #include "platform/native/ClassList.h"
 #include "platform/native/Foundation.h"
 #include "platform/native/FoundationClasses.h"
@@ -73,7 +74,7 @@ void registerURL() {
   });
   addInstanceMethod(cls, "isFileURL", "c@:", [](const Value& self, SEL cmd, const Arguments&) -> Value {
     CFStringRef scheme = CFURLCopyScheme(receiverAs<URLObject>(self, cmd));
-    bool file = scheme && CFStringGetUTF8(scheme) == "file";
+    bool file = scheme && framework::equalsIgnoringASCIICase(CFStringGetUTF8(scheme), "file");
     if (scheme) CFRelease(scheme);
     return file;
   });

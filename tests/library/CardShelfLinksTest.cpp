@@ -24,6 +24,12 @@ TEST(CardShelfLinks, Routes) {
   makeFolders(dir.file("Outside.cardsU"));
   makeFolders(dir.file("elsewhere/C9/Linked.cardsU"));
   ASSERT_EQ(symlink(dir.file("elsewhere/C9").c_str(), (library + "/C9").c_str()), 0);
+  makeFolders(library + "/C3");
+  ASSERT_EQ(symlink((library + "/C1/My Card.cardsU").c_str(), (library + "/C3/Inside.cardsU").c_str()), 0);
+  makeFolders(library + "/C4");
+  ASSERT_EQ(symlink(dir.file("Outside.cardsU").c_str(), (library + "/C4/Outside.cardsU").c_str()), 0);
+  for (const char* name : {"a b", "%2e%2e", "javascript:alert(1)", "\"><b>"})
+    makeFolders(library + "/" + name + "/X.cardsU");
   const std::string page = dir.file("cardList.html");
   testing_support::writeFile(page, "<html></html>");
   const std::string base = "file://" + dir.path();
@@ -37,6 +43,9 @@ TEST(CardShelfLinks, Routes) {
   const std::vector<row> rows = {
       {"web address in capitals", "HTTP://example.invalid/a", action::browser, "HTTP://example.invalid/a"},
       {"https", "https://example.invalid/", action::browser, "https://example.invalid/"},
+      {"https in mixed capitals", "hTtPs://example.invalid/", action::browser, "hTtPs://example.invalid/"},
+      {"a scheme with a long s", "HTTP\xC5\xBF://x", action::refuse, ""},
+      {"a file scheme with a long s", "\xC5\xBFile:///etc/passwd", action::refuse, ""},
       {"style up to the second colon", "newCardWithStyle:12:x", action::newCard, "12"},
       {"blank format", "newcardwithstyle:blankSquare", action::newCard, "blankSquare"},
       {"no identifier", "newCardWithStyle:", action::refuse, ""},
@@ -48,6 +57,12 @@ TEST(CardShelfLinks, Routes) {
       {"a package outside the library", base + "/Outside.cardsU/", action::refuse, ""},
       {"a package reached through a link leaves the library", base + "/cardStorage/C9/Linked.cardsU/", action::refuse,
        ""},
+      {"a package linked from outside", base + "/cardStorage/C4/Outside.cardsU/", action::refuse, ""},
+      {"a link inside the library opens the card it leads to", base + "/cardStorage/C3/Inside.cardsU/",
+       action::openCard, framework::FolderItem(library + "/C1/My Card.cardsU").urlPath()},
+      {"a climb", base + "/cardStorage/C1/../../Outside.cardsU/", action::refuse, ""},
+      {"an encoded climb", base + "/cardStorage/C1/%2e%2e/%2E%2E/Outside.cardsU/", action::refuse, ""},
+      {"a file outside", "file:///etc/passwd", action::refuse, ""},
       {"the page file", base + "/cardList.html", action::load, base + "/cardList.html"},
       {"the page file with a fragment", base + "/cardList.html#blank", action::load, base + "/cardList.html#blank"},
       {"another file", base + "/other.html", action::refuse, ""},
@@ -57,6 +72,14 @@ TEST(CardShelfLinks, Routes) {
       {"card ID with a slash", "action:a/b", action::missingCard, "a/b"},
       {"card ID of no folder", "action:C2", action::missingCard, "C2"},
       {"card folder reached through a link", "action:C9", action::missingCard, "C9"},
+      {"card folder whose package is linked from outside", "action:C4", action::missingCard, "C4"},
+      {"an encoded parent folder", "action:%2e%2e", action::missingCard, ".."},
+      {"an encoded climb as card ID", "action:%2e%2e%2F%2e%2e%2Fx", action::missingCard, "../../x"},
+      {"card folder \"a b\"", "action:a%20b", action::cardMenu, "a b"},
+      {"card folder \"%2e%2e\"", "action:%252e%252e", action::cardMenu, "%2e%2e"},
+      {"card folder \"javascript:alert(1)\"", "action:javascript%3Aalert%281%29", action::cardMenu,
+       "javascript:alert(1)"},
+      {"card folder '\"><b>'", "action:%22%3E%3Cb%3E", action::cardMenu, "\"><b>"},
       {"javascript", "javascript:alert(1)", action::refuse, ""},
       {"data", "data:text/html,x", action::refuse, ""},
       {"ftp", "ftp://example.invalid/x", action::refuse, ""},
@@ -88,6 +111,7 @@ TEST(CardShelfLinks, CardIDsAndStyleIdentifiers) {
   EXPECT_EQ(cardShelfLinks::schemeOf("about"), "about");
   EXPECT_EQ(cardShelfLinks::valueOf("about"), "");
   EXPECT_EQ(cardShelfLinks::valueOf("a:b:c"), "b");
+  EXPECT_EQ(cardShelfLinks::valueOf("a:%25b%3Ac:d"), "%b:c") << "decoded once, after the cut";
 }
 
 }  // namespace

@@ -98,7 +98,41 @@ TEST(CardShelfPage, EveryTextValueIsEscaped) {
       "<!--#contentCardFile -- #cardID|#cardName|#cardURL -->\n"
       "<!--#contentSection -->",
       data);
-  EXPECT_NE(page.find("a&quot;b|#cardURL &lt;x&gt;|file:///c/Card.cardsU/"), std::string::npos) << page;
+  EXPECT_NE(page.find("a%22b|#cardURL &lt;x&gt;|file:///c/Card.cardsU/"), std::string::npos) << page;
+}
+
+TEST(CardShelfPage, EveryAddressIsPercentEncodedThenEscaped) {
+  struct row {
+    const char* name;
+    std::string folder;
+    std::string written;  // the card's "action:" value and element id in the page
+  };
+  const std::vector<row> rows = {
+      {"an identifier", "5E60DA85-86B4-49EC-B654-0CE2B5399823", "5E60DA85-86B4-49EC-B654-0CE2B5399823"},
+      {"an encoded parent folder", "%2e%2e", "%252e%252e"},
+      {"a blank", "a b", "a%20b"},
+      {"a scheme", "javascript:alert(1)", "javascript%3Aalert%281%29"},
+      {"quotes and brackets", "\"><b>'", "%22%3E%3Cb%3E%27"},
+      {"bytes that are no UTF-8", "\xFF\xFE", "%FF%FE"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    shelfData data = oneCard();
+    data.cards[0].id = r.folder;
+    data.cards[0].url = "file:///c/a&b'.cardsU/";
+    data.cards[0].previewURL = "file:///c/a&b'.cardsU/p\"x.jpg";
+    const std::string page = buildPage(
+        "<!--#contentCardFile -- <i id=\"#cardID\"><a href=\"action:#cardID\"></a><a href=\"#cardURL\" "
+        "style=\"url(#cardPreviewURL)\"></a></i> -->\n<!--#contentSection -->",
+        data);
+    EXPECT_EQ(cardShelfPage::pageCardID(r.folder), r.written);
+    EXPECT_NE(page.find("<i id=\"" + r.written + "\"><a href=\"action:" + r.written + "\"></a>"), std::string::npos)
+        << page;
+    EXPECT_NE(page.find("href=\"file:///c/a&amp;b&#39;.cardsU/\" style=\"url('file:///c/a&amp;b\\&#39;.cardsU/"
+                        "p&quot;x.jpg')\""),
+              std::string::npos)
+        << page;
+  }
 }
 
 TEST(CardShelfPage, ResourceNamesAreReplacedAtTheirFirstMentionOnly) {

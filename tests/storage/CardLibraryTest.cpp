@@ -6,10 +6,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
 #include "bridge/cocoa/Mervane2015Identity.h"
+#include "platform/framework/SystemLog.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -96,6 +98,59 @@ TEST_F(CardLibrary, FindCardByIDGivesNilWithoutAPackage) {
     EXPECT_FALSE(cardManagement::findCardByID(c.identifier));
   }
   EXPECT_TRUE(cardManagement::findCardByID("Real"));
+}
+
+TEST_F(CardLibrary, OnlyCardsInsideTheLibraryCountAndEachOnce) {
+  const std::string real = package("A", "Real.cardsU", 36000);
+  const std::string outside = data.path() + "/outside";
+  fs::create_directories(outside + "/Other.cardsU");
+  fs::create_directories(library() + "/B");
+  fs::create_directories(library() + "/C");
+  struct Case {
+    const char* name;
+    std::string entry;   // made before the listing
+    std::string target;  // what the entry links to; "" for a package folder of its own
+    std::string card;    // the card it stands for; "" for none
+    std::string logged;  // the entry the log names as left out
+    const char* identifier;
+  };
+  const std::string folder = library() + "/";
+  const std::vector<Case> cases = {
+      {"a package linked from outside", folder + "B/Other.cardsU", outside + "/Other.cardsU", "",
+       folder + "B/Other.cardsU", "B"},
+      {"a card folder linked from outside", folder + "Away", outside, "", folder + "Away/Other.cardsU", "Away"},
+      {"a dangling link", folder + "B/Gone.cardsU", data.path() + "/gone", "", folder + "B/Gone.cardsU", nullptr},
+      {"a package linked from inside", folder + "C/Alias.cardsU", real, real, "", "C"},
+      {"a card folder linked from inside", folder + "Again", folder + "A", real, "", "Again"},
+      {"a folder named %2e%2e", folder + "%2e%2e/P.cardsU", "", folder + "%2e%2e/P.cardsU", "", "%2e%2e"},
+      {"a folder named a b", folder + "a b/P.cardsU", "", folder + "a b/P.cardsU", "", "a b"},
+      {"a folder named javascript:alert(1)", folder + "javascript:alert(1)/P.cardsU", "",
+       folder + "javascript:alert(1)/P.cardsU", "", "javascript:alert(1)"},
+      {"a folder named \"><b>", folder + "\"><b>/P.cardsU", "", folder + "\"><b>/P.cardsU", "", "\"><b>"},
+  };
+  for (const Case& c : cases) {
+    if (c.target.empty())
+      fs::create_directories(c.entry);
+    else
+      fs::create_symlink(c.target, c.entry);
+  }
+  framework::SystemLog::Capture log;
+  const std::vector<std::string> listed = paths(cardManagement::cardFiles());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.card.empty()) {
+      for (const std::string& path : listed) EXPECT_NE(path.rfind(c.entry, 0), 0u) << path;
+      EXPECT_EQ(log.count("cardManagement.cardFiles left out " + c.logged +
+                          ": it is no card package inside the card library"),
+                1);
+    } else {
+      EXPECT_EQ(std::count(listed.begin(), listed.end(), c.card), 1);
+    }
+    if (!c.identifier) continue;
+    const framework::FolderItemPtr found = cardManagement::findCardByID(c.identifier);
+    EXPECT_EQ(found ? found->nativePath() : std::string(), c.card);
+  }
+  EXPECT_EQ(listed.size(), 5u) << "the real card and the four oddly named ones, nothing else";
 }
 
 // A package made outside the library, in `folder`.

@@ -287,6 +287,12 @@ TEST_F(OpenCard, NamesThatLeaveTheLibraryAreRefused) {
   card->save(nullptr, false);
   EXPECT_FALSE(card->file);
   EXPECT_EQ(dialogs.dialogs().size(), 2u);
+  const std::string disk = framework::FolderItem(library()).volumeName();
+  for (const auto& shown : dialogs.dialogs()) {
+    SCOPED_TRACE(shown.explanation);
+    EXPECT_NE(shown.explanation.find("on the disk \"" + disk + "\""), std::string::npos) << "the disk is named";
+    EXPECT_EQ(shown.explanation.find('<'), std::string::npos) << "no placeholder is left";
+  }
   EXPECT_FALSE(fs::exists(data.path() + "/Escaped.cardsU"));
 
   card->containerID = "Y";
@@ -407,7 +413,8 @@ TEST_F(OpenCard, DuplicateCopiesLinksAsLinksAndLeavesNothingWhenACopyFails) {
     if (failed->exists()) return 1;
     if (namesIn(library()) != foldersBefore) return 2;
     if (childDialogs.dialogs().size() != 1 ||
-        childDialogs.dialogs()[0].explanation != filePackage::kUnableToCreateTheDocument())
+        childDialogs.dialogs()[0].explanation !=
+            filePackage::unableToCreateTheDocumentOn(framework::FolderItem::create(library())))
       return 3;
     return 0;
   });

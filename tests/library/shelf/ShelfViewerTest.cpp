@@ -4,8 +4,11 @@
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QJsonArray>
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
+
+#include <unistd.h>
 
 #include "bridge/cocoa/Preferences.h"
 #include "tests/library/shelf/ShelfFixture.h"
@@ -171,6 +174,66 @@ TEST_F(ShelfViewer, LinksLeadWhereTheyMayAndNowhereElse) {
   SCOPED_TRACE("the page file with a fragment loads");
   evaluate("location.href = '#blank';");
   EXPECT_TRUE(processEventsUntil([&] { return shelf.mainFrameURL() == page + "#blank"; }));
+}
+
+std::string scriptText(const std::string& text) {
+  return QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact).toStdString() + "[0]";
+}
+
+TEST_F(ShelfViewer, EachCardOfAnOddLibraryReachesItsOwnMenuAndOnlyIt) {
+  const std::string library = cardManagement::usersCards()->nativePath();
+  const std::vector<std::string> names = {"%2e%2e", "a b", "javascript:alert(1)", "\"><b>"};
+  std::vector<framework::FolderItemPtr> packages;
+  for (const std::string& name : names) packages.push_back(addCard(name, "Card"));
+  style_fixtures::makeFolders(data() + "/Outside/Away.cardsU");
+  style_fixtures::makeFolders(library + "/L");
+  ASSERT_EQ(symlink((data() + "/Outside/Away.cardsU").c_str(), (library + "/L/Away.cardsU").c_str()), 0);
+  style_fixtures::makeFolders(library + "/I");
+  ASSERT_EQ(symlink(packages[1]->nativePath().c_str(), (library + "/I/Alias.cardsU").c_str()), 0);
+  framework::SystemLog::Capture log;
+  load();
+
+  SCOPED_TRACE("listed: each card once, the link from outside not at all, and logged once");
+  std::vector<std::string> expectedIDs;
+  for (const std::string& name : names) expectedIDs.push_back(cardShelfPage::pageCardID(name));
+  std::vector<std::string> ids =
+      texts(evaluateJSON("{ids: Array.from(document.querySelectorAll('li[id]')).map(e => e.id)}")["ids"].toArray());
+  std::sort(ids.begin(), ids.end());
+  std::sort(expectedIDs.begin(), expectedIDs.end());
+  EXPECT_EQ(ids, expectedIDs);
+  EXPECT_EQ(log.count("cardManagement.cardFiles left out " + library +
+                      "/L/Away.cardsU: it is no card package inside the card library"),
+            1);
+
+  for (size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    chooseFromMenu("Export card...");
+    evaluate("document.getElementById(" + scriptText(cardShelfPage::pageCardID(names[i])) +
+             ").querySelector('a[href^=\"action:\"]').click()");
+    ASSERT_TRUE(processEventsUntil([&] { return events.exported.size() == i + 1; }, 5000));
+    EXPECT_EQ(events.exported[i], packages[i]->nativePath());
+  }
+  EXPECT_TRUE(boxes.texts().empty());
+
+  SCOPED_TRACE("the folder of the link from outside has no menu");
+  evaluate(
+      "(function() { var a = document.createElement('a'); a.href = 'action:L'; document.body.appendChild(a);"
+      " a.click(); })()");
+  ASSERT_TRUE(processEventsUntil([&] { return boxes.texts().size() == 1; }, 5000));
+  EXPECT_EQ(boxes.texts()[0], "Unable to find the card with ID \"L\".");
+  EXPECT_EQ(events.exported.size(), names.size());
+  EXPECT_TRUE(framework::FolderItem(data() + "/Outside/Away.cardsU").exists());
+
+  SCOPED_TRACE("removing a card marks its own entry");
+  dialogs.answerWith({framework::ui::MessageDialogActionButton});
+  chooseFromMenu("Remove card...");
+  shelf.showCardMenu(names[3]);
+  EXPECT_FALSE(packages[3]->exists());
+  EXPECT_TRUE(processEventsUntil([&] {
+    return evaluate("document.getElementById(" + scriptText(cardShelfPage::pageCardID(names[3])) + ").className")
+               .toString() == "dead";
+  }));
+  EXPECT_EQ(evaluate("document.querySelectorAll('.dead').length").toInt(), 1);
 }
 
 TEST_F(ShelfViewer, NoContextMenuAndNothingSelects) {

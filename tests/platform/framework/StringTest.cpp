@@ -157,11 +157,32 @@ TEST(StringTest, EncodeURLComponentKeepsOnlyUnreservedCharacters) {
       {"two-byte UTF-8", "caf\xC3\xA9", "caf%C3%A9"},
       {"unreserved marks", "A-z_0.9~", "A-z_0.9~"},
       {"plus and slash", "+/", "%2B%2F"},
+      {"a file name that is no UTF-8", "a\xFF b", "a%FF%20b"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string encoded = framework::EncodeURLComponent(framework::String(c.text));
     EXPECT_EQ(encoded, c.encoded);
-    EXPECT_EQ(framework::DecodeURLComponent(encoded).toUTF8(), c.text);
+    EXPECT_EQ(framework::DecodeURLComponent(encoded).bytes(), c.text);
   }
+}
+
+TEST(StringTest, ASCIIComparisonFoldsNoOtherLetter) {
+  const struct {
+    const char* name;
+    const char* text;
+    bool equalsHTTPS;
+  } cases[] = {
+      {"same", "https", true},
+      {"capitals", "HTTPS", true},
+      {"long s, which folds to s in Unicode", "HTTP\xC5\xBF", false},
+      {"shorter", "http", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(framework::equalsIgnoringASCIICase(c.text, "https"), c.equalsHTTPS);
+    EXPECT_EQ(framework::startsWithIgnoringASCIICase(std::string(c.text) + "://x", "https://"), c.equalsHTTPS);
+  }
+  EXPECT_TRUE(framework::startsWithIgnoringASCIICase("FILE:///a", "file://"));
+  EXPECT_FALSE(framework::startsWithIgnoringASCIICase("fi", "file://"));
 }
