@@ -71,3 +71,33 @@ TEST(TextEdits, EndsWithIgnoresLetterCaseAsTheFrameworkComparisonDoes) {
     EXPECT_EQ(framework::endsWithIgnoringCase(c.text, c.suffix), c.ends);
   }
 }
+
+TEST(TextEdits, ASCIICaseSearchFoldsOnlyTheASCIILetters) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* what;
+    size_t from;
+    size_t at;
+  };
+  const std::vector<Case> cases = {
+      {"other case", "font: HELVETICA Neue", "helvetica neue", 0, 6},
+      {"from past an occurrence", "aXa", "A", 1, 2},
+      {"non-ASCII letters compare exactly", "\xC3\x89t\xC3\xA9", "\xC3\xA9t", 0, std::string::npos},
+      {"the Kelvin sign is no K", "\xE2\x84\xAA", "k", 0, std::string::npos},
+      {"an empty pattern stands where the search starts", "abc", "", 2, 2},
+      {"an empty pattern past the end", "abc", "", 4, std::string::npos},
+      {"longer than the text", "ab", "abc", 0, std::string::npos},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(framework::findIgnoringASCIICase(c.text, c.what, c.from), c.at);
+  }
+  EXPECT_FALSE(framework::standsAtIgnoringASCIICase("abc", 1, ""));
+  EXPECT_FALSE(framework::standsAtIgnoringASCIICase("abc", 5, "c"));
+  EXPECT_EQ(framework::replaceAllIgnoringASCIICase("Helvetica Neue, helvetica neue; HELVETICA NEUE", "helvetica neue",
+                                                   "Sans"),
+            "Sans, Sans; Sans");
+  EXPECT_EQ(framework::replaceAllIgnoringASCIICase("aAa", "a", "aa"), "aaaaaa");
+  EXPECT_EQ(framework::replaceAllIgnoringASCIICase("abc", "", "x"), "abc");
+}
