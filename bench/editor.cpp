@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
-#include "bench/ImageReferences.h"
 #include "bench/BenchFolder.h"
+#include "bench/ImageReferences.h"
 #include "bench/RatioReporter.h"
 #include "editor/cardEditor.h"
 #include "elements/elementKinds.h"

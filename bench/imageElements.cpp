@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "bench/ImageReferences.h"
 #include "bench/BenchFolder.h"
+#include "bench/ImageReferences.h"
 #include "bench/RatioReporter.h"
 #include "graphics/RAWCoreGraphics.h"
 #include "graphics/context.h"

@@ -90,7 +90,7 @@ std::shared_ptr<pageLayout::cardDocument> cardOnA4(int32_t type) {
   native::applyPageLayout(*dynamic_cast<native::NSPrintInfo*>(info->ID()),
                           QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
   card->setup->NSPageSetup = info;
-  card->setup->cardType = type;
+  card->setup->cardType = cardSetup::cardTypeOption(type);
   card->setup->calcPages();
   card->changeCardSize();
   return card;

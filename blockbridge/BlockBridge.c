@@ -30,9 +30,7 @@ static PluginGetDelegateInvokerFunction getDelegateInvoker;
 static PluginObjectFunction lockObject;
 static PluginObjectFunction unlockObject;
 
-static void* resolveCallback(const char* name) {
-  return hostResolver ? hostResolver(name) : NULL;
-}
+static void* resolveCallback(const char* name) { return hostResolver ? hostResolver(name) : NULL; }
 
 /* Each cached callback is looked up until found, then kept for the process. */
 
@@ -75,7 +73,8 @@ typedef intptr_t (*DelegateInvoker)(void* delegate, intptr_t, intptr_t, intptr_t
  *
  * A block without an invoker calls nothing and returns 0.
  */
-__attribute__((no_sanitize("address", "undefined")))
+static intptr_t invokeBlock(const BlockBridgeBlock* block, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4,
+                            intptr_t a5, intptr_t a6) __attribute__((no_sanitize("address", "undefined")));
 static intptr_t invokeBlock(const BlockBridgeBlock* block, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4,
                             intptr_t a5, intptr_t a6) {
   DelegateInvoker invoker = (DelegateInvoker)block->invoker;

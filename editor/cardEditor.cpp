@@ -5,10 +5,10 @@
 #include "bridge/cocoa/tarnwellEffects.h"
 #include "bridge/cocoa/tarnwellWindow.h"
 #include "bridge/cocoa/tqNotificationCenter.h"
+#include "imageio/ImagesReadableMac.h"
+#include "imageio/ImagesWritableMac.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Variant.h"
-#include "storage/ImagesReadableMac.h"
-#include "storage/ImagesWritableMac.h"
 
 namespace pageLayout {
 

@@ -64,6 +64,15 @@ void propertyListSeeds() {
         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
         "<plist version=\"1.0\"><dict><key>n</key><integer>0x10</integer><key>r</key><real>1e300</real>"
         "<key>d</key><date>0001-01-01T00:00:00Z</date><key>t</key><string>a&amp;b&#x41;</string></dict></plist>\n");
+  // Hostile: an array of two objects whose one reference is 2, the object
+  // count; the byte after the offset table, read as that object's offset,
+  // names the second object.
+  write("propertyList", "reference-equals-object-count.binary",
+        std::vector<uint8_t>{'b', 'p', 'l', 'i', 's', 't', '0', '0', 0xA1, 2, 0x09, 8, 10,  // objects, offsets
+                             10,  0,   0,   0,   0,   0,   1,   1,                          // trailer: sizes
+                             0,   0,   0,   0,   0,   0,   0,   2,                          // 2 objects
+                             0,   0,   0,   0,   0,   0,   0,   0,                          // top object 0
+                             0,   0,   0,   0,   0,   0,   0,   11});                       // offset table at 11
 }
 
 void keyedArchiveSeeds() {

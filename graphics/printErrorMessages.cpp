@@ -1,7 +1,6 @@
 #include "graphics/printErrorMessages.h"
 
 #include "platform/framework/SystemLog.h"
-#include "platform/framework/ui/MsgBox.h"
 
 namespace printErrorMessages {
 
@@ -25,10 +24,10 @@ bool hasMessages() { return !list().empty(); }
 
 const std::vector<framework::String>& messages() { return list(); }
 
-void displayMessagesInADialog() {
-  std::string report = "Some errors occured while Printing.\n";
-  for (const framework::String& entry : list()) report += entry.toUTF8() + "\n";
-  framework::ui::MsgBox(report);
+std::string report() {
+  std::string text = "Some errors occured while Printing.\n";
+  for (const framework::String& entry : list()) text += entry.toUTF8() + "\n";
+  return text;
 }
 
 }  // namespace printErrorMessages

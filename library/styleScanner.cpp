@@ -96,8 +96,7 @@ void styleDiagnostics::styleScanner_Run() {
       }
       run.report(styleHeader, outcome, "error");
     }
-    if (!folder->child("preview.jpg")->exists())
-      run.report(styleHeader, "is missing it's preview image.", "error");
+    if (!folder->child("preview.jpg")->exists()) run.report(styleHeader, "is missing it's preview image.", "error");
     if (scanUserLibrary && style->database == 0)
       run.report(styleHeader, "Style is in the User database and not the application.", "none");
 

@@ -16,6 +16,7 @@
 #include "model/jollipostTheme.h"
 #include "platform/archive/FolderMaker.h"
 #include "platform/framework/SystemLog.h"
+#include "platform/framework/ui/MsgBox.h"
 #include "platform/runtime/Registry.h"
 
 namespace stylesManagement {
@@ -146,7 +147,7 @@ void init() {
   loadLibrary(userLibraryFolder());
   sort();
   blankCard = makeBlankCard();
-  if (printErrorMessages::hasMessages()) printErrorMessages::displayMessagesInADialog();
+  if (printErrorMessages::hasMessages()) framework::ui::MsgBox(printErrorMessages::report());
 }
 
 framework::FolderItemPtr appLibraryFolder() { return Mervane2015::resourcesChild(kLibraryFolderName); }

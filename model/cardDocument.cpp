@@ -113,8 +113,9 @@ CoreGraphics::sizePtr cardDocument::actualPageSize() const {
 void cardDocument::changeCardSize() {
   const cardSetup& s = requiredSetup("pageLayout.cardDocument.changeCardSize");
   CoreGraphics::sizePtr size = CoreGraphics::makeSize(float(s.pageSize.width), float(s.pageSize.height));
-  const bool portraitTurned = s.cardOrientation == 0 && size->height < size->width;
-  const bool landscapeTurned = s.cardOrientation == 2 && size->width < size->height;
+  const bool portraitTurned = s.cardOrientation == cardSetup::orientationOption::portrait && size->height < size->width;
+  const bool landscapeTurned =
+      s.cardOrientation == cardSetup::orientationOption::landscape && size->width < size->height;
   if (portraitTurned || landscapeTurned) std::swap(size->width, size->height);
   adjustPageSize(size);
 }

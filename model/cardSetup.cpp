@@ -34,6 +34,17 @@ int32_t integerSetting(const CFDictionaryPtr& d, const char* key, int32_t curren
   return CoreFoundation::Value(d, key, framework::Variant(current)).int32Value();
 }
 
+// A saved number read as an enumeration; any number is kept.
+template <class Option>
+Option optionSetting(const CFDictionaryPtr& d, const char* key, Option current) {
+  return static_cast<Option>(integerSetting(d, key, static_cast<int32_t>(current)));
+}
+
+template <class Option>
+framework::Variant savedNumber(Option option) {
+  return framework::Variant(static_cast<int32_t>(option));
+}
+
 bool booleanSetting(const CFDictionaryPtr& d, const char* key, bool current) {
   return CoreFoundation::Value(d, key, framework::Variant(current)).booleanValue();
 }
@@ -57,7 +68,7 @@ std::string unarchivePageSetup(native::Object* data, native::Object*& root) {
 
 cardSetup::cardSetup() : serializableObject(noIdentifier) {
   NSPageSetup = NSPrintInfo::sharedPrintInfo();
-  cardType = 1;
+  cardType = cardTypeOption::halfFold;
   differentCardSize = CoreGraphics::makeSize(kDifferentCardWidth, kDifferentCardHeight);
   differentCustomCardSize = CoreGraphics::makeSize(kDifferentCardWidth, kDifferentCardHeight);
   calcPages();
@@ -100,49 +111,51 @@ void cardSetup::calcPages() {
 void cardSetup::computePageSize(double sheetWidth, double sheetHeight) {
   const double m = margin;
   switch (cardType) {
-    case 0: pageSize = Mervane2015::NSMakeSize(sheetWidth, sheetHeight); break;
-    case 1: pageSize = Mervane2015::NSMakeSize(sheetHeight * 0.5 - m, sheetWidth); break;
-    case 2: pageSize = Mervane2015::NSMakeSize(sheetWidth * 0.5 - m, sheetHeight * 0.5 - m); break;
-    case 3: pageSize = Mervane2015::NSMakeSize((sheetHeight - 4 * m) / 3, sheetWidth); break;
+    case cardTypeOption::fullSheet: pageSize = Mervane2015::NSMakeSize(sheetWidth, sheetHeight); break;
+    case cardTypeOption::halfFold: pageSize = Mervane2015::NSMakeSize(sheetHeight * 0.5 - m, sheetWidth); break;
+    case cardTypeOption::quarterFold:
+      pageSize = Mervane2015::NSMakeSize(sheetWidth * 0.5 - m, sheetHeight * 0.5 - m);
+      break;
+    case cardTypeOption::triFold: pageSize = Mervane2015::NSMakeSize((sheetHeight - 4 * m) / 3, sheetWidth); break;
     default: break;  // keeps the previous page size
   }
-  if (cardOrientation == 1) {
+  if (cardOrientation == orientationOption::square) {
     const double side = std::min(pageSize.width, pageSize.height);
     pageSize = Mervane2015::NSMakeSize(side, side);
-  } else if (cardOrientation == 2) {
+  } else if (cardOrientation == orientationOption::landscape) {
     std::swap(pageSize.width, pageSize.height);
   }
 }
 
 int32_t cardSetup::printablePageCount() const {
   switch (cardType) {
-    case 0:
-    case 1: return 2;
-    case 2:
-    case 3: return 1;
+    case cardTypeOption::fullSheet:
+    case cardTypeOption::halfFold: return 2;
+    case cardTypeOption::quarterFold:
+    case cardTypeOption::triFold: return 1;
     default: return 0;
   }
 }
 
 CFDictionaryPtr cardSetup::styleData() const {
   auto d = std::make_shared<CFDictionary>();
-  CoreFoundation::Value(d, kCardType) = framework::Variant(cardType);
-  CoreFoundation::Value(d, kCardOrientation) = framework::Variant(cardOrientation);
+  CoreFoundation::Value(d, kCardType) = savedNumber(cardType);
+  CoreFoundation::Value(d, kCardOrientation) = savedNumber(cardOrientation);
   return d;
 }
 
 void cardSetup::styleData(const CFDictionaryPtr& style) {
   if (!style) throw framework::NilObjectException("cardSetup.styleData the style data is nil");
-  cardType = integerSetting(style, kCardType, cardType);
-  cardOrientation = integerSetting(style, kCardOrientation, cardOrientation);
+  cardType = optionSetting(style, kCardType, cardType);
+  cardOrientation = optionSetting(style, kCardOrientation, cardOrientation);
   calcPages();
 }
 
 CFDictionaryPtr cardSetup::getSettings() {
   printInfo();
   auto d = std::make_shared<CFDictionary>();
-  CoreFoundation::Value(d, kCardOrientation) = framework::Variant(cardOrientation);
-  CoreFoundation::Value(d, kCardType) = framework::Variant(cardType);
+  CoreFoundation::Value(d, kCardOrientation) = savedNumber(cardOrientation);
+  CoreFoundation::Value(d, kCardType) = savedNumber(cardType);
   CoreFoundation::Value(d, kDifferentCardSize) = framework::Variant(CoreGraphics::asCFArray(differentCardSize));
   CoreFoundation::Value(d, kDifferentCardSizeIsPaperSize) = framework::Variant(differentCardSizeIsPaperSize);
   CoreFoundation::Value(d, kDifferentCardSizeToFitEnvelope) = framework::Variant(differentCardSizeToFitEnvelope);
@@ -176,8 +189,8 @@ void cardSetup::storePageSetup(const CFDictionaryPtr& d) const {
 }
 
 void cardSetup::setSettings(const CFDictionaryPtr& d) {
-  cardOrientation = integerSetting(d, kCardOrientation, cardOrientation);
-  cardType = integerSetting(d, kCardType, cardType);
+  cardOrientation = optionSetting(d, kCardOrientation, cardOrientation);
+  cardType = optionSetting(d, kCardType, cardType);
   differentCardSize = CoreGraphics::sizeSetting(d, kDifferentCardSize);
   differentCardSizeIsPaperSize = booleanSetting(d, kDifferentCardSizeIsPaperSize, differentCardSizeIsPaperSize);
   differentCardSizeToFitEnvelope = booleanSetting(d, kDifferentCardSizeToFitEnvelope, differentCardSizeToFitEnvelope);

@@ -41,7 +41,27 @@ class cardSetup : public serializableObject {
     imageableArea = 2,
   };
 
-  // The shared print info, card type 1, the different card sizes 5.5 × 8.5,
+  // How the sheet becomes the card; saved as its number. A saved number
+  // outside the list is kept as it is: it has no page size and no page.
+  enum class cardTypeOption : int32_t {
+    // The whole printable sheet is one page.
+    fullSheet = 0,
+    // Folded once.
+    halfFold = 1,
+    // Folded twice.
+    quarterFold = 2,
+    // Three panels side by side.
+    triFold = 3,
+  };
+  // The card's orientation; saved as its number.
+  enum class orientationOption : int32_t {
+    portrait = 0,
+    // Cut out of the sheet with crop marks.
+    square = 1,
+    landscape = 2,
+  };
+
+  // The shared print info, a half-fold card, the different card sizes 5.5 × 8.5,
   // then calcPages. Object identifier 0 until settings carrying
   // "_objectID" are applied.
   cardSetup();
@@ -50,11 +70,8 @@ class cardSetup : public serializableObject {
   // Saved, restored and cloned; nothing else depends on these five.
   bool useDifferentCardSize = false;
   CoreGraphics::sizePtr differentCardSize;
-  // 0 the whole printable sheet is one page, 1 folded once (half fold),
-  // 2 folded twice (quarter fold), 3 three panels side by side (tri-fold).
-  int32_t cardType = 1;
-  // 0 portrait, 1 square, 2 landscape.
-  int32_t cardOrientation = 0;
+  cardTypeOption cardType = cardTypeOption::halfFold;
+  orientationOption cardOrientation = orientationOption::portrait;
   bool differentCardSizeToFitEnvelope = false;
   // One card page (width, height), points; computed.
   Mervane2015::TQSize64 pageSize;
@@ -68,23 +85,23 @@ class cardSetup : public serializableObject {
   // The sheet margin in points; 0 before the first calcPages.
   double margin = 0;
 
-  // Both sides of the sheet are printed: card type 0 or 1.
-  bool doubleSided() const { return cardType == 0 || cardType == 1; }
-  // Square cards (orientation 1) are cut out.
-  bool needsCropMarks() const { return cardOrientation == 1; }
+  // Both sides of the sheet are printed: a full-sheet or half-fold card.
+  bool doubleSided() const { return cardType == cardTypeOption::fullSheet || cardType == cardTypeOption::halfFold; }
+  // Square cards are cut out.
+  bool needsCropMarks() const { return cardOrientation == orientationOption::square; }
   // Computes margin, printSize and pageSize and switches the print info's
   // centring on (off for the imageable-area option). No print info raises
   // NilObjectException; the print system's errors reach the caller.
   void calcPages();
-  // 2 for card types 0 and 1, 1 for 2 and 3, 0 otherwise.
+  // 2 for a full-sheet or half-fold card, 1 for a quarter-fold or tri-fold
+  // one, 0 for a type outside the list.
   int32_t printablePageCount() const;
   // A new dictionary {"cardType", "cardOrientation"}.
   CFDictionaryPtr styleData() const;
   // Takes "cardType" and "cardOrientation" (each kept when absent), then
   // calcPages. Nil raises NilObjectException.
   void styleData(const CFDictionaryPtr& style);
-  // Orientation 2.
-  bool landscape() const { return cardOrientation == 2; }
+  bool landscape() const { return cardOrientation == orientationOption::landscape; }
 
   std::string className() const override { return "cardSetup"; }
 

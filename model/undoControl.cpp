@@ -108,7 +108,7 @@ void undoControl::perform(std::vector<undoItemPtr>& from, std::vector<undoItemPt
     raiseChanged();
     return;
   }
-  const ActionHandler handler = mAction;
+  const ActionHandler handler = actionHandler_;
   item->Value = handler ? handler(*this, item, isUndo) : framework::Variant();
   to.push_back(item);
   raiseChanged();
@@ -302,10 +302,10 @@ void undoControl::reset() {
 }
 
 std::shared_ptr<pageLayout::page> undoControl::pageByID(const framework::String& id) {
-  const PageByIDHandler handler = mPageByID;
+  const PageByIDHandler handler = pageByIDHandler_;
   return handler ? handler(*this, id) : nullptr;
 }
 
 void undoControl::raiseChanged() {
-  if (const ChangedHandler handler = mChanged) handler(*this);
+  if (const ChangedHandler handler = changedHandler_) handler(*this);
 }

@@ -70,9 +70,9 @@ class undoControl : public framework::Object {
   // A property change recorded but not yet committed, or nil.
   undoItemPtr temporaryItem;
 
-  void setActionHandler(ActionHandler handler) { mAction = std::move(handler); }
-  void setPageByIDHandler(PageByIDHandler handler) { mPageByID = std::move(handler); }
-  void setChangedHandler(ChangedHandler handler) { mChanged = std::move(handler); }
+  void setActionHandler(ActionHandler handler) { actionHandler_ = std::move(handler); }
+  void setPageByIDHandler(PageByIDHandler handler) { pageByIDHandler_ = std::move(handler); }
+  void setChangedHandler(ChangedHandler handler) { changedHandler_ = std::move(handler); }
 
   bool undoAvailable() const { return !undoStack.empty(); }
   bool redoAvailable() const { return !redoStack.empty(); }
@@ -141,7 +141,7 @@ class undoControl : public framework::Object {
   std::shared_ptr<pageLayout::page> pageByID(const framework::String& id);
   void raiseChanged();
 
-  ActionHandler mAction;
-  PageByIDHandler mPageByID;
-  ChangedHandler mChanged;
+  ActionHandler actionHandler_;
+  PageByIDHandler pageByIDHandler_;
+  ChangedHandler changedHandler_;
 };

@@ -29,60 +29,61 @@ class Placer {
 };
 
 void fullSheet(const sheetRequest& r, sheetLayout& layout, Placer& place) {
-  const double cx = r.W / 2, cy = r.H / 2, w2 = r.w * 0.5, h2 = r.h * 0.5;
+  const double cx = r.printWidth / 2, cy = r.printHeight / 2, w2 = r.pageWidth * 0.5, h2 = r.pageHeight * 0.5;
   place.add(r.side == 1 ? 0 : 2, r.landscapeCard ? 270 : 0, cx, cy);
-  if (r.cardOrientation == 1) {
-    layout.guide = NSMakeRect(cx - (w2 + r.m), cy - (h2 + r.m), r.w + 2 * r.m, r.h + 2 * r.m);
+  if (r.cardOrientation == cardSetup::orientationOption::square) {
+    layout.guide =
+        NSMakeRect(cx - (w2 + r.margin), cy - (h2 + r.margin), r.pageWidth + 2 * r.margin, r.pageHeight + 2 * r.margin);
     layout.direction = guideDirection::horizontal;
   }
 }
 
 void halfFold(const sheetRequest& r, sheetLayout& layout, Placer& place) {
-  const double cx = r.W / 2, h2 = r.h * 0.5;
-  const double d = r.landscapeCard ? h2 : r.w * 0.5;
+  const double cx = r.printWidth / 2, h2 = r.pageHeight * 0.5;
+  const double halfPanel = r.landscapeCard ? h2 : r.pageWidth * 0.5;
   const bool first = r.side == 1;
   if (r.landscapeCard) {
-    place.add(first ? 3 : 2, 0, cx, d);
-    place.add(first ? 0 : 1, first ? 180 : 0, cx, r.H - d);
+    place.add(first ? 3 : 2, 0, cx, halfPanel);
+    place.add(first ? 0 : 1, first ? 180 : 0, cx, r.printHeight - halfPanel);
   } else {
-    place.add(first ? 3 : 2, first ? 90 : 270, cx, d);
-    place.add(first ? 0 : 1, first ? 90 : 270, cx, r.H - d);
+    place.add(first ? 3 : 2, first ? 90 : 270, cx, halfPanel);
+    place.add(first ? 0 : 1, first ? 90 : 270, cx, r.printHeight - halfPanel);
   }
-  if (r.cardOrientation == 1) {
-    layout.guide = NSMakeRect(cx - (h2 + r.m), 0, r.h + 2 * r.m, r.H);
+  if (r.cardOrientation == cardSetup::orientationOption::square) {
+    layout.guide = NSMakeRect(cx - (h2 + r.margin), 0, r.pageHeight + 2 * r.margin, r.printHeight);
     layout.direction = guideDirection::vertical;
   }
 }
 
 void quarterFold(const sheetRequest& r, Placer& place) {
-  const double w2 = r.w * 0.5, h2 = r.h * 0.5;
+  const double w2 = r.pageWidth * 0.5, h2 = r.pageHeight * 0.5;
   if (r.landscapeCard) {
     place.add(2, 270, h2, w2);
-    place.add(1, 270, h2, r.H - w2);
-    place.add(3, 90, r.W - h2, w2);
-    place.add(0, 90, r.W - h2, r.H - w2);
+    place.add(1, 270, h2, r.printHeight - w2);
+    place.add(3, 90, r.printWidth - h2, w2);
+    place.add(0, 90, r.printWidth - h2, r.printHeight - w2);
   } else {
     place.add(1, 0, w2, h2);
-    place.add(2, 0, r.W - w2, h2);
-    place.add(0, 180, w2, r.H - h2);
-    place.add(3, 180, r.W - w2, r.H - h2);
+    place.add(2, 0, r.printWidth - w2, h2);
+    place.add(0, 180, w2, r.printHeight - h2);
+    place.add(3, 180, r.printWidth - w2, r.printHeight - h2);
   }
 }
 
 void triFold(const sheetRequest& r, sheetLayout& layout, Placer& place) {
-  const double cx = r.W / 2, cy = r.H / 2;
-  const double d = r.landscapeCard ? r.h * 0.5 : r.w * 0.5;
-  const double e = r.landscapeCard ? r.h : r.w;
+  const double cx = r.printWidth / 2, cy = r.printHeight / 2;
+  const double halfPanel = r.landscapeCard ? r.pageHeight * 0.5 : r.pageWidth * 0.5;
+  const double panelDepth = r.landscapeCard ? r.pageHeight : r.pageWidth;
   if (r.landscapeCard) {
-    place.add(0, 180, cx, r.H - d);
+    place.add(0, 180, cx, r.printHeight - halfPanel);
     place.add(3, 0, cx, cy);
-    place.add(2, 180, cx, d);
+    place.add(2, 180, cx, halfPanel);
   } else {
-    place.add(0, 90, cx, r.H - d);
+    place.add(0, 90, cx, r.printHeight - halfPanel);
     place.add(3, 90, cx, cy);
-    place.add(2, 90, cx, d);
+    place.add(2, 90, cx, halfPanel);
   }
-  layout.guide = NSMakeRect(0, cy - (d + r.m), r.W, e + 2 * r.m);
+  layout.guide = NSMakeRect(0, cy - (halfPanel + r.margin), r.printWidth, panelDepth + 2 * r.margin);
   layout.direction = guideDirection::horizontal;
 }
 
@@ -92,10 +93,10 @@ sheetLayout impose(const sheetRequest& request) {
   sheetLayout layout;
   Placer place(layout, request.pageCount);
   switch (request.cardType) {
-    case 0: fullSheet(request, layout, place); break;
-    case 1: halfFold(request, layout, place); break;
-    case 2: quarterFold(request, place); break;
-    case 3: triFold(request, layout, place); break;
+    case cardSetup::cardTypeOption::fullSheet: fullSheet(request, layout, place); break;
+    case cardSetup::cardTypeOption::halfFold: halfFold(request, layout, place); break;
+    case cardSetup::cardTypeOption::quarterFold: quarterFold(request, place); break;
+    case cardSetup::cardTypeOption::triFold: triFold(request, layout, place); break;
     default: break;  // no panel, no guide: the side stays blank
   }
   return layout;

@@ -5,14 +5,15 @@
 // Pure: it computes, the print view draws (cardprinter).
 //
 // The working frame has its origin at the lower left of the print area and
-// its y axis upwards; W × H is the print area with the sheet standing
-// upright (a landscape sheet's print size exchanged). Pages are addressed
+// its y axis upwards; printWidth × printHeight is the print area with the
+// sheet standing upright (a landscape sheet's print size exchanged). Pages are addressed
 // by index: 0 front, 1 inside left (inside top for a landscape card),
 // 2 inside message, 3 back.
 #include <cstdint>
 #include <vector>
 
 #include "bridge/cocoa/Mervane2015Geometry.h"
+#include "model/cardSetup.h"
 
 namespace cardImposition {
 
@@ -30,20 +31,20 @@ enum class guideDirection { horizontal, vertical };
 
 // What is asked of one sheet side.
 struct sheetRequest {
-  // 0 full sheet, 1 half fold, 2 quarter fold, 3 tri-fold; others blank.
-  int32_t cardType = 1;
-  // 1 square; the landscape flag says landscape.
-  int32_t cardOrientation = 0;
+  // A type outside the list leaves the side blank.
+  cardSetup::cardTypeOption cardType = cardSetup::cardTypeOption::halfFold;
+  // Square cards get crop marks; the landscape flag says landscape.
+  cardSetup::orientationOption cardOrientation = cardSetup::orientationOption::portrait;
   bool landscapeCard = false;
   // 1 the sheet's first side; every other value the second.
   int32_t side = 1;
-  // The print area in the working frame.
-  double W = 0;
-  double H = 0;
-  // One card page, unrotated, and the margin.
-  double w = 0;
-  double h = 0;
-  double m = 0;
+  // The print area in the working frame, points.
+  double printWidth = 0;
+  double printHeight = 0;
+  // One card page, unrotated, and the sheet margin, points.
+  double pageWidth = 0;
+  double pageHeight = 0;
+  double margin = 0;
   // How many pages the card has: a panel whose page is past them is left
   // out (logged).
   int32_t pageCount = 4;

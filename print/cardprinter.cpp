@@ -34,10 +34,12 @@ struct ShadowOffsetReset {
 
 // What one sheet side draws with.
 struct Sheet {
-  double W = 0;
-  double H = 0;
-  double w = 0;
-  double h = 0;
+  // The print area, standing upright, points.
+  double printWidth = 0;
+  double printHeight = 0;
+  // One card page, points.
+  double pageWidth = 0;
+  double pageHeight = 0;
   bool landscapeSheet = false;
   pageLayout::drawMode mode = pageLayout::drawMode::fullResolution;
 };
@@ -52,14 +54,14 @@ void drawPanel(const pageContainer& panel, const Sheet& sheet, const pageLayout:
   } restore{context};
   RAWCoreGraphics::CGContextTranslateCTM(cg, panel.center.x, panel.center.y);
   if (panel.rotation != 0) RAWCoreGraphics::CGContextRotateCTM(cg, Mervane2015::radian(panel.rotation));
-  RAWCoreGraphics::CGContextTranslateCTM(cg, -sheet.w * 0.5, -sheet.h * 0.5);
+  RAWCoreGraphics::CGContextTranslateCTM(cg, -sheet.pageWidth * 0.5, -sheet.pageHeight * 0.5);
   if (outlinesOnly) {
-    RAWCoreGraphics::CGContextStrokeRect(cg, 0, 0, sheet.w, sheet.h);
+    RAWCoreGraphics::CGContextStrokeRect(cg, 0, 0, sheet.pageWidth, sheet.pageHeight);
     return;
   }
-  RAWCoreGraphics::CGContextTranslateCTM(cg, 0, sheet.h);
+  RAWCoreGraphics::CGContextTranslateCTM(cg, 0, sheet.pageHeight);
   RAWCoreGraphics::CGContextScaleCTM(cg, 1, -1);
-  RAWCoreGraphics::CGContextClipToRect(cg, 0, 0, sheet.w, sheet.h);
+  RAWCoreGraphics::CGContextClipToRect(cg, 0, 0, sheet.pageWidth, sheet.pageHeight);
   pageLayout::element::shadowOffset = panel.rotation + (sheet.landscapeSheet ? 90 : 0);
   page->drawPage(context, 1.0, sheet.mode);
 }
@@ -187,23 +189,24 @@ void cardprinter::paintSheet(NSPrintOperation& operation, coregraphics::CGContex
   card->changeCardSize();
 
   Sheet sheet;
-  sheet.w = setup->pageSize.width;
-  sheet.h = setup->pageSize.height;
-  sheet.W = setup->printSize.width;
-  sheet.H = setup->printSize.height;
+  sheet.pageWidth = setup->pageSize.width;
+  sheet.pageHeight = setup->pageSize.height;
+  sheet.printWidth = setup->printSize.width;
+  sheet.printHeight = setup->printSize.height;
   sheet.landscapeSheet = printInfo->landscape();
   if (sheet.landscapeSheet) {
-    RAWCoreGraphics::CGContextTranslateCTM(cg, sheet.W / 2, sheet.H / 2);
+    RAWCoreGraphics::CGContextTranslateCTM(cg, sheet.printWidth / 2, sheet.printHeight / 2);
     RAWCoreGraphics::CGContextRotateCTM(cg, Mervane2015::radian(90));
-    RAWCoreGraphics::CGContextTranslateCTM(cg, -sheet.H / 2, -sheet.W / 2);
-    std::swap(sheet.W, sheet.H);
+    RAWCoreGraphics::CGContextTranslateCTM(cg, -sheet.printHeight / 2, -sheet.printWidth / 2);
+    std::swap(sheet.printWidth, sheet.printHeight);
   }
   if (operation.preferredRenderingQuality() == NSPrintOperation::NSPrintRenderingQualityResponsive) {
     sheet.mode = pageLayout::drawMode::preview;
     if (setup->marginOption == cardSetup::thinnestPrinterMargin) {
       Mervane2015::TQSize64 b = printInfo->imageablePageBounds().size;
       if (sheet.landscapeSheet) std::swap(b.width, b.height);
-      RAWCoreGraphics::CGContextClipToRect(cg, (sheet.W - b.width) / 2, sheet.H - b.height, b.width, b.height);
+      RAWCoreGraphics::CGContextClipToRect(cg, (sheet.printWidth - b.width) / 2, sheet.printHeight - b.height, b.width,
+                                           b.height);
     }
   }
 
@@ -212,11 +215,11 @@ void cardprinter::paintSheet(NSPrintOperation& operation, coregraphics::CGContex
   request.cardOrientation = setup->cardOrientation;
   request.landscapeCard = setup->landscape();
   request.side = operation.currentPage();
-  request.W = sheet.W;
-  request.H = sheet.H;
-  request.w = sheet.w;
-  request.h = sheet.h;
-  request.m = setup->margin;
+  request.printWidth = sheet.printWidth;
+  request.printHeight = sheet.printHeight;
+  request.pageWidth = sheet.pageWidth;
+  request.pageHeight = sheet.pageHeight;
+  request.margin = setup->margin;
   request.pageCount = int32_t(card->pages.size());
   const sheetLayout layout = cardImposition::impose(request);
 

@@ -34,7 +34,11 @@ LAYERS = [
     ["graphics"],
     ["model"],
     ["storage", "imageio", "images", "elements"],
-    ["editor", "inspector", "library", "print", "share", "services", "ui"],
+    # The interface kit: windows and controls, no program state.
+    ["ui"],
+    # The application shell's services that the windows above share.
+    ["app/shared"],
+    ["editor", "inspector", "library", "print", "share", "services"],
     ["app"],
     ["tests", "bench", "fuzz"],
 ]
@@ -43,12 +47,6 @@ LAYERS = [
 SIDEWAYS = {
     "storage": {"images", "imageio"},
     "images": {"imageio"},
-    "editor": {"ui"},
-    "inspector": {"ui"},
-    "library": {"ui"},
-    "print": {"ui"},
-    "share": {"ui"},
-    "services": {"ui"},
 }
 
 # Folders (and single files) whose sources may include anything of the tree.

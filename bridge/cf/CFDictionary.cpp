@@ -41,7 +41,7 @@ cf::CFTypeRef valueForKey(cf::CFDictionaryRef dict, const framework::String& key
 
 }  // namespace
 
-CFDictionary::CFDictionary() : mMutable(true) {
+CFDictionary::CFDictionary() : mutable_(true) {
   auto* keyCallBacks =
       static_cast<const cf::CFDictionaryKeyCallBacks*>(CoreFoundation::CConP("kCFTypeDictionaryKeyCallBacks"));
   auto* valueCallBacks =

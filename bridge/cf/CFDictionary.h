@@ -47,8 +47,8 @@ class CFDictionary : public CFType {
   virtual void setValue(const CFTypePtr& key, corefoundation::CFTypeRef value);
 
   // True for a dictionary made by the argument-less constructor.
-  bool Mutable() const { return mMutable; }
-  void setMutable(bool isMutable) { mMutable = isMutable; }
+  bool Mutable() const { return mutable_; }
+  void setMutable(bool isMutable) { mutable_ = isMutable; }
 
   static int32_t CFDictionaryGetTypeID();
   static std::shared_ptr<CFDictionary> Create(corefoundation::CFTypeRef ref, bool retain);
@@ -59,7 +59,7 @@ class CFDictionary : public CFType {
   std::string className() const override { return "CFDictionary"; }
 
  private:
-  bool mMutable = false;
+  bool mutable_ = false;
 };
 
 using CFDictionaryPtr = std::shared_ptr<CFDictionary>;

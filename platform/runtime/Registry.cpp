@@ -263,9 +263,7 @@ bool isKindOfClassNamed(const Object* object, const std::string& className) {
 namespace {
 
 // Under the registry's lock.
-const Method* instanceSideMethod(const ClassRecord* cls, SEL selector) {
-  return findAlongChain(cls, selector, false);
-}
+const Method* instanceSideMethod(const ClassRecord* cls, SEL selector) { return findAlongChain(cls, selector, false); }
 
 const Method* classSideMethod(const ClassRecord* cls, SEL selector) {
   const Method* m = findAlongChain(cls, selector, true);
@@ -409,8 +407,7 @@ Value sendMessage(const Value& receiver, SEL selector, const Arguments& args) {
   std::shared_ptr<const MethodBody> method;
   {
     Lock lock(state().mutex);
-    const Method* found =
-        cls ? classSideMethod(cls, selector) : instanceSideMethod(object->classRecord(), selector);
+    const Method* found = cls ? classSideMethod(cls, selector) : instanceSideMethod(object->classRecord(), selector);
     if (found) method = found->body;
   }
   if (!method || !method->imp) raiseUnrecognized(self, selector);

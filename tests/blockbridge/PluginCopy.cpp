@@ -3,11 +3,16 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <string>
+
+#include "tests/support/TestSupport.h"
 
 namespace blockbridge_test {
 
 PluginCopy::PluginCopy() {
-  std::string copy = folder_.file("libBlockBridge.so");
+  // The loaded library stays mapped after its file and folder are gone.
+  testing_support::TempDir folder;
+  std::string copy = folder.file("libBlockBridge.so");
   std::filesystem::copy_file(BLOCKBRIDGE_LIBRARY, copy);
   library_ = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
 }

@@ -1,11 +1,8 @@
 #pragma once
 // A private copy of the BlockBridge library, loaded apart from any other
 // copy in the process, so that its statics (the resolver and the cached
-// host callbacks) start empty.
-#include <string>
-
+// host callbacks) start empty. The copied file is removed once loaded.
 #include "platform/framework/PluginABI.h"
-#include "tests/support/TestSupport.h"
 
 namespace blockbridge_test {
 
@@ -21,7 +18,6 @@ class PluginCopy {
   PluginEntryPoint entry() const;
 
  private:
-  testing_support::TempDir folder_;
   void* library_ = nullptr;
 };
 

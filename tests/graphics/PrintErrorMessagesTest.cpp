@@ -1,5 +1,5 @@
 // The collector of drawing problems: its entries, its log lines and the
-// report it shows.
+// report its caller shows.
 #include <gtest/gtest.h>
 
 #include "graphics/printErrorMessages.h"
@@ -26,11 +26,11 @@ TEST(printErrorMessages, TheReportListsEveryEntryInOrderRepeatsIncluded) {
   printErrorMessages::postMessage("a.b", "first");
   printErrorMessages::postMessage("c.d", "<b>second</b>");
   framework::ui::MsgBoxRecorder shown;
-  printErrorMessages::displayMessagesInADialog();
-  EXPECT_EQ(shown.texts(), (std::vector<std::string>{"Some errors occured while Printing.\na.b:first\na.b:first\n"
-                                                     "c.d:<b>second</b>\n"}));
+  EXPECT_EQ(printErrorMessages::report(),
+            "Some errors occured while Printing.\na.b:first\na.b:first\n"
+            "c.d:<b>second</b>\n");
+  EXPECT_TRUE(shown.texts().empty());                    // the caller shows it
   EXPECT_EQ(printErrorMessages::messages().size(), 3u);  // the report keeps them
   printErrorMessages::clearMessages();
-  printErrorMessages::displayMessagesInADialog();
-  EXPECT_EQ(shown.texts().back(), "Some errors occured while Printing.\n");
+  EXPECT_EQ(printErrorMessages::report(), "Some errors occured while Printing.\n");
 }

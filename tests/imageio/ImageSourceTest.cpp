@@ -5,6 +5,7 @@
 
 #include "bridge/cocoa/Mervane2015VelaValue.h"
 #include "imageio/CGImageSource.h"
+#include "imageio/imageFileCheck.h"
 #include "imageio/imageSourceFactories.h"
 #include "platform/corefoundation/CFNumber.h"
 #include "platform/framework/Dictionary.h"
@@ -171,6 +172,35 @@ TEST(ImageSourceFiles, FactoriesRefuseWhatIsNoReadableFileBeforeImageIO) {
   CGImageSourcePtr older = CGImageSource::CreateWithFile(framework::FolderItem::create(link));
   ASSERT_TRUE(older);
   EXPECT_EQ(log.lastDictionary("CGImageSourceCreateWithURL"), nullptr);
+}
+
+// Links whose target cannot be reached: one to a missing file, one to
+// itself. Every item passes the readable check here, so that only the link
+// rule stands between them and Image I/O.
+class ImageBehindAnUnresolvedLink : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::symlink(folder.file("gone.jpg").c_str(), dangling.c_str()), 0);
+    ASSERT_EQ(::symlink(looping.c_str(), looping.c_str()), 0);
+    framework::FolderItem::setReadableCheck([](const std::string&) { return true; });
+  }
+  void TearDown() override { framework::FolderItem::setReadableCheck(nullptr); }
+
+  testing_support::TempDir folder;
+  const std::string dangling = folder.file("dangling.jpg");
+  const std::string looping = folder.file("loop.jpg");
+};
+
+TEST_F(ImageBehindAnUnresolvedLink, GivesNoImageSource) {
+  CallLog log;
+  for (const std::string& path : {dangling, looping}) {
+    SCOPED_TRACE(path);
+    const framework::FolderItemPtr file = framework::FolderItem::create(path);
+    EXPECT_EQ(imageFileToOpen(file), nullptr);
+    EXPECT_FALSE(createImageSourceWithFile(file));
+    EXPECT_FALSE(CGImageSource::CreateWithFile(file));
+  }
+  EXPECT_EQ(log.count("CGImageSourceCreateWithURL"), 0u);
 }
 
 TEST(ImageSourceFiles, AnUprightHEIFIsOnlyCloned) {

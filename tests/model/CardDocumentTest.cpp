@@ -23,6 +23,8 @@ using model_fixtures::fixtureElement;
 using model_fixtures::makeElement;
 using pageLayout::cardDocument;
 using pageLayout::cardDocumentPtr;
+using Type = cardSetup::cardTypeOption;
+using Orientation = cardSetup::orientationOption;
 
 namespace {
 
@@ -119,16 +121,16 @@ CFDictionaryPtr styleWith(int32_t cardType, int32_t orientation, std::vector<CFD
 TEST(CardDocumentSize, ThePageSizeTurnsToTheSetupsOrientation) {
   struct Row {
     const char* name;
-    int32_t orientation;
+    Orientation orientation;
     double width, height;
     float expectedWidth, expectedHeight;
   } rows[] = {
-      {"portrait turns a wide size", 0, 500, 400, 400, 500},
-      {"portrait keeps a tall size", 0, 400, 500, 400, 500},
-      {"landscape turns a tall size", 2, 400, 500, 500, 400},
-      {"landscape keeps a wide size", 2, 500, 400, 500, 400},
-      {"square keeps the size as stored", 1, 500, 400, 500, 400},
-      {"equal sides stay", 0, 300, 300, 300, 300},
+      {"portrait turns a wide size", Orientation::portrait, 500, 400, 400, 500},
+      {"portrait keeps a tall size", Orientation::portrait, 400, 500, 400, 500},
+      {"landscape turns a tall size", Orientation::landscape, 400, 500, 500, 400},
+      {"landscape keeps a wide size", Orientation::landscape, 500, 400, 500, 400},
+      {"square keeps the size as stored", Orientation::square, 500, 400, 500, 400},
+      {"equal sides stay", Orientation::portrait, 300, 300, 300, 300},
   };
   printtest::LetterPaper paper;
   for (const Row& row : rows) {
@@ -149,7 +151,7 @@ TEST(CardDocumentSize, SetCardSetupComputesTheGeometryAndRescalesThePages) {
   auto e = makeElement("e");
   card->pages[0]->addElement(e);
   auto wholeSheet = std::make_shared<cardSetup>();
-  wholeSheet->cardType = 0;
+  wholeSheet->cardType = Type::fullSheet;
   card->setCardSetup(wholeSheet);
   EXPECT_EQ(card->setup, wholeSheet);
   expectSize(card->pageSize(), 576, 756);
@@ -189,7 +191,7 @@ TEST(CardDocumentNew, WithoutASignatureANewCardHasFourEmptyPages) {
   }
   EXPECT_NE(card->pages[0]->ID, card->pages[3]->ID);
   ASSERT_NE(card->setup, nullptr);
-  EXPECT_EQ(card->setup->cardType, 1);
+  EXPECT_EQ(card->setup->cardType, Type::halfFold);
   expectSize(card->pageSize(), 360, 576);
 }
 
@@ -255,7 +257,7 @@ TEST(CardDocumentSettings, TheSetupTravelsUnderDocSettings) {
   printtest::LetterPaper paper;
   auto card = cardWithPages(576, 756);
   card->setup = std::make_shared<cardSetup>();
-  card->setup->cardType = 0;
+  card->setup->cardType = Type::fullSheet;
   card->setup->objectID = 321;
   CFDictionaryPtr saved = card->settings();
   auto docSettings = CoreFoundation::wrapperCast<CFDictionary>(CoreFoundation::CFValue(saved, "docSettings", {}));
@@ -266,7 +268,7 @@ TEST(CardDocumentSettings, TheSetupTravelsUnderDocSettings) {
   loaded->settings(saved);
   ASSERT_NE(loaded->setup, nullptr);
   EXPECT_EQ(loaded->setup->objectID, 321);
-  EXPECT_EQ(loaded->setup->cardType, 0);
+  EXPECT_EQ(loaded->setup->cardType, Type::fullSheet);
   EXPECT_EQ(loaded->setup->pageSize.width, 576);  // computed on loading
   expectSize(loaded->pageSize(), 576, 756);
 }
@@ -275,7 +277,7 @@ TEST(CardDocumentSettings, DocSettingsWithoutASetupGiveADefaultOneAndNoneLeaveIt
   printtest::LetterPaper paper;
   auto source = cardWithPages(100, 100);
   source->setup = std::make_shared<cardSetup>();
-  source->setup->cardType = 3;
+  source->setup->cardType = Type::triFold;
   CFDictionaryPtr withSetup = source->settings();
 
   // "docSettings" without "cardSetup": a default setup replaces the one there
@@ -287,7 +289,7 @@ TEST(CardDocumentSettings, DocSettingsWithoutASetupGiveADefaultOneAndNoneLeaveIt
   card->settings(withoutSetup);
   ASSERT_NE(card->setup, nullptr);
   EXPECT_NE(card->setup, before);
-  EXPECT_EQ(card->setup->cardType, 1);
+  EXPECT_EQ(card->setup->cardType, Type::halfFold);
 
   // no "docSettings": the setup stays as it was
   withoutSetup->Remove("docSettings");
@@ -352,7 +354,7 @@ TEST(CardDocumentStyle, ApplyingAStyleReplacesTheFirstPagesAndKeepsTheBackPage) 
   card->styleData(styleWith(1, 2,
                             {pageHolding("FRONT", {11}), pageHolding("INSIDE", {12}), pageHolding("MESSAGE", {13})},
                             sizeArray(288, 180)));
-  EXPECT_EQ(card->setup->cardOrientation, 2);
+  EXPECT_EQ(card->setup->cardOrientation, Orientation::landscape);
   expectSize(card->pageSize(), 576, 360);
   ASSERT_EQ(card->pages.size(), 4u);
   EXPECT_EQ(card->pages[0]->ID.toUTF8(), "FRONT");

@@ -17,6 +17,8 @@
 #include "tests/platform/native/PrintPaperFixture.h"
 
 using printtest::LetterPaper;
+using Type = cardSetup::cardTypeOption;
+using Orientation = cardSetup::orientationOption;
 
 namespace {
 
@@ -98,7 +100,7 @@ TEST(CardSetupGeometry, PageSizesFollowTheMarginOptionAndTheCardType) {
         cardSetup setup;
         setup.NSPageSetup = printInfoWith(orientation, !row.centred);
         setup.marginOption = row.option;
-        setup.cardType = type;
+        setup.cardType = Type(type);
         setup.calcPages();
         EXPECT_EQ(setup.margin, row.margin);
         if (orientation == 0) expectSize(setup.printSize, row.printWidth, row.printHeight);
@@ -114,11 +116,11 @@ TEST(CardSetupGeometry, PageSizesFollowTheMarginOptionAndTheCardType) {
 TEST(CardSetupGeometry, SquareAndLandscapeCardsTurnOrCutThePage) {
   LetterPaper paper;
   cardSetup setup;
-  setup.cardOrientation = 1;
+  setup.cardOrientation = Orientation::square;
   setup.calcPages();
   expectSize(setup.pageSize, 360, 360);
   EXPECT_TRUE(setup.needsCropMarks());
-  setup.cardOrientation = 2;
+  setup.cardOrientation = Orientation::landscape;
   setup.calcPages();
   expectSize(setup.pageSize, 576, 360);
   EXPECT_TRUE(setup.landscape());
@@ -126,9 +128,9 @@ TEST(CardSetupGeometry, SquareAndLandscapeCardsTurnOrCutThePage) {
 
 TEST(CardSetupGeometry, AnUnknownTypeKeepsThePageSizeAndAnUnknownOptionTheMargin) {
   LetterPaper paper;
-  cardSetup setup;  // type 1: 360 × 576
-  setup.cardType = 4;
-  setup.cardOrientation = 2;
+  cardSetup setup;           // type 1: 360 × 576
+  setup.cardType = Type(4);  // a number outside the list, as a saved card may carry
+  setup.cardOrientation = Orientation::landscape;
   setup.calcPages();
   expectSize(setup.pageSize, 576, 360);
   setup.calcPages();  // exchanged again at each call
@@ -149,7 +151,7 @@ TEST(CardSetupGeometry, PrintablePagesAndSidesByCardType) {
     SCOPED_TRACE("type " + std::to_string(type));
     LetterPaper paper;
     cardSetup setup;
-    setup.cardType = type;
+    setup.cardType = Type(type);
     EXPECT_EQ(setup.printablePageCount(), pages[type]);
     EXPECT_EQ(setup.doubleSided(), type <= 1);
   }
@@ -158,8 +160,8 @@ TEST(CardSetupGeometry, PrintablePagesAndSidesByCardType) {
 TEST(CardSetup, ANewSetupIsAHalfFoldPortraitCardOnTheSharedPrintInfo) {
   LetterPaper paper;
   cardSetup setup;
-  EXPECT_EQ(setup.cardType, 1);
-  EXPECT_EQ(setup.cardOrientation, 0);
+  EXPECT_EQ(setup.cardType, Type::halfFold);
+  EXPECT_EQ(setup.cardOrientation, Orientation::portrait);
   EXPECT_EQ(setup.marginOption, 0);
   EXPECT_EQ(setup.objectID, 0);
   EXPECT_TRUE(isShared(setup));
@@ -175,8 +177,8 @@ TEST(CardSetup, SettingsRoundTripKeepsEveryKey) {
   LetterPaper paper;
   cardSetup original;
   original.objectID = 4242;
-  original.cardType = 3;
-  original.cardOrientation = 2;
+  original.cardType = Type::triFold;
+  original.cardOrientation = Orientation::landscape;
   original.marginOption = 1;
   original.useDifferentCardSize = true;
   original.differentCardSizeToFitEnvelope = true;
@@ -191,12 +193,14 @@ TEST(CardSetup, SettingsRoundTripKeepsEveryKey) {
                           "NSPageSetup", "marginOption", "_objectID"})
     EXPECT_TRUE(d->HasKey(key)) << key;
   EXPECT_EQ(d->Count(), 10);
+  EXPECT_EQ(CoreFoundation::Value(d, "cardType", -1).int32Value(), 3);
+  EXPECT_EQ(CoreFoundation::Value(d, "cardOrientation", -1).int32Value(), 2);
 
   cardSetup loaded;
   loaded.settings(d);
   EXPECT_EQ(loaded.objectID, 4242);
-  EXPECT_EQ(loaded.cardType, 3);
-  EXPECT_EQ(loaded.cardOrientation, 2);
+  EXPECT_EQ(loaded.cardType, Type::triFold);
+  EXPECT_EQ(loaded.cardOrientation, Orientation::landscape);
   EXPECT_EQ(loaded.marginOption, 1);
   EXPECT_TRUE(loaded.useDifferentCardSize);
   EXPECT_TRUE(loaded.differentCardSizeToFitEnvelope);
@@ -214,23 +218,23 @@ TEST(CardSetup, AbsentKeysKeepTheFieldsExceptTheMarginOption) {
   d->Remove("marginOption");
   d->Remove("cardType");
   setup.marginOption = 1;
-  setup.cardType = 2;
+  setup.cardType = Type::quarterFold;
   setup.settings(d);
   EXPECT_EQ(setup.marginOption, 0);
-  EXPECT_EQ(setup.cardType, 2);
+  EXPECT_EQ(setup.cardType, Type::quarterFold);
 }
 
 TEST(CardSetup, AMissingOrMalformedCardSizeStopsTheLoadAfterOrientationAndType) {
   LetterPaper paper;
   cardSetup source;
-  source.cardType = 0;
-  source.cardOrientation = 2;
+  source.cardType = Type::fullSheet;
+  source.cardOrientation = Orientation::landscape;
   CFDictionaryPtr missing = source.settings();
   missing->Remove("differentCardSize");
   cardSetup setup;
   EXPECT_THROW(setup.settings(missing), framework::NilObjectException);
-  EXPECT_EQ(setup.cardType, 0);
-  EXPECT_EQ(setup.cardOrientation, 2);
+  EXPECT_EQ(setup.cardType, Type::fullSheet);
+  EXPECT_EQ(setup.cardOrientation, Orientation::landscape);
 
   CFDictionaryPtr text = source.settings();
   CoreFoundation::Value(text, "differentCardSize") = framework::Variant("5.5 x 8.5");
@@ -254,14 +258,14 @@ TEST(CardSetup, CloneKeepsTheIdentifierAndOwnsItsPrintInfo) {
 TEST(CardSetup, StyleDataCarriesTypeAndOrientation) {
   LetterPaper paper;
   cardSetup setup;
-  setup.cardType = 2;
-  setup.cardOrientation = 1;
+  setup.cardType = Type::quarterFold;
+  setup.cardOrientation = Orientation::square;
   CFDictionaryPtr style = setup.styleData();
   EXPECT_EQ(style->Count(), 2);
   cardSetup other;
   other.styleData(style);
-  EXPECT_EQ(other.cardType, 2);
-  EXPECT_EQ(other.cardOrientation, 1);
+  EXPECT_EQ(other.cardType, Type::quarterFold);
+  EXPECT_EQ(other.cardOrientation, Orientation::square);
   expectSize(other.pageSize, 270, 270);
   EXPECT_THROW(other.styleData(nullptr), framework::NilObjectException);
 }

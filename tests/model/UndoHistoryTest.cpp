@@ -3,6 +3,7 @@
 // share a live element's identifier.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -252,4 +253,53 @@ TEST(undoHistory, ADeletedElementSharingALiveIdentifierIsSavedWithANewOne) {
   EXPECT_NE(c.front->item[1], gone);
   EXPECT_EQ(c.at(0)->name, "a");
   EXPECT_EQ(c.at(0)->objectID, liveID);
+}
+
+namespace {
+
+// A card {a, b} whose b was deleted, the removal's index replaced by an
+// unsigned one, saved through a binary file and restored on a new engine.
+// The binary format keeps an integer unsigned only from 2^63 up; a smaller
+// one comes back signed and is set unsigned again on the restored record.
+struct savedRemovalWithUnsignedIndex : card {
+  explicit savedRemovalWithUnsignedIndex(uint64_t index) : card({"a", "b"}) {
+    const auto gone = at(1);
+    front->removeElement(1);
+    engine->deleteObject(Variant(gone), 1, "Delete b");
+    engine->undoStack.back()->Value = Variant(index);
+    const CFDictionaryPtr history = throughFile(engine->stack(document->AllObjects()));
+    restored = std::make_shared<undoControl>();
+    install(*restored);
+    restored->restoreStack(history, document->AllObjects());
+    if (!restored->undoStack.empty() && index < (uint64_t(1) << 63)) restored->undoStack.back()->Value = Variant(index);
+  }
+  std::shared_ptr<undoControl> restored;
+};
+
+}  // namespace
+
+TEST(undoHistory, ASavedRemovalWhoseUnsignedIndexIsPastThePageIsRefused) {
+  struct Case {
+    const char* name;
+    uint64_t index;
+    Names pageAfter;
+  } cases[] = {
+      {"at the count: put back last", 1, Names{"a", "b"}},
+      {"one past the count", 2, Names{"a"}},
+      {"past every signed index", uint64_t(1) << 63, Names{"a"}},
+      {"the largest", UINT64_MAX, Names{"a"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    undo_fixtures::registeredPropertyKind kind;
+    savedRemovalWithUnsignedIndex c(k.index);
+    ASSERT_EQ(c.restored->undoStack.size(), 1u);
+    EXPECT_EQ(c.restored->undoStack.back()->Value.kind(), Variant::Kind::UInt64);
+    framework::SystemLog::Capture log;
+    c.restored->Undo();
+    EXPECT_EQ(namesOn(c.front), k.pageAfter);
+    const bool refused = k.pageAfter.size() == 1;
+    EXPECT_EQ(log.count("undoControl.Undo skipped objectRemove: the element is not where the record expects it"),
+              refused ? 1 : 0);
+  }
 }

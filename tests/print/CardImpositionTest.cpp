@@ -15,8 +15,9 @@ using cardImposition::sheetRequest;
 
 namespace {
 
-// Letter with an 18-point margin: the upright print area 576 × 756, one
-// page 200 × 300 (the numbers only have to tell the offsets apart).
+// Letter with an 18-point margin: the upright print area W × H 576 × 756,
+// one page w × h 200 × 300 (the numbers only have to tell the offsets
+// apart), the margin m.
 constexpr double W = 576, H = 756, w = 200, h = 300, m = 18;
 constexpr double cx = W / 2, cy = H / 2, w2 = w / 2, h2 = h / 2;
 
@@ -24,15 +25,15 @@ enum Orientation { portrait = 0, square = 1, landscape = 2 };
 
 sheetRequest requestFor(int32_t type, Orientation orientation, int32_t side) {
   sheetRequest r;
-  r.cardType = type;
-  r.cardOrientation = orientation;
+  r.cardType = cardSetup::cardTypeOption(type);
+  r.cardOrientation = cardSetup::orientationOption(orientation);
   r.landscapeCard = orientation == landscape;
   r.side = side;
-  r.W = W;
-  r.H = H;
-  r.w = w;
-  r.h = h;
-  r.m = m;
+  r.printWidth = W;
+  r.printHeight = H;
+  r.pageWidth = w;
+  r.pageHeight = h;
+  r.margin = m;
   return r;
 }
 
@@ -220,8 +221,8 @@ TEST(CardImposition, AFullSheetNeverPlacesTheInsideLeftOrTheBack) {
 TEST(CardImposition, MarksRunFromEachEndOfTheGuideEdges) {
   // The tri-fold of the print tests: 576 × 756, pages 228 × 576, margin 18.
   sheetRequest r = requestFor(3, portrait, 1);
-  r.w = 228;
-  r.h = 576;
+  r.pageWidth = 228;
+  r.pageHeight = 576;
   const auto marks = cardImposition::guideMarks(impose(r));
   ASSERT_EQ(marks.size(), 4u);
   const double expected[4][4] = {
@@ -235,7 +236,7 @@ TEST(CardImposition, MarksRunFromEachEndOfTheGuideEdges) {
   }
   // a square half fold's marks stand upright at both ends of its two edges
   sheetRequest half = requestFor(1, square, 1);
-  half.w = half.h = 360;
+  half.pageWidth = half.pageHeight = 360;
   const auto vertical = cardImposition::guideMarks(impose(half));
   ASSERT_EQ(vertical.size(), 4u);
   EXPECT_DOUBLE_EQ(vertical[0].x1, 90);

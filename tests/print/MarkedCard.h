@@ -58,8 +58,8 @@ inline int pageOfColour(const uint8_t* p) {
   return -1;
 }
 
-// A card of the type and orientation on a fresh print info (the test's
-// paper), each page marked in its own colour.
+// A card of the type and orientation (their saved numbers) on a fresh
+// print info (the test's paper), each page marked in its own colour.
 inline std::shared_ptr<pageLayout::cardDocument> markedCard(int32_t type, int32_t orientation,
                                                             bool landscapeSheet = false) {
   auto card = std::make_shared<pageLayout::cardDocument>();
@@ -67,8 +67,8 @@ inline std::shared_ptr<pageLayout::cardDocument> markedCard(int32_t type, int32_
   card->setup->NSPageSetup = NSPrintInfo::initWithDictionary(nullptr);
   card->setup->NSPageSetup->orientation(landscapeSheet ? NSPrintInfo::NSLandscapeOrientation
                                                        : NSPrintInfo::NSPortraitOrientation);
-  card->setup->cardType = type;
-  card->setup->cardOrientation = orientation;
+  card->setup->cardType = cardSetup::cardTypeOption(type);
+  card->setup->cardOrientation = cardSetup::orientationOption(orientation);
   card->setup->calcPages();
   card->changeCardSize();
   const double w = card->setup->pageSize.width, h = card->setup->pageSize.height;

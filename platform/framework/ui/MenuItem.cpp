@@ -1,7 +1,7 @@
 #include "platform/framework/ui/MenuItem.h"
 
-#include <QCursor>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>

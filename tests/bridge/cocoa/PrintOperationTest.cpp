@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QProgressDialog>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,8 @@ struct PagedView {
   uint32_t location = 1;
   uint32_t length = 2;
   bool throwOnDraw = false;
+  // Presses Cancel on the progress panel while a page is drawn.
+  bool cancelOnDraw = false;
   struct Visit {
     int32_t page;
     bool current;
@@ -79,6 +82,10 @@ native::Object* newPagedView() {
                                                       current && current->context() == context,
                                                       tarnwell::NSGContextIsDrawingToScreen(context)});
                         if (pagedView().throwOnDraw) throw std::runtime_error("the page cannot be drawn");
+                        if (pagedView().cancelOnDraw) {
+                          for (QWidget* widget : QApplication::topLevelWidgets())
+                            if (auto* panel = qobject_cast<QProgressDialog*>(widget)) panel->cancel();
+                        }
                         auto* cg =
                             reinterpret_cast<coregraphics::CGContextRef>(tarnwell::NSGContextGetCGContext(context));
                         coregraphics::CGContextSetRGBFillColor(cg, 1, 0, 0, 1);
@@ -195,6 +202,47 @@ TEST_F(PrintOperationTest, AFailedRunAnswersFalseAndLeavesNoFileBehind) {
   size_t entries = 0;
   for (auto& entry : std::filesystem::directory_iterator(folder.path())) entries += entry.exists() ? 1 : 0;
   EXPECT_EQ(entries, 1u);  // no temporary file left
+}
+
+// A save job and a PDF export, each into a folder of its own holding an
+// earlier output file, cancelled from the progress panel on their first page.
+class CancelledPrintJob : public PrintOperationTest {
+ protected:
+  struct Job {
+    const char* name;
+    NSPrintOperationPtr operation;
+    std::string folder;
+    std::string output;
+  };
+
+  Job job(const char* name, bool pdfExport) {
+    const std::string own = folder.file(name);
+    std::filesystem::create_directory(own);
+    const std::string output = own + "/card.pdf";
+    testing_support::writeFile(output, "the old print");
+    NSPrintOperationPtr operation =
+        pdfExport ? NSPrintOperation::PDFOperationWithView(
+                        view.get(), std::make_shared<framework::ui::Rect>(0, 0, 576, 756),
+                        framework::FolderItem::create(output), NSPrintInfo::initWithDictionary(nullptr))
+                  : NSPrintOperation::printOperationWithViewprintInfo(view.get(), savingTo(output));
+    operation->showsPrintPanel(false);
+    operation->showsProgressPanel(true);
+    return Job{name, operation, own, output};
+  }
+};
+
+TEST_F(CancelledPrintJob, LeavesTheOldOutputFileAndNoTemporaryBesideIt) {
+  for (const Job& j : {job("save job", false), job("PDF export", true)}) {
+    SCOPED_TRACE(j.name);
+    pagedView() = PagedView();
+    pagedView().cancelOnDraw = true;
+    EXPECT_FALSE(j.operation->runOperation());
+    EXPECT_EQ(visitedPages(), std::vector<int32_t>{1});
+    EXPECT_EQ(testing_support::readFile(j.output), "the old print");
+    std::vector<std::string> names;
+    for (auto& entry : std::filesystem::directory_iterator(j.folder)) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"card.pdf"});
+  }
 }
 
 TEST_F(PrintOperationTest, APageIsCentredOnThePaperOrSetAtTheImageableAreasTopLeft) {

@@ -19,6 +19,7 @@
 #include "platform/corefoundation/PropertyListIO.h"
 #include "platform/corefoundation/PropertyListXML.h"
 #include "tests/platform/corefoundation/CFTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 using namespace corefoundation;
 using cftest::own;
@@ -147,6 +148,11 @@ Bytes arrayOfOneSharedArray(uint16_t outer, uint32_t inner) {
   out.insert(out.end(), {0, 0, 0, 0, 0, 0, 4, 1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0});
   out.insert(out.end(), {0, 0, 0, 0, uint8_t(table >> 24), uint8_t(table >> 16), uint8_t(table >> 8), uint8_t(table)});
   return out;
+}
+
+// A committed seed of the property-list fuzz target.
+Bytes corpusFile(const std::string& name) {
+  return bytesOf(testing_support::readFile(std::string(PROPERTY_LIST_CORPUS) + "/" + name));
 }
 
 bool startsWith(const Bytes& bytes, const std::string& prefix) {
@@ -388,6 +394,7 @@ TEST(PropertyListFile, MalformedInputGivesNothing) {
       {"doubling references", doubling},
       {"deep nesting", bytesOf(deep)},
       {"deep binary nesting", nestedBinaryArrays(kPropertyListMaximumDepth + 1)},
+      {"reference equal to the object count", corpusFile("reference-equals-object-count.binary")},
       {"unclosed XML", bytesOf("<plist><dict><key>a</key><string>x</str")},
       {"unknown element", bytesOf("<plist><color>red</color></plist>")},
       {"bad date", bytesOf("<plist><date>2024-07-02</date></plist>")},

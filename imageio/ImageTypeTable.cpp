@@ -1,4 +1,4 @@
-#include "storage/ImageTypeTable.h"
+#include "imageio/ImageTypeTable.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "storage/ImagesReadableMac.h"
+#include "imageio/ImagesReadableMac.h"
 
-#include "storage/ImageTypeTable.h"
+#include "imageio/ImageTypeTable.h"
 
 namespace ImagesReadableMac {
 

@@ -1,7 +1,7 @@
-#include "storage/ImagesWritableMac.h"
+#include "imageio/ImagesWritableMac.h"
 
-#include "storage/ImageTypeTable.h"
-#include "storage/ImagesReadableMac.h"
+#include "imageio/ImageTypeTable.h"
+#include "imageio/ImagesReadableMac.h"
 
 namespace ImagesWritableMac {
 

@@ -1,6 +1,6 @@
 // The screen of a window: the middle of its top edge (x truncated) in a
 // screen's available area, bounds included, the last such screen winning.
-#include "ui/SharedModule.h"
+#include "app/shared/SharedModule.h"
 
 #include <gtest/gtest.h>
 

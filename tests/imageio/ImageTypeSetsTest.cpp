@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "imageio/ImagesReadableMac.h"
+#include "imageio/ImagesWritableMac.h"
 #include "platform/framework/FileType.h"
-#include "storage/ImagesReadableMac.h"
-#include "storage/ImagesWritableMac.h"
 
 namespace {
 

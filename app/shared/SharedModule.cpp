@@ -1,4 +1,4 @@
-#include "ui/SharedModule.h"
+#include "app/shared/SharedModule.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The history browser over a package made by the test: its snapshot pairs
 // are written under chosen stems with previews of chosen sizes, and the
 // clock and locale are set (en_US, 5 March 2016 at 18:00).
-#include "ui/historyBrowser.h"
+#include "library/historyBrowser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
-#include "ui/historyBrowser.h"
+#include "library/historyBrowser.h"
 
 #include <cmath>
 #include <string>
 #include <utility>
 
+#include "app/shared/SharedModule.h"
 #include "bridge/cocoa/FolderitemExtensions.h"
 #include "bridge/cocoa/Mervane2015Names.h"
 #include "bridge/cocoa/NSVisualEffectView.h"
@@ -21,7 +22,6 @@
 #include "platform/framework/ui/PushButton.h"
 #include "platform/framework/ui/Screens.h"
 #include "platform/framework/ui/SegmentedControl.h"
-#include "ui/SharedModule.h"
 
 namespace historyBrowser {
 
