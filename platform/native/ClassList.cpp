@@ -8,6 +8,7 @@
 #include "platform/native/NSFontClasses.h"
 #include "platform/native/NSGraphicsContext.h"
 #include "platform/native/NSPopUpMenus.h"
+#include "platform/native/NSScrollView.h"
 #include "platform/native/NSSet.h"
 #include "platform/native/NSSlider.h"
 #include "platform/native/NSStepper.h"
@@ -46,6 +47,7 @@ void registerBuiltInClasses() {
   registerStepperClass();
   registerSliderClass();
   registerPopUpMenuClasses();
+  registerScrollViewClasses();
   // The classes of other native modules follow here.
 }
 

@@ -13,6 +13,7 @@
 #include "platform/framework/UnhandledException.h"
 #include "platform/framework/Variant.h"
 #include "platform/native/Foundation.h"
+#include "platform/native/NSScrollView.h"
 #include "platform/native/NSWindow.h"
 
 namespace native {
@@ -250,6 +251,13 @@ QRectF NSView::widgetRect(NSRect32 r) const {
 bool NSView::scrollRectToVisible(NSRect32 rect) {
   if (!widget_) return false;
   for (QWidget* w = widget_->parentWidget(); w; w = w->parentWidget()) {
+    // A document of a scroll view: its origin widget holds the document.
+    auto* clip = dynamic_cast<NSClipView*>(attachedTo(w));
+    if (clip && clip->scrollView() && clip->originWidget() && clip->originWidget()->isAncestorOf(widget_)) {
+      const QRectF own = widgetRect(rect);
+      const QRectF inDocument(widget_->mapTo(clip->originWidget(), own.topLeft()), own.size());
+      return clip->scrollView()->scrollDocumentRectToVisible(inDocument);
+    }
     auto* area = qobject_cast<QScrollArea*>(w);
     if (!area || !area->widget() || !(area->widget() == widget_ || area->widget()->isAncestorOf(widget_))) continue;
     const QRectF inContent(widget_->mapTo(area->widget(), widgetRect(rect).topLeft()), widgetRect(rect).size());

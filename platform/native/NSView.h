@@ -85,7 +85,8 @@ class NSView : public Object {
   NSPoint32 pointFromWindowBase(NSPoint32 point) const;
   NSPoint32 pointToWindowBase(NSPoint32 point) const;
 
-  // The widget's enclosing scroll area scrolls the rectangle (y-up) into
+  // The widget's enclosing scroll area, or the scroll view (NSScrollView)
+  // whose document holds the widget, scrolls the rectangle (y-up) into
   // view; true when it scrolled.
   bool scrollRectToVisible(NSRect32 rect);
   // The paint event in progress covers part of the rectangle (y-up);

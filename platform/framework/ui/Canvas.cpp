@@ -1,6 +1,7 @@
 #include "platform/framework/ui/Canvas.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -10,6 +11,7 @@
 
 #include "platform/framework/UnhandledException.h"
 #include "platform/framework/Variant.h"
+#include "platform/framework/ui/MenuItem.h"
 #include "platform/framework/ui/PaintEvent.h"
 #include "platform/native/NSGraphicsContext.h"
 #include "platform/native/NSView.h"
@@ -79,6 +81,12 @@ void Canvas::invalidate(bool eraseBackground) {
   update();
 }
 
+void Canvas::invalidate(int32_t x, int32_t y, int32_t width, int32_t height, bool eraseBackground) {
+  eraseNextPaint_ = invalidationPending_ ? eraseNextPaint_ || eraseBackground : eraseBackground;
+  invalidationPending_ = true;
+  update(x, y, width, height);
+}
+
 void Canvas::refresh(bool eraseBackground) {
   invalidate(eraseBackground);
   repaint();
@@ -113,6 +121,12 @@ bool Canvas::MouseDown(int32_t, int32_t) { return false; }
 void Canvas::MouseDrag(int32_t, int32_t) {}
 
 void Canvas::MouseUp(int32_t, int32_t) {}
+
+void Canvas::DoubleClick(int32_t, int32_t) {}
+
+bool Canvas::ConstructContextualMenu(MenuItem*, int32_t, int32_t) { return false; }
+
+bool Canvas::ContextualMenuAction(MenuItem*) { return false; }
 
 bool Canvas::KeyDown(const std::string&) { return false; }
 
@@ -174,6 +188,24 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
   pointerKept_ = false;
   const QPoint at = wholePointsOf(*event);
   UnhandledException::guard([&] { MouseUp(at.x(), at.y()); });
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = wholePointsOf(*event);
+  UnhandledException::guard([&] { DoubleClick(at.x(), at.y()); });
+}
+
+void Canvas::contextMenuEvent(QContextMenuEvent* event) {
+  MenuItem base;
+  bool show = false;
+  const QPoint at = event->pos();
+  UnhandledException::guard([&] { show = ConstructContextualMenu(&base, at.x(), at.y()); });
+  event->accept();
+  if (!show || base.count() == 0) return;
+  MenuItem* chosen = base.PopUp();
+  if (chosen) UnhandledException::guard([&] { ContextualMenuAction(chosen); });
 }
 
 bool Canvas::keyHandled(QKeyEvent* event) {

@@ -30,9 +30,12 @@
 #include "platform/framework/ui/Graphics.h"
 #include "platform/framework/ui/RectControl.h"
 
+class QContextMenuEvent;
 class QKeyEvent;
 
 namespace framework::ui {
+
+class MenuItem;
 
 class Canvas : public QWidget, public RectControl {
  public:
@@ -71,6 +74,8 @@ class Canvas : public QWidget, public RectControl {
   // Asks for the whole canvas to be painted again; with eraseBackground
   // false an opaque canvas keeps what it shows under the new painting.
   void invalidate(bool eraseBackground = true);
+  // The same for one rectangle of the canvas (top-left points).
+  void invalidate(int32_t x, int32_t y, int32_t width, int32_t height, bool eraseBackground = true);
   // Paints the whole canvas now, before returning (erasing as invalidate
   // does).
   void refresh(bool eraseBackground = true);
@@ -106,6 +111,15 @@ class Canvas : public QWidget, public RectControl {
   virtual bool MouseDown(int32_t x, int32_t y);
   virtual void MouseDrag(int32_t x, int32_t y);
   virtual void MouseUp(int32_t x, int32_t y);
+  // The second press of a double click: raised after that press's
+  // MouseDown, which still comes.
+  virtual void DoubleClick(int32_t x, int32_t y);
+  // The contextual-menu gesture (a right press, after its MouseDown): add
+  // items to `base` and answer true to show them at the pointer; false
+  // shows nothing. ContextualMenuAction gets the item chosen (after the
+  // item's own Action) and answers whether it handled it.
+  virtual bool ConstructContextualMenu(MenuItem* base, int32_t x, int32_t y);
+  virtual bool ContextualMenuAction(MenuItem* item);
   // True when the key was handled.
   virtual bool KeyDown(const std::string& key);
   // The release of a key that gives text (keyText).
@@ -122,6 +136,8 @@ class Canvas : public QWidget, public RectControl {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 

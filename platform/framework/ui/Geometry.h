@@ -16,6 +16,11 @@ class Rect : public Object {
   bool operator==(const Rect& o) const {
     return Left == o.Left && Top == o.Top && Width == o.Width && Height == o.Height;
   }
+  // The point lies inside: the left and top edges belong to the rectangle,
+  // the right and bottom edges do not.
+  bool Contains(int32_t x, int32_t y) const {
+    return x >= Left && y >= Top && int64_t(x) < int64_t(Left) + Width && int64_t(y) < int64_t(Top) + Height;
+  }
 
   int32_t Left;
   int32_t Top;

@@ -86,6 +86,16 @@ void Graphics::fillRect(double x, double y, double width, double height) {
   coregraphics::CGContextEndQtPainting(context_);
 }
 
+void Graphics::fillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) {
+  QPainter* painter = topLeftPainter(context_, height_);
+  if (!painter) return;
+  painter->setPen(Qt::NoPen);
+  painter->setBrush(qtColor(foreColor_));
+  painter->setRenderHint(QPainter::Antialiasing, true);
+  painter->drawRoundedRect(QRectF(x, y, width, height), arcWidth / 2, arcHeight / 2);
+  coregraphics::CGContextEndQtPainting(context_);
+}
+
 void Graphics::drawString(const std::string& text, double x, double y, double wrapWidth) {
   QPainter* painter = topLeftPainter(context_, height_);
   if (!painter) return;

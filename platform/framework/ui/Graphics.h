@@ -76,6 +76,9 @@ class Graphics : public Object {
   void drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   // Fills the rectangle with the fore colour.
   void fillRect(double x, double y, double width, double height);
+  // Fills the rectangle with rounded corners, each an arc of an ellipse
+  // arcWidth × arcHeight, with the fore colour.
+  void fillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight);
   // Draws the UTF-8 text with its first baseline at y. A wrap width above 0
   // breaks the text into lines no wider (at spaces; a word wider than the
   // width at any character), each a text height below the last; 0 draws one

@@ -1,5 +1,6 @@
 #include "platform/framework/ui/Screens.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <optional>
@@ -76,5 +77,9 @@ PosedScreens::~PosedScreens() {
     posedList().reset();
   }
 }
+
+int32_t mouseX() { return QCursor::pos().x(); }
+
+int32_t mouseY() { return QCursor::pos().y(); }
 
 }  // namespace framework::ui

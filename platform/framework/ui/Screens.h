@@ -29,6 +29,10 @@ Screen screen(int32_t index);
 // Every screen, the primary screen first.
 std::vector<Screen> screens();
 
+// The pointer's position now, in the same global top-left points.
+int32_t mouseX();
+int32_t mouseY();
+
 // While one lives, the screen functions answer the screens it was given
 // (their indexes are set from their order) in place of the window system's.
 // Posings nest: ending one brings back what was posed before it.

@@ -1,11 +1,14 @@
 #include "platform/framework/ui/TextArea.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 
 #include "platform/coretext/CTFont.h"
 #include "platform/coretext/FontCatalog.h"
+#include "platform/framework/UnhandledException.h"
+#include "platform/native/NSScrollView.h"
 
 namespace framework::ui {
 
@@ -13,7 +16,12 @@ TextArea::TextArea(QWidget* parent) : QTextEdit(parent), RectControl(this) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setLineWrapMode(QTextEdit::WidgetWidth);
+  adoptNativeView(new native::NSScrollView(this));
 }
+
+TextArea::~TextArea() = default;
+
+native::NSScrollView* TextArea::scrollView() const { return dynamic_cast<native::NSScrollView*>(nativeView()); }
 
 std::string TextArea::text() const { return toPlainText().toStdString(); }
 
@@ -48,6 +56,46 @@ std::string TextArea::textFontFamily() const { return QFontInfo(font()).family()
 bool TextArea::fixedPitch() const {
   const coretext::FontFacePtr face = coretext::FontCatalog::familyFace(textFontFamily(), 400, false);
   return face ? face->fixedPitch() : QFontInfo(font()).fixedPitch();
+}
+
+void TextArea::raiseClose() {
+  if (closed_) return;
+  closed_ = true;
+  UnhandledException::guard([this] { handleClose(); });
+}
+
+bool TextArea::event(QEvent* event) {
+  if (event->type() == QEvent::Show && !opened_) {
+    opened_ = true;
+    UnhandledException::guard([this] { handleOpen(); });
+  }
+  return QTextEdit::event(event);
+}
+
+void TextArea::closeEvent(QCloseEvent* event) {
+  QTextEdit::closeEvent(event);
+  if (event->isAccepted()) raiseClose();
+}
+
+void TextArea::resizeEvent(QResizeEvent* event) {
+  QTextEdit::resizeEvent(event);
+  if (native::NSScrollView* view = scrollView()) UnhandledException::guard([view] { view->tile(); });
+}
+
+void TextArea::paintEvent(QPaintEvent* event) {
+  native::NSScrollView* view = scrollView();
+  if (view && view->showsForeignDocument()) return;
+  QTextEdit::paintEvent(event);
+}
+
+// A document view of its own is placed by the scroll view; only the text
+// scrolls with the viewport.
+void TextArea::scrollContentsBy(int dx, int dy) {
+  native::NSScrollView* view = scrollView();
+  if (view && view->showsForeignDocument())
+    UnhandledException::guard([view] { view->tile(); });
+  else
+    QTextEdit::scrollContentsBy(dx, dy);
 }
 
 }  // namespace framework::ui

@@ -11,6 +11,7 @@
 #include "platform/framework/ui/Canvas.h"
 #include "platform/framework/ui/MenuItem.h"
 #include "platform/framework/ui/PushButton.h"
+#include "platform/framework/ui/TextArea.h"
 #include "platform/native/NSWindow.h"
 
 namespace framework::ui {
@@ -160,7 +161,10 @@ void Window::closeEvent(QCloseEvent* event) {
   closed_ = true;
   UnhandledException::guard([this] { Close(); });
   for (QWidget* child : findChildren<QWidget*>())  // Canvas has no meta-object of its own
-    if (auto* canvas = dynamic_cast<Canvas*>(child)) canvas->raiseClose();
+    if (auto* canvas = dynamic_cast<Canvas*>(child))
+      canvas->raiseClose();
+    else if (auto* area = dynamic_cast<TextArea*>(child))
+      area->raiseClose();
   if (modalLoop_) modalLoop_->quit();
 }
 
