@@ -3,8 +3,10 @@
 // operations it has, in linear float (sRGB in, scRGB working, 8-bit sRGB
 // out), to memory. Lines whose chain has steps libvips lacks are labelled
 // "partial"; effect 18 is set against the effect-0 re-render. Both sides
-// count the processor time of the whole process: the work runs on worker
-// threads, libvips' too.
+// count the processor time of the whole process (the work runs on worker
+// threads, libvips' too) and the wall-clock time; each ratio compares the
+// medians of five repetitions run in random order, so that a change of load
+// on the machine falls on both sides alike.
 #include <sys/resource.h>
 
 #include <cmath>
@@ -183,13 +185,13 @@ BENCHMARK(BM_Effect)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(3);
+    ->Repetitions(5);
 BENCHMARK(BM_VipsEffect)
     ->DenseRange(1, 18)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(3);
+    ->Repetitions(5);
 
 long peakKilobytes() {
   rusage usage{};
@@ -209,8 +211,10 @@ int main(int argc, char** argv) {
   std::vector<bench::RatioPair> pairs;
   for (int effect = 1; effect <= 18; ++effect) {
     const bool blurHeavy = effect == 9 || effect == 10 || effect == 12 || effect == 15 || effect == 16;
-    const std::string suffix = "/" + std::to_string(effect) + "/iterations:1/repeats:3/process_time";
-    pairs.push_back({"BM_Effect" + suffix, "BM_VipsEffect" + suffix, blurHeavy ? 1.0 : 0.0});
+    const std::string suffix = "/" + std::to_string(effect);
+    const double goal = blurHeavy ? 1.0 : 1.2;
+    pairs.push_back({"BM_Effect" + suffix, "BM_VipsEffect" + suffix, goal});
+    pairs.push_back({"BM_Effect" + suffix, "BM_VipsEffect" + suffix, goal, /*realTime=*/true});
   }
-  return bench::runWithRatios(argc, argv, pairs);
+  return bench::runWithRatios(argc, argv, pairs, {/*interleaveRepeats=*/true});
 }

@@ -63,11 +63,15 @@ void BM_QtTextLayout(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TextLayer)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_QtTextLayout)->Unit(benchmark::kMicrosecond);
+// Repetitions in random order, so that a change of load on the machine falls
+// on both sides alike; the ratio compares their medians.
+BENCHMARK(BM_TextLayer)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(7);
+BENCHMARK(BM_QtTextLayout)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(7);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  return bench::runWithRatios(argc, argv, {{"BM_TextLayer", "BM_QtTextLayout"}});
+  return bench::runWithRatios(
+      argc, argv, {{"BM_TextLayer", "BM_QtTextLayout", 2.0}, {"BM_TextLayer", "BM_QtTextLayout", 2.0, true}},
+      {/*interleaveRepeats=*/true});
 }

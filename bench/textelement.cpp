@@ -62,11 +62,16 @@ void BM_StyledTextMadeEachTime(benchmark::State& state) { drawBoxes(state, true)
 
 }  // namespace
 
-BENCHMARK(BM_KeptStyledText)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StyledTextMadeEachTime)->Unit(benchmark::kMillisecond);
+// Repetitions in random order, so that a change of load on the machine falls
+// on both sides alike; the ratio compares their medians.
+BENCHMARK(BM_KeptStyledText)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(7);
+BENCHMARK(BM_StyledTextMadeEachTime)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(7);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  return bench::runWithRatios(argc, argv, {{"BM_KeptStyledText", "BM_StyledTextMadeEachTime"}});
+  return bench::runWithRatios(argc, argv,
+                              {{"BM_KeptStyledText", "BM_StyledTextMadeEachTime", 0.3},
+                               {"BM_KeptStyledText", "BM_StyledTextMadeEachTime", 0.3, true}},
+                              {/*interleaveRepeats=*/true});
 }

@@ -100,20 +100,31 @@ const CoreText::AttributedStringPtr& textCoreElement::styledText(double scale) {
   return attrStringRef;
 }
 
+const CoreText::AttributedStringPtr& textCoreElement::outlinedText(const CoreText::AttributedStringPtr& plain) {
+  if (moutlined && moutlinedFrom == plain && moutlinedWidth == strokeWidth && moutlinedColor == mstrokeColor)
+    return moutlined;
+  CoreText::AttributedStringPtr made = CoreText::AttributedStringCreateMutableCopy(plain);
+  made->setStrokeWidth(strokeWidth);
+  made->setStrokeColor(mstrokeColor);
+  moutlined = std::move(made);
+  moutlinedFrom = plain;
+  moutlinedWidth = strokeWidth;
+  moutlinedColor = mstrokeColor;
+  return moutlined;
+}
+
 void textCoreElement::drawText(const CoreGraphics::contextPtr& context, paintAttributes& attributes) {
   const double s = attributes.scale;
   const CoreGraphics::rect& box = attributes.bounds;
   const float margin = float(s * 5);
-  if (!textRenderer) textRenderer = std::make_shared<CoreText::simplifiedRenderer>();
+  if (!textRenderer) {
+    textRenderer = std::make_shared<CoreText::simplifiedRenderer>();
+    textRenderer->keepsLayouts = true;
+  }
   textRenderer->bounds = CoreGraphics::makeRect(margin, 0, box.width - 2 * margin, box.height);
   const CoreText::AttributedStringPtr string = styledText(s);
   textRenderer->verticalAlignment = 1;
-  if (strokeWidth > 0) {
-    string->setStrokeWidth(strokeWidth);
-    string->setStrokeColor(mstrokeColor);
-    framework::ScopeExit unstroke([&] { string->setStrokeWidth(0); });
-    textRenderer->drawAttributedString(string, context, box);
-  }
+  if (strokeWidth > 0) textRenderer->drawAttributedString(outlinedText(string), context, box);
   textRenderer->drawAttributedString(string, context, box);
 }
 

@@ -7,8 +7,10 @@
 // The styled text is built once and kept in attrStringRef until a setter
 // of Text, Font, Size, fillColor, lineHeight or alignment drops it, or a
 // drawing at another scale than the one it was built at needs the font at
-// another size. strokeWidth and strokeColor are applied at each drawing
-// and never touch it.
+// another size. strokeWidth and strokeColor never touch it: the outline
+// pass draws a copy of it with the outline, kept while the styled text, the
+// width and the colour stay the same. The renderer the element makes keeps
+// the layouts of both until their string or the box changes.
 //
 // Saved under "elementSettings", in this order: "alignment" (the paragraph
 // code 0–3), "fillColor" (colour text), "font", "size", "text",
@@ -128,6 +130,8 @@ class textCoreElement : public element {
  private:
   // The cached text, built anew when missing or made at another scale.
   const CoreText::AttributedStringPtr& styledText(double scale);
+  // The copy of `plain` with the outline's width and colour, kept.
+  const CoreText::AttributedStringPtr& outlinedText(const CoreText::AttributedStringPtr& plain);
   void drawText(const CoreGraphics::contextPtr& context, paintAttributes& attributes);
 
   framework::String mText = "Double click to change text";
@@ -138,6 +142,11 @@ class textCoreElement : public element {
   double mlineHeight = 1.0;
   // The drawing scale attrStringRef was built at.
   double mbuiltScale = 0;
+  // The outlined copy, and the text, width and colour it was made of.
+  CoreText::AttributedStringPtr moutlined;
+  CoreText::AttributedStringPtr moutlinedFrom;
+  float moutlinedWidth = 0;
+  CGColorPtr moutlinedColor;
 };
 
 }  // namespace pageLayout

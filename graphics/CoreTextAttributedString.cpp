@@ -85,6 +85,17 @@ void AttributedString::setStrokeColor(const CGColorPtr& color) {
   setWholeText("CTStrokeColor", color->Handle());
 }
 
+uint64_t AttributedString::generation() const {
+  return static_cast<ct::CFAttributedStringRef>(requireHandle("CoreText.AttributedString.generation"))->generation();
+}
+
+AttributedStringPtr AttributedStringCreateMutableCopy(const AttributedStringPtr& string) {
+  if (!string || !string->Handle())
+    throw framework::NilObjectException("CoreText.AttributedStringCreateMutableCopy the string is nil");
+  auto* source = static_cast<ct::CFAttributedStringRef>(string->Handle());
+  return std::make_shared<AttributedString>(ct::CFAttributedStringCreateMutableCopy(nullptr, 0, source), false);
+}
+
 AttributedStringPtr AttributedStringCreateMutable(const framework::String& text) {
   cf::CFStringRef string = CFString::CreateStringRef(text);
   ct::CFMutableAttributedStringRef made = ct::CFAttributedStringCreateMutable(nullptr, 0);

@@ -3,6 +3,7 @@
 // other than setAttribute apply their attribute to the whole text present
 // at the call (an empty text keeps no attribute); setting a key again
 // replaces it everywhere.
+#include <cstdint>
 #include <memory>
 
 #include "bridge/cf/CFDictionary.h"
@@ -48,6 +49,9 @@ class AttributedString : public CFType {
   // A nil colour raises NilObjectException.
   virtual void setStrokeColor(const CGColorPtr& color);
 
+  // Changes with every change of the text or of its attributes.
+  virtual uint64_t generation() const;
+
   std::string className() const override { return "CoreText.AttributedString"; }
 
  private:
@@ -58,5 +62,8 @@ class AttributedString : public CFType {
 
 // A new string of the text with no attributes.
 AttributedStringPtr AttributedStringCreateMutable(const framework::String& text);
+// A new string with the text and attributes of `string`; nil raises
+// NilObjectException.
+AttributedStringPtr AttributedStringCreateMutableCopy(const AttributedStringPtr& string);
 
 }  // namespace CoreText

@@ -15,13 +15,36 @@ void simplifiedRenderer::Draw(const CoreGraphics::contextPtr& c, const pageLayou
   drawAttributedString(string, c, attributes.bounds);
 }
 
+namespace {
+
+bool sameRect(const CoreGraphics::rect& a, const CoreGraphics::rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+}  // namespace
+
+framePtr simplifiedRenderer::layoutOf(const AttributedStringPtr& string) {
+  if (keepsLayouts && string) {
+    const uint64_t generation = string->generation();
+    for (const KeptLayout& k : kept_)
+      if (k.string == string && k.generation == generation && sameRect(k.bounds, bounds)) return k.layout;
+  }
+  CoreGraphics::pathPtr box = CoreGraphics::createPath();
+  box->addRect(bounds);
+  framePtr made =
+      FramesetterCreateWithAttributedString(string)->createFrame(CoreFoundation::CFRange{0, 0}, box, nullptr);
+  ++layoutsMade_;
+  if (keepsLayouts) {
+    if (kept_.size() >= 2) kept_.erase(kept_.begin());
+    kept_.push_back({string, string->generation(), bounds, made});
+  }
+  return made;
+}
+
 void simplifiedRenderer::drawAttributedString(const AttributedStringPtr& string, const CoreGraphics::contextPtr& c,
                                               const CoreGraphics::rect& r) {
   if (!c) throw framework::NilObjectException("CoreText.simplifiedRenderer.drawAttributedString the context is nil");
-  CoreGraphics::pathPtr box = CoreGraphics::createPath();
-  box->addRect(bounds);
-  framePtr frame =
-      FramesetterCreateWithAttributedString(string)->createFrame(CoreFoundation::CFRange{0, 0}, box, nullptr);
+  const framePtr frame = layoutOf(string);
   const float textHeight = frame->frameHeight(c);
   c->saveState();
   RAWCoreGraphics::CGContextScaleCTM(c->ID(), 1.0, -1.0);

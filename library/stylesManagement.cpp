@@ -15,6 +15,7 @@
 #include "model/cardDocument.h"
 #include "model/jollipostTheme.h"
 #include "platform/archive/FolderMaker.h"
+#include "platform/framework/InputState.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/ui/MsgBox.h"
 #include "platform/runtime/Registry.h"
@@ -30,6 +31,8 @@ stylePtr blankCard;
 namespace {
 
 constexpr int32_t kBinaryFormat = 200;
+
+int32_t styleListChangedAt = 0;
 constexpr int32_t kBlankPreviewSize = 256;
 
 std::function<void(const stylePtr&)>& styleLoadedObserver() {
@@ -220,7 +223,12 @@ void sort() {
   allStyles->fileStyles(item);
   myStyles->sort();
   allStyles->sort();
+  updatedStyleList();
 }
+
+void updatedStyleList() { styleListChangedAt = framework::inputState().ticks(); }
+
+int32_t updatedStyleListTicks() { return styleListChangedAt; }
 
 stylePtr styleViaID(int32_t objectID) {
   for (const stylePtr& s : item)
@@ -248,6 +256,7 @@ void resetForTests() {
   allStyles = nullptr;
   blankCard = nullptr;
   unreadableIndexes().clear();
+  styleListChangedAt = 0;
 }
 
 }  // namespace stylesManagement

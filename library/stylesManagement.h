@@ -61,8 +61,14 @@ bool saveLibrary(int32_t which);
 void addStyle(const stylePtr& s);
 // The first theme whose ID is the text; nil when none is.
 styleThemePtr getThemeByID(const framework::String& id);
-// Sorts every theme and fills "My Styles" and "All Styles" again.
+// Sorts every theme and fills "My Styles" and "All Styles" again, then
+// records the change (updatedStyleList).
 void sort();
+// Records the tick count (framework::inputState().ticks()) as the time of
+// the style list's last change.
+void updatedStyleList();
+// The tick count last recorded; 0 before the first change.
+int32_t updatedStyleListTicks();
 // The first style of item with that identifier; nil when none has it.
 stylePtr styleViaID(int32_t objectID);
 // True when the application library's index exists and can be written.

@@ -94,7 +94,7 @@ void recursiveLine(const Recursive& r, float* line, int count, std::vector<doubl
 }
 
 void recursiveRows(const Recursive& r, float* data, int width, int height) {
-  parallelSlices(height, double(width) * 30, [&](int begin, int end) {
+  parallelSlices(height, double(height) * double(width) * 30, [&](int begin, int end) {
     std::vector<double> causal;
     for (int y = begin; y < end; ++y) recursiveLine(r, data + size_t(y) * size_t(width), width, causal);
   });
@@ -145,7 +145,7 @@ void recursiveColumnSlice(const Recursive& r, float* data, int width, int height
 }
 
 void recursiveColumns(const Recursive& r, float* data, int width, int height) {
-  parallelSlices(width, double(height) * 30,
+  parallelSlices(width, double(width) * double(height) * 30,
                  [&](int begin, int end) { recursiveColumnSlice(r, data, width, height, begin, end); });
 }
 
@@ -174,11 +174,11 @@ void convolveLine(const std::vector<float>& k, float* line, int count, size_t st
 void directBlur(float* data, int width, int height, double sigma) {
   const std::vector<float> k = kernelFor(sigma);
   const double cost = double(k.size());
-  parallelSlices(height, double(width) * cost, [&](int begin, int end) {
+  parallelSlices(height, double(height) * double(width) * cost, [&](int begin, int end) {
     std::vector<float> copy;
     for (int y = begin; y < end; ++y) convolveLine(k, data + size_t(y) * size_t(width), width, 1, copy);
   });
-  parallelSlices(width, double(height) * cost, [&](int begin, int end) {
+  parallelSlices(width, double(width) * double(height) * cost, [&](int begin, int end) {
     std::vector<float> copy;
     for (int x = begin; x < end; ++x) convolveLine(k, data + x, height, size_t(width), copy);
   });

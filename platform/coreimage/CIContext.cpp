@@ -41,9 +41,14 @@ bool pixelSize(const cg::CGRect& rect, int& width, int& height) {
 QImage renderedPixels(const CIImage& image, const cg::CGRect& fromRect) {
   int width = 0, height = 0;
   if (!pixelSize(fromRect, width, height)) return QImage();
-  std::vector<float> linear = allocatePixels(size_t(width) * size_t(height));
-  image.render(fromRect, width, height, linear.data());
-  return toPremultipliedSRGB(linear, width, height);
+  QImage out(width, height, QImage::Format_RGBA8888_Premultiplied);
+  if (out.isNull()) return QImage();
+  uint8_t* bits = out.bits();  // the workers write their own rows
+  const auto bytesPerLine = size_t(out.bytesPerLine());
+  image.render(fromRect, width, height, [&](int firstRow, int rows, const float* pixels) {
+    toPremultipliedSRGBRows(pixels, width, rows, bits + size_t(firstRow) * bytesPerLine, bytesPerLine);
+  });
+  return out;
 }
 
 cg::CGRect rectArgument(const Arguments& args, size_t i, SEL cmd) {

@@ -6,6 +6,7 @@
 
 #include "platform/coregraphics/CGShadowBlur.h"
 #include "platform/coreimage/CIRenderPass.h"
+#include "platform/coreimage/CoreImageRendering.h"
 
 namespace cg = coregraphics;
 
@@ -77,71 +78,71 @@ void ColorFilterImage::compute(RenderPass& pass, const PixelRect& region, float*
   countComputation();
   pass.evaluate(input(0), region, out);
   const size_t count = region.pixels();
-  for (size_t i = 0; i < count; ++i) {
-    float* c = out + i * 4;
-    if (c[3] <= 0 && kind_ != Kind::Matrix && kind_ != Kind::Clamp) continue;
-    unpremultiply(c);
-    shade(c);
-    premultiply(c);
+  switch (kind_) {
+    case Kind::Matrix: shadeAll<Kind::Matrix>(out, count); break;
+    case Kind::Clamp: shadeAll<Kind::Clamp>(out, count); break;
+    case Kind::Invert: shadeAll<Kind::Invert>(out, count); break;
+    case Kind::Controls: shadeAll<Kind::Controls>(out, count); break;
+    case Kind::Exposure: shadeAll<Kind::Exposure>(out, count); break;
+    case Kind::Gamma: shadeAll<Kind::Gamma>(out, count); break;
+    case Kind::Monochrome: shadeAll<Kind::Monochrome>(out, count); break;
+    case Kind::Sepia: shadeAll<Kind::Sepia>(out, count); break;
+    case Kind::FalseColor: shadeAll<Kind::FalseColor>(out, count); break;
+    case Kind::Vibrance: shadeAll<Kind::Vibrance>(out, count); break;
   }
 }
 
-void ColorFilterImage::shade(float* c) const {
+// Each pixel unpremultiplied, shaded by the kind's function, premultiplied
+// again; an alpha of 1 is neither divided nor multiplied by, which changes
+// nothing.
+template <ColorFilterImage::Kind K>
+void ColorFilterImage::shadeAll(float* out, size_t count) const {
   const std::vector<float>& v = values_;
-  switch (kind_) {
-    case Kind::Matrix: {
+  const float exposure = K == Kind::Exposure ? float(std::exp2(double(v[0]))) : 0.0f;
+  const float tintLuma = K == Kind::Monochrome ? lumaOf(v.data()) : 0.0f;
+  for (size_t i = 0; i < count; ++i) {
+    float* c = out + i * 4;
+    if constexpr (K != Kind::Matrix && K != Kind::Clamp) {
+      if (c[3] <= 0) continue;
+    }
+    if (c[3] != 1.0f) unpremultiply(c);
+    if constexpr (K == Kind::Matrix) {
       const float in[4] = {c[0], c[1], c[2], c[3]};
       for (int row = 0; row < 4; ++row)
         c[row] = v[size_t(row) * 4] * in[0] + v[size_t(row) * 4 + 1] * in[1] + v[size_t(row) * 4 + 2] * in[2] +
                  v[size_t(row) * 4 + 3] * in[3] + v[16 + size_t(row)];
-      break;
-    }
-    case Kind::Clamp:
-      for (int i = 0; i < 4; ++i) c[i] = std::min(std::max(c[i], v[size_t(i)]), v[4 + size_t(i)]);
-      break;
-    case Kind::Invert:
-      for (int i = 0; i < 3; ++i) c[i] = 1 - c[i];
-      break;
-    case Kind::Controls: {
+    } else if constexpr (K == Kind::Clamp) {
+      for (int j = 0; j < 4; ++j) c[j] = std::min(std::max(c[j], v[size_t(j)]), v[4 + size_t(j)]);
+    } else if constexpr (K == Kind::Invert) {
+      for (int j = 0; j < 3; ++j) c[j] = 1 - c[j];
+    } else if constexpr (K == Kind::Controls) {
       const float luma = lumaOf(c);
-      for (int i = 0; i < 3; ++i) c[i] = ((luma + (c[i] - luma) * v[0]) + v[1] - 0.5f) * v[2] + 0.5f;
-      break;
-    }
-    case Kind::Exposure: {
-      const float factor = float(std::exp2(double(v[0])));
-      for (int i = 0; i < 3; ++i) c[i] *= factor;
-      break;
-    }
-    case Kind::Gamma:
-      for (int i = 0; i < 3; ++i) c[i] = c[i] < 0 ? -std::pow(-c[i], v[0]) : std::pow(c[i], v[0]);
-      break;
-    case Kind::Monochrome: {
-      const float luma = lumaOf(c), tintLuma = lumaOf(v.data());
-      for (int i = 0; i < 3; ++i) c[i] = mix(c[i], tintLuma > 0 ? luma * v[size_t(i)] / tintLuma : luma, v[4]);
-      break;
-    }
-    case Kind::Sepia: {
+      for (int j = 0; j < 3; ++j) c[j] = ((luma + (c[j] - luma) * v[0]) + v[1] - 0.5f) * v[2] + 0.5f;
+    } else if constexpr (K == Kind::Exposure) {
+      for (int j = 0; j < 3; ++j) c[j] *= exposure;
+    } else if constexpr (K == Kind::Gamma) {
+      for (int j = 0; j < 3; ++j) c[j] = c[j] < 0 ? -std::pow(-c[j], v[0]) : std::pow(c[j], v[0]);
+    } else if constexpr (K == Kind::Monochrome) {
+      const float luma = lumaOf(c);
+      for (int j = 0; j < 3; ++j) c[j] = mix(c[j], tintLuma > 0 ? luma * v[size_t(j)] / tintLuma : luma, v[4]);
+    } else if constexpr (K == Kind::Sepia) {
       const float r = 0.393f * c[0] + 0.769f * c[1] + 0.189f * c[2];
       const float g = 0.349f * c[0] + 0.686f * c[1] + 0.168f * c[2];
       const float b = 0.272f * c[0] + 0.534f * c[1] + 0.131f * c[2];
       c[0] = mix(c[0], r, v[0]);
       c[1] = mix(c[1], g, v[0]);
       c[2] = mix(c[2], b, v[0]);
-      break;
-    }
-    case Kind::FalseColor: {
+    } else if constexpr (K == Kind::FalseColor) {
       const float luma = lumaOf(c);
-      for (int i = 0; i < 3; ++i) c[i] = mix(v[size_t(i)], v[4 + size_t(i)], luma);
-      break;
-    }
-    case Kind::Vibrance: {
+      for (int j = 0; j < 3; ++j) c[j] = mix(v[size_t(j)], v[4 + size_t(j)], luma);
+    } else if constexpr (K == Kind::Vibrance) {
       const float high = std::max({c[0], c[1], c[2]}), low = std::min({c[0], c[1], c[2]});
       const float saturation = high > 0 ? std::clamp((high - low) / high, 0.0f, 1.0f) : 0.0f;
       const float factor = 1 + v[0] * (1 - saturation);
       const float luma = lumaOf(c);
-      for (int i = 0; i < 3; ++i) c[i] = luma + (c[i] - luma) * factor;
-      break;
+      for (int j = 0; j < 3; ++j) c[j] = luma + (c[j] - luma) * factor;
     }
+    if (c[3] != 1.0f) premultiply(c);
   }
 }
 
@@ -166,7 +167,7 @@ void ClampImage::compute(RenderPass& pass, const PixelRect& region, float* out) 
     std::fill(out, out + region.pixels() * 4, 0.0f);
     return;
   }
-  std::vector<float> pixels = allocatePixels(from.pixels());
+  ScratchPixels pixels(from.pixels());
   pass.evaluate(input(0), from, pixels.data());
   for (long row = 0; row < region.height; ++row) {
     const long y = std::clamp(region.y + region.height - 1 - row, from.y, from.y + from.height - 1);
@@ -201,30 +202,32 @@ void BlurImage::computeWhole(RenderPass& pass, const PixelRect& region, float* o
   countComputation();
   const PixelRect wide = grown(region, reach_);
   const RenderPass::Kept* kept = pass.kept(input(0));
-  std::vector<float> own;
+  std::unique_ptr<ScratchPixels> own;
   const float* source = nullptr;
   if (kept && kept->region.x == wide.x && kept->region.y == wide.y && kept->region.width == wide.width &&
       kept->region.height == wide.height) {
-    source = kept->pixels.data();
+    source = kept->pixels.get();
   } else {
-    own = allocatePixels(wide.pixels());
-    pass.evaluate(input(0), wide, own.data());
-    source = own.data();
+    own = std::make_unique<ScratchPixels>(wide.pixels());
+    pass.evaluate(input(0), wide, own->data());
+    source = own->data();
   }
-  std::vector<float> plane;
-  try {
-    plane.resize(wide.pixels());
-  } catch (const std::exception&) {
-    allocatePixels(wide.pixels());  // raises the render's memory failure
-  }
+  const size_t count = wide.pixels();
+  ScratchPixels planeBuffer((count + 3) / 4);  // one float a pixel
+  float* plane = planeBuffer.data();
+  const auto wideWidth = size_t(wide.width);
   for (int c = 0; c < 4; ++c) {
-    for (size_t i = 0; i < plane.size(); ++i) plane[i] = source[i * 4 + size_t(c)];
-    cg::gaussianBlur(plane.data(), int(wide.width), int(wide.height), sigma_);
-    for (long row = 0; row < region.height; ++row) {
-      const float* from = plane.data() + size_t(row + reach_) * size_t(wide.width) + size_t(reach_);
-      float* to = out + size_t(row) * size_t(region.width) * 4 + size_t(c);
-      for (long x = 0; x < region.width; ++x) to[size_t(x) * 4] = from[x];
-    }
+    parallelRows(int(wide.height), [&](int first, int end) {
+      for (size_t i = size_t(first) * wideWidth; i < size_t(end) * wideWidth; ++i) plane[i] = source[i * 4 + size_t(c)];
+    });
+    cg::gaussianBlur(plane, int(wide.width), int(wide.height), sigma_);
+    parallelRows(int(region.height), [&](int first, int end) {
+      for (long row = first; row < end; ++row) {
+        const float* from = plane + size_t(row + reach_) * wideWidth + size_t(reach_);
+        float* to = out + size_t(row) * size_t(region.width) * 4 + size_t(c);
+        for (long x = 0; x < region.width; ++x) to[size_t(x) * 4] = from[x];
+      }
+    });
   }
 }
 
@@ -303,7 +306,7 @@ cg::CGRect BlendImage::extent() const { return unionExtent(input(0).extent(), in
 void BlendImage::compute(RenderPass& pass, const PixelRect& region, float* out) const {
   countComputation();
   pass.evaluate(input(1), region, out);
-  std::vector<float> source = allocatePixels(region.pixels());
+  ScratchPixels source(region.pixels());
   pass.evaluate(input(0), region, source.data());
   const size_t count = region.pixels();
   for (size_t i = 0; i < count; ++i) {
@@ -322,15 +325,17 @@ cg::CGRect MaskBlendImage::extent() const { return unionExtent(input(0).extent()
 void MaskBlendImage::compute(RenderPass& pass, const PixelRect& region, float* out) const {
   countComputation();
   pass.evaluate(input(1), region, out);
-  std::vector<float> image = allocatePixels(region.pixels());
-  pass.evaluate(input(0), region, image.data());
+  ScratchPixels imageBuffer(region.pixels());
+  const float* image = imageBuffer.data();
+  pass.evaluate(input(0), region, imageBuffer.data());
   const size_t count = region.pixels();
   const auto* constant = dynamic_cast<const ConstantImage*>(&input(2));
-  std::vector<float> mask;
+  std::unique_ptr<ScratchPixels> maskBuffer;
   if (!constant) {
-    mask = allocatePixels(region.pixels());
-    pass.evaluate(input(2), region, mask.data());
+    maskBuffer = std::make_unique<ScratchPixels>(region.pixels());
+    pass.evaluate(input(2), region, maskBuffer->data());
   }
+  const float* mask = maskBuffer ? maskBuffer->data() : nullptr;
   const float level = constant ? std::clamp(constant->encoded()[1], 0.0f, 1.0f) : 0.0f;
   for (size_t i = 0; i < count; ++i) {
     const float m = constant ? level : std::clamp(mask[i * 4 + 1], 0.0f, 1.0f);
@@ -340,41 +345,69 @@ void MaskBlendImage::compute(RenderPass& pass, const PixelRect& region, float* o
 
 // ------------------------------------------------------------ screens
 
-float ScreenImage::ink(double x, double y, double angle, float coverage) const {
-  const double a = angle, u = x * std::cos(a) + y * std::sin(a), v = -x * std::sin(a) + y * std::cos(a);
-  const double period = std::max(settings_.width, 1e-3);
-  const double pattern = 0.5 + 0.25 * (std::cos(2 * kPi * u / period) + std::cos(2 * kPi * v / period));
-  const double edge = std::max(1e-3, 1.0 - std::clamp(settings_.sharpness, 0.0, 1.0)) * 0.5;
-  return float(std::clamp((pattern - (1.0 - double(coverage))) / (2 * edge) + 0.5, 0.0, 1.0));
+ScreenImage::Screen ScreenImage::screenAt(double angle) const { return {std::cos(angle), std::sin(angle)}; }
+
+ScreenImage::ScreenImage(CIImage* image, const Settings& settings)
+    : FilterImage({image}),
+      settings_(settings),
+      period_(std::max(settings.width, 1e-3)),
+      edgeWidth_(2 * (std::max(1e-3, 1.0 - std::clamp(settings.sharpness, 0.0, 1.0)) * 0.5)) {}
+
+double ScreenImage::wave(double along) const { return std::cos(2 * kPi * along / period_); }
+
+float ScreenImage::inkOf(double waveU, double waveV, float coverage) const {
+  const double pattern = 0.5 + 0.25 * (waveU + waveV);
+  return float(std::clamp((pattern - (1.0 - double(coverage))) / edgeWidth_ + 0.5, 0.0, 1.0));
+}
+
+float ScreenImage::ink(double x, double y, const Screen& screen, float coverage) const {
+  const double u = x * screen.cosine + y * screen.sine, v = -x * screen.sine + y * screen.cosine;
+  return inkOf(wave(u), wave(v), coverage);
 }
 
 void ScreenImage::compute(RenderPass& pass, const PixelRect& region, float* out) const {
   countComputation();
   pass.evaluate(input(0), region, out);
   const double degrees = kPi / 180;
+  const Screen grey = screenAt(settings_.angle), cyan = screenAt(settings_.angle + 15 * degrees),
+               magenta = screenAt(settings_.angle + 75 * degrees), yellow = screenAt(settings_.angle),
+               black = screenAt(settings_.angle + 45 * degrees);
+  // An upright screen (cosine 1, sine 0) has u = x and v = y exactly: its
+  // waves are those of the column and of the row.
+  const bool upright = grey.cosine == 1 && grey.sine == 0;
+  std::vector<double> columnWaves;
+  if (upright) {
+    columnWaves.resize(size_t(std::max(0L, region.width)));
+    for (long column = 0; column < region.width; ++column)
+      columnWaves[size_t(column)] = wave(double(region.x + column) + 0.5 - settings_.center[0]);
+  }
   for (long row = 0; row < region.height; ++row) {
     const double y = double(region.y + region.height - 1 - row) + 0.5 - settings_.center[1];
+    const double rowWave = upright ? wave(y) : 0;
     float* c = out + size_t(row) * size_t(region.width) * 4;
     for (long column = 0; column < region.width; ++column, c += 4) {
       if (c[3] <= 0) continue;
       const double x = double(region.x + column) + 0.5 - settings_.center[0];
-      unpremultiply(c);
+      if (c[3] != 1.0f) unpremultiply(c);
+      auto uprightInk = [&](const Screen& screen, float coverage) {
+        return upright ? inkOf(columnWaves[size_t(column)], rowWave, coverage) : ink(x, y, screen, coverage);
+      };
       if (!settings_.cmyk) {
-        const float grey = 1 - ink(x, y, settings_.angle, std::clamp(1 - lumaOf(c), 0.0f, 1.0f));
-        c[0] = c[1] = c[2] = grey;
+        const float shade = 1 - uprightInk(grey, std::clamp(1 - lumaOf(c), 0.0f, 1.0f));
+        c[0] = c[1] = c[2] = shade;
       } else {
-        float cyan = 1 - c[0], magenta = 1 - c[1], yellow = 1 - c[2];
-        const float black = float(settings_.gcr) * std::min({cyan, magenta, yellow});
-        cyan -= float(settings_.ucr) * black;
-        magenta -= float(settings_.ucr) * black;
-        yellow -= float(settings_.ucr) * black;
+        float cyanInk = 1 - c[0], magentaInk = 1 - c[1], yellowInk = 1 - c[2];
+        const float blackInk = float(settings_.gcr) * std::min({cyanInk, magentaInk, yellowInk});
+        cyanInk -= float(settings_.ucr) * blackInk;
+        magentaInk -= float(settings_.ucr) * blackInk;
+        yellowInk -= float(settings_.ucr) * blackInk;
         auto coverage = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
-        const float k = ink(x, y, settings_.angle + 45 * degrees, coverage(black));
-        c[0] = (1 - ink(x, y, settings_.angle + 15 * degrees, coverage(cyan))) * (1 - k);
-        c[1] = (1 - ink(x, y, settings_.angle + 75 * degrees, coverage(magenta))) * (1 - k);
-        c[2] = (1 - ink(x, y, settings_.angle, coverage(yellow))) * (1 - k);
+        const float k = ink(x, y, black, coverage(blackInk));
+        c[0] = (1 - ink(x, y, cyan, coverage(cyanInk))) * (1 - k);
+        c[1] = (1 - ink(x, y, magenta, coverage(magentaInk))) * (1 - k);
+        c[2] = (1 - uprightInk(yellow, coverage(yellowInk))) * (1 - k);
       }
-      premultiply(c);
+      if (c[3] != 1.0f) premultiply(c);
     }
   }
 }

@@ -51,7 +51,8 @@ class ColorFilterImage : public FilterImage {
   void compute(RenderPass& pass, const PixelRect& region, float* out) const override;
 
  private:
-  void shade(float* c) const;
+  template <Kind K>
+  void shadeAll(float* out, size_t count) const;
   Kind kind_;
   std::vector<float> values_;
 };
@@ -144,14 +145,25 @@ class ScreenImage : public FilterImage {
     double angle = 0, width = 6, sharpness = 0.7, gcr = 1, ucr = 0.5;
     bool cmyk = false;
   };
-  ScreenImage(CIImage* input, const Settings& settings) : FilterImage({input}), settings_(settings) {}
+  ScreenImage(CIImage* input, const Settings& settings);
   coregraphics::CGRect extent() const override { return input(0).extent(); }
   void compute(RenderPass& pass, const PixelRect& region, float* out) const override;
   const Settings& settings() const { return settings_; }
 
  private:
-  float ink(double x, double y, double angle, float coverage) const;
+  // The screen of one ink: its angle's cosine and sine, made once.
+  struct Screen {
+    double cosine, sine;
+  };
+  Screen screenAt(double angle) const;
+  // The cosine of the phase along one axis of the screen.
+  double wave(double along) const;
+  float ink(double x, double y, const Screen& screen, float coverage) const;
+  // The ink from the two waves of the pixel.
+  float inkOf(double waveU, double waveV, float coverage) const;
   Settings settings_;
+  double period_;     // the dots' spacing, at least 1e-3
+  double edgeWidth_;  // twice the soft edge, from the sharpness
 };
 
 }  // namespace coreimage

@@ -1,6 +1,7 @@
 #include "platform/coreimage/CIImage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -69,18 +70,25 @@ cg::CGRect CIImage::extent() const {
 }
 
 void CIImage::compute(RenderPass& pass, const PixelRect& region, float* out) const {
-  std::fill(out, out + region.pixels() * 4, 0.0f);
   const QImage& pixels = pass.sourcePixels(*this);
-  if (pixels.isNull()) return;
-  const long sourceHeight = pixels.height();
-  const PixelRect inside = intersectionOf(region, {0, 0, long(pixels.width()), sourceHeight});
+  const long sourceHeight = pixels.isNull() ? 0 : pixels.height();
+  const PixelRect inside = intersectionOf(region, {0, 0, pixels.isNull() ? 0 : long(pixels.width()), sourceHeight});
+  if (inside.pixels() != region.pixels()) std::fill(out, out + region.pixels() * 4, 0.0f);
+  if (inside.empty()) return;
+  static const std::array<float, 256> alphas = [] {
+    std::array<float, 256> values{};
+    for (int i = 0; i < 256; ++i) values[size_t(i)] = float(i) / 255.0f;
+    return values;
+  }();
+  float linear[256];
+  for (int i = 0; i < 256; ++i) linear[i] = linearFromSRGB(uint8_t(i));
   for (long y = inside.y; y < inside.y + inside.height; ++y) {
     const uint8_t* sample = pixels.constScanLine(int(sourceHeight - 1 - y)) + size_t(inside.x) * 4;
     float* pixel =
         out + (size_t(region.y + region.height - 1 - y) * size_t(region.width) + size_t(inside.x - region.x)) * 4;
     for (long x = 0; x < inside.width; ++x, sample += 4, pixel += 4) {
-      const float alpha = sample[3] / 255.0f;
-      for (int c = 0; c < 3; ++c) pixel[c] = linearFromSRGB(sample[c]) * alpha;
+      const float alpha = alphas[sample[3]];
+      for (int c = 0; c < 3; ++c) pixel[c] = linear[sample[c]] * alpha;
       pixel[3] = alpha;
     }
   }
@@ -94,13 +102,19 @@ void CIImage::computeWhole(RenderPass& pass, const PixelRect& region, float* out
 }
 
 void CIImage::render(const cg::CGRect& region, int width, int height, float* out) const {
+  render(region, width, height, [&](int firstRow, int rows, const float* pixels) {
+    std::copy_n(pixels, size_t(rows) * size_t(width) * 4, out + size_t(firstRow) * size_t(width) * 4);
+  });
+}
+
+void CIImage::render(const cg::CGRect& region, int width, int height, const BandSink& take) const {
   if (isInfinite(region))
     native::raiseNativeException(native::kNSInvalidArgumentException,
                                  "-[CIContext render]: an image of infinite extent cannot be rendered");
   if (width <= 0 || height <= 0) return;
   const PixelRect pixels{long(std::floor(region.origin.x)), long(std::floor(region.origin.y)), width, height};
   RenderPass pass(*this, pixels);
-  pass.run(out);
+  pass.run(take);
 }
 
 void registerImageClass() {

@@ -8,6 +8,7 @@
 //
 // Messages: +imageWithCGImage: (nil for nil), -extent (an NSRect).
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/coregraphics/CGGeometry.h"
@@ -33,6 +34,10 @@ PixelRect grown(const PixelRect& r, long by);
 PixelRect pixelsOf(const coregraphics::CGRect& extent);
 bool isInfinite(const coregraphics::CGRect& extent);
 coregraphics::CGRect infiniteExtent();
+
+// Takes `rows` rendered rows (four floats a pixel) that start at row
+// `firstRow` of the render, counted from the top; called from the workers.
+using BandSink = std::function<void(int firstRow, int rows, const float* pixels)>;
 
 class CIImage : public native::Object {
  public:
@@ -62,6 +67,8 @@ class CIImage : public native::Object {
   // NSInvalidArgumentException; buffers that cannot be had raise
   // framework::RuntimeException.
   void render(const coregraphics::CGRect& region, int width, int height, float* out) const;
+  // The same render handed over band by band, with no buffer of the whole.
+  void render(const coregraphics::CGRect& region, int width, int height, const BandSink& take) const;
 
   coregraphics::CGImageRef source() const { return source_; }
 

@@ -1,8 +1,12 @@
 #include "platform/coreimage/CIRenderPass.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <new>
 #include <set>
 
@@ -21,6 +25,68 @@ std::vector<float> allocatePixels(size_t pixels) {
     throw framework::RuntimeException("coreimage.RenderPass could not get the memory for " + std::to_string(pixels) +
                                       " pixels");
   }
+}
+
+namespace {
+
+// The free scratch buffers of this thread, by capacity in floats.
+constexpr size_t kMostPooledFloats = size_t(16) << 20;
+constexpr size_t kMostPooledBuffers = 16;
+struct ScratchPool {
+  std::vector<std::pair<PixelStorage, size_t>> free;
+};
+ScratchPool& scratchPool() {
+  thread_local ScratchPool pool;
+  return pool;
+}
+
+[[noreturn]] void cannotHold(size_t pixels) {
+  throw framework::RuntimeException("coreimage.RenderPass could not get the memory for " + std::to_string(pixels) +
+                                    " pixels");
+}
+
+constexpr size_t kHugePage = size_t(2) << 20;
+
+}  // namespace
+
+void FreePixels::operator()(float* pixels) const { std::free(pixels); }
+
+PixelStorage unclearedPixels(size_t pixels) {
+  if (pixels > std::numeric_limits<size_t>::max() / 16 - kHugePage) cannotHold(pixels);
+  const size_t bytes = std::max<size_t>(pixels * 16, 16);
+  void* made = nullptr;
+  if (bytes >= kHugePage) {
+    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    made = std::aligned_alloc(kHugePage, rounded);
+    if (made) madvise(made, rounded, MADV_HUGEPAGE);
+  } else {
+    made = std::malloc(bytes);
+  }
+  if (!made) cannotHold(pixels);
+  return PixelStorage(static_cast<float*>(made));
+}
+
+ScratchPixels::ScratchPixels(size_t pixels) {
+  if (pixels > std::numeric_limits<size_t>::max() / 4) cannotHold(pixels);
+  const size_t floats = std::max<size_t>(pixels * 4, 1);
+  auto& free = scratchPool().free;
+  auto best = free.end();
+  for (auto it = free.begin(); it != free.end(); ++it)
+    if (it->second >= floats && (best == free.end() || it->second < best->second)) best = it;
+  if (best != free.end()) {
+    storage_ = std::move(best->first);
+    capacity_ = best->second;
+    free.erase(best);
+    return;
+  }
+  storage_ = unclearedPixels(std::max<size_t>(pixels, 1));
+  capacity_ = std::max<size_t>(pixels, 1) * 4;
+}
+
+ScratchPixels::~ScratchPixels() {
+  auto& free = scratchPool().free;
+  if (!storage_ || capacity_ > kMostPooledFloats || free.size() >= kMostPooledBuffers) return;
+  free.emplace_back(std::move(storage_), capacity_);
 }
 
 RenderPass::RenderPass(const CIImage& root, const PixelRect& region) : root_(root), region_(region) {}
@@ -67,8 +133,8 @@ void RenderPass::plan() {
 void RenderPass::keep(const CIImage& image) {
   Kept whole;
   whole.region = demand_[&image];
-  whole.pixels = allocatePixels(whole.region.pixels());
-  image.computeWhole(*this, whole.region, whole.pixels.data());
+  whole.pixels = unclearedPixels(whole.region.pixels());
+  image.computeWhole(*this, whole.region, whole.pixels.get());
   kept_[&image] = std::move(whole);
 }
 
@@ -81,6 +147,24 @@ void RenderPass::run(float* out) {
   parallelRows(int(region_.height), [&](int first, int end) {
     const PixelRect band{region_.x, region_.y + region_.height - end, region_.width, end - first};
     root_.compute(*this, band, out + size_t(first) * size_t(region_.width) * 4);
+  });
+}
+
+void RenderPass::run(const BandSink& take) {
+  const size_t rowFloats = size_t(region_.width) * 4;
+  if (root_.readsWholeInputs()) {
+    std::vector<float> whole = allocatePixels(region_.pixels());
+    run(whole.data());
+    parallelRows(int(region_.height),
+                 [&](int first, int end) { take(first, end - first, whole.data() + size_t(first) * rowFloats); });
+    return;
+  }
+  plan();
+  parallelRows(int(region_.height), [&](int first, int end) {
+    const PixelRect band{region_.x, region_.y + region_.height - end, region_.width, end - first};
+    ScratchPixels pixels(band.pixels());
+    root_.compute(*this, band, pixels.data());
+    take(first, end - first, pixels.data());
   });
 }
 
@@ -98,7 +182,7 @@ void RenderPass::evaluate(const CIImage& image, const PixelRect& region, float* 
     const size_t fromRow = size_t(whole.region.y + whole.region.height - 1 - y);
     const size_t toRow = size_t(region.y + region.height - 1 - y);
     const float* from =
-        whole.pixels.data() + (fromRow * size_t(whole.region.width) + size_t(inside.x - whole.region.x)) * 4;
+        whole.pixels.get() + (fromRow * size_t(whole.region.width) + size_t(inside.x - whole.region.x)) * 4;
     float* to = out + (toRow * size_t(region.width) + size_t(inside.x - region.x)) * 4;
     std::memcpy(to, from, size_t(inside.width) * 4 * sizeof(float));
   }

@@ -41,6 +41,16 @@ const std::vector<uint8_t>& encodeTable() {
   return table;
 }
 
+inline uint8_t encoded(const std::vector<uint8_t>& table, float value) {
+  if (!(value > 0)) return 0;
+  if (value >= 1) return 255;
+  const double scaled = double(value) * kEncodeSteps;
+  const int at = int(scaled);
+  const uint8_t low = table[size_t(at)], high = table[size_t(at + 1)];
+  if (low == high) return low;
+  return uint8_t(std::lround(encodedFromLinear(double(value)) * 255.0));
+}
+
 }  // namespace
 
 void setRenderWorkers(int count) { workerSetting = std::max(0, count); }
@@ -57,34 +67,37 @@ void parallelRows(int height, const std::function<void(int first, int end)>& row
 
 float linearFromSRGB(uint8_t sample) { return linearTable()[sample]; }
 
-uint8_t sRGBFromLinear(float value) {
-  if (!(value > 0)) return 0;
-  if (value >= 1) return 255;
+uint8_t sRGBFromLinear(float value) { return encoded(encodeTable(), value); }
+
+void toPremultipliedSRGBRows(const float* in, int width, int rows, uint8_t* out, size_t bytesPerLine) {
   const std::vector<uint8_t>& table = encodeTable();
-  const double scaled = double(value) * kEncodeSteps;
-  const int at = int(scaled);
-  const uint8_t low = table[size_t(at)], high = table[size_t(at + 1)];
-  if (low == high) return low;
-  return uint8_t(std::lround(encodedFromLinear(double(value)) * 255.0));
+  for (int y = 0; y < rows; ++y) {
+    uint8_t* row = out + size_t(y) * bytesPerLine;
+    for (int x = 0; x < width; ++x, in += 4, row += 4) {
+      const float alpha = std::clamp(in[3], 0.0f, 1.0f);
+      if (alpha == 1.0f) {  // x / 1 and (s × 255 + 127) / 255 change nothing
+        for (int c = 0; c < 3; ++c) row[c] = encoded(table, in[c]);
+        row[3] = 255;
+        continue;
+      }
+      const uint8_t a = uint8_t(std::lround(alpha * 255.0f));
+      for (int c = 0; c < 3; ++c) {
+        const uint8_t straight = alpha > 0 ? encoded(table, in[c] / alpha) : 0;
+        row[c] = uint8_t((unsigned(straight) * a + 127) / 255);
+      }
+      row[3] = a;
+    }
+  }
 }
 
 QImage toPremultipliedSRGB(const std::vector<float>& pixels, int width, int height) {
   QImage out(width, height, QImage::Format_RGBA8888_Premultiplied);
   if (out.isNull() || pixels.size() < size_t(width) * size_t(height) * 4) return QImage();
+  uint8_t* bits = out.bits();  // the workers write their own rows
+  const auto bytesPerLine = size_t(out.bytesPerLine());
   parallelRows(height, [&](int first, int end) {
-    for (int y = first; y < end; ++y) {
-      uint8_t* row = out.scanLine(y);
-      const float* in = pixels.data() + size_t(y) * size_t(width) * 4;
-      for (int x = 0; x < width; ++x, in += 4, row += 4) {
-        const float alpha = std::clamp(in[3], 0.0f, 1.0f);
-        const uint8_t a = uint8_t(std::lround(alpha * 255.0f));
-        for (int c = 0; c < 3; ++c) {
-          const uint8_t straight = alpha > 0 ? sRGBFromLinear(in[c] / alpha) : 0;
-          row[c] = uint8_t((unsigned(straight) * a + 127) / 255);
-        }
-        row[3] = a;
-      }
-    }
+    toPremultipliedSRGBRows(pixels.data() + size_t(first) * size_t(width) * 4, width, end - first,
+                            bits + size_t(first) * bytesPerLine, bytesPerLine);
   });
   return out;
 }

@@ -25,5 +25,8 @@ uint8_t sRGBFromLinear(float value);
 // 8-bit sRGB, premultiplied (QImage::Format_RGBA8888_Premultiplied); a
 // null image when it cannot be held.
 QImage toPremultipliedSRGB(const std::vector<float>& pixels, int width, int height);
+// The same conversion of `rows` rows of `width` pixels from `in` into the
+// 8-bit rows starting at `out`, `bytesPerLine` apart.
+void toPremultipliedSRGBRows(const float* in, int width, int rows, uint8_t* out, size_t bytesPerLine);
 
 }  // namespace coreimage

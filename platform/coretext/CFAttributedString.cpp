@@ -98,6 +98,7 @@ void AttributedStringObject::replace(cf::CFRange range, const std::u16string& re
   else
     cf::CFRelease(inherited);
   text_.replace(size_t(range.location), size_t(range.length), replacement);
+  ++generation_;
   merge();
 }
 
@@ -111,6 +112,7 @@ void AttributedStringObject::setAttribute(cf::CFRange range, cf::CFStringRef key
     cf::CFRelease(runs_[i].attributes);
     runs_[i].attributes = changed;
   }
+  ++generation_;
   merge();
 }
 
@@ -122,6 +124,7 @@ void AttributedStringObject::setAttributes(cf::CFRange range, cf::CFDictionaryRe
     cf::CFRelease(runs_[i].attributes);
     runs_[i].attributes = attributes ? cf::CFDictionaryCreateCopy(nullptr, attributes) : emptyAttributes();
   }
+  ++generation_;
   merge();
 }
 

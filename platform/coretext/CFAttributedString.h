@@ -3,6 +3,7 @@
 // immutable attribute dictionary over a stretch of the text. The same
 // object is the native class "NSMutableAttributedString" (under
 // "NSAttributedString").
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class AttributedStringObject : public corefoundation::CFObject {
   void setAttribute(corefoundation::CFRange range, corefoundation::CFStringRef key, corefoundation::CFTypeRef value);
   // Every attribute of the range replaced by those of the dictionary.
   void setAttributes(corefoundation::CFRange range, corefoundation::CFDictionaryRef attributes);
+  // Changes with every change of the text or of its attributes.
+  uint64_t generation() const { return generation_; }
   // The dictionary at an index inside the text; its run's range in `effective`.
   corefoundation::CFDictionaryRef attributesAt(corefoundation::CFIndex index, corefoundation::CFRange* effective) const;
 
@@ -47,6 +50,7 @@ class AttributedStringObject : public corefoundation::CFObject {
 
   std::u16string text_;
   std::vector<Run> runs_;
+  uint64_t generation_ = 0;
 };
 using CFAttributedStringRef = AttributedStringObject*;
 using CFMutableAttributedStringRef = AttributedStringObject*;

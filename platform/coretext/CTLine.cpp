@@ -43,17 +43,22 @@ cg::CGPathRef pathOf(const QPainterPath& outlines) {
 
 bool opaque(cg::CGColorRef color) { return !color || cg::CGColorGetAlpha(color) >= 1; }
 
-void paintPath(cg::CGContextRef context, const QPainterPath& outlines, cg::CGPathDrawingMode mode) {
-  cg::CGPathRef path = pathOf(outlines);
+void paintPath(cg::CGContextRef context, cg::CGPathRef path, cg::CGPathDrawingMode mode) {
   cg::CGContextBeginPath(context);
   cg::CGContextAddPath(context, path);
-  cg::CGPathRelease(path);
   cg::CGContextDrawPath(context, mode);
+}
+
+void paintPath(cg::CGContextRef context, const QPainterPath& outlines, cg::CGPathDrawingMode mode) {
+  cg::CGPathRef path = pathOf(outlines);
+  paintPath(context, path, mode);
+  cg::CGPathRelease(path);
 }
 
 // One fill (and stroke) for the run, or one a glyph where that gives the
 // same pixels: the painter fills small shapes much faster than one large one.
-void drawRun(cg::CGContextRef context, const std::vector<QPainterPath>& glyphs, const StyledRun& run) {
+void drawRun(cg::CGContextRef context, const std::vector<QPainterPath>& glyphs, const std::vector<cg::CGPathRef>& paths,
+             const StyledRun& run) {
   if (glyphs.empty()) return;
   const bool strokes = run.strokeWidth != 0;
   const bool fills = run.strokeWidth <= 0;
@@ -75,7 +80,7 @@ void drawRun(cg::CGContextRef context, const std::vector<QPainterPath>& glyphs, 
   const bool piecewise = cg::CGContextFillsPiecewiseExactly(context) && opaque(run.fill) &&
                          (!strokes || opaque(run.stroke ? run.stroke : run.fill));
   if (piecewise) {
-    for (const QPainterPath& glyph : glyphs) paintPath(context, glyph, mode);
+    for (cg::CGPathRef glyph : paths) paintPath(context, glyph, mode);
   } else {
     QPainterPath all;
     for (const QPainterPath& glyph : glyphs) all.addPath(glyph);
@@ -86,8 +91,36 @@ void drawRun(cg::CGContextRef context, const std::vector<QPainterPath>& glyphs, 
 
 }  // namespace
 
+LineGlyphs::~LineGlyphs() {
+  for (const auto& run : paths)
+    for (cg::CGPathRef path : run) cg::CGPathRelease(path);
+}
+
 LineObject::LineObject(LineLayout layout)
     : cf::CFObject(&cf::cfTypeClass(), CTLineGetTypeID()), layout_(std::move(layout)) {}
+
+std::shared_ptr<const LineGlyphs> LineObject::glyphs(const QTransform& transform) const {
+  std::call_once(outlinesOnce_, [this] {
+    for (const StyledRun& run : layout_.paragraph->runs) outlines_.push_back(glyphOutlines(layout_, run));
+  });
+  {
+    std::lock_guard<std::mutex> hold(keptLock_);
+    if (kept_ && kept_->transform == transform) return kept_;
+  }
+  auto made = std::make_shared<LineGlyphs>();
+  made->transform = transform;
+  for (const std::vector<QPainterPath>& run : outlines_) {
+    made->outlines.emplace_back();
+    made->paths.emplace_back();
+    for (const QPainterPath& glyph : run) {
+      made->outlines.back().push_back(transform.map(glyph));
+      made->paths.back().push_back(pathOf(made->outlines.back().back()));
+    }
+  }
+  std::lock_guard<std::mutex> hold(keptLock_);
+  kept_ = made;
+  return made;
+}
 
 std::string LineObject::description() const {
   return cf::CFObject::description() + " range {" + std::to_string(layout_.range.location) + ", " +
@@ -113,30 +146,23 @@ cg::CGFloat CTLineGetOffsetForStringIndex(CTLineRef line, cf::CFIndex charIndex,
   return offset;
 }
 
-std::vector<QPainterPath> textSpaceOutlines(const LineLayout& line, const StyledRun& run,
-                                            const cg::CGAffineTransform& textMatrix, cg::CGPoint position) {
-  const QTransform transform = textTransform(textMatrix, position);
-  std::vector<QPainterPath> glyphs = glyphOutlines(line, run);
-  for (QPainterPath& glyph : glyphs) glyph = transform.map(glyph);
-  return glyphs;
-}
-
 void CTLineDraw(CTLineRef line, cg::CGContextRef context) {
   const LineLayout& layout = checked(line, "CTLineDraw");
   if (!context) return;
   const cg::CGAffineTransform matrix = cg::CGContextGetTextMatrix(context);
   const cg::CGPoint position = cg::CGContextGetTextPosition(context);
-  for (const StyledRun& run : layout.paragraph->runs)
-    drawRun(context, textSpaceOutlines(layout, run, matrix, position), run);
+  const std::shared_ptr<const LineGlyphs> glyphs = line->glyphs(textTransform(matrix, position));
+  for (size_t i = 0; i < layout.paragraph->runs.size(); ++i)
+    drawRun(context, glyphs->outlines[i], glyphs->paths[i], layout.paragraph->runs[i]);
 }
 
 cg::CGRect CTLineGetImageBounds(CTLineRef line, cg::CGContextRef context) {
-  const LineLayout& layout = checked(line, "CTLineGetImageBounds");
+  checked(line, "CTLineGetImageBounds");
   const cg::CGAffineTransform matrix = cg::CGContextGetTextMatrix(context);
   const cg::CGPoint position = cg::CGContextGetTextPosition(context);
   QRectF box;
-  for (const StyledRun& run : layout.paragraph->runs)
-    for (const QPainterPath& glyph : textSpaceOutlines(layout, run, matrix, position)) box |= glyph.boundingRect();
+  for (const std::vector<QPainterPath>& run : line->glyphs(textTransform(matrix, position))->outlines)
+    for (const QPainterPath& glyph : run) box |= glyph.boundingRect();
   if (box.isNull()) return cg::CGRectNull();
   return cg::CGRectMake(box.x(), box.y(), box.width(), box.height());
 }

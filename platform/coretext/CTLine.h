@@ -4,19 +4,43 @@
 // matrix and position, then the CTM), filled and stroked as outline paths
 // through the context's own fill and stroke, so everything the context
 // applies to painting (clip, alpha, blending, shadows, layers) reaches text.
+#include <memory>
+#include <mutex>
+#include <vector>
+
 #include "platform/coregraphics/CGContext.h"
 #include "platform/coretext/TextLayout.h"
 
 namespace coretext {
+
+// The glyphs of a line's runs (in the paragraph's run order) in user space
+// for one text transform: as outlines and as paths, one a glyph.
+struct LineGlyphs {
+  QTransform transform;
+  std::vector<std::vector<QPainterPath>> outlines;
+  std::vector<std::vector<coregraphics::CGPathRef>> paths;  // retained
+  LineGlyphs() = default;
+  LineGlyphs(const LineGlyphs&) = delete;
+  LineGlyphs& operator=(const LineGlyphs&) = delete;
+  ~LineGlyphs();
+};
 
 class LineObject : public corefoundation::CFObject {
  public:
   explicit LineObject(LineLayout layout);
   const LineLayout& layout() const { return layout_; }
   std::string description() const override;
+  // The glyphs for the transform from text space (origin at the line's
+  // origin) to user space; those of the last transform asked for are kept,
+  // so a line drawn again at the same place reuses its paths.
+  std::shared_ptr<const LineGlyphs> glyphs(const QTransform& transform) const;
 
  private:
   LineLayout layout_;
+  mutable std::once_flag outlinesOnce_;
+  mutable std::vector<std::vector<QPainterPath>> outlines_;  // line space, per run
+  mutable std::mutex keptLock_;
+  mutable std::shared_ptr<const LineGlyphs> kept_;
 };
 using CTLineRef = LineObject*;
 
@@ -36,11 +60,5 @@ void CTLineDraw(CTLineRef line, coregraphics::CGContextRef context);
 // The box of the glyph outlines with the line's origin at the context's
 // text position, through the text matrix; CGRectNull when nothing has ink.
 coregraphics::CGRect CTLineGetImageBounds(CTLineRef line, coregraphics::CGContextRef context);
-
-// The outlines of a run's part of the line in user space, one path a
-// glyph, for the text matrix and position given.
-std::vector<QPainterPath> textSpaceOutlines(const LineLayout& line, const StyledRun& run,
-                                            const coregraphics::CGAffineTransform& textMatrix,
-                                            coregraphics::CGPoint position);
 
 }  // namespace coretext

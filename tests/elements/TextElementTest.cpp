@@ -126,6 +126,51 @@ TEST(textElement, EverySetterOfTheStyledTextDropsTheCacheButTheOutlineDoesNot) {
   EXPECT_TRUE(box->attrStringRef);
 }
 
+TEST(textElement, TheLayoutIsKeptAcrossDrawingsUntilTheTextItsStyleItsBoxOrTheScaleChanges) {
+  registerFixtureFont();
+  struct Case {
+    const char* name;
+    std::function<void(textElement&)> change;
+    double scale;    // of the drawing after the change
+    int newLayouts;  // a plain and an outlined text
+  };
+  const Case cases[] = {
+      {"nothing", [](textElement&) {}, 1, 0},
+      {"text", [](textElement& e) { e.Text("Other words"); }, 1, 2},
+      {"font", [](textElement& e) { e.Font("DejaVu Sans"); }, 1, 2},
+      {"size", [](textElement& e) { e.Size(14); }, 1, 2},
+      {"colour", [](textElement& e) { e.fillColor(CGColor::White()); }, 1, 2},
+      {"line height", [](textElement& e) { e.lineHeight(1.5); }, 1, 2},
+      {"alignment", [](textElement& e) { e.alignment(1); }, 1, 2},
+      {"box", [](textElement& e) { e.setSizeFromRect(CoreGraphics::makeRect(0, 0, 90, 60)); }, 1, 2},
+      {"scale", [](textElement&) {}, 2, 2},
+      {"outline width", [](textElement& e) { e.strokeWidth = 5; }, 1, 1},
+      {"outline colour", [](textElement& e) { e.strokeColor(CGColor::Black()); }, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto e = fixtureText<textElement>("Kept words on two lines", 20, 120, 80);
+    e->strokeWidth = 3;
+    RecordingContext first(240, 160), second(240, 160);
+    draw(*e, first);
+    ASSERT_TRUE(e->textRenderer);
+    const int64_t made = e->textRenderer->layoutsMade();
+    EXPECT_EQ(made, 2);
+    c.change(*e);
+    draw(*e, second, c.scale);
+    EXPECT_EQ(e->textRenderer->layoutsMade() - made, c.newLayouts);
+    // What the kept layout draws is what a box made afresh draws.
+    auto fresh = fixtureText<textElement>("", 20, 120, 80);
+    fresh->settings(e->settings());
+    fresh->strokeWidth = e->strokeWidth;
+    fresh->strokeColor(e->strokeColor());
+    RecordingContext again(240, 160);
+    draw(*fresh, again, c.scale);
+    EXPECT_EQ(coregraphics::CGBitmapContextGetQImage(second.context()->ID()),
+              coregraphics::CGBitmapContextGetQImage(again.context()->ID()));
+  }
+}
+
 TEST(textElement, NothingWrittenToAColourRaisesAndKeepsIt) {
   textElement e;
   EXPECT_THROW(e.fillColor(nullptr), framework::NilObjectException);

@@ -230,6 +230,29 @@ TEST(CoreTextRenderer, ImageBoundsSitAtTheTextPositionAndTheCursorDrawsNothing) 
   EXPECT_FALSE(inkBox(pixels(c)).isNull());
 }
 
+TEST(CoreTextRenderer, ALineDrawnAgainElsewhereDrawsWhatANewLineDrawsThere) {
+  auto firstLine = [] {
+    AttributedStringPtr s = AttributedStringCreateMutable("Kept ink");
+    s->setFontAndSize("DejaVu Sans", 24);
+    CoreGraphics::pathPtr box = CoreGraphics::createPath();
+    box->addRect(CoreGraphics::makeRect(0, 0, 200, 100));
+    return FramesetterCreateWithAttributedString(s)
+        ->createFrame(CoreFoundation::CFRange{0, 0}, box, nullptr)
+        ->getLines()
+        .at(0);
+  };
+  const textLinePtr kept = firstLine();
+  const std::pair<float, float> places[] = {{10, 50}, {37.5f, 20.25f}, {10, 50}, {10, 51}};
+  for (const auto& [x, y] : places) {
+    SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+    contextPtr again = flippedBitmap(), fresh = flippedBitmap();
+    kept->DrawLine(again, CoreGraphics::makePoint(x, y));
+    firstLine()->DrawLine(fresh, CoreGraphics::makePoint(x, y));
+    EXPECT_FALSE(inkBox(pixels(again)).isNull());
+    EXPECT_EQ(pixels(again), pixels(fresh));
+  }
+}
+
 TEST(CoreTextRenderer, AHostileStrokeWidthDrawsAndReturns) {
   for (float width : {1e9f, -1e9f, INFINITY, NAN}) {
     SCOPED_TRACE(width);

@@ -24,6 +24,8 @@ class TaggedRow : public QTreeWidgetItem {
   explicit TaggedRow(QTreeWidget* list) : QTreeWidgetItem(list) {}
   Variant tag;
   PicturePtr picture;
+  // The cells beyond the displayed columns, from columnCount on.
+  std::vector<std::string> hidden;
 };
 
 // One entry of a column-width list: points, a percentage or a share.
@@ -50,6 +52,15 @@ std::vector<WidthEntry> parseWidths(const std::string& text) {
     entries.push_back(entry);
   }
   return entries;
+}
+
+// The check state a check-box cell had when the list last saw it, so that
+// only a turned box raises CellAction.
+constexpr int kKnownCheckRole = Qt::UserRole + 7;
+
+void setCheck(QTreeWidgetItem* item, int column, bool checked) {
+  item->setData(column, kKnownCheckRole, checked);
+  item->setCheckState(column, checked ? Qt::Checked : Qt::Unchecked);
 }
 
 int compareTexts(const QString& a, const QString& b) {
@@ -79,7 +90,8 @@ class CellPainter : public QStyledItemDelegate {
     }
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    const QRect textArea = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget);
+    QRect textArea = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget);
+    textArea.setLeft(textArea.left() + list_->columnAlignmentOffset(index.column()));
     const QString text = cell.text;
     cell.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
@@ -118,6 +130,8 @@ Listbox::Listbox(QWidget* parent) : QTreeWidget(parent), RectControl(this) {
   setHasHeading(false);
   setItemDelegate(new CellPainter(this));
   connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { selectionMoved(); });
+  connect(this, &QTreeWidget::itemChanged, this,
+          [this](QTreeWidgetItem* item, int column) { checkBoxTurned(item, column); });
 }
 
 Listbox::~Listbox() = default;
@@ -126,6 +140,7 @@ void Listbox::setColumnCount(int32_t count) {
   if (count < 1) throw OutOfBoundsException("framework::ui::Listbox::setColumnCount: " + std::to_string(count));
   QTreeWidget::setColumnCount(count);
   sortDirections_.resize(size_t(count), SortNone);
+  applyColumnsResizable();
 }
 
 bool Listbox::hasHeading() const { return !isHeaderHidden(); }
@@ -146,6 +161,12 @@ void Listbox::addRow(const std::string& text) {
   auto* item = new TaggedRow(this);
   item->setText(0, QString::fromStdString(text));
   lastIndex_ = topLevelItemCount() - 1;
+  const QSignalBlocker quiet(this);
+  for (int32_t column = 0; column < int32_t(columnTypes_.size()); ++column)
+    if (columnTypes_[size_t(column)] == TypeCheckbox) {
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      setCheck(item, column, false);
+    }
 }
 
 void Listbox::removeRow(int32_t row) {
@@ -173,13 +194,99 @@ void Listbox::checkColumn(int32_t column) const {
 }
 
 std::string Listbox::cell(int32_t row, int32_t column) const {
-  checkColumn(column);
-  return rowItem(row)->text(column).toStdString();
+  if (column < 0) checkColumn(column);
+  auto* item = static_cast<const TaggedRow*>(rowItem(row));
+  if (column < columnCount()) return item->text(column).toStdString();
+  const size_t beyond = size_t(column - columnCount());
+  return beyond < item->hidden.size() ? item->hidden[beyond] : std::string();
 }
 
 void Listbox::setCell(int32_t row, int32_t column, const std::string& text) {
+  if (column < 0) checkColumn(column);
+  auto* item = static_cast<TaggedRow*>(rowItem(row));
+  if (column < columnCount()) {
+    item->setText(column, QString::fromStdString(text));
+    return;
+  }
+  const size_t beyond = size_t(column - columnCount());
+  if (item->hidden.size() <= beyond) item->hidden.resize(beyond + 1);
+  item->hidden[beyond] = text;
+}
+
+int32_t Listbox::columnType(int32_t column) const {
   checkColumn(column);
-  rowItem(row)->setText(column, QString::fromStdString(text));
+  return size_t(column) < columnTypes_.size() ? columnTypes_[size_t(column)] : TypeDefault;
+}
+
+void Listbox::setColumnType(int32_t column, int32_t type) {
+  checkColumn(column);
+  if (columnTypes_.size() <= size_t(column)) columnTypes_.resize(size_t(column) + 1, TypeDefault);
+  columnTypes_[size_t(column)] = type;
+  const QSignalBlocker quiet(this);
+  for (int32_t row = 0; row < listCount(); ++row) {
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (type == TypeCheckbox) {
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      setCheck(item, column, false);
+    } else {
+      item->setData(column, Qt::CheckStateRole, QVariant());
+      item->setData(column, kKnownCheckRole, QVariant());
+    }
+  }
+}
+
+bool Listbox::cellCheck(int32_t row, int32_t column) const {
+  checkColumn(column);
+  QTreeWidgetItem* item = rowItem(row);
+  return columnType(column) == TypeCheckbox && item->checkState(column) == Qt::Checked;
+}
+
+void Listbox::setCellCheck(int32_t row, int32_t column, bool checked) {
+  checkColumn(column);
+  QTreeWidgetItem* item = rowItem(row);
+  if (columnType(column) != TypeCheckbox) return;
+  const QSignalBlocker quiet(this);
+  setCheck(item, column, checked);
+}
+
+std::string Listbox::cellHelpTag(int32_t row, int32_t column) const {
+  checkColumn(column);
+  return rowItem(row)->toolTip(column).toStdString();
+}
+
+void Listbox::setCellHelpTag(int32_t row, int32_t column, const std::string& tag) {
+  checkColumn(column);
+  rowItem(row)->setToolTip(column, QString::fromStdString(tag));
+}
+
+int32_t Listbox::columnAlignmentOffset(int32_t column) const {
+  checkColumn(column);
+  return size_t(column) < alignmentOffsets_.size() ? alignmentOffsets_[size_t(column)] : 0;
+}
+
+void Listbox::setColumnAlignmentOffset(int32_t column, int32_t points) {
+  checkColumn(column);
+  if (alignmentOffsets_.size() <= size_t(column)) alignmentOffsets_.resize(size_t(column) + 1, 0);
+  alignmentOffsets_[size_t(column)] = points;
+  viewport()->update();
+}
+
+void Listbox::setColumnsResizable(bool resizable) {
+  columnsResizable_ = resizable;
+  applyColumnsResizable();
+}
+
+void Listbox::applyColumnsResizable() {
+  header()->setSectionResizeMode(columnsResizable_ ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
+void Listbox::checkBoxTurned(QTreeWidgetItem* item, int column) {
+  if (column < 0 || column >= columnCount() || columnType(column) != TypeCheckbox) return;
+  const bool checked = item->checkState(column) == Qt::Checked;
+  if (item->data(column, kKnownCheckRole).toBool() == checked) return;
+  item->setData(column, kKnownCheckRole, checked);
+  const int32_t row = indexOfTopLevelItem(item);
+  if (row >= 0) UnhandledException::guard([&] { CellAction(row, column); });
 }
 
 Variant Listbox::rowTag(int32_t row) const { return static_cast<const TaggedRow*>(rowItem(row))->tag; }

@@ -15,6 +15,10 @@
 // with its own background (the selection's highlight over a selected
 // row); true leaves the cell's background as the event drew it.
 //
+// A check-box column shows a check box in each of its cells; the user's
+// click on one turns it over and raises CellAction with its row and column.
+// Cells beyond the displayed columns keep their texts without showing them.
+//
 // CellTextPaint is raised next with a graphics object of the cell's text
 // area (beside the row picture in column 0), its fore colour the list's
 // text colour for the row (the highlighted text's on a selected row), its
@@ -55,12 +59,34 @@ class Listbox : public QTreeWidget, public RectControl {
   // The last row added; -1 when there is none.
   int32_t lastIndex() const { return lastIndex_; }
 
-  // Row and cell access; OutOfBoundsException outside the rows or columns.
+  // Row and cell access; OutOfBoundsException outside the rows or for a
+  // negative column. A column at or beyond columnCount holds a hidden cell.
   std::string cell(int32_t row, int32_t column) const;
   void setCell(int32_t row, int32_t column, const std::string& text);
   std::string list(int32_t row) const { return cell(row, 0); }
   Variant rowTag(int32_t row) const;
   void setRowTag(int32_t row, const Variant& tag);
+
+  // Column kinds: the default (text) or check boxes. OutOfBoundsException
+  // outside the displayed columns.
+  enum ColumnType : int32_t { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2 };
+  int32_t columnType(int32_t column) const;
+  void setColumnType(int32_t column, int32_t type);
+  // The check box of a cell in a check-box column (false elsewhere);
+  // setting it raises no CellAction. OutOfBoundsException outside the rows
+  // or the displayed columns.
+  bool cellCheck(int32_t row, int32_t column) const;
+  void setCellCheck(int32_t row, int32_t column, bool checked);
+  // The tip shown while the pointer rests on the cell; the same bounds.
+  std::string cellHelpTag(int32_t row, int32_t column) const;
+  void setCellHelpTag(int32_t row, int32_t column, const std::string& tag);
+  // Points by which the column's text starts further right (0 at first);
+  // OutOfBoundsException outside the displayed columns.
+  int32_t columnAlignmentOffset(int32_t column) const;
+  void setColumnAlignmentOffset(int32_t column, int32_t points);
+  // Whether the user can drag the columns' edges (true at first).
+  bool columnsResizable() const { return columnsResizable_; }
+  void setColumnsResizable(bool resizable);
 
   // The selected row; -1 when none. Setting -1 clears the selection unless
   // a selection is required; another row outside the list raises
@@ -101,6 +127,8 @@ class Listbox : public QTreeWidget, public RectControl {
 
  protected:
   virtual void Change() {}
+  // The user turned over the check box of the cell.
+  virtual void CellAction(int32_t row, int32_t column) { (void)row, (void)column; }
   virtual bool CellBackgroundPaint(const GraphicsPtr& g, int32_t row, int32_t column) {
     (void)g, (void)row, (void)column;
     return false;
@@ -128,12 +156,17 @@ class Listbox : public QTreeWidget, public RectControl {
   void checkColumn(int32_t column) const;
   void selectionMoved();
   void applyPendingScroll();
+  void checkBoxTurned(QTreeWidgetItem* item, int column);
+  void applyColumnsResizable();
 
   int32_t lastIndex_ = -1;
   int32_t sortedColumn_ = 0;
   bool requiresSelection_ = false;
   int32_t reportedIndex_ = -1;
   std::vector<int32_t> sortDirections_;
+  std::vector<int32_t> columnTypes_;
+  std::vector<int32_t> alignmentOffsets_;
+  bool columnsResizable_ = true;
   std::string columnWidths_;
   int32_t rowHeight_ = 0;
   int32_t pendingScrollRow_ = -1;

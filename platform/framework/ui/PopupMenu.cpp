@@ -1,11 +1,99 @@
 #include "platform/framework/ui/PopupMenu.h"
 
+#include <QEvent>
+#include <QStandardItemModel>
+
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/UnhandledException.h"
 #include "platform/native/NSControls.h"
 
 namespace framework::ui {
 
+namespace {
+
+// The item data holding the key of a row's tag in the menu's table.
+constexpr int kTagKeyRole = Qt::UserRole + 73;
+
+}  // namespace
+
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent), RectControl(this) {
   adoptNativeView(new native::NSPopUpButton(&native::NSPopUpButton::classRecord(), this, false));
+  connect(this, &QComboBox::currentIndexChanged, this, [this] {
+    if (!adding_) selectionMoved();
+  });
+}
+
+void PopupMenu::addRow(const std::string& text) {
+  const int32_t before = currentIndex();
+  adding_ = true;
+  addItem(QString::fromStdString(text));
+  // QComboBox selects the first row added to an empty menu.
+  if (currentIndex() != before) setCurrentIndex(before);
+  adding_ = false;
+}
+
+void PopupMenu::removeRow(int32_t row) {
+  checkRow(row);
+  tags_.erase(itemData(row, kTagKeyRole).toInt());
+  removeItem(row);
+  selectionMoved();
+}
+
+void PopupMenu::deleteAllRows() {
+  tags_.clear();
+  clear();
+  selectionMoved();
+}
+
+void PopupMenu::checkRow(int32_t row) const {
+  if (row < 0 || row >= count()) throw OutOfBoundsException("framework::ui::PopupMenu: no row " + std::to_string(row));
+}
+
+void PopupMenu::setListIndex(int32_t row) {
+  if (row != -1) checkRow(row);
+  setCurrentIndex(row);
+}
+
+bool PopupMenu::rowEnabled(int32_t row) const {
+  checkRow(row);
+  const auto* rows = qobject_cast<const QStandardItemModel*>(model());
+  return !rows || rows->item(row)->isEnabled();
+}
+
+void PopupMenu::setRowEnabled(int32_t row, bool enabled) {
+  checkRow(row);
+  if (auto* rows = qobject_cast<QStandardItemModel*>(model())) rows->item(row)->setEnabled(enabled);
+}
+
+Variant PopupMenu::rowTag(int32_t row) const {
+  checkRow(row);
+  const auto found = tags_.find(itemData(row, kTagKeyRole).toInt());
+  return found != tags_.end() ? found->second : Variant();
+}
+
+void PopupMenu::setRowTag(int32_t row, const Variant& tag) {
+  checkRow(row);
+  int key = itemData(row, kTagKeyRole).toInt();
+  if (key == 0) {
+    key = nextTagKey_++;
+    setItemData(row, key, kTagKeyRole);
+  }
+  tags_[key] = tag;
+}
+
+bool PopupMenu::event(QEvent* event) {
+  if (event->type() == QEvent::Show && !opened_) {
+    opened_ = true;
+    UnhandledException::guard([this] { Open(); });
+  }
+  return QComboBox::event(event);
+}
+
+void PopupMenu::selectionMoved() {
+  const int32_t now = currentIndex();
+  if (now == reportedIndex_) return;
+  reportedIndex_ = now;
+  UnhandledException::guard([this] { Change(); });
 }
 
 }  // namespace framework::ui

@@ -23,6 +23,10 @@ class TextField : public QLineEdit, public RectControl {
   std::string text() const { return QLineEdit::text().toStdString(); }
   void setText(const std::string& text) { QLineEdit::setText(QString::fromStdString(text)); }
 
+  // The grey hint shown while the field is empty.
+  std::string cueText() const { return placeholderText().toStdString(); }
+  void setCueText(const std::string& text) { setPlaceholderText(QString::fromStdString(text)); }
+
   // The selection in characters: its start (the cursor when nothing is
   // selected) and length.
   int32_t selStart() const;

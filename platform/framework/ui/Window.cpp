@@ -35,6 +35,25 @@ void Window::setResizeable(bool resizeable) {
 void Window::setFrameType(int32_t type) {
   frameType_ = type;
   setProperty("merrowickFloating", type == FloatingFrame || type == GlobalFloatingFrame);
+  applyFloatingFrame();
+}
+
+void Window::applyFloatingFrame() {
+  // Only a top-level window switches; a dialog placed within a parent keeps
+  // its type.
+  const Qt::WindowType now = windowType();
+  if (!isWindow() || (now != Qt::Window && now != Qt::Tool)) return;
+  const Qt::WindowType wanted = frameType_ == FloatingFrame ? Qt::Tool : Qt::Window;
+  if (now != wanted) setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | wanted);
+}
+
+bool Window::closeButton() const { return windowFlags() & Qt::WindowCloseButtonHint; }
+
+void Window::setCloseButton(bool shown) {
+  const Qt::WindowFlags flags = windowFlags();
+  // A hint takes effect only with the title bar customised.
+  setWindowFlags((shown ? flags | Qt::WindowCloseButtonHint : flags & ~Qt::WindowCloseButtonHint) |
+                 Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 void Window::Minimize() {
@@ -116,6 +135,17 @@ bool Window::handleMenuCommand(const std::string& itemName) {
 
 void Window::showModalWithin(Window* parent) {
   showWithin(parent);
+  if (closed_) return;
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  loop.exec();
+  modalLoop_ = nullptr;
+}
+
+void Window::ShowModal() {
+  if (closed_) return;
+  setWindowModality(Qt::ApplicationModal);
+  show();
   if (closed_) return;
   QEventLoop loop;
   modalLoop_ = &loop;

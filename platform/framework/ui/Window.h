@@ -44,7 +44,9 @@ class Window : public QMainWindow {
     ModelessDialogFrame = 11,
   };
   int32_t frameType() const { return frameType_; }
-  // Floating frames (3 and 7) stay out of the Window menu's list.
+  // Floating frames (3 and 7) stay out of the Window menu's list; a
+  // floating frame (3) is shown as a tool window over the application's
+  // other windows.
   void setFrameType(int32_t type);
 
   // The window's NSWindow, not retained for the caller (valid while the
@@ -62,6 +64,10 @@ class Window : public QMainWindow {
   void setMaximizeButton(bool shown);
   bool fullScreenButton() const { return fullScreenButton_; }
   void setFullScreenButton(bool shown) { fullScreenButton_ = shown; }
+  // The title bar's close button. Without it the user closes the window
+  // only through its own controls; code still closes it.
+  bool closeButton() const;
+  void setCloseButton(bool shown);
 
   // Minimize shows the window minimised (in the desktop's task bar);
   // Maximize zooms it to fill its screen's available area. Both leave a
@@ -82,6 +88,10 @@ class Window : public QMainWindow {
   // showWithin, then waits in a local event loop (events keep being
   // delivered) until the window has closed.
   void showModalWithin(Window* parent);
+  // Shows the window application-modal (a movable modal dialog) and waits
+  // in a local event loop (events keep being delivered) until it has
+  // closed; answers at once when it has closed already.
+  void ShowModal();
 
   // The window's handlers of menu commands, by menu-item name (letter case
   // ignored): while the window is the front window a command goes to its
@@ -116,6 +126,9 @@ class Window : public QMainWindow {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // A floating frame is a Qt::Tool window, every other frame a plain one.
+  void applyFloatingFrame();
+
   bool opened_ = false;
   bool closed_ = false;
   bool resizeable_ = true;

@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/coreimage/CIContext.h"
 #include "platform/coreimage/CIFilterImages.h"
 #include "platform/coreimage/CoreImageRendering.h"
 #include "tests/platform/coreimage/CoreImageTestSupport.h"
@@ -132,6 +133,33 @@ TEST(CoreImageGraph, RendersGiveTheSameBytesWithOneOrManyWorkers) {
   const std::vector<float> many = renderFloats(screen->outputImage());
   setRenderWorkers(0);
   EXPECT_EQ(one, many);
+}
+
+TEST(CoreImageGraph, AnImageMadeBandByBandHasTheBytesOfTheWholeRenderConverted) {
+  std::vector<std::array<int, 4>> colours;
+  for (int i = 0; i < 90 * 70; ++i) colours.push_back({i % 256, (i * 7) % 256, (i * 13) % 256, (i * 5) % 256});
+  const CIImageMBSPtr image = imageOf(90, 70, colours);
+  CIFilterMBSPtr blur = filterOn("CIGaussianBlur", image);
+  blur->setNumber("inputRadius", 4);
+  CIFilterMBSPtr screen = filterOn("CIScreenBlendMode", cropped(image, {10, 5, 60, 50}));
+  screen->setImage("inputBackgroundImage", blur->outputImage());
+  CIFilterMBSPtr mono = filterOn("CIColorMonochrome", screen->outputImage());
+  const std::pair<const char*, CIImageMBSPtr> graphs[] = {{"a blur last", blur->outputImage()},
+                                                          {"point filters and blends last", mono->outputImage()}};
+  for (const auto& [name, graph] : graphs) {
+    SCOPED_TRACE(name);
+    const CIImage& node = *static_cast<CIImage*>(graph->Handle());
+    const coregraphics::CGRect extent = node.extent();
+    const int width = int(std::ceil(extent.size.width)), height = int(std::ceil(extent.size.height));
+    const QImage whole = toPremultipliedSRGB(renderFloats(graph), width, height);
+    CIContext context(nullptr);
+    for (int pass = 0; pass < 2; ++pass) {  // the second reuses the workers' buffers
+      coregraphics::CGImageRef made = context.createCGImage(node, extent);
+      ASSERT_TRUE(made);
+      EXPECT_EQ(coregraphics::CGImageGetQImage(made).convertToFormat(whole.format()), whole);
+      coregraphics::CGImageRelease(made);
+    }
+  }
 }
 
 TEST(CoreImageGraph, AFailingBandIsRaisedOnTheCallingThread) {
