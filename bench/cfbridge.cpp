@@ -95,16 +95,19 @@ void BM_CreateMutableClone(benchmark::State& state) {
   for (auto _ : state) corefoundation::CFRelease(dict->CreateMutableClone());
 }
 
-BENCHMARK(BM_StdMapDeepCopy)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CreateWithDictionary)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DictionaryValue)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CreateMutableClone)->Unit(benchmark::kMillisecond);
+// Five repeats of each in random order, so that a change of load on the
+// machine falls on all sides alike; the ratios compare their medians.
+BENCHMARK(BM_StdMapDeepCopy)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_CreateWithDictionary)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_DictionaryValue)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_CreateMutableClone)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return bench::runWithRatios(argc, argv,
-                              {{"BM_CreateWithDictionary", "BM_StdMapDeepCopy"},
-                               {"BM_DictionaryValue", "BM_StdMapDeepCopy"},
-                               {"BM_CreateMutableClone", "BM_StdMapDeepCopy"}});
+                              {{"BM_CreateWithDictionary", "BM_StdMapDeepCopy", 3.0},
+                               {"BM_DictionaryValue", "BM_StdMapDeepCopy", 3.0},
+                               {"BM_CreateMutableClone", "BM_StdMapDeepCopy", 3.0}},
+                              {/*interleaveRepeats=*/true});
 }

@@ -1,6 +1,8 @@
 // The framework dictionary against std::map<std::string, Variant> and
 // std::unordered_map<std::string, Variant>: insert, look up and iterate
-// 20,000 text keys; prints the time ratio of each against both.
+// 20,000 text keys; prints the time ratio of each against both, with the
+// goals against the hash map (insert, look-up) and the ordered map
+// (iteration).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -97,24 +99,36 @@ void BM_Map_iterate(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_Dictionary_insert)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_Map_insert, StdMap)->Name("BM_StdMap_insert")->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_Map_insert, UnorderedMap)->Name("BM_UnorderedMap_insert")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Dictionary_lookup)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_Map_lookup, StdMap)->Name("BM_StdMap_lookup")->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_Map_lookup, UnorderedMap)->Name("BM_UnorderedMap_lookup")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Dictionary_iterate)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_Map_iterate, StdMap)->Name("BM_StdMap_iterate")->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_Map_iterate, UnorderedMap)->Name("BM_UnorderedMap_iterate")->Unit(benchmark::kMicrosecond);
+// Five repeats of each in random order, so that a change of load on the
+// machine falls on both sides alike; the ratios compare their medians.
+BENCHMARK(BM_Dictionary_insert)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK_TEMPLATE(BM_Map_insert, StdMap)->Name("BM_StdMap_insert")->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK_TEMPLATE(BM_Map_insert, UnorderedMap)
+    ->Name("BM_UnorderedMap_insert")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
+BENCHMARK(BM_Dictionary_lookup)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK_TEMPLATE(BM_Map_lookup, StdMap)->Name("BM_StdMap_lookup")->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK_TEMPLATE(BM_Map_lookup, UnorderedMap)
+    ->Name("BM_UnorderedMap_lookup")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
+BENCHMARK(BM_Dictionary_iterate)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK_TEMPLATE(BM_Map_iterate, StdMap)->Name("BM_StdMap_iterate")->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK_TEMPLATE(BM_Map_iterate, UnorderedMap)
+    ->Name("BM_UnorderedMap_iterate")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return bench::runWithRatios(argc, argv,
                               {{"BM_Dictionary_insert", "BM_StdMap_insert"},
-                               {"BM_Dictionary_insert", "BM_UnorderedMap_insert"},
+                               {"BM_Dictionary_insert", "BM_UnorderedMap_insert", 1.5},
                                {"BM_Dictionary_lookup", "BM_StdMap_lookup"},
-                               {"BM_Dictionary_lookup", "BM_UnorderedMap_lookup"},
-                               {"BM_Dictionary_iterate", "BM_StdMap_iterate"},
-                               {"BM_Dictionary_iterate", "BM_UnorderedMap_iterate"}});
+                               {"BM_Dictionary_lookup", "BM_UnorderedMap_lookup", 1.5},
+                               {"BM_Dictionary_iterate", "BM_StdMap_iterate", 1.5},
+                               {"BM_Dictionary_iterate", "BM_UnorderedMap_iterate"}},
+                              {/*interleaveRepeats=*/true});
 }

@@ -62,9 +62,12 @@ void BM_TenShelfPages100(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ShelfPage1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TenShelfPages100)->Unit(benchmark::kMillisecond);
+// Five repeats of each in random order, so that a change of load on the
+// machine falls on both sides alike; the ratio compares their medians.
+BENCHMARK(BM_ShelfPage1000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_TenShelfPages100)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char** argv) {
-  return bench::runWithRatios(argc, argv, {{"BM_ShelfPage1000", "BM_TenShelfPages100", 1.2}});
+  return bench::runWithRatios(argc, argv, {{"BM_ShelfPage1000", "BM_TenShelfPages100", 1.2}},
+                              {/*interleaveRepeats=*/true});
 }

@@ -14,10 +14,6 @@ namespace pageLayout {
 
 namespace {
 
-// The drag payloads of the host's clip-art and add-element panels.
-constexpr const char* kGraphicDragType = "pageLayout.graphicElement.DragAction";
-constexpr const char* kShapeDragType = "pageLayout.shapeElement.DragAction";
-
 cardEditor::poofPlayer& currentPoofPlayer() {
   static cardEditor::poofPlayer player = [](framework::ui::RectControl& control, float x, float y, float width,
                                             float height) { tarnwell::showPoofAt(&control, x, y, width, height); };

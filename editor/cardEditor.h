@@ -54,6 +54,15 @@ class cardEditor : public framework::ui::Canvas {
   // Free space kept around the paper, in points, on each side.
   static constexpr int32_t kPaperInset = 10;
 
+  // The raw-data drag types of the host's clip-art and add-element panels:
+  // a library image's UUID, and an element type identifier.
+  static constexpr const char* kGraphicDragType = "pageLayout.graphicElement.DragAction";
+  static constexpr const char* kShapeDragType = "pageLayout.shapeElement.DragAction";
+  // The kinds of drag, as dragType keeps them.
+  static constexpr int32_t kDragFile = 0;
+  static constexpr int32_t kDragGraphic = 1;
+  static constexpr int32_t kDragElement = 2;
+
   // A page of the editor and a position on it.
   struct pageLocation {
     pagePtr page;
@@ -111,6 +120,21 @@ class cardEditor : public framework::ui::Canvas {
   // The element ringed as a drop target, nil when none. Set by the drop
   // handling, which then invalidates the canvas.
   elementPtr dragHighlight;
+  // The kind of the latest drag that entered with something to drop
+  // (kDragFile, kDragGraphic, kDragElement); kept after the drag.
+  int32_t dragType = kDragFile;
+  // During a graphic or element drag: the shown page and the pointer's page
+  // position; none until such a drag moves over a shown page, never cleared.
+  std::optional<pageLocation> dropPosition;
+
+  // The one way a new element enters the shown page: with place, sized to
+  // a 100 × 100 box in the middle of the page; given the host's undo engine,
+  // appended on top, selected, given a new identifier; a balloon gets its
+  // tail anew (radius + 20 at 50 degrees), a photo holder border width 0;
+  // an open text editor is closed first; then a repaint and one
+  // "objectAdd" record captioned caption + the element's title. No shown
+  // page or a nil element raises NilObjectException.
+  void addItemToSelectedPage(const elementPtr& e, bool place, const framework::String& caption);
 
   // Reduced drawing quality. Setting true turns it on only while a mouse
   // button is held and it is off; nothing else ever changes it here.
@@ -146,6 +170,15 @@ class cardEditor : public framework::ui::Canvas {
   bool KeyDown(const std::string& key) override;
   void Paint(const framework::ui::GraphicsPtr& g, const std::vector<QRect>& areas) override;
   void Open() override;
+  // A file drag rings the photo holder under the pointer and shows the
+  // holders' drop background; a graphic or element drag follows the page
+  // position; the drop makes the change (a file onto a photo holder: its
+  // photo, recorded as "Change Photo"; a graphic or element: a new element
+  // centred on the drop point, kept on the page). Nothing is ever refused.
+  bool DragEnter(const framework::ui::DragItem& item, int32_t action) override;
+  bool DragOver(int32_t x, int32_t y, const framework::ui::DragItem& item, int32_t action) override;
+  void DragExit(const framework::ui::DragItem& item, int32_t action) override;
+  void DropObject(const framework::ui::DragItem& item, int32_t action) override;
 
  private:
   class deletionListener;
@@ -174,6 +207,13 @@ class cardEditor : public framework::ui::Canvas {
   bool fit(double& margin);
   void paintSelection(const CoreGraphics::contextPtr& c, const framework::ui::GraphicsPtr& g, double y0);
   void paintDropRing(const framework::ui::GraphicsPtr& g);
+
+  // Drops.
+  // A new graphic showing the library image of the UUID (none for an
+  // unknown one), holding one count of it.
+  elementPtr graphicOfLibraryImage(const std::string& uuid) const;
+  // The file as the photo of the ringed photo holder, when there is one.
+  void dropPhoto(const framework::FolderItemPtr& file);
 
   // Gives every element of the card the host's undo engine.
   void giveUndoEngine(const cardDocumentPtr& card);

@@ -60,6 +60,7 @@ std::string writeJPEG2000(const CoreGraphics::imagePtr& picture, const framework
     }
   }
   if (!reason.empty() && written->exists()) written->remove();
+  framework::letGoOfTemporary(temporary);
   return reason;
 }
 

@@ -52,11 +52,11 @@ SIDEWAYS = {
 # Folders (and single files) whose sources may include anything of the tree.
 UNRESTRICTED = {"tests", "bench", "fuzz"}
 
-# Where the headers of Qt, libvips, exiv2, libzip, fontconfig, boost and
-# libplist may appear.
+# Where the headers of Qt, libvips, exiv2, libzip, fontconfig, FreeType,
+# hunspell, boost and libplist may appear.
 LINUX_HEADERS_ALLOWED = ["platform/", "blockbridge/", "shareagent/", "tests/", "bench/", "fuzz/", "app/main.cpp"]
 LINUX_HEADER = re.compile(
-    r"^(Q[A-Z]\w*(\.h)?|Qt\w+/.*|vips/.*|exiv2/.*|zip\.h|zipconf\.h|fontconfig/.*|boost/.*|plist/.*)$")
+    r"^(Q[A-Z]\w*(\.h)?|Qt\w+/.*|vips/.*|exiv2/.*|zip\.h|zipconf\.h|fontconfig/.*|ft2build\.h|hunspell/.*|boost/.*|plist/.*)$")
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".c", ".cc", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

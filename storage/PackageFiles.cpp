@@ -50,11 +50,15 @@ bool ensureRealFolder(const std::string& path) {
   return ::mkdir(path.c_str(), 0777) == 0 || isRealFolder(path);
 }
 
+framework::AtomicFile writeBeside(const std::string& path, const std::string& bytes) {
+  framework::AtomicFile file = framework::AtomicFile::adopt(framework::createTemporarySibling(path), path);
+  if (file.isOpen()) file.write(bytes);
+  return file;
+}
+
 bool replaceWithBytes(const std::string& path, const std::string& bytes) {
-  const std::string temporary = framework::createTemporarySibling(path);
-  if (temporary.empty()) return false;
-  framework::AtomicFile file = framework::AtomicFile::adopt(temporary, path);
-  return file.write(bytes) && file.commit();
+  framework::AtomicFile file = writeBeside(path, bytes);
+  return file.isOpen() && file.commit();
 }
 
 bool replaceWithCopy(const std::string& path, const std::string& source) {
@@ -70,11 +74,16 @@ bool replaceWithLink(const std::string& path, const std::string& destination) {
   framework::beforeFileSystemChange("unlink", temporary);
   ::unlink(temporary.c_str());
   framework::beforeFileSystemChange("symlink", temporary);
-  if (::symlink(destination.c_str(), temporary.c_str()) != 0) return false;
+  if (::symlink(destination.c_str(), temporary.c_str()) != 0) {
+    framework::letGoOfTemporary(temporary);
+    return false;
+  }
   framework::beforeFileSystemChange("rename", path);
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(temporary.c_str());
+  const bool renamed = ::rename(temporary.c_str(), path.c_str()) == 0;
+  const int err = errno;
+  if (!renamed) ::unlink(temporary.c_str());
+  framework::letGoOfTemporary(temporary);
+  if (!renamed) {
     errno = err;
     return false;
   }

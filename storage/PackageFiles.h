@@ -4,6 +4,8 @@
 // the framework's file-system change hook before each change.
 #include <string>
 
+#include "platform/framework/AtomicFile.h"
+
 namespace PackageFiles {
 
 // Something (a file, a folder or a link, dangling or not) is at the path.
@@ -15,8 +17,14 @@ bool isRealFolder(const std::string& path);
 bool ensureRealFolder(const std::string& path);
 // Removes a file or a link at the path (never what a link leads to).
 bool removeEntry(const std::string& path);
+// Writes the bytes into a new temporary beside the path, to be put there by
+// commit(); not open (errno set) when that fails.
+framework::AtomicFile writeBeside(const std::string& path, const std::string& bytes);
 // Replaces the path with a new file of the bytes.
 bool replaceWithBytes(const std::string& path, const std::string& bytes);
+// The bytes of the regular file at `source` (a link followed); false when
+// it cannot be read whole.
+bool readWhole(const std::string& source, std::string& bytes);
 // Replaces the path with a copy of the file at `source`.
 bool replaceWithCopy(const std::string& path, const std::string& source);
 // Replaces the path with a symbolic link holding `destination`.

@@ -8,11 +8,13 @@
 #include "bridge/cocoa/Mervane2015Messaging.h"
 #include "bridge/cocoa/Mervane2015Names.h"
 #include "bridge/cocoa/jollipostFormats.h"
+#include "platform/framework/AtomicFile.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FileType.h"
 #include "platform/framework/PathNames.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/Thread.h"
+#include "platform/framework/TreeRemoval.h"
 
 namespace cardManagement {
 
@@ -33,6 +35,12 @@ bool ensureFolder(const framework::FolderItemPtr& folder) {
   return isRealFolder(*folder);
 }
 
+// The package holds its description ("info.plist").
+bool hasCoreData(const framework::FolderItem& package) {
+  const framework::FolderItemPtr description = package.child("info.plist");
+  return description->exists() && !description->isFolder();
+}
+
 // The card the entry of a card folder stands for, unless `listed` holds it
 // already; an entry of the card package type that is no card is logged.
 framework::FolderItemPtr unlistedCard(const framework::FolderItemPtr& entry, const framework::FolderItem& library,
@@ -48,6 +56,21 @@ framework::FolderItemPtr unlistedCard(const framework::FolderItemPtr& entry, con
 }
 
 }  // namespace
+
+void removeLeftovers(const framework::FolderItemPtr& cardFolder) {
+  bool removed = false;
+  for (const auto& entry : cardFolder->children()) {
+    if (!framework::isLeftoverTemporary(entry->nativePath())) continue;
+    if (framework::removeTree(entry->nativePath())) removed = true;
+    framework::Thread::yieldNow();
+  }
+  if (!removed || cardFolder->count() != 0) return;
+  try {
+    cardFolder->remove();
+  } catch (const framework::IOException& error) {
+    framework::SystemLog::log("cardManagement.removeLeftovers " + error.message());
+  }
+}
 
 bool isPlainName(const std::string& name) { return framework::isSingleName(name); }
 
@@ -91,9 +114,10 @@ std::vector<framework::FolderItemPtr> cardFiles() {
   if (!library) return {};
   for (const auto& cardFolder : library->children()) {
     if (cardFolder->isFolder()) {
+      if (isRealFolder(*cardFolder)) removeLeftovers(cardFolder);
       for (const auto& entry : cardFolder->children()) {
-        if (const auto card = unlistedCard(entry, *library, cards))
-          listed.push_back({card, std::floor(card->modificationUnixSeconds())});
+        const auto card = unlistedCard(entry, *library, cards);
+        if (card && hasCoreData(*card)) listed.push_back({card, std::floor(card->modificationUnixSeconds())});
         framework::Thread::yieldNow();
       }
     }
@@ -118,7 +142,7 @@ framework::FolderItemPtr findCardByID(const std::string& identifier, const frame
   if (!cardFolder->isFolder()) return nullptr;
   for (const auto& entry : cardFolder->children())
     if (isCard(*entry))
-      if (framework::FolderItemPtr card = libraryCard(*entry, library)) return card;
+      if (framework::FolderItemPtr card = libraryCard(*entry, library); card && hasCoreData(*card)) return card;
   return nullptr;
 }
 

@@ -27,14 +27,21 @@ bool isCard(const framework::FolderItem& item);
 // missing or dangling one and a file are no card.
 framework::FolderItemPtr libraryCard(const framework::FolderItem& entry, const framework::FolderItem& library);
 // Every card of the library (libraryCard of each entry of its card
-// folders), each once, most recently modified first; cards changed within
-// the same second keep their listing (name) order. An entry of the card
-// package type that is no card is left out and named in the system log.
-// Yields after each item.
+// folders) that has its description ("info.plist"), each once, most
+// recently modified first; cards changed within the same second keep their
+// listing (name) order. An entry of the card package type that is no card
+// is left out and named in the system log. Removes the leftovers of each
+// card folder (not one reached through a link) first. Yields after each
+// item.
 std::vector<framework::FolderItemPtr> cardFiles();
-// The first card (name order, libraryCard) in the card folder of that
-// identifier; nil when there is no such folder, it holds no card, or the
-// identifier is no plain folder name (empty, ".", ".." or holding "/").
+// Removes what an interrupted save, duplicate or import of an earlier run
+// left in the card folder: its hidden temporaries (never one this process
+// is writing), and the folder itself when nothing else was in it.
+void removeLeftovers(const framework::FolderItemPtr& cardFolder);
+// The first card (name order, libraryCard) that has its description in the
+// card folder of that identifier; nil when there is no such folder, it
+// holds no such card, or the identifier is no plain folder name (empty,
+// ".", ".." or holding "/").
 framework::FolderItemPtr findCardByID(const std::string& identifier);
 // The same in the given library folder.
 framework::FolderItemPtr findCardByID(const std::string& identifier, const framework::FolderItem& library);

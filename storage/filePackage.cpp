@@ -1,6 +1,8 @@
 #include "storage/filePackage.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <map>
 
@@ -14,10 +16,12 @@
 #include "platform/corefoundation/PropertyListXML.h"
 #include "platform/framework/AtomicFile.h"
 #include "platform/framework/DateTexts.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/framework/Localized.h"
 #include "platform/framework/String.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/Thread.h"
+#include "platform/framework/TreeRemoval.h"
 #include "platform/framework/ui/MessageDialog.h"
 #include "storage/PackageFiles.h"
 
@@ -71,6 +75,75 @@ CoreGraphics::imagePtr fittedPreview(const CoreGraphics::imagePtr& picture) {
   float scale = float(kPreviewLimit) / float(width);
   if (double(height) * double(scale) > kPreviewLimit) scale = float(kPreviewLimit) / float(height);
   return picture->setSize(int32_t(double(width) * double(scale)), int32_t(double(height) * double(scale)), 16);
+}
+
+// Encodes the picture (fitted) as the JPEG preview into `path`; false with
+// the encoder's error text when that fails.
+bool writePreview(const CoreGraphics::imagePtr& picture, const std::string& path, std::string& error) {
+  CoreGraphics::imageDestination destination;
+  destination.Add(picture ? fittedPreview(picture) : picture);
+  if (destination.Save(framework::FolderItem::create(path), "public.jpeg", 0.5f)) return true;
+  error = destination.Error;
+  return false;
+}
+
+void logPreviewFailure(const std::string& error) {
+  framework::SystemLog::log("filePackage.setPreviewAndIconWithCGImageUnable to save the file preview because: " +
+                            error);
+}
+
+// The preview written beside its place, not yet put there; not open after a
+// failure (`error` then tells why).
+framework::AtomicFile previewBeside(const CoreGraphics::imagePtr& picture, const std::string& previewPath,
+                                    std::string& error) {
+  framework::AtomicFile file =
+      framework::AtomicFile::adopt(framework::createTemporarySibling(previewPath), previewPath);
+  if (!file.isOpen()) {
+    error = std::strerror(errno ? errno : EIO);
+  } else if (!writePreview(picture, file.temporaryPath(), error)) {
+    file.discard();
+  }
+  return file;
+}
+
+// Makes "QuickLook" a real folder holding the two links to the preview.
+void linkQuickLook(const framework::FolderItemPtr& package) {
+  const std::string quickLook = childPath(package, kQuickLook);
+  if (!PackageFiles::ensureRealFolder(quickLook)) return;
+  for (const char* name : kQuickLookNames) PackageFiles::replaceWithLink(quickLook + "/" + name, kPreviewFromQuickLook);
+}
+
+// The stamp of now, a second later while either file of that stem exists.
+std::string freeSnapshotStem(const std::string& history) {
+  framework::DatePtr moment = framework::DateTexts::now()->clone();
+  std::string stem = stampOf(*moment);
+  while (PackageFiles::occupied(history + "/" + stem + ".plist") ||
+         PackageFiles::occupied(history + "/" + stem + ".jpg")) {
+    moment->setTotalSeconds(moment->totalSeconds() + 1);
+    stem = stampOf(*moment);
+  }
+  return stem;
+}
+
+// The description as an XML property list; false when it cannot be made.
+bool descriptionBytes(const CFDictionaryPtr& plist, std::string& bytes) {
+  try {
+    const std::vector<uint8_t> xml = corefoundation::plist::writeXML(plist->Handle());
+    bytes.assign(xml.begin(), xml.end());
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// The item a package of the type is made at for `item`: its sibling named
+// with the type's extension when its own extension differs.
+framework::FolderItemPtr packageItemFor(const framework::FolderItemPtr& item, const std::string& extension) {
+  if (Mervane2015::nameExtension(item) == framework::String(extension)) return item;
+  const std::string name = item->name();
+  const std::string stem =
+      name.find('.') == std::string::npos ? name : Mervane2015::nameWithoutExtension(item).toUTF8();
+  return item->parent()->child(stem + "." + extension);
 }
 
 }  // namespace
@@ -143,14 +216,7 @@ std::string filePackage::unableToCreateTheDocumentOn(const framework::FolderItem
 
 filePackagePtr filePackage::Create(const framework::FolderItemPtr& item, const framework::FileTypePtr& type) {
   if (!item || !type || !item->parent()) return nullptr;
-  framework::FolderItemPtr target = item;
-  const std::string extension = type->firstExtension();
-  if (!(Mervane2015::nameExtension(item) == framework::String(extension))) {
-    const std::string name = item->name();
-    const std::string stem =
-        name.find('.') == std::string::npos ? name : Mervane2015::nameWithoutExtension(item).toUTF8();
-    target = item->parent()->child(stem + "." + extension);
-  }
+  const framework::FolderItemPtr target = packageItemFor(item, type->firstExtension());
   const bool extensionVisible = target->extensionVisible();
   const std::string path = target->nativePath();
   if (PackageFiles::occupied(path) && !PackageFiles::isRealFolder(path)) PackageFiles::removeEntry(path);
@@ -172,6 +238,52 @@ filePackagePtr filePackage::Create(const framework::FolderItemPtr& item, const f
   package->removeLeftoverTemporaries();
   return package;
 }
+
+filePackagePtr filePackage::CreateStaged(const framework::FolderItemPtr& item, const framework::FileTypePtr& type) {
+  if (!item || !type || !item->parent()) return nullptr;
+  const framework::FolderItemPtr target = packageItemFor(item, type->firstExtension());
+  if (PackageFiles::occupied(target->nativePath())) return Create(item, type);
+  const std::string staged = framework::createTemporaryFolderSibling(target->nativePath());
+  if (staged.empty()) {
+    displayError(0, target->name(),
+                 replacedIgnoringCase(kUnableToCreateTheDocument(), "<diskName>", target->volumeName()), kCautionIcon);
+    return nullptr;
+  }
+  auto package = std::make_shared<filePackage>();
+  package->Constructor(framework::FolderItem::create(staged));
+  package->fileFormat = type;
+  package->stagedFor_ = target;
+  return package;
+}
+
+bool filePackage::placeStaged() {
+  if (!stagedFor_) return true;
+  const std::string staged = file->nativePath();
+  try {
+    framework::beforeFileSystemChange("rename", stagedFor_->nativePath());
+    file->moveTo(*stagedFor_);
+  } catch (const framework::IOException& error) {
+    framework::SystemLog::log("filePackage.placeStaged " + error.message());
+    displayError(0, stagedFor_->name(),
+                 replacedIgnoringCase(kUnableToCreateTheDocument(), "<diskName>", stagedFor_->volumeName()),
+                 kCautionIcon);
+    return false;
+  }
+  framework::letGoOfTemporary(staged);
+  file = stagedFor_;
+  attachmentFolder = file->child(kAttachments);
+  stagedFor_ = nullptr;
+  return true;
+}
+
+void filePackage::discardStaged() {
+  if (!stagedFor_) return;
+  framework::removeTree(file->nativePath());
+  framework::letGoOfTemporary(file->nativePath());
+  stagedFor_ = nullptr;
+}
+
+framework::FolderItemPtr filePackage::placedFile() const { return stagedFor_ ? stagedFor_ : file; }
 
 filePackagePtr filePackage::Open(const framework::FolderItemPtr& item) {
   std::string error;
@@ -213,6 +325,7 @@ filePackagePtr filePackage::OpenWithoutDialog(const framework::FolderItemPtr& it
   auto package = std::make_shared<filePackage>();
   package->Constructor(item);
   package->plist = description;
+  package->removeLeftoverTemporaries();
   return package;
 }
 
@@ -267,54 +380,97 @@ void filePackage::Constructor(const framework::FolderItemPtr& item) {
 }
 
 bool filePackage::saveData() {
-  std::string error;
-  try {
-    const std::vector<uint8_t> bytes = corefoundation::plist::writeXML(plist->Handle());
-    if (!PackageFiles::replaceWithBytes(childPath(file, kInfoPlist), std::string(bytes.begin(), bytes.end())))
-      error = "Unable to create the plist data.";
-  } catch (const std::exception&) {
-    error = "Unable to create the plist data.";
-  }
-  const bool identified = fileFormat && PackageFiles::replaceWithBytes(childPath(file, fileFormat->name() + ".txt"),
-                                                                       GetInfoString() + "\n");
-  if (!identified) framework::SystemLog::log("filePackage.saveDataUnable to update the identifier file.");
-  if (!error.empty()) {
-    displayError(0, file->name(), error, kCautionIcon);
+  std::string bytes;
+  const bool written =
+      descriptionBytes(plist, bytes) && PackageFiles::replaceWithBytes(childPath(file, kInfoPlist), bytes);
+  writeIdentifier();
+  if (!written) {
+    displayError(0, file->name(), "Unable to create the plist data.", kCautionIcon);
     return false;
   }
   return true;
 }
 
+void filePackage::writeIdentifier() {
+  const bool identified = fileFormat && PackageFiles::replaceWithBytes(childPath(file, fileFormat->name() + ".txt"),
+                                                                       GetInfoString() + "\n");
+  if (!identified) framework::SystemLog::log("filePackage.saveDataUnable to update the identifier file.");
+}
+
 void filePackage::setPreviewAndIconWithCGImage(const CoreGraphics::imagePtr& picture) {
-  const std::string previewPath = childPath(file, kPreview);
-  CoreGraphics::imageDestination destination;
-  destination.Add(picture ? fittedPreview(picture) : picture);
-  const std::string temporary = framework::createTemporarySibling(previewPath);
-  bool saved = !temporary.empty() && destination.Save(framework::FolderItem::create(temporary), "public.jpeg", 0.5f) &&
-               framework::replaceWithTemporary(temporary, previewPath);
-  if (!saved) {
-    if (!temporary.empty() && PackageFiles::occupied(temporary)) PackageFiles::removeEntry(temporary);
-    framework::SystemLog::log("filePackage.setPreviewAndIconWithCGImageUnable to save the file preview because: " +
-                              destination.Error);
-  }
-  const std::string quickLook = childPath(file, kQuickLook);
-  if (!PackageFiles::ensureRealFolder(quickLook)) return;
-  for (const char* name : kQuickLookNames) PackageFiles::replaceWithLink(quickLook + "/" + name, kPreviewFromQuickLook);
+  std::string error;
+  framework::AtomicFile preview = previewBeside(picture, childPath(file, kPreview), error);
+  if (!preview.isOpen() || !preview.commit()) logPreviewFailure(error);
+  linkQuickLook(file);
 }
 
 void filePackage::storeSettingsAndPreviewInDocumentHistory() {
   const std::string history = childPath(file, kDocumentHistory);
   if (!PackageFiles::ensureRealFolder(history)) return;
-  framework::DatePtr moment = framework::DateTexts::now()->clone();
-  std::string stem = stampOf(*moment);
-  while (PackageFiles::occupied(history + "/" + stem + ".plist") ||
-         PackageFiles::occupied(history + "/" + stem + ".jpg")) {
-    moment->setTotalSeconds(moment->totalSeconds() + 1);
-    stem = stampOf(*moment);
-  }
+  const std::string stem = freeSnapshotStem(history);
   const std::string preview = childPath(file, kPreview);
   if (PackageFiles::occupied(preview)) PackageFiles::replaceWithCopy(history + "/" + stem + ".jpg", preview);
   PackageFiles::replaceWithCopy(history + "/" + stem + ".plist", childPath(file, kInfoPlist));
+}
+
+bool filePackage::saveWhole(const CoreGraphics::imagePtr& picture, bool withSnapshot) {
+  std::string error;
+  std::string description;
+  const std::string previewPath = childPath(file, kPreview);
+  // Written beside their places, in the order they are put there.
+  std::vector<framework::AtomicFile> written;
+  if (!descriptionBytes(plist, description)) error = "Unable to create the plist data.";
+  framework::AtomicFile descriptionFile = PackageFiles::writeBeside(childPath(file, kInfoPlist), description);
+  if (error.empty() && !descriptionFile.isOpen()) error = "Unable to create the plist data.";
+  // A card that draws no picture keeps the previous preview; that is only
+  // logged.
+  const bool hasPicture = picture && picture->Width() > 0 && picture->Height() > 0;
+  if (!hasPicture) logPreviewFailure("there is no picture of the card");
+  std::string previewError;
+  framework::AtomicFile preview = hasPicture && error.empty() ? previewBeside(picture, previewPath, previewError)
+                                                              : framework::AtomicFile::adopt("", previewPath);
+  if (hasPicture && error.empty() && !preview.isOpen()) {
+    logPreviewFailure(previewError);
+    error = previewError;
+  }
+  if (withSnapshot && error.empty()) error = writeSnapshotBeside(description, preview, written);
+  if (!error.empty()) {
+    displayError(0, placedFile()->name(), error, kCautionIcon);
+    return false;
+  }
+  written.push_back(std::move(descriptionFile));
+  std::vector<std::string> placed;
+  for (framework::AtomicFile& one : written) {
+    const std::string target = one.target();
+    if (!one.commit()) {
+      error = std::strerror(errno ? errno : EIO);
+      for (const std::string& path : placed) PackageFiles::removeEntry(path);
+      displayError(0, placedFile()->name(), error, kCautionIcon);
+      return false;
+    }
+    placed.push_back(target);
+  }
+  if (preview.isOpen() && !preview.commit()) logPreviewFailure(std::strerror(errno ? errno : EIO));
+  linkQuickLook(file);
+  writeIdentifier();
+  return true;
+}
+
+std::string filePackage::writeSnapshotBeside(const std::string& description, const framework::AtomicFile& preview,
+                                             std::vector<framework::AtomicFile>& written) {
+  const std::string history = childPath(file, kDocumentHistory);
+  if (!PackageFiles::ensureRealFolder(history)) return std::strerror(errno ? errno : EIO);
+  const std::string stem = freeSnapshotStem(history);
+  std::string picture;
+  const std::string pictureSource = preview.isOpen() ? preview.temporaryPath() : childPath(file, kPreview);
+  if (PackageFiles::occupied(pictureSource)) {
+    if (!PackageFiles::readWhole(pictureSource, picture)) return std::strerror(errno ? errno : EIO);
+    written.push_back(PackageFiles::writeBeside(history + "/" + stem + ".jpg", picture));
+    if (!written.back().isOpen()) return std::strerror(errno ? errno : EIO);
+  }
+  written.push_back(PackageFiles::writeBeside(history + "/" + stem + ".plist", description));
+  if (!written.back().isOpen()) return std::strerror(errno ? errno : EIO);
+  return "";
 }
 
 std::vector<framework::FolderItemPtr> filePackage::documentHistoryList() {
@@ -330,21 +486,31 @@ std::vector<framework::FolderItemPtr> filePackage::documentHistoryList() {
   return list;
 }
 
+void filePackage::removeLeftoverAttachments() const {
+  if (!PackageFiles::isRealFolder(attachmentFolder->nativePath())) return;
+  for (const framework::FolderItemPtr& entry : attachmentFolder->children())
+    if (framework::isLeftoverTemporary(entry->nativePath())) PackageFiles::removeEntry(entry->nativePath());
+}
+
 void filePackage::removeLeftoverTemporaries() const {
+  // A package made by Open names its identifier file by the type its name gives.
+  const framework::FileTypePtr type = fileFormat ? fileFormat : framework::FileTypes::typeOf(*file);
   const std::map<std::string, std::vector<std::string>> written = {
-      {file->nativePath(), {kInfoPlist, kPreview, fileFormat ? fileFormat->name() + ".txt" : std::string()}},
+      {file->nativePath(), {kInfoPlist, kPreview, type ? type->name() + ".txt" : std::string()}},
       {childPath(file, kQuickLook), {kQuickLookNames[0], kQuickLookNames[1]}},
   };
   for (const auto& [folder, names] : written) {
     if (!PackageFiles::isRealFolder(folder)) continue;
     for (const framework::FolderItemPtr& entry : framework::FolderItem(folder).children())
-      if (std::any_of(names.begin(), names.end(),
+      if (framework::isLeftoverTemporary(entry->nativePath()) &&
+          std::any_of(names.begin(), names.end(),
                       [&](const std::string& name) { return PackageFiles::isTemporaryOf(entry->name(), name); }))
         PackageFiles::removeEntry(entry->nativePath());
   }
   const std::string history = childPath(file, kDocumentHistory);
   if (!PackageFiles::isRealFolder(history)) return;
   for (const framework::FolderItemPtr& entry : framework::FolderItem(history).children()) {
+    if (!framework::isLeftoverTemporary(entry->nativePath())) continue;
     const framework::String standsFor = Mervane2015::nameExtension(
         framework::FolderItem::create(history + "/" + PackageFiles::temporaryStandsFor(entry->name())));
     if (standsFor == framework::String("plist") || standsFor == framework::String("jpg"))

@@ -13,6 +13,7 @@
 
 #include "bridge/cf/CFDictionary.h"
 #include "graphics/image.h"
+#include "platform/framework/AtomicFile.h"
 #include "platform/framework/FileType.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/Object.h"
@@ -56,9 +57,17 @@ class filePackage : public framework::Object {
   // keys. Nil for a nil item or type, or the root folder, or after an
   // error dialog.
   static filePackagePtr Create(const framework::FolderItemPtr& item, const framework::FileTypePtr& type);
+  // A new package for an item where nothing is yet, named as Create names
+  // it: built in a hidden temporary folder beside it (named as the atomic
+  // writer names its temporaries), so that nothing appears at the item
+  // until placeStaged renames the complete package there. Nil after the
+  // could-not-create dialog.
+  // A package already at the item's place is made by Create instead.
+  static filePackagePtr CreateStaged(const framework::FolderItemPtr& item, const framework::FileTypePtr& type);
   // Reads the package's "info.plist" (XML or binary; its root must be a
-  // dictionary). Nil after an error dialog; a refused item is left as it
-  // was.
+  // dictionary) and removes the temporaries an interrupted write of its own
+  // files left (never one this process is writing). Nil after an error
+  // dialog; a refused item is left as it was.
   static filePackagePtr Open(const framework::FolderItemPtr& item);
   // Open without the dialog: nil with the explanation the dialog would show
   // in `error`.
@@ -75,6 +84,28 @@ class filePackage : public framework::Object {
   void setGetInfoString(const std::string& text);
   // The package holds at least one saved version.
   bool hasHistory();
+
+  // A staged package (CreateStaged) is renamed to its item, never over
+  // something there; `file` and `attachmentFolder` then name it there.
+  // False after the could-not-create dialog (the staged folder stays for
+  // discardStaged). True at once for a package that is not staged.
+  bool placeStaged();
+  // Removes a staged package with everything in it; nothing for one that
+  // is not staged.
+  void discardStaged();
+  // Removes the temporaries that an interrupted copy left in "attachments"
+  // (never one this process is writing).
+  void removeLeftoverAttachments() const;
+  // Where the package is or, staged, will be.
+  framework::FolderItemPtr placedFile() const;
+  // Writes the description, the preview and, with `withSnapshot`, a saved
+  // version of both, each beside its place; only when every one is written
+  // are they put there: the saved version, the description, then the
+  // preview with its Quick Look links, then the identifier file (best
+  // effort). False after the error dialog, the package's files then as
+  // they were. A card without a picture keeps the previous preview (only
+  // logged).
+  bool saveWhole(const CoreGraphics::imagePtr& picture, bool withSnapshot);
 
   // The child of the attachments folder of that name (it need not exist).
   virtual framework::FolderItemPtr Child(const std::string& name);
@@ -105,4 +136,12 @@ class filePackage : public framework::Object {
 
  private:
   void removeLeftoverTemporaries() const;
+  void writeIdentifier();
+  // The saved version's files written beside their places into `written`;
+  // "" when done, else why not.
+  std::string writeSnapshotBeside(const std::string& description, const framework::AtomicFile& preview,
+                                  std::vector<framework::AtomicFile>& written);
+
+  // The item a staged package goes to; nil for one that is not staged.
+  framework::FolderItemPtr stagedFor_;
 };

@@ -103,13 +103,11 @@ framework::FolderItemPtr simpleCardDocument::saveTarget(const framework::FolderI
     showCouldNotCreate(packageName, cardFolder ? cardFolder : library);
     return nullptr;
   }
-  file = cardFolder->child(packageName);
-  return file;
+  return cardFolder->child(packageName);
 }
 
 bool simpleCardDocument::attachImages(filePackage& package, std::set<framework::String>& referenced,
-                                      std::vector<std::pair<framework::ObjectPtr, framework::FolderItemPtr>>& repoint) {
-  bool allAttached = true;
+                                      Attached& attached) {
   for (const pageLayout::imageRef& gathered : myCard->gatherAllNonLibraryImages()) {
     auto reference = std::dynamic_pointer_cast<imageManagement::imageRef>(gathered);
     framework::Thread::yieldNow();
@@ -119,19 +117,34 @@ bool simpleCardDocument::attachImages(filePackage& package, std::set<framework::
     const framework::FolderItemPtr dest = package.Child(name);
     const bool shared = reference->location == framework::String("library");
     if (reference->file->nativePath() == dest->nativePath()) continue;
-    if (!PackageFiles::occupied(dest->nativePath()) &&
-        !PackageFiles::replaceWithCopy(dest->nativePath(), reference->file->nativePath())) {
+    if (PackageFiles::occupied(dest->nativePath())) {
+      if (!shared) attached.repoint.emplace_back(reference, name);
+      continue;
+    }
+    if (!PackageFiles::replaceWithCopy(dest->nativePath(), reference->file->nativePath())) {
       const std::string reason = std::strerror(errno ? errno : EIO);
       framework::SystemLog::log("simpleCardDocument.save unable to attach " + name + ": " +
                                 reference->file->nativePath() + ": " + reason);
       if (reportedAttachmentFailures_.insert(reference->UUID.toUTF8()).second)
         filePackage::displayError(0, reference->file->displayName(), reason, kCautionIcon);
-      allAttached = false;
-      continue;
+      return false;
     }
-    if (!shared) repoint.emplace_back(reference, dest);
+    attached.copied.push_back(dest);
+    if (!shared) attached.repoint.emplace_back(reference, name);
   }
-  return allAttached;
+  return true;
+}
+
+void simpleCardDocument::abandonSave(filePackage& package, const Attached& attached,
+                                     const framework::FolderItemPtr& cardFolder) {
+  for (const framework::FolderItemPtr& copy : attached.copied) PackageFiles::removeEntry(copy->nativePath());
+  package.discardStaged();
+  if (cardFolder && cardFolder->isFolder() && cardFolder->count() == 0) {
+    try {
+      cardFolder->remove();
+    } catch (const framework::IOException&) {
+    }
+  }
 }
 
 const std::set<framework::String>& simpleCardDocument::snapshotStrings(filePackage& package) {
@@ -172,20 +185,26 @@ void simpleCardDocument::pruneAttachments(filePackage& package, const std::set<f
   }
 }
 
-void simpleCardDocument::save(const framework::FolderItemPtr& item, bool storeHistory) {
-  if (!myCard) return;
-  const framework::FolderItemPtr target = saveTarget(item);
-  if (!target) return;
-  filePackagePtr package = filePackage::Create(target, jollipostFormats::cardsGreetingsCardUncompressed());
-  if (!package) return;
-  if (!item) file = package->file;
-
+CFDictionaryPtr simpleCardDocument::cardData() const {
   CFDictionaryPtr data = myCard->settings();
   if (auto host = window()) {
     if (undoControlPtr engine = host->undoEngine())
       CoreFoundation::Value(data, "undoStack") = framework::Variant(engine->stack(myCard->AllObjects()));
   }
   CoreFoundation::Value(data, "cardName") = framework::Variant(framework::String(cardName));
+  return data;
+}
+
+void simpleCardDocument::save(const framework::FolderItemPtr& item, bool storeHistory) {
+  if (!myCard) return;
+  const bool firstSave = !item && !file;
+  const framework::FolderItemPtr target = saveTarget(item);
+  if (!target) return;
+  filePackagePtr package = filePackage::CreateStaged(target, jollipostFormats::cardsGreetingsCardUncompressed());
+  if (!package) return;
+  package->removeLeftoverAttachments();
+
+  const CFDictionaryPtr data = cardData();
   package->setDocumentData(data);
   std::string madeWith = kMadeWithString();
   const size_t placeholder = madeWith.find("<appDetails>");
@@ -193,25 +212,30 @@ void simpleCardDocument::save(const framework::FolderItemPtr& item, bool storeHi
     madeWith.replace(placeholder, 12,
                      tarnwell::localizedAppName().toUTF8() + " " + Mervane2015::versionString().toUTF8());
   package->setGetInfoString(madeWith);
-  package->setPreviewAndIconWithCGImage(myCard->generateCardImage(kPreviewSize, false, false));
 
-  // Copies first, so the description never names an attachment that is not there.
+  // Copies first, so the description never names an attachment that is not
+  // there; the first step that fails ends the save with the package as it was.
   std::set<framework::String> referenced;
-  std::vector<std::pair<framework::ObjectPtr, framework::FolderItemPtr>> repoint;
-  const bool allAttached = attachImages(*package, referenced, repoint);
-  if (!package->saveData()) return;
-  for (auto& [object, dest] : repoint) {
+  Attached attached;
+  const bool whole = attachImages(*package, referenced, attached) &&
+                     package->saveWhole(myCard->generateCardImage(kPreviewSize, false, false), storeHistory) &&
+                     package->placeStaged();
+  if (!whole) {
+    abandonSave(*package, attached, firstSave ? target->parent() : nullptr);
+    return;
+  }
+  if (!item) file = package->file;
+  for (auto& [object, name] : attached.repoint) {
     auto reference = std::static_pointer_cast<imageManagement::imageRef>(object);
-    reference->file = dest;
-    dest->setExtensionVisible(true);
+    reference->file = package->Child(name);
+    reference->file->setExtensionVisible(true);
   }
   if (storeHistory) {
-    package->storeSettingsAndPreviewInDocumentHistory();
     mrevertAvailable = 0;
     if (snapshotStringsRead_) collectStrings(data->Handle(), snapshotStrings_);
   }
   pruneAttachments(*package, referenced, data);
-  dirty = !allAttached;
+  dirty = false;
 
   if (auto document = Mervane2015::NSDocumentRef(package->file)) TQRecentItems::addNSDocument(document->ID());
 }
@@ -253,6 +277,7 @@ simpleCardDocumentPtr simpleCardDocument::createWithFile(const framework::Folder
   }
   auto card = std::make_shared<simpleCardDocument>();
   card->containerID = package->parent() ? package->parent()->name() : std::string();
+  opened->removeLeftoverAttachments();
   loadAttachments(opened->attachmentFolder);
   card->file = opened->file;
   card->myCard = std::make_shared<pageLayout::cardDocument>();

@@ -7,16 +7,23 @@
 // versions exist. Failures are shown in dialogs; nothing here raises for
 // them. Main thread only.
 //
-// A save keeps the package whole at every moment: the images the card
-// uses are copied into "attachments" before the description naming them
-// is written, references are repointed at their copies only after it was
-// written, and an attachment goes only when neither the card, its saved
-// undo history nor any saved version names it.
+// A save is all or nothing and keeps the package whole at every moment:
+// the images the card uses are copied into "attachments" before the
+// description naming them is written; the description, preview and saved
+// version are written beside their places and put there only when all of
+// them are; a card's first save builds its package under a hidden name and
+// renames it into place last. The first step that fails ends the save
+// (reported, the card stays dirty, the copies it made are removed).
+// References are repointed at their copies only after the save succeeded,
+// and an attachment goes only then, when neither the card, its saved undo
+// history nor any saved version names it.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bridge/cf/CFDictionary.h"
 #include "model/cardDocument.h"
@@ -91,9 +98,20 @@ class simpleCardDocument : public framework::Object {
   ~simpleCardDocument() override = default;
 
  private:
+  // What a save did to "attachments": the copies it made, and the
+  // references to point at their attachments (by name) once it succeeded.
+  struct Attached {
+    std::vector<framework::FolderItemPtr> copied;
+    std::vector<std::pair<framework::ObjectPtr, std::string>> repoint;
+  };
   framework::FolderItemPtr saveTarget(const framework::FolderItemPtr& item);
-  bool attachImages(class filePackage& package, std::set<framework::String>& referenced,
-                    std::vector<std::pair<framework::ObjectPtr, framework::FolderItemPtr>>& repoint);
+  CFDictionaryPtr cardData() const;
+  // False at the first image that cannot be copied (reported once per
+  // image while the program runs).
+  bool attachImages(class filePackage& package, std::set<framework::String>& referenced, Attached& attached);
+  // Undoes what a failed save made: its copies, a staged package, and the
+  // card folder of a first save (nil for others) when nothing else is in it.
+  void abandonSave(class filePackage& package, const Attached& attached, const framework::FolderItemPtr& cardFolder);
   void pruneAttachments(class filePackage& package, const std::set<framework::String>& referenced,
                         const CFDictionaryPtr& written);
   const std::set<framework::String>& snapshotStrings(class filePackage& package);

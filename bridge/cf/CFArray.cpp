@@ -1,6 +1,7 @@
 #include "bridge/cf/CFArray.h"
 
 #include "bridge/cf/CoreFoundation.h"
+#include "bridge/cf/TypeDispatch.h"
 #include "platform/corefoundation/CFArray.h"
 #include "platform/framework/Exceptions.h"
 
@@ -20,7 +21,7 @@ CFArray::CFArray(const std::shared_ptr<framework::Collection>& collection, cf::C
   auto* callBacks = static_cast<const cf::CFArrayCallBacks*>(CoreFoundation::CConP("kCFTypeArrayCallBacks"));
   setHandle(cf::CFArrayCreateMutable(allocator, 0, callBacks));
   if (!collection) return;
-  for (const framework::Variant& item : collection->values()) AddValue(CFType::CreateWithVariant(item));
+  CoreFoundation::storeItems(*collection, *arrayRef(Handle(), "CFArray.AddValue"), "CFArray.AddValue");
 }
 
 CFArray::CFArray() : CFArray(std::shared_ptr<framework::Collection>()) {}

@@ -2,6 +2,7 @@
 
 #include "bridge/cf/CFBundle.h"
 #include "bridge/cf/CoreFoundation.h"
+#include "bridge/cf/TypeDispatch.h"
 #include "platform/corefoundation/CFBundle.h"
 #include "platform/corefoundation/CFDictionary.h"
 #include "platform/corefoundation/CFPropertyListCopy.h"
@@ -28,7 +29,7 @@ void keysAndValues(cf::CFDictionaryRef dict, std::vector<cf::CFTypeRef>& keys, s
 // The text of a key: keys are strings; any other key reads as its value's
 // text, so that no entry is lost.
 framework::String keyText(cf::CFTypeRef key) {
-  if (cf::CFGetTypeID(key) == cf::kCFStringTypeID) return CFString(key, true).StringValue();
+  if (cf::CFGetTypeID(key) == cf::kCFStringTypeID) return CFString::TextOf(key);
   return CFType::CreateVariant(key, true).stringValue();
 }
 
@@ -86,9 +87,10 @@ framework::DictionaryPtr CFDictionary::DictionaryValue() const {
   cf::CFDictionaryRef dict =
       dictionaryRef(requireHandle("CFDictionary.DictionaryValue"), "CFDictionary.DictionaryValue");
   auto result = framework::Dictionary::create();
-  std::vector<cf::CFTypeRef> keys, values;
-  keysAndValues(dict, keys, values);
-  for (size_t i = 0; i < keys.size(); ++i) result->setValue(keyText(keys[i]), CFType::CreateVariant(values[i], true));
+  result->reserve(size_t(dict->count()));
+  dict->forEach([&result](cf::CFTypeRef key, cf::CFTypeRef value) {
+    result->setValue(keyText(key), CFType::CreateVariant(value, true));
+  });
   return result;
 }
 
@@ -164,13 +166,7 @@ std::shared_ptr<CFDictionary> CFDictionary::Create(cf::CFTypeRef ref, bool retai
 std::shared_ptr<CFDictionary> CFDictionary::CreateWithDictionary(const framework::DictionaryPtr& dictionary) {
   if (!dictionary) throw framework::NilObjectException("CFDictionary.CreateWithDictionary: nil dictionary");
   auto result = std::make_shared<CFDictionary>();
-  // The keys and values in the dictionary's own order.
-  const std::vector<framework::Variant> keys = dictionary->keys();
-  const std::vector<framework::Variant> values = dictionary->values();
-  for (size_t i = 0; i < keys.size(); ++i) {
-    CFTypePtr value = CFType::CreateWithVariant(values[i]);
-    auto keyString = std::make_shared<CFString>(keys[i].stringValue());
-    result->SetValue(keyString, value);
-  }
+  CoreFoundation::storeEntries(*dictionary, *dictionaryRef(result->Handle(), "CFDictionary.CreateWithDictionary"),
+                               "CFDictionary.SetValue");
   return result;
 }

@@ -1,5 +1,6 @@
 #include "bridge/cf/CFString.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/framework/Exceptions.h"
@@ -45,8 +46,13 @@ cf::CFStringRef CFString::CreateStringRef(const framework::String& text) {
 CFString::CFString(const framework::String& text) { setHandle(CreateStringRef(text)); }
 
 framework::String CFString::TextOf(cf::CFTypeRef ref) {
-  auto* string = cf::cf_cast<cf::StringObject>(ref);
-  if (!string) return framework::String();
+  const cf::CFObject* object = cf::CFObjectOf(ref);
+  if (!object || object->cfTypeID() != cf::kCFStringTypeID) return framework::String();
+  auto* string = static_cast<cf::StringObject*>(ref);
+  // ASCII units are their own UTF-8 bytes.
+  const std::u16string& units = string->units();
+  if (std::all_of(units.begin(), units.end(), [](char16_t unit) { return unit < 0x80; }))
+    return framework::String(std::string(units.begin(), units.end()));
   const cf::CFIndex length = cf::CFStringGetLength(string);
   const cf::CFIndex size = cf::CFStringGetMaximumSizeForEncoding(length, cf::kCFStringEncodingUTF8);
   std::string bytes(size_t(size), '\0');

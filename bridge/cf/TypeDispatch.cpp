@@ -22,6 +22,7 @@
 #include "platform/corefoundation/CFURL.h"
 #include "platform/framework/Collection.h"
 #include "platform/framework/Dictionary.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 
 namespace cf = corefoundation;
@@ -84,7 +85,76 @@ CFTypePtr stringOf(const framework::Variant& value) {
   return std::make_shared<CFString>(value.stringValue());
 }
 
+// A reference the conversion owns until it is stored.
+using OwnedRef = native::Owned<native::Object>;
+
+[[noreturn]] void raiseNilValue(const char* operation) {
+  throw framework::NilObjectException(std::string(operation) + ": nil wrapper");
+}
+
+// The wrapper's object, retained; nil for a wrapper without one.
+cf::CFTypeRef retainedHandle(const CFType& wrapper) {
+  return wrapper.Handle() ? cf::CFRetain(wrapper.Handle()) : nullptr;
+}
+
+// The string of a text, or of a colour's framework text form.
+cf::CFTypeRef stringRefOf(const framework::Variant& value) {
+  if (const framework::String* text = value.heldText()) return CFString::CreateStringRef(*text);
+  return CFString::CreateStringRef(value.stringValue());
+}
+
+cf::CFTypeRef arrayRefOf(const framework::Collection& collection) {
+  native::Owned<cf::ArrayObject> result(new cf::ArrayObject({}, true));
+  storeItems(collection, *result, "CFArray.AddValue");
+  return result.release();
+}
+
+cf::CFTypeRef dictionaryRefOf(const framework::Dictionary& dictionary) {
+  native::Owned<cf::DictionaryObject> result(new cf::DictionaryObject(true));
+  storeEntries(dictionary, *result, "CFDictionary.SetValue");
+  return result.release();
+}
+
 }  // namespace
+
+cf::CFTypeRef createValueRef(const framework::Variant& value) {
+  using Kind = framework::Variant::Kind;
+  if (value.kind() == Kind::Boolean)
+    return cf::CFRetain(value.booleanValue() ? cf::kCFBooleanTrue() : cf::kCFBooleanFalse());
+  if (value.isText() || value.kind() == Kind::Color) return stringRefOf(value);
+  if (value.kind() == Kind::Date) return retainedHandle(CFDate(value.dateValue()));
+  if (value.isNumeric()) return retainedHandle(CFNumber(value));
+  if (value.kind() != Kind::Object) return nullptr;
+  const framework::ObjectPtr object = value.objectValue();
+  if (auto* dictionary = dynamic_cast<const framework::Dictionary*>(object.get())) return dictionaryRefOf(*dictionary);
+  if (auto* collection = dynamic_cast<const framework::Collection*>(object.get())) return arrayRefOf(*collection);
+  if (auto item = std::dynamic_pointer_cast<framework::FolderItem>(object)) {
+    const CFTypePtr url = CFURL::CreateWithFolderitem(item);
+    return url ? retainedHandle(*url) : nullptr;
+  }
+  return nullptr;
+}
+
+void storeItems(const framework::Collection& source, cf::ArrayObject& target, const char* operation) {
+  std::vector<cf::CFTypeRef>& items = target.mutableValues();
+  items.reserve(items.size() + source.values().size());
+  for (const framework::Variant& item : source.values()) {
+    cf::CFTypeRef ref = createValueRef(item);
+    if (!ref) raiseNilValue(operation);
+    items.push_back(ref);
+  }
+}
+
+void storeEntries(const framework::Dictionary& source, cf::DictionaryObject& target, const char* operation) {
+  target.reserve(size_t(source.count()));
+  source.forEach([&](const framework::Variant& key, const framework::Variant& value) {
+    const OwnedRef valueRef(createValueRef(value));
+    const OwnedRef keyRef(stringRefOf(key));
+    if (!keyRef) throw framework::NilObjectException(std::string(operation) + ": the wrapper holds no object");
+    if (!valueRef) raiseNilValue(operation);
+    target.set(keyRef.get(), valueRef.get());
+  });
+}
 
 void registerWrapperMaker(cf::CFTypeID typeID, WrapperMaker maker) { registry().makers[typeID] = std::move(maker); }
 

@@ -11,6 +11,16 @@
 
 #include "bridge/cf/CFType.h"
 #include "platform/framework/Color.h"
+#include "platform/framework/Dictionary.h"
+
+namespace corefoundation {
+class ArrayObject;
+class DictionaryObject;
+}  // namespace corefoundation
+
+namespace framework {
+class Collection;
+}
 
 namespace CoreFoundation {
 
@@ -27,5 +37,17 @@ void registerColorReader(corefoundation::CFTypeID typeID, ColorReader reader);
 // The registered maker or reader, or an empty function.
 WrapperMaker wrapperMakerFor(corefoundation::CFTypeID typeID);
 ColorReader colorReaderFor(corefoundation::CFTypeID typeID);
+
+// The Core Foundation value CFType::CreateWithVariant makes of a framework
+// value, as a new reference the caller owns, made without wrappers; nil for
+// values no property-list type holds.
+corefoundation::CFTypeRef createValueRef(const framework::Variant& value);
+// Stores each entry of the framework dictionary in the Core Foundation
+// dictionary, converted, under its key's text; an entry that converts to
+// nil raises NilObjectException (naming `operation`).
+void storeEntries(const framework::Dictionary& source, corefoundation::DictionaryObject& target, const char* operation);
+// Appends each item of the collection to the Core Foundation array,
+// converted; an item that converts to nil raises NilObjectException.
+void storeItems(const framework::Collection& source, corefoundation::ArrayObject& target, const char* operation);
 
 }  // namespace CoreFoundation

@@ -40,6 +40,10 @@ class ArrayObject : public CFObject {
 };
 using CFArrayRef = ArrayObject*;
 using CFMutableArrayRef = ArrayObject*;
+template <>
+struct TypeIDOf<ArrayObject> {
+  static constexpr CFTypeID value = kCFArrayTypeID;
+};
 
 CFTypeID CFArrayGetTypeID();
 // NULL when the callbacks are not the standard ones.

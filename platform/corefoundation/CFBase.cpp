@@ -58,10 +58,6 @@ CFTypeID CFRuntimeRegisterType(const std::string& description) {
   return id;
 }
 
-const CFObject* CFObjectOf(CFTypeRef ref) {
-  return ref && ref->isCoreFoundationObject() ? static_cast<const CFObject*>(ref) : nullptr;
-}
-
 CFTypeRef CFRetain(CFTypeRef ref) { return requireObject(ref, "CFRetain")->retain(); }
 
 void CFRelease(CFTypeRef ref) { requireObject(ref, "CFRelease")->release(); }

@@ -89,12 +89,26 @@ class CFObject : public native::Object {
 CFTypeID CFRuntimeRegisterType(const std::string& description);
 
 // The CFObject of a reference, or NULL when it is none.
-const CFObject* CFObjectOf(CFTypeRef ref);
+inline const CFObject* CFObjectOf(CFTypeRef ref) {
+  return ref && ref->isCoreFoundationObject() ? static_cast<const CFObject*>(ref) : nullptr;
+}
+
+// The type id of the objects of a class that alone has it (the built-in
+// types name theirs beside their class); kCFNotATypeID for other classes.
+template <class T>
+struct TypeIDOf {
+  static constexpr CFTypeID value = kCFNotATypeID;
+};
 
 // Checked cast: the object when `ref` is a T, else NULL.
 template <class T>
 T* cf_cast(CFTypeRef ref) {
-  return dynamic_cast<T*>(ref);
+  if constexpr (TypeIDOf<T>::value != kCFNotATypeID) {
+    const CFObject* object = CFObjectOf(ref);
+    return object && object->cfTypeID() == TypeIDOf<T>::value ? static_cast<T*>(ref) : nullptr;
+  } else {
+    return dynamic_cast<T*>(ref);
+  }
 }
 
 // Adds one reference and answers `ref`. NULL raises the native exception.

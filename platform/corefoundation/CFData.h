@@ -24,6 +24,10 @@ class DataObject : public CFObject {
 };
 using CFDataRef = DataObject*;
 using CFMutableDataRef = DataObject*;
+template <>
+struct TypeIDOf<DataObject> {
+  static constexpr CFTypeID value = kCFDataTypeID;
+};
 
 CFTypeID CFDataGetTypeID();
 CFDataRef CFDataCreate(CFAllocatorRef alloc, const uint8_t* bytes, CFIndex length);

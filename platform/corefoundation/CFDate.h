@@ -31,6 +31,10 @@ class DateObject : public CFObject {
   CFAbsoluteTime at_;
 };
 using CFDateRef = DateObject*;
+template <>
+struct TypeIDOf<DateObject> {
+  static constexpr CFTypeID value = kCFDateTypeID;
+};
 
 CFTypeID CFDateGetTypeID();
 CFDateRef CFDateCreate(CFAllocatorRef alloc, CFAbsoluteTime at);

@@ -45,6 +45,17 @@ void checkKey(CFTypeRef key, const char* function) {
   if (!key) raiseNativeException(kNSInvalidArgumentException, std::string(function) + ": NULL key");
 }
 
+// CFHash spread over all 64 bits: the index takes its slot from the low
+// bits and a check from the high ones.
+uint64_t spreadHash(CFTypeRef key) {
+  uint64_t h = uint64_t(CFHash(key));
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ULL;
+  return h ^ (h >> 33);
+}
+
 DictionaryObject* copyOf(const DictionaryObject& source, bool isMutable) {
   auto* copy = new DictionaryObject(isMutable);
   source.forEach([copy](CFTypeRef key, CFTypeRef value) { copy->set(key, value); });
@@ -53,9 +64,18 @@ DictionaryObject* copyOf(const DictionaryObject& source, bool isMutable) {
 
 }  // namespace
 
-size_t DictionaryObject::KeyHash::operator()(CFTypeRef key) const { return size_t(CFHash(key)); }
+size_t DictionaryObject::findSlot(CFTypeRef key, uint64_t hash) const {
+  return index_.findSlot(hash, [&](size_t position) {
+    const Entry& entry = entries_[position];
+    return entry.hash == hash && (entry.key == key || CFEqual(entry.key, key));
+  });
+}
 
-bool DictionaryObject::KeyEqual::operator()(CFTypeRef a, CFTypeRef b) const { return CFEqual(a, b); }
+void DictionaryObject::rebuildIndex(size_t count) {
+  index_.rebuild(
+      count, entries_.size(), [this](size_t i) { return entries_[i].hash; },
+      [this](size_t i) { return entries_[i].key != nullptr; });
+}
 
 DictionaryObject::DictionaryObject(bool isMutable)
     : CFObject(isMutable ? &mutableDictionaryClass() : &immutableDictionaryClass(), kCFDictionaryTypeID),
@@ -76,15 +96,16 @@ void DictionaryObject::requireMutable() const {
 }
 
 CFTypeRef DictionaryObject::find(CFTypeRef key) const {
-  auto it = index_.find(key);
-  return it == index_.end() ? nullptr : entries_[it->second].value;
+  const size_t slot = findSlot(key, spreadHash(key));
+  return slot == framework::PositionIndex::kNotFound ? nullptr : entries_[index_.positionAt(slot)].value;
 }
 
 void DictionaryObject::set(CFTypeRef key, CFTypeRef value) {
   checkEntry(*this, key, value);
-  auto [it, inserted] = index_.try_emplace(key, entries_.size());
-  if (!inserted) {
-    Entry& entry = entries_[it->second];
+  const uint64_t hash = spreadHash(key);
+  const size_t slot = findSlot(key, hash);
+  if (slot != framework::PositionIndex::kNotFound) {
+    Entry& entry = entries_[index_.positionAt(slot)];
     CFTypeRef old = entry.value;
     entry.value = CFRetain(value);
     CFRelease(old);
@@ -92,29 +113,30 @@ void DictionaryObject::set(CFTypeRef key, CFTypeRef value) {
   }
   CFRetain(key);
   CFRetain(value);
-  entries_.push_back(Entry{key, value});
+  entries_.push_back(Entry{key, value, hash});
   ++live_;
+  if (!index_.add(entries_.size() - 1, hash)) rebuildIndex(live_);
 }
 
 void DictionaryObject::add(CFTypeRef key, CFTypeRef value) {
   checkEntry(*this, key, value);
-  if (index_.find(key) == index_.end()) set(key, value);
+  if (!find(key)) set(key, value);
 }
 
 void DictionaryObject::replace(CFTypeRef key, CFTypeRef value) {
   checkEntry(*this, key, value);
-  if (index_.find(key) != index_.end()) set(key, value);
+  if (find(key)) set(key, value);
 }
 
 void DictionaryObject::remove(CFTypeRef key) {
-  auto it = index_.find(key);
-  if (it == index_.end()) return;
-  Entry& entry = entries_[it->second];
+  const size_t slot = findSlot(key, spreadHash(key));
+  if (slot == framework::PositionIndex::kNotFound) return;
+  Entry& entry = entries_[index_.positionAt(slot)];
   CFTypeRef oldKey = entry.key;
   CFTypeRef oldValue = entry.value;
   entry.key = nullptr;
   entry.value = nullptr;
-  index_.erase(it);
+  index_.removeAt(slot);
   --live_;
   compactIfSparse();
   CFRelease(oldKey);
@@ -133,6 +155,11 @@ void DictionaryObject::removeAll() {
   }
 }
 
+void DictionaryObject::reserve(size_t count) {
+  entries_.reserve(count);
+  if (!index_.holds(count)) rebuildIndex(count);
+}
+
 void DictionaryObject::compactIfSparse() {
   size_t removed = entries_.size() - live_;
   if (removed < 16 || removed < live_) return;
@@ -141,8 +168,7 @@ void DictionaryObject::compactIfSparse() {
   for (const Entry& e : entries_)
     if (e.key) kept.push_back(e);
   entries_.swap(kept);
-  index_.clear();
-  for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].key, i);
+  rebuildIndex(live_);
 }
 
 bool DictionaryObject::isEqual(const CFObject& other) const {

@@ -6,10 +6,10 @@
 // retain keys and values and release them on removal or replacement.
 // Storing NULL or changing an immutable dictionary raises the native
 // exception.
-#include <unordered_map>
 #include <vector>
 
 #include "platform/corefoundation/CFBase.h"
+#include "platform/framework/PositionIndex.h"
 
 namespace corefoundation {
 
@@ -52,6 +52,8 @@ class DictionaryObject : public CFObject {
   void replace(CFTypeRef key, CFTypeRef value);
   void remove(CFTypeRef key);
   void removeAll();
+  // Room for `count` entries in all without growing.
+  void reserve(size_t count);
   // Live entries in order.
   template <class F>
   void forEach(F&& f) const {
@@ -69,22 +71,24 @@ class DictionaryObject : public CFObject {
   struct Entry {
     CFTypeRef key;  // NULL once removed
     CFTypeRef value;
+    uint64_t hash;  // of the key
   };
-  struct KeyHash {
-    size_t operator()(CFTypeRef key) const;
-  };
-  struct KeyEqual {
-    bool operator()(CFTypeRef a, CFTypeRef b) const;
-  };
+  // The slot of the key in the index, or PositionIndex::kNotFound.
+  size_t findSlot(CFTypeRef key, uint64_t hash) const;
+  void rebuildIndex(size_t count);
   void compactIfSparse();
 
   std::vector<Entry> entries_;
-  std::unordered_map<CFTypeRef, size_t, KeyHash, KeyEqual> index_;
+  framework::PositionIndex index_;
   size_t live_ = 0;
   bool mutable_;
 };
 using CFDictionaryRef = DictionaryObject*;
 using CFMutableDictionaryRef = DictionaryObject*;
+template <>
+struct TypeIDOf<DictionaryObject> {
+  static constexpr CFTypeID value = kCFDictionaryTypeID;
+};
 
 CFTypeID CFDictionaryGetTypeID();
 // NULL when the callbacks are not the standard ones.

@@ -59,6 +59,10 @@ class NumberObject : public CFObject {
   double real_ = 0;
 };
 using CFNumberRef = NumberObject*;
+template <>
+struct TypeIDOf<NumberObject> {
+  static constexpr CFTypeID value = kCFNumberTypeID;
+};
 
 CFTypeID CFNumberGetTypeID();
 // Reads CFNumberTypeByteSize(type) bytes at valuePtr in that type; NULL for
@@ -83,6 +87,10 @@ class BooleanObject : public CFObject {
   bool value_;
 };
 using CFBooleanRef = BooleanObject*;
+template <>
+struct TypeIDOf<BooleanObject> {
+  static constexpr CFTypeID value = kCFBooleanTypeID;
+};
 
 CFTypeID CFBooleanGetTypeID();
 // The two permanent Boolean objects (functions, so that they are safe to

@@ -29,10 +29,14 @@ CFTypeRef copyArray(const ArrayObject& source, CFOptionFlags option, int depth) 
 
 CFTypeRef copyDictionary(const DictionaryObject& source, CFOptionFlags option, int depth) {
   auto* copy = new DictionaryObject(option != kCFPropertyListImmutable);
+  copy->reserve(size_t(source.count()));
   bool failed = false;
   source.forEach([&](CFTypeRef key, CFTypeRef value) {
     if (failed) return;
-    CFTypeRef keyCopy = copyValue(key, option, depth + 1);
+    // Keys stay immutable strings in every copy: a string key is shared.
+    const CFObject* keyObject = CFObjectOf(key);
+    CFTypeRef keyCopy =
+        keyObject && keyObject->cfTypeID() == kCFStringTypeID ? CFRetain(key) : copyValue(key, option, depth + 1);
     CFTypeRef valueCopy = keyCopy ? copyValue(value, option, depth + 1) : nullptr;
     if (valueCopy) copy->set(keyCopy, valueCopy);
     failed = !valueCopy;
@@ -48,12 +52,20 @@ CFTypeRef copyDictionary(const DictionaryObject& source, CFOptionFlags option, i
 
 CFTypeRef copyValue(CFTypeRef value, CFOptionFlags option, int depth) {
   if (depth > kMaximumDepth) return nullptr;
-  if (auto* dict = cf_cast<DictionaryObject>(value)) return copyDictionary(*dict, option, depth);
-  if (auto* array = cf_cast<ArrayObject>(value)) return copyArray(*array, option, depth);
-  if (auto* string = cf_cast<StringObject>(value)) return new StringObject(string->units());
-  if (auto* data = cf_cast<DataObject>(value))
-    return new DataObject(data->bytes(), option == kCFPropertyListMutableContainersAndLeaves);
-  return CFRetain(value);
+  // Each of these type ids belongs to one class of object alone.
+  const CFObject* object = CFObjectOf(value);
+  switch (object ? object->cfTypeID() : kCFNotATypeID) {
+    case kCFDictionaryTypeID: return copyDictionary(static_cast<const DictionaryObject&>(*object), option, depth);
+    case kCFArrayTypeID: return copyArray(static_cast<const ArrayObject&>(*object), option, depth);
+    case kCFStringTypeID:
+      // Strings never change: only a copy with mutable leaves gets a string of its own.
+      if (option != kCFPropertyListMutableContainersAndLeaves) return CFRetain(value);
+      return new StringObject(static_cast<const StringObject&>(*object).units());
+    case kCFDataTypeID:
+      return new DataObject(static_cast<const DataObject&>(*object).bytes(),
+                            option == kCFPropertyListMutableContainersAndLeaves);
+    default: return CFRetain(value);
+  }
 }
 
 }  // namespace

@@ -180,9 +180,13 @@ std::optional<std::u16string> decode(const uint8_t* bytes, size_t n, CFStringEnc
         n -= 3;
       }
       {
-        std::u16string units;
-        units.reserve(n);
-        if (!decodeUTF8(bytes, n, [&units](char32_t cp) { appendUTF16(cp, units); })) return std::nullopt;
+        // ASCII bytes are their own code units.
+        size_t ascii = 0;
+        while (ascii < n && bytes[ascii] < 0x80) ++ascii;
+        std::u16string units(bytes, bytes + ascii);
+        if (ascii == n) return units;
+        if (!decodeUTF8(bytes + ascii, n - ascii, [&units](char32_t cp) { appendUTF16(cp, units); }))
+          return std::nullopt;
         return units;
       }
     case kCFStringEncodingUTF16:
@@ -319,7 +323,13 @@ bool StringObject::isEqual(const CFObject& other) const {
   return units_ == static_cast<const StringObject&>(other).units_;
 }
 
-CFHashCode StringObject::hash() const { return hashUnits(units_); }
+CFHashCode StringObject::hash() const {
+  if (hashed_.load(std::memory_order_acquire)) return hash_.load(std::memory_order_relaxed);
+  const CFHashCode h = hashUnits(units_);
+  hash_.store(h, std::memory_order_relaxed);
+  hashed_.store(true, std::memory_order_release);
+  return h;
+}
 
 CFTypeID CFStringGetTypeID() { return kCFStringTypeID; }
 

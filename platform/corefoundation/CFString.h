@@ -1,5 +1,6 @@
 #pragma once
 // Core Foundation strings: immutable sequences of UTF-16 code units.
+#include <atomic>
 #include <string>
 
 #include "platform/corefoundation/CFBase.h"
@@ -37,11 +38,18 @@ class StringObject : public CFObject {
   std::string utf8() const;
 
   bool isEqual(const CFObject& other) const override;
+  // Worked out once: the units never change.
   CFHashCode hash() const override;
   std::string description() const override { return utf8(); }
 
  private:
   std::u16string units_;
+  mutable std::atomic<CFHashCode> hash_{0};
+  mutable std::atomic<bool> hashed_{false};
+};
+template <>
+struct TypeIDOf<StringObject> {
+  static constexpr CFTypeID value = kCFStringTypeID;
 };
 
 CFTypeID CFStringGetTypeID();

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <utility>
 
 #include "platform/framework/Folders.h"
@@ -41,10 +44,39 @@ std::string siblingPattern(const std::string& target) {
   return parentPath(target) + "/" + temporarySiblingPattern(lastPathComponent(target));
 }
 
-mode_t newFileMode() {
+mode_t newMode(mode_t mode) {
   mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  return mode & ~mask;
+}
+
+mode_t newFileMode() { return newMode(0666); }
+
+// Length of the random part of a temporary's name, after its dot.
+constexpr size_t kRandomLetters = 6;
+
+struct HeldTemporaries {
+  std::mutex lock;
+  std::set<std::string> paths;
+};
+
+HeldTemporaries& heldTemporaries() {
+  static HeldTemporaries held;
+  return held;
+}
+
+bool isHeld(const std::string& path) {
+  HeldTemporaries& held = heldTemporaries();
+  std::lock_guard<std::mutex> guard(held.lock);
+  return held.paths.count(path) != 0;
+}
+
+// A temporary sibling's name (temporarySiblingOf) whose random part is six
+// letters or digits, as mkstemp and mkdtemp make them.
+bool hasTemporaryName(const std::string& name) {
+  if (temporarySiblingOf(name).empty()) return false;
+  return std::all_of(name.end() - kRandomLetters, name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 }  // namespace
@@ -61,6 +93,7 @@ AtomicFile::AtomicFile(const std::string& path) : target_(replacementTarget(path
     error_ = errno;
     return;
   }
+  holdTemporary(pattern);
   temporary_ = std::move(pattern);
   // mkstemp makes the file private; give it the mode a new file gets.
   ::fchmod(fd_, newFileMode());
@@ -70,6 +103,7 @@ AtomicFile AtomicFile::adopt(const std::string& temporary, const std::string& ta
   AtomicFile file;
   file.target_ = target;
   file.temporary_ = temporary;
+  if (!temporary.empty()) holdTemporary(temporary);
   return file;
 }
 
@@ -132,6 +166,7 @@ bool AtomicFile::commit() {
   }
   beforeFileSystemChange("rename", target_);
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail();
+  letGoOfTemporary(temporary_);
   temporary_.clear();
   beforeFileSystemChange("fsync", parentPath(target_));
   flushFolder(parentPath(target_));
@@ -145,6 +180,7 @@ void AtomicFile::discard() {
   int err = errno;
   beforeFileSystemChange("unlink", temporary_);
   ::unlink(temporary_.c_str());
+  letGoOfTemporary(temporary_);
   errno = err;
   temporary_.clear();
 }
@@ -164,6 +200,7 @@ std::string createTemporarySibling(const std::string& target) {
   beforeFileSystemChange("create", pattern);
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return {};
+  holdTemporary(pattern);
   ::fchmod(fd, newFileMode());
   ::close(fd);
   return pattern;
@@ -180,6 +217,28 @@ std::string temporarySiblingOf(const std::string& entry) {
   constexpr size_t kRandomPart = 7;  // ".XXXXXX"
   if (entry.size() <= kRandomPart + 1 || entry.front() != '.' || entry[entry.size() - kRandomPart] != '.') return {};
   return entry.substr(1, entry.size() - kRandomPart - 1);
+
+std::string createTemporaryFolderSibling(const std::string& target) {
+  std::string pattern = siblingPattern(target);
+  beforeFileSystemChange("mkdir", pattern);
+  if (!::mkdtemp(pattern.data())) return {};
+  holdTemporary(pattern);
+  ::chmod(pattern.c_str(), newMode(0777));
+  return pattern;
+}
+
+bool isLeftoverTemporary(const std::string& path) { return hasTemporaryName(lastPathComponent(path)) && !isHeld(path); }
+
+void holdTemporary(const std::string& path) {
+  HeldTemporaries& held = heldTemporaries();
+  std::lock_guard<std::mutex> guard(held.lock);
+  held.paths.insert(path);
+}
+
+void letGoOfTemporary(const std::string& path) {
+  HeldTemporaries& held = heldTemporaries();
+  std::lock_guard<std::mutex> guard(held.lock);
+  held.paths.erase(path);
 }
 
 bool replaceWithTemporary(const std::string& temporary, const std::string& target) {

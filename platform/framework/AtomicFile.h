@@ -93,6 +93,24 @@ std::string temporarySiblingOf(const std::string& entry);
 // special file.
 std::string createTemporarySibling(const std::string& target);
 
+// Makes a new, empty, uniquely named temporary folder beside `target`
+// (".<name>.XXXXXX", with the mode a new folder gets), for content that is
+// put in place by a rename when complete; answers its path, or "" with
+// errno set.
+std::string createTemporaryFolderSibling(const std::string& target);
+
+// True when the entry at `path` is the rest of a write, copy or move that
+// did not finish: its name follows the rule of the temporaries made beside
+// a file by this writer and by FolderItem's copies (".<name>.XXXXXX", six
+// letters or digits), and no writer of this process has it in hand.
+bool isLeftoverTemporary(const std::string& path);
+// A temporary this process makes and has in hand until it lets go of it
+// (renamed into place or removed). The writer here and FolderItem's copies
+// do both themselves; code that renames a temporary by other means lets
+// go of it after.
+void holdTemporary(const std::string& path);
+void letGoOfTemporary(const std::string& path);
+
 // Flushes `temporary` to the disk, gives it the permissions of an existing
 // target and renames it over the target, then flushes the folder. On
 // failure removes the temporary file, sets errno and answers false.

@@ -1,5 +1,6 @@
 #include "platform/framework/FileType.h"
 
+#include <QMimeDatabase>
 #include <algorithm>
 #include <utility>
 
@@ -113,6 +114,18 @@ bool accepts(const std::string& typeNames, const FolderItem& item) {
   for (const FileTypePtr& type : typesNamed(typeNames))
     if (type->hasExtension(extension)) return true;
   return false;
+}
+
+bool acceptsByContent(const std::vector<FileTypePtr>& types, const FolderItem& item) {
+  const std::string extension = extensionOf(item);
+  auto carries = [&](const std::string& candidate) {
+    return std::any_of(types.begin(), types.end(), [&](const FileTypePtr& t) { return t->hasExtension(candidate); });
+  };
+  if (!extension.empty()) return carries(extension);
+  const QMimeType content =
+      QMimeDatabase().mimeTypeForFile(QString::fromStdString(item.nativePath()), QMimeDatabase::MatchContent);
+  const QStringList suffixes = content.suffixes();
+  return std::any_of(suffixes.begin(), suffixes.end(), [&](const QString& s) { return carries(s.toStdString()); });
 }
 
 }  // namespace FileTypes

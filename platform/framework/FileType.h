@@ -65,6 +65,10 @@ std::vector<std::string> extensionsOf(const std::string& typeNames);
 // True when the item's extension belongs to a type the list names,
 // ignoring case.
 bool accepts(const std::string& typeNames, const FolderItem& item);
+// True when the item's extension belongs to one of the types, ignoring
+// case, or, for a name without an extension, when one of the types carries
+// an extension of the content type the file's bytes show.
+bool acceptsByContent(const std::vector<FileTypePtr>& types, const FolderItem& item);
 
 }  // namespace FileTypes
 

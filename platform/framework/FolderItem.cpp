@@ -417,10 +417,12 @@ FolderItemPtr FolderItem::copyToHiddenTemporaryIn(const FolderItem& folder) cons
   for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
     FolderItemPtr copy = folder.child(hiddenTemporaryName(name().empty() ? "root" : name()));
     bool created = false;
+    holdTemporary(copy->nativePath());
     error = injectedFault("create", copy->nativePath());
     if (!error) error = copyItem(path_, copy->nativePath(), created);
     if (!error) return copy;
     if (created) removeTree(copy->nativePath());
+    letGoOfTemporary(copy->nativePath());
     if (created && error == EEXIST) error = EIO;  // only a clash of the temporary name is tried again
   }
   raiseIOError("FolderItem.copyToHiddenTemporaryIn", "copy " + path_ + " into", folder.nativePath(), error);
@@ -432,8 +434,9 @@ void FolderItem::copyTo(const FolderItem& destination) const {
   const FolderItemPtr copy = copyToHiddenTemporaryIn(*folder);
   int error = injectedFault("rename", destination.nativePath());
   if (!error) error = renameWithoutReplacing(copy->nativePath(), destination.nativePath());
+  if (error) removeTree(copy->nativePath());
+  letGoOfTemporary(copy->nativePath());
   if (error) {
-    removeTree(copy->nativePath());
     raiseIOError("FolderItem.copyTo", "copy " + path_ + " to", destination.nativePath(), error);
   }
   flushFolder(folder->nativePath());

@@ -95,8 +95,10 @@ class FolderItem : public Object {
   // (".<name>.XXXXXX"): a file with its bytes, a symbolic link as a link
   // (never followed), a folder with everything inside it the same way;
   // modes and modification times are kept and the data is flushed to the
-  // disk. Answers the copy. IOException when any step fails (a pipe, device
-  // or socket is refused); nothing of the copy is then left.
+  // disk. Answers the copy, which stays in this process's hand (see
+  // holdTemporary) until the caller lets go of it. IOException when any
+  // step fails (a pipe, device or socket is refused); nothing of the copy
+  // is then left.
   FolderItemPtr copyToHiddenTemporaryIn(const FolderItem& folder) const;
   // Copies the item as above into the folder of `destination`, then renames
   // the complete copy to `destination`. Never replaces an item already

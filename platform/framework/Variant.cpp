@@ -430,6 +430,12 @@ framework::Color Variant::colorValue() const {
   }
 }
 
+const framework::String* Variant::heldText() const {
+  if (const auto* s = std::get_if<framework::String>(&v_)) return s;
+  if (const auto* t = std::get_if<TextValue>(&v_)) return &t->s;
+  return nullptr;
+}
+
 DatePtr Variant::dateValue() const { return kind() == Kind::Date ? std::get<DatePtr>(v_) : nullptr; }
 
 ObjectPtr Variant::objectValue() const {

@@ -121,6 +121,8 @@ class Variant {
   // Holds a number (integer, single or double); texts and Booleans do not count.
   bool isNumeric() const;
   bool isText() const { return kind() == Kind::String || kind() == Kind::Text; }
+  // The held text (codes 8 and 37) without a copy; nil for other kinds.
+  const framework::String* heldText() const;
 
   // The framework's conversions. Kinds a conversion does not take (objects,
   // structures, arrays, and CF string references outside booleanValue and

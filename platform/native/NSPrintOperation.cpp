@@ -53,7 +53,9 @@ class CurrentOperation {
 void log(const std::string& line) { framework::SystemLog::log("NSPrintOperation." + line); }
 
 void removeTemporary(const std::string& temporary) {
-  if (!temporary.empty()) ::unlink(temporary.c_str());
+  if (temporary.empty()) return;
+  ::unlink(temporary.c_str());
+  framework::letGoOfTemporary(temporary);
 }
 
 // The printing system's printer for a job: the one chosen in the print

@@ -23,6 +23,15 @@ ClassRecord& textViewRecord() {
   return record;
 }
 
+// The scroll view's first document: the text area's own viewport. It keeps
+// the font-panel switch (-setUsesFontPanel:, -usesFontPanel), which changes
+// nothing here: this system has no font panel to restyle the text.
+class TextView : public NSView {
+ public:
+  explicit TextView(QWidget* viewport) : NSView(&textViewRecord(), viewport, false) {}
+  bool usesFontPanel = true;
+};
+
 // The document's frame in its origin widget, top-left coordinates.
 QRect documentFrame(const NSView* document) {
   return document && document->widget() ? document->widget()->geometry() : QRect();
@@ -96,7 +105,7 @@ ClassRecord& NSCursor::classRecord() {
 
 NSScrollView::NSScrollView(QAbstractScrollArea* area)
     : NSView(&classRecord(), area, false), area_(area), watcher_(std::make_unique<Watcher>(this)) {
-  textView_ = NSView::attach(new NSView(&textViewRecord(), area->viewport(), false));
+  textView_ = NSView::attach(new TextView(area->viewport()));
   auto* clip = new NSClipView(&NSClipView::classRecord());
   setContentView(clip);
   clip->release();
@@ -333,7 +342,9 @@ void registerScrollView() {
 }  // namespace
 
 void registerScrollViewClasses() {
-  registerClass(textViewRecord(), "NSView");
+  ClassRecord* text = registerClass(textViewRecord(), "NSView");
+  addInstanceMethod(text, "usesFontPanel", "c@:", [](TextView* self) { return self->usesFontPanel; });
+  addInstanceMethod(text, "setUsesFontPanel:", "v@:c", [](TextView* self, bool uses) { self->usesFontPanel = uses; });
   registerClipView();
   registerCursor();
   registerScrollView();

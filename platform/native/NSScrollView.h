@@ -28,6 +28,10 @@
 // document's size less the visible size (a smaller document sits at the
 // top left).
 //
+// NSTextView (the first document): -usesFontPanel (YES at first) and
+// -setUsesFontPanel:, a switch that is kept and changes nothing, as there
+// is no font panel.
+//
 // NSCursor: +arrowCursor, the shared arrow.
 #include <QAbstractScrollArea>
 #include <QPointer>

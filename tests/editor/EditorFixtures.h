@@ -17,6 +17,7 @@
 #include "bridge/cocoa/tqNotificationCenter.h"
 #include "editor/cardEditor.h"
 #include "editor/cardEditorHost.h"
+#include "editor/textEditor.h"
 #include "elements/elementKinds.h"
 #include "elements/squarePiece.h"
 #include "elements/textElement.h"
@@ -31,25 +32,47 @@
 namespace editor_fixtures {
 
 // Records each event by name ("changedPage 2", "showTextEditor x y w h").
+// With a text field given, it drives it as the main window does: binds,
+// places, shows and focuses it for showTextEditor, answers its visibility,
+// and closes it (committing the text) for hideTextEditor, the focus going
+// back to the editor. Its engine performs property records as the main
+// window does (swapValue).
 class recordingHost : public pageLayout::cardEditorHost {
  public:
   std::vector<std::string> events;
   bool textVisible = false;
   undoControlPtr engine = std::make_shared<undoControl>();
+  pageLayout::textEditor* field = nullptr;
+  pageLayout::cardEditor* editor = nullptr;
 
-  void showTextEditor(const std::shared_ptr<pageLayout::textCoreElement>&, const CoreGraphics::rect& box,
+  recordingHost() {
+    engine->setActionHandler([](undoControl& e, const undoItemPtr& item, bool) {
+      return item->action == framework::String("objectChangeProperty") ? e.swapValue(item) : framework::Variant();
+    });
+  }
+
+  void showTextEditor(const std::shared_ptr<pageLayout::textCoreElement>& element, const CoreGraphics::rect& box,
                       double scale) override {
     events.push_back("showTextEditor " + number(box.x) + " " + number(box.y) + " " + number(box.width) + " " +
                      number(box.height) + " " + number(scale));
     textVisible = true;
+    if (!field) return;
+    field->setTextElement(element, scale);
+    field->setGeometry(framework::truncateToInt32(box.x), framework::truncateToInt32(box.y),
+                       framework::truncateToInt32(box.width), framework::truncateToInt32(box.height));
+    field->show();
+    field->setFocus();
   }
   bool textEditorVisible() override {
     events.push_back("textEditorVisible");
-    return textVisible;
+    return field ? field->isVisible() : textVisible;
   }
   void hideTextEditor() override {
     events.push_back("hideTextEditor");
     textVisible = false;
+    if (!field) return;
+    field->hideTextArea();
+    if (editor) editor->SetFocus();
   }
   void showElementEditor() override { events.push_back("showElementEditor"); }
   void hideElementEditor() override { events.push_back("hideElementEditor"); }

@@ -61,12 +61,14 @@ class CardShelfBuild : public styleLibraryTest {
               readFile(testing_support::fixturesPath() + "/library/shelfTemplate.html"));
   }
 
-  // A card package in its own library folder, changed at the Unix time.
+  // A card package (with its description) in its own library folder,
+  // changed at the Unix time.
   std::string addCard(const std::string& id, const std::string& name, long modified) {
     const std::string folder = cardManagement::usersCards()->nativePath() + "/" + id;
     makeFolders(folder + "/" + name + ".cardsU");
     const std::string package = folder + "/" + name + ".cardsU";
     writeFile(package + "/_preview.jpg", "jpeg");
+    writeFile(package + "/info.plist", "<plist/>");
     utimbuf times{modified, modified};
     utime(package.c_str(), &times);
     return package;

@@ -20,6 +20,7 @@ TEST(CardShelfLinks, Routes) {
   testing_support::TempDir dir;
   const std::string library = dir.file("cardStorage");
   makeFolders(library + "/C1/My Card.cardsU");
+  testing_support::writeFile(library + "/C1/My Card.cardsU/info.plist", "<plist/>");
   makeFolders(library + "/C1/plain");
   makeFolders(dir.file("Outside.cardsU"));
   makeFolders(dir.file("elsewhere/C9/Linked.cardsU"));
@@ -28,8 +29,10 @@ TEST(CardShelfLinks, Routes) {
   ASSERT_EQ(symlink((library + "/C1/My Card.cardsU").c_str(), (library + "/C3/Inside.cardsU").c_str()), 0);
   makeFolders(library + "/C4");
   ASSERT_EQ(symlink(dir.file("Outside.cardsU").c_str(), (library + "/C4/Outside.cardsU").c_str()), 0);
-  for (const char* name : {"a b", "%2e%2e", "javascript:alert(1)", "\"><b>"})
+  for (const char* name : {"a b", "%2e%2e", "javascript:alert(1)", "\"><b>"}) {
     makeFolders(library + "/" + name + "/X.cardsU");
+    testing_support::writeFile(library + "/" + name + "/X.cardsU/info.plist", "<plist/>");
+  }
   const std::string page = dir.file("cardList.html");
   testing_support::writeFile(page, "<html></html>");
   const std::string base = "file://" + dir.path();

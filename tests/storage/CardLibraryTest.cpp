@@ -26,10 +26,12 @@ class CardLibrary : public testing::Test {
   ScopedEnv dataHome{"XDG_DATA_HOME", data.path().c_str()};
 
   std::string library() const { return Mervane2015::applicationSupport()->nativePath() + "/cardStorage"; }
-  // A package folder in the library, changed at the given Unix time.
+  // A package folder with its description in the library, changed at the
+  // given Unix time.
   std::string package(const std::string& card, const std::string& name, time_t changed = 0) const {
     const std::string path = library() + "/" + card + "/" + name;
     fs::create_directories(path);
+    testing_support::writeFile(path + "/info.plist", "<plist/>");
     if (changed) {
       struct utimbuf times {
         changed, changed
@@ -104,6 +106,7 @@ TEST_F(CardLibrary, OnlyCardsInsideTheLibraryCountAndEachOnce) {
   const std::string real = package("A", "Real.cardsU", 36000);
   const std::string outside = data.path() + "/outside";
   fs::create_directories(outside + "/Other.cardsU");
+  testing_support::writeFile(outside + "/Other.cardsU/info.plist", "<plist/>");
   fs::create_directories(library() + "/B");
   fs::create_directories(library() + "/C");
   struct Case {
@@ -129,10 +132,12 @@ TEST_F(CardLibrary, OnlyCardsInsideTheLibraryCountAndEachOnce) {
       {"a folder named \"><b>", folder + "\"><b>/P.cardsU", "", folder + "\"><b>/P.cardsU", "", "\"><b>"},
   };
   for (const Case& c : cases) {
-    if (c.target.empty())
+    if (c.target.empty()) {
       fs::create_directories(c.entry);
-    else
+      testing_support::writeFile(c.entry + "/info.plist", "<plist/>");
+    } else {
       fs::create_symlink(c.target, c.entry);
+    }
   }
   framework::SystemLog::Capture log;
   const std::vector<std::string> listed = paths(cardManagement::cardFiles());
@@ -151,6 +156,20 @@ TEST_F(CardLibrary, OnlyCardsInsideTheLibraryCountAndEachOnce) {
     EXPECT_EQ(found ? found->nativePath() : std::string(), c.card);
   }
   EXPECT_EQ(listed.size(), 5u) << "the real card and the four oddly named ones, nothing else";
+}
+
+TEST_F(CardLibrary, TheScanRemovesLeftoversAndLeavesOutPackagesWithoutTheirDescription) {
+  const std::string whole = package("A", "Whole.cardsU", 36000);
+  fs::create_directories(library() + "/A/.Copy.cardsU.Ab12Cd/attachments");  // a killed duplicate's copy
+  testing_support::writeFile(library() + "/A/.notes", "the user's own");
+  fs::create_directories(library() + "/B/.Untitled card.cardsU.x9Y8z7");  // a killed first save
+  fs::create_directories(library() + "/C/Broken.cardsU/attachments");     // no description
+  EXPECT_EQ(paths(cardManagement::cardFiles()), (std::vector<std::string>{whole}));
+  EXPECT_FALSE(fs::exists(library() + "/A/.Copy.cardsU.Ab12Cd"));
+  EXPECT_TRUE(fs::exists(library() + "/A/.notes"));
+  EXPECT_FALSE(fs::exists(library() + "/B"));
+  EXPECT_TRUE(fs::exists(library() + "/C/Broken.cardsU/attachments"));
+  EXPECT_FALSE(cardManagement::findCardByID("C"));
 }
 
 // A package made outside the library, in `folder`.

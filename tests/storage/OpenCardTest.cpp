@@ -1,6 +1,8 @@
 #include "storage/simpleCardDocument.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QImage>
@@ -9,6 +11,7 @@
 #include "bridge/cf/CoreFoundation.h"
 #include "bridge/cf/CoreFoundationFiles.h"
 #include "images/graphicElement.h"
+#include "images/imageCoreElement.h"
 #include "images/imageElementKinds.h"
 #include "images/imageKinds.h"
 #include "images/imageLibrary.h"
@@ -34,6 +37,49 @@ namespace fs = std::filesystem;
 using namespace storage_testing;
 using testing_support::readFile;
 using testing_support::writeFile;
+
+// Refuses one write the way a full disk does: at the chosen file-system
+// change the per-file size limit drops to nothing (SIGXFSZ ignored, so the
+// write fails with "File too large"); the next change lifts it again.
+class WriteRefusal {
+ public:
+  using Choice = bool (*)(const char* change, const std::string& path);
+  explicit WriteRefusal(Choice choice) {
+    ::getrlimit(RLIMIT_FSIZE, &unlimited_);
+    choice_ = choice;
+    refused_ = false;
+    previousSignal_ = ::signal(SIGXFSZ, SIG_IGN);
+    framework::fileSystemChangeHook = &WriteRefusal::atChange;
+  }
+  ~WriteRefusal() {
+    framework::fileSystemChangeHook = nullptr;
+    lift();
+    ::signal(SIGXFSZ, previousSignal_);
+    choice_ = nullptr;
+  }
+  WriteRefusal(const WriteRefusal&) = delete;
+  WriteRefusal& operator=(const WriteRefusal&) = delete;
+  // The chosen change came (and its write was refused).
+  static bool refused() { return refused_; }
+
+ private:
+  static void atChange(const char* change, const std::string& path) {
+    lift();
+    if (!choice_ || refused_ || !choice_(change, path)) return;
+    refused_ = true;
+    struct rlimit nothing = unlimited_;
+    nothing.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &nothing);
+  }
+  static void lift() { ::setrlimit(RLIMIT_FSIZE, &unlimited_); }
+
+  static inline Choice choice_ = nullptr;
+  static inline bool refused_ = false;
+  static inline struct rlimit unlimited_ {};
+  static inline sighandler_t previousSignal_ = SIG_DFL;
+};
+
+bool contains(const std::string& path, const char* part) { return path.find(part) != std::string::npos; }
 
 class windowHost : public cardDocumentHost {
  public:
@@ -267,7 +313,7 @@ MERROWICK_CHILD_PART(FailedDescriptionWrite) {
   if (!historyNames(card->file).empty()) return 2;
   if (photo->file->nativePath() != source) return 3;
   if (readFile(args.at(0) + "/recently-used.xbel") != listBefore) return 4;
-  if (!fs::exists(package + "/attachments/W.jpg")) return 5;  // the copy stays for the next save
+  if (fs::exists(package + "/attachments/W.jpg")) return 5;  // the failed save's copy goes with it
   card->save(nullptr, false);
   if (card->dirty || photo->file->nativePath() != package + "/attachments/W.jpg") return 6;
   return 0;
@@ -420,6 +466,120 @@ TEST_F(OpenCard, DuplicateCopiesLinksAsLinksAndLeavesNothingWhenACopyFails) {
   });
   ::chmod(unreadable.c_str(), 0644);
   EXPECT_EQ(result, 0);
+}
+
+// Each write of a save refused in turn, for a save and for a saved
+// version: the save ends there, the card reopens as it was with every
+// photo (the old one, which only its description names, included), the
+// history is unchanged, and the next save succeeds.
+TEST_F(OpenCard, ASaveWithARefusedWriteLeavesTheCardAsItWas) {
+  struct Case {
+    const char* name;
+    WriteRefusal::Choice refuse;
+    bool onlyWithSavedVersion;
+  };
+  const Case cases[] = {
+      {"a new photo",
+       [](const char* change, const std::string& path) {
+         return std::string(change) == "write" && contains(path, "/attachments/.NEW");
+       },
+       false},
+      {"a replaced photo",
+       [](const char* change, const std::string& path) {
+         return std::string(change) == "write" && contains(path, "/attachments/.REPLACING");
+       },
+       false},
+      {"the description",
+       [](const char* change, const std::string& path) {
+         return std::string(change) == "write" && contains(path, "/.info.plist.");
+       },
+       false},
+      {"the preview",
+       [](const char* change, const std::string& path) {
+         // The encoder writes through its own temporary beside the preview's.
+         return std::string(change) == "create" && contains(path, "/.._preview.jpg.");
+       },
+       false},
+      {"the saved version",
+       [](const char* change, const std::string& path) {
+         return std::string(change) == "write" && contains(path, "/documentHistory/.");
+       },
+       true},
+  };
+  int round = 0;
+  for (const bool savedVersion : {false, true}) {
+    for (const Case& c : cases) {
+      if (c.onlyWithSavedVersion && !savedVersion) continue;
+      SCOPED_TRACE(std::string(c.name) + (savedVersion ? ", saving a version" : ", saving"));
+      const std::string container = "R" + std::to_string(++round);
+      imageManagement::resetForTests();
+      auto old = userPhoto(container + "-old.jpg", "OLD");
+      const std::string oldBytes = readFile(old->file->nativePath());
+      auto card = cardShowing({old}, container);
+      card->save(nullptr, false);
+      ASSERT_TRUE(card->file && !card->dirty);
+      const std::string package = card->file->nativePath();
+      const auto historyBefore = historyNames(card->file);
+      const std::string descriptionBefore = readFile(package + "/info.plist");
+
+      // The old photo is replaced on its graphic and a new photo added.
+      auto graphic = std::dynamic_pointer_cast<pageLayout::imageCoreElement>(card->myCard->pages[0]->item.at(0));
+      auto replacing = userPhoto(container + "-replacing.jpg", "REPLACING");
+      graphic->image->release(false);
+      graphic->image = replacing;
+      replacing->retain();
+      auto added = userPhoto(container + "-new.jpg", "NEW");
+      card->myCard->pages[0]->addElement(graphicOf(added));
+      card->dirty = true;
+
+      const size_t dialogsBefore = dialogs.dialogs().size();
+      {
+        WriteRefusal refusal(c.refuse);
+        card->save(nullptr, savedVersion);
+        EXPECT_TRUE(WriteRefusal::refused());
+      }
+      EXPECT_TRUE(card->dirty);
+      EXPECT_GT(dialogs.dialogs().size(), dialogsBefore);
+      EXPECT_EQ(readFile(package + "/info.plist"), descriptionBefore);
+      EXPECT_EQ(historyNames(card->file), historyBefore);
+      EXPECT_EQ(namesIn(package + "/attachments"), (std::vector<std::string>{"OLD.jpg"}));
+      EXPECT_EQ(replacing->file->nativePath(), data.file(container + "-replacing.jpg"));
+      imageManagement::resetForTests();
+      auto reopened = simpleCardDocument::createWithFile(card->file);
+      ASSERT_TRUE(reopened);
+      ASSERT_EQ(reopened->myCard->pages[0]->item.size(), 1u);
+      auto shown = std::dynamic_pointer_cast<pageLayout::imageCoreElement>(reopened->myCard->pages[0]->item.at(0));
+      ASSERT_TRUE(shown && shown->image && shown->image->file);
+      EXPECT_EQ(shown->image->UUID, framework::String("OLD"));
+      EXPECT_EQ(readFile(shown->image->file->nativePath()), oldBytes);
+
+      card->save(nullptr, savedVersion);
+      EXPECT_FALSE(card->dirty);
+      EXPECT_EQ(namesIn(package + "/attachments"), (std::vector<std::string>{"NEW.jpg", "REPLACING.jpg"}));
+      EXPECT_EQ(historyNames(card->file).size(), historyBefore.size() + (savedVersion ? 2 : 0));
+    }
+  }
+}
+
+// A first save refused part-way leaves nothing in the library.
+TEST_F(OpenCard, AFirstSaveWithARefusedWriteLeavesNoCard) {
+  auto card = cardShowing({userPhoto("IMG_1.JPG", "U")}, "FIRST");
+  card->dirty = true;
+  {
+    WriteRefusal refusal([](const char* change, const std::string& path) {
+      return std::string(change) == "write" && contains(path, "/.info.plist.");
+    });
+    card->save(nullptr, false);
+    EXPECT_TRUE(WriteRefusal::refused());
+  }
+  EXPECT_TRUE(card->dirty);
+  EXPECT_FALSE(card->file);
+  EXPECT_FALSE(fs::exists(library() + "/FIRST"));
+  EXPECT_TRUE(cardManagement::cardFiles().empty());
+  card->save(nullptr, false);
+  ASSERT_TRUE(card->file);
+  EXPECT_EQ(card->file->nativePath(), library() + "/FIRST/Untitled card.cardsU");
+  EXPECT_EQ(namesIn(library() + "/FIRST"), (std::vector<std::string>{"Untitled card.cardsU"}));
 }
 
 }  // namespace

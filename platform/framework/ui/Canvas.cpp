@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -133,6 +135,69 @@ bool Canvas::KeyDown(const std::string&) { return false; }
 void Canvas::KeyUp(const std::string&) {}
 
 void Canvas::Open() {}
+
+bool Canvas::DragEnter(const DragItem&, int32_t) { return false; }
+
+bool Canvas::DragOver(int32_t, int32_t, const DragItem&, int32_t) { return false; }
+
+void Canvas::DragExit(const DragItem&, int32_t) {}
+
+void Canvas::DropObject(const DragItem&, int32_t) {}
+
+void Canvas::dragEnterEvent(QDragEnterEvent* event) {
+  dragItem_.reset();
+  auto item = std::make_unique<DragItem>(*event->mimeData(), acceptedFileTypes_, acceptedRawDataTypes_);
+  if (!item->acceptable()) {
+    event->ignore();
+    return;
+  }
+  bool refused = false;
+  UnhandledException::guard([&] { refused = DragEnter(*item, kDragActionCopy); });
+  if (refused) {
+    event->ignore();
+    return;
+  }
+  dragItem_ = std::move(item);
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void Canvas::dragMoveEvent(QDragMoveEvent* event) {
+  if (!dragItem_) {
+    event->ignore();
+    return;
+  }
+  const QPointF at = event->position();
+  bool refused = false;
+  UnhandledException::guard([&] {
+    refused =
+        DragOver(framework::truncateToInt32(at.x()), framework::truncateToInt32(at.y()), *dragItem_, kDragActionCopy);
+  });
+  if (refused) {
+    event->ignore();
+    return;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void Canvas::dragLeaveEvent(QDragLeaveEvent* event) {
+  event->accept();
+  if (!dragItem_) return;
+  const std::unique_ptr<DragItem> item = std::move(dragItem_);
+  UnhandledException::guard([&] { DragExit(*item, kDragActionCopy); });
+}
+
+void Canvas::dropEvent(QDropEvent* event) {
+  if (!dragItem_) {
+    event->ignore();
+    return;
+  }
+  const std::unique_ptr<DragItem> item = std::move(dragItem_);
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  UnhandledException::guard([&] { DropObject(*item, kDragActionCopy); });
+}
 
 void Canvas::Close() {}
 

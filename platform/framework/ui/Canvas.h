@@ -23,10 +23,12 @@
 // draws over what it showed before.
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/framework/FileType.h"
+#include "platform/framework/ui/DragItem.h"
 #include "platform/framework/ui/Graphics.h"
 #include "platform/framework/ui/RectControl.h"
 
@@ -103,6 +105,8 @@ class Canvas : public QWidget, public RectControl {
   void acceptRawDataDrop(const std::string& type);
   const std::vector<FileTypePtr>& acceptedFileTypes() const { return acceptedFileTypes_; }
   const std::vector<std::string>& acceptedRawDataTypes() const { return acceptedRawDataTypes_; }
+  // The drag operation the canvas reports to the drag's source.
+  static constexpr int32_t kDragActionCopy = 1;
 
  protected:
   // `areas`: the parts to repaint, in widget points.
@@ -126,6 +130,16 @@ class Canvas : public QWidget, public RectControl {
   virtual void KeyUp(const std::string& key);
   // Raised once, the first time the canvas is shown.
   virtual void Open();
+  // Drags over the canvas, raised only for drags that bring something the
+  // drop registration accepts (DragItem); others are refused at enter and
+  // raise nothing. `action` is kDragActionCopy. DragEnter and DragOver
+  // answer true to refuse the drag (DragOver: the drop at that point);
+  // x and y are whole points from the canvas's top left. DragExit comes
+  // when the drag leaves without a drop; DropObject at the drop.
+  virtual bool DragEnter(const DragItem& item, int32_t action);
+  virtual bool DragOver(int32_t x, int32_t y, const DragItem& item, int32_t action);
+  virtual void DragExit(const DragItem& item, int32_t action);
+  virtual void DropObject(const DragItem& item, int32_t action);
   // Raised once: when the canvas is closed (QWidget::close) or when the
   // framework window holding it closes. A subclass that must close when it
   // goes without either calls raiseClose from its own destructor.
@@ -140,6 +154,10 @@ class Canvas : public QWidget, public RectControl {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   bool keyHandled(QKeyEvent* event);
@@ -155,6 +173,8 @@ class Canvas : public QWidget, public RectControl {
   bool invalidationPending_ = false;
   std::vector<FileTypePtr> acceptedFileTypes_;
   std::vector<std::string> acceptedRawDataTypes_;
+  // The item of the drag over the canvas, from its enter to its exit or drop.
+  std::unique_ptr<DragItem> dragItem_;
 };
 
 }  // namespace framework::ui

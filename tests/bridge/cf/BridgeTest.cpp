@@ -195,3 +195,76 @@ TEST(Bridge, DeepCloneKeepsTypesAndIsIndependent) {
                   .booleanValue());
   EXPECT_EQ(Value(original, "big", Variant()).int64Value(), int64_t(1) << 40);
 }
+
+TEST(Bridge, EveryValueKindRoundTripsNestedWithSharedAndUnsharedTexts) {
+  const String shared("shared text, long enough to live on the heap");
+  const auto file = framework::FolderItem::create("/tmp/card one.cards");
+  const struct {
+    const char* name;
+    Variant written;
+    Variant::Kind kindRead;
+    std::string textRead;
+  } rows[] = {
+      {"true", Variant(true), Variant::Kind::Boolean, "True"},
+      {"false", Variant(false), Variant::Kind::Boolean, "False"},
+      {"32-bit integer", Variant(int32_t(-7)), Variant::Kind::Int32, "-7"},
+      {"64-bit integer", Variant(int64_t(1) << 40), Variant::Kind::Int64, "1099511627776"},
+      {"double", Variant(0.1), Variant::Kind::Double, "0.1"},
+      {"single", Variant(2.5f), Variant::Kind::Double, "2.5"},
+      {"ASCII text", Variant("plain"), Variant::Kind::String, "plain"},
+      {"text value", Variant::text("Text Value"), Variant::Kind::String, "Text Value"},
+      {"non-ASCII text", Variant("\xC3\xA9t\xC3\xA9 \xF0\x9D\x84\x9E"), Variant::Kind::String,
+       "\xC3\xA9t\xC3\xA9 \xF0\x9D\x84\x9E"},  // été and a character beyond 16 bits
+      {"empty text", Variant(""), Variant::Kind::String, ""},
+      {"shared text", Variant(shared), Variant::Kind::String, shared.toUTF8()},
+      {"shared text again", Variant(shared), Variant::Kind::String, shared.toUTF8()},
+      {"colour", Variant(framework::Color::rgb(1, 2, 3)), Variant::Kind::String, "&h00010203"},
+      {"file item", Variant(file), Variant::Kind::String, file->urlPath()},
+  };
+  auto nested = framework::Dictionary::create();
+  auto list = std::make_shared<framework::Collection>();
+  auto outer = framework::Dictionary::create();
+  for (const auto& row : rows) {
+    nested->setValue(Variant(row.name), row.written);
+    list->add(row.written);
+    outer->setValue(Variant(row.name), row.written);
+  }
+  nested->setValue(Variant(shared), Variant(shared));  // the same text as key and value
+  outer->setValue(Variant("nested"), Variant(nested));
+  outer->setValue(Variant("list"), Variant(list));
+
+  auto converted = CFDictionary::CreateWithDictionary(outer);
+  auto clone = CFDictionary::Create(converted->CreateMutableClone(), false);
+  for (const auto& [what, back] :
+       {std::pair("converted", converted->DictionaryValue()), std::pair("cloned", clone->DictionaryValue())}) {
+    SCOPED_TRACE(what);
+    ASSERT_EQ(back->count(), outer->count());
+    auto backNested = back->value(Variant("nested")).objectAs<framework::Dictionary>();
+    auto backList = back->value(Variant("list")).objectAs<framework::Collection>();
+    ASSERT_TRUE(backNested && backList);
+    ASSERT_EQ(backList->count(), int32_t(std::size(rows)));
+    EXPECT_EQ(backNested->value(Variant(shared)).utf8(), shared.toUTF8());
+    for (size_t i = 0; i < std::size(rows); ++i) {
+      const auto& row = rows[i];
+      SCOPED_TRACE(row.name);
+      for (const Variant& v :
+           {back->value(Variant(row.name)), backNested->value(Variant(row.name)), backList->item(int32_t(i) + 1)}) {
+        EXPECT_EQ(v.kind(), row.kindRead);
+        EXPECT_EQ(v.utf8(), row.textRead);
+      }
+      EXPECT_EQ(back->key(int32_t(i)).utf8(), row.name);  // the order kept
+    }
+  }
+
+  // The clone shares nothing that a change could reach.
+  auto clonedNested = CoreFoundation::CFValue(clone, "nested", Variant()).objectAs<CFDictionary>();
+  ASSERT_TRUE(clonedNested);
+  Value(clonedNested, "ASCII text") = Variant("changed");
+  Value(clone, "shared text") = Variant(int32_t(1));
+  clonedNested->Remove(shared);
+  auto original = converted->DictionaryValue();
+  EXPECT_EQ(original->value(Variant("shared text")).utf8(), shared.toUTF8());
+  auto originalNested = original->value(Variant("nested")).objectAs<framework::Dictionary>();
+  EXPECT_EQ(originalNested->value(Variant("ASCII text")).utf8(), "plain");
+  EXPECT_EQ(originalNested->value(Variant(shared)).utf8(), shared.toUTF8());
+}

@@ -95,11 +95,13 @@ class shelfTest : public ::testing::Test {
     stylesManagement::init();
   }
 
-  // A card package (with its preview) in its own library folder.
+  // A card package (with its preview and description) in its own library
+  // folder.
   framework::FolderItemPtr addCard(const std::string& id, const std::string& name, long modified = 1704467220) {
     const std::string package = cardManagement::usersCards()->nativePath() + "/" + id + "/" + name + ".cardsU";
     style_fixtures::makeFolders(package);
     testing_support::writeFile(package + "/_preview.jpg", "jpeg");
+    testing_support::writeFile(package + "/info.plist", "<plist/>");
     utimbuf times{modified, modified};
     utime(package.c_str(), &times);
     return framework::FolderItem::create(package);

@@ -54,6 +54,30 @@ TEST(CFDictionary, KeepsInsertionOrderThroughReplaceAndRemove) {
   EXPECT_EQ(CFDictionaryGetCount(dict.get()), CFIndex(kept.size()));
 }
 
+TEST(CFDictionary, FindsEveryKeyAfterGrowthRemovalAndReAdding) {
+  auto dict = own(newDictionary());
+  auto numberFor = [](int i) { return own(CFNumberCreate(nullptr, kCFNumberIntType, &i)); };
+  auto keyFor = [](int i) { return own(CFStringCreateWithUTF8("key " + std::to_string(i))); };
+  auto valueOf = [&](int i) -> int {
+    int read = -1;
+    CFTypeRef found = CFDictionaryGetValue(dict.get(), keyFor(i).get());
+    if (found) CFNumberGetValue(cf_cast<NumberObject>(found), kCFNumberIntType, &read);
+    return read;
+  };
+  for (int i = 0; i < 300; ++i) CFDictionarySetValue(dict.get(), keyFor(i).get(), numberFor(i).get());
+  for (int i = 0; i < 300; ++i)
+    if (i % 5) CFDictionaryRemoveValue(dict.get(), keyFor(i).get());  // most removed: the entries compact
+  for (int i = 1; i < 300; i += 10) CFDictionarySetValue(dict.get(), keyFor(i).get(), numberFor(-i).get());
+  std::vector<std::string> expected;
+  for (int i = 0; i < 300; i += 5) expected.push_back("key " + std::to_string(i));
+  for (int i = 1; i < 300; i += 10) expected.push_back("key " + std::to_string(i));  // re-added at the end
+  EXPECT_EQ(keyTexts(dict.get()), expected);
+  for (int i = 0; i < 300; ++i) {
+    const int want = i % 5 == 0 ? i : (i % 10 == 1 ? -i : -1);
+    EXPECT_EQ(valueOf(i), want) << "key " << i;
+  }
+}
+
 TEST(CFDictionary, RetainsWhatItHoldsAndReleasesOnReplaceAndRemove) {
   auto dict = own(newDictionary());
   auto first = own(CFStringCreateWithUTF8("first"));

@@ -215,3 +215,38 @@ TEST(AtomicFile, TheFaultHookSeesEveryChangeBeforeItIsMade) {
   EXPECT_EQ(readFile(target), "new");
   EXPECT_EQ(readFile(dir.file("link")), "replaces the link");
 }
+
+// A temporary is a leftover only when no writer of this process has it in
+// hand: those of a write, a folder being built or a copy in progress are
+// not, and a name that merely looks hidden is none.
+TEST(AtomicFile, OnlyTemporariesNobodyHoldsAreLeftovers) {
+  TempDir dir;
+  {
+    AtomicFile writing(dir.file("card.plist"));
+    ASSERT_TRUE(writing.isOpen());
+    EXPECT_FALSE(framework::isLeftoverTemporary(writing.temporaryPath()));
+    const std::string folder = framework::createTemporaryFolderSibling(dir.file("Card.cardsU"));
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(framework::lastPathComponent(folder).rfind(".Card.cardsU.", 0), 0u);
+    EXPECT_FALSE(framework::isLeftoverTemporary(folder));
+    framework::letGoOfTemporary(folder);
+    EXPECT_TRUE(framework::isLeftoverTemporary(folder));
+  }
+  struct Case {
+    const char* name;
+    bool leftover;
+  };
+  const Case cases[] = {
+      {".info.plist.Qx81Zp", true},
+      {".Card.cardsU.a1B2c3", true},
+      {".photo.jpg.ab-def", false},
+      {"info.plist.Qx81Zp", false},
+      {".Qx81Zp", false},
+      {".DS_Store", false},
+      {".photo.jpg.abcdefg", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(framework::isLeftoverTemporary(dir.file(c.name)), c.leftover);
+  }
+}

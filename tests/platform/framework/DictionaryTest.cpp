@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/framework/Exceptions.h"
@@ -18,7 +22,80 @@ std::vector<std::string> keyTexts(const Dictionary& d) {
   return texts;
 }
 
+// The i-th key of a mixed dictionary: texts, integers and fractions in turn.
+Variant mixedKey(int i) {
+  if (i % 3 == 0) return "Key " + std::to_string(i);
+  if (i % 3 == 1) return int32_t(i);
+  return i + 0.5;
+}
+
+// The same key spelt another way: other letter case, other number kinds.
+Variant otherSpelling(int i) {
+  if (i % 3 == 0) return Variant::text("kEY " + std::to_string(i));
+  if (i % 3 == 1) return double(i);
+  return float(i + 0.5);
+}
+
+std::string describe(const Variant& v) { return std::to_string(v.type()) + ":" + v.utf8(); }
+
 }  // namespace
+
+TEST(Dictionary, OrderAndKeyRulesAfterGrowthRemovalAndReInsertion) {
+  struct Case {
+    const char* what;
+    int count;
+    std::function<bool(int)> removed;
+    std::function<bool(int)> reAdded;   // of the removed keys, in their other spelling
+    std::function<bool(int)> replaced;  // of the kept keys, through their other spelling
+  };
+  const auto none = [](int) { return false; };
+  const std::vector<Case> cases = {
+      {"small, one removed and re-added", 5, [](int i) { return i == 2; }, [](int) { return true; }, none},
+      {"just past the small size", 9, [](int i) { return i == 0; }, none, [](int i) { return i == 8; }},
+      {"grown many times, every third removed", 500, [](int i) { return i % 3 == 0; }, [](int i) { return i % 6 == 0; },
+       [](int i) { return i % 7 == 1; }},
+      {"most removed, some re-added", 200, [](int i) { return i % 10 != 0; }, [](int i) { return i % 4 == 1; }, none},
+      {"the last half removed", 64, [](int i) { return i >= 32; }, [](int i) { return i == 63; }, none},
+      {"all removed, all re-added", 40, [](int) { return true; }, [](int) { return true; }, none},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Dictionary d;
+    std::vector<std::pair<Variant, Variant>> expected;  // in order, first spelling
+    for (int i = 0; i < c.count; ++i) d.setValue(mixedKey(i), i);
+    for (int i = 0; i < c.count; ++i) {
+      if (c.removed(i)) {
+        d.remove(otherSpelling(i));
+      } else if (c.replaced(i)) {
+        d.setValue(otherSpelling(i), -i);
+      }
+    }
+    for (int i = 0; i < c.count; ++i) {
+      if (!c.removed(i)) expected.emplace_back(mixedKey(i), c.replaced(i) ? -i : i);
+    }
+    for (int i = 0; i < c.count; ++i) {
+      if (c.removed(i) && c.reAdded(i)) {
+        d.setValue(otherSpelling(i), 1000 + i);
+        expected.emplace_back(otherSpelling(i), 1000 + i);
+      }
+    }
+    ASSERT_EQ(d.count(), int32_t(expected.size()));
+    for (int32_t i = 0; i < d.count(); ++i) {
+      EXPECT_EQ(describe(d.key(i)), describe(expected[size_t(i)].first)) << "at " << i;
+      EXPECT_EQ(d.values()[size_t(i)].int32Value(), expected[size_t(i)].second.int32Value()) << "at " << i;
+    }
+    for (int i = 0; i < c.count; ++i) {
+      const bool present = !c.removed(i) || c.reAdded(i);
+      EXPECT_EQ(d.hasKey(mixedKey(i)), present) << describe(mixedKey(i));
+      EXPECT_EQ(d.hasKey(otherSpelling(i)), present) << describe(otherSpelling(i));
+      if (present) {
+        EXPECT_EQ(d.value(otherSpelling(i)).int32Value(), d.value(mixedKey(i)).int32Value());
+      }
+    }
+    d.setValue("after all", 1);
+    EXPECT_EQ(d.key(d.count() - 1).utf8(), "after all");
+  }
+}
 
 TEST(Dictionary, KeepsInsertionOrderAfterRemovalsAndReAdds) {
   Dictionary d;
@@ -78,6 +155,14 @@ TEST(Dictionary, KeyIdentity) {
       {"the same object", Variant(object), Variant(object), true},
       {"two empty dictionaries", Variant(Dictionary::create()), Variant(Dictionary::create()), false},
       {"nil and empty text", Variant(), "", false},
+      {"two NaNs", std::nan(""), -std::nan(""), true},
+      {"infinities", HUGE_VAL, -HUGE_VAL, false},
+      {"a double beyond 64 bits", 1e30, 1e30f, false},
+      {"a non-ASCII letter folding to an ASCII one", "\xE2\x84\xAA", "k", true},  // Kelvin sign
+      {"texts of other encodings", framework::String::fromBytes("Key", framework::TextEncoding::None),
+       framework::String::fromBytes(std::string("k\0E\0Y\0", 6), framework::TextEncoding::UTF16LE), true},
+      {"Booleans", true, false, false},
+      {"Boolean and integer", true, int32_t(1), false},
   };
   for (const Case& c : cases) {
     Dictionary d;
