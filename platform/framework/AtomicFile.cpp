@@ -217,6 +217,7 @@ std::string temporarySiblingOf(const std::string& entry) {
   constexpr size_t kRandomPart = 7;  // ".XXXXXX"
   if (entry.size() <= kRandomPart + 1 || entry.front() != '.' || entry[entry.size() - kRandomPart] != '.') return {};
   return entry.substr(1, entry.size() - kRandomPart - 1);
+}
 
 std::string createTemporaryFolderSibling(const std::string& target) {
   std::string pattern = siblingPattern(target);
