@@ -61,9 +61,13 @@ bool replaceWithBytes(const std::string& path, const std::string& bytes) {
   return file.isOpen() && file.commit();
 }
 
+bool readWhole(const std::string& source, std::string& bytes) {
+  return framework::readWholeFile(source, kLargestCopiedFile, bytes);
+}
+
 bool replaceWithCopy(const std::string& path, const std::string& source) {
   std::string bytes;
-  return framework::readWholeFile(source, kLargestCopiedFile, bytes) && replaceWithBytes(path, bytes);
+  return readWhole(source, bytes) && replaceWithBytes(path, bytes);
 }
 
 bool replaceWithLink(const std::string& path, const std::string& destination) {
