@@ -3,6 +3,7 @@
 #include "bridge/cf/CoreFoundation.h"
 #include "bridge/cf/WrapperCast.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/ScopeExit.h"
 
 namespace pageLayout {
 
@@ -20,22 +21,19 @@ void simpleShape::Paint(const CoreGraphics::contextPtr& context, paintAttributes
     setShadow(context, s);
     context->beginTransparencyLayerWithRect(growByStrokeReach(shape->boundingBox(), s));
   }
-  try {
-    if (fill) {
-      fill->Draw(context, shape, s);
-    } else {
-      if (!border) throw framework::NilObjectException("pageLayout.simpleShape.Paint the shape has no border");
-      context->fillColor(border->borderColor);
-      context->addPath(shape);
-      context->fillPath();
-    }
-    if (!border) throw framework::NilObjectException("pageLayout.simpleShape.Paint the shape has no border");
-    if (border->width > 0) border->Draw(context, shape, s);
-  } catch (...) {
+  framework::ScopeExit endLayer([&] {
     if (shadowed) context->endTransparencyLayer();
-    throw;
+  });
+  if (fill) {
+    fill->Draw(context, shape, s);
+  } else {
+    if (!border) throw framework::NilObjectException("pageLayout.simpleShape.Paint the shape has no border");
+    context->fillColor(border->borderColor);
+    context->addPath(shape);
+    context->fillPath();
   }
-  if (shadowed) context->endTransparencyLayer();
+  if (!border) throw framework::NilObjectException("pageLayout.simpleShape.Paint the shape has no border");
+  if (border->width > 0) border->Draw(context, shape, s);
 }
 
 CFDictionaryPtr simpleShape::getElementSettings() {

@@ -9,6 +9,7 @@
 #include "graphics/GeometrySavedForm.h"
 #include "graphics/graphicsMath.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/ScopeExit.h"
 
 namespace pageLayout {
 
@@ -84,14 +85,11 @@ void textCaptionElement::drawBackground(const CoreGraphics::contextPtr& context,
   const CoreGraphics::pathPtr outline = getPath(attributes);
   if (!outline) return;
   context->beginTransparencyLayerWithRect(growByStrokeReach(outline->boundingBox(), s));
-  try {
+  {
+    framework::ScopeExit endLayer([&] { context->endTransparencyLayer(); });
     if (border && border->width > 0) border->Draw(context, outline, s);
     if (fill) fill->Draw(context, outline, s);
-  } catch (...) {
-    context->endTransparencyLayer();
-    throw;
   }
-  context->endTransparencyLayer();
   if (shadow()) context->clearShadow();
 }
 

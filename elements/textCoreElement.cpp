@@ -5,6 +5,7 @@
 #include "elements/textCaptionElement.h"
 #include "model/CGColorValue.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/ScopeExit.h"
 
 namespace pageLayout {
 
@@ -133,13 +134,12 @@ void textCoreElement::Paint(const CoreGraphics::contextPtr& context, paintAttrib
   if (handlesDrawBackground()) drawBackground(context, attributes);
   const bool layered = shadowed && (dynamic_cast<const textCaptionElement*>(this) || strokeWidth > 0);
   if (layered) context->beginTransparencyLayerWithRect(attributes.bounds);
-  try {
+  {
+    framework::ScopeExit endLayer([&] {
+      if (layered) context->endTransparencyLayer();
+    });
     drawText(context, attributes);
-  } catch (...) {
-    if (layered) context->endTransparencyLayer();
-    throw;
   }
-  if (layered) context->endTransparencyLayer();
   if (shadowed) context->clearShadow();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/coretext/CFAttributedString.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
+#include "platform/runtime/Object.h"
 #include "platform/runtime/Registry.h"
 
 namespace cf = corefoundation;
@@ -50,16 +51,11 @@ void AttributedString::setTextColor(framework::Color color) {
 }
 
 void AttributedString::setAlignmentAndLineHeight(int32_t alignment, double multiple) {
-  native::Object* style = Mervane2015::init(Mervane2015::alloc(native::classNamed("NSMutableParagraphStyle")));
-  struct Release {
-    native::Object* object;
-    ~Release() {
-      if (object) object->release();
-    }
-  } owned{style};
-  native::guardedSend(style, "setAlignment:", {int64_t(alignment)});
-  if (!(multiple == 1.0)) native::guardedSend(style, "setLineHeightMultiple:", {double(float(multiple))});
-  setWholeText("NSParagraphStyle", style);
+  const native::Owned<native::Object> style(
+      Mervane2015::init(Mervane2015::alloc(native::classNamed("NSMutableParagraphStyle"))));
+  native::guardedSend(style.get(), "setAlignment:", {int64_t(alignment)});
+  if (!(multiple == 1.0)) native::guardedSend(style.get(), "setLineHeightMultiple:", {double(float(multiple))});
+  setWholeText("NSParagraphStyle", style.get());
 }
 
 CFDictionaryPtr AttributedString::getAttributes() const {

@@ -6,6 +6,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Localized.h"
 #include "platform/framework/Thread.h"
+#include "platform/runtime/Object.h"
 
 namespace cf = corefoundation;
 
@@ -78,8 +79,7 @@ bool imageDestination::Save(const framework::FolderItemPtr& file, const std::str
 
 bool imageDestination::Complete(imageio::CGImageDestinationRef destination, int32_t lastIndex, double quality) {
   // The destination is released whatever happens, an exception included.
-  std::unique_ptr<imageio::ImageDestinationObject, void (*)(imageio::ImageDestinationObject*)> held(
-      destination, [](imageio::ImageDestinationObject* d) { cf::CFRelease(d); });
+  const native::Owned<imageio::ImageDestinationObject> held(destination);
   const float storedQuality = float(quality);
   for (int32_t i = 0; i <= lastIndex; ++i) {
     const imagePtr& img = Images[size_t(i)];

@@ -6,9 +6,11 @@
 #include "graphics/RAWCoreGraphics.h"
 #include "platform/coregraphics/CGBitmap.h"
 #include "platform/coregraphics/CGColorSpace.h"
+#include "platform/coregraphics/CGContextObject.h"
 #include "platform/coreimage/CIFilterMBS.h"
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/runtime/Object.h"
 
 using coreimage::CIFilterMBS;
 using coreimage::CIFilterMBSPtr;
@@ -85,21 +87,13 @@ CoreGraphics::imagePtr renderCGImage(const CIImageMBSPtr& image, bool alpha, boo
     settings->setValue(framework::Variant("software_renderer"), framework::Variant(true));
     options = Mervane2015::NSDictionaryRef(settings);
   }
+  const native::Owned<native::Object> heldBitmap(bitmap);
   CIContextPtr context = bitmap ? CIContext::contextWithCGContext(bitmap, options) : nullptr;
-  if (!context) {
-    if (bitmap) coregraphics::CGContextRelease(bitmap);
-    throw framework::NilObjectException("CITools.renderCGImage no Core Image context could be made");
-  }
-  try {
-    context->drawImage(image, Mervane2015::NSMakeRect(0, 0, extent.Width, extent.Height));
-  } catch (...) {
-    coregraphics::CGContextRelease(bitmap);
-    throw;
-  }
+  if (!context) throw framework::NilObjectException("CITools.renderCGImage no Core Image context could be made");
+  context->drawImage(image, Mervane2015::NSMakeRect(0, 0, extent.Width, extent.Height));
   coregraphics::CGImageRef made = coregraphics::CGBitmapContextCreateImage(bitmap);
   context->clearCaches();
   context.reset();
-  coregraphics::CGContextRelease(bitmap);
   return std::make_shared<CoreGraphics::image>(made, false);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/framework/AtomicFile.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/ScopeExit.h"
 #include "platform/framework/ui/MsgBox.h"
 
 namespace imageManagement {
@@ -162,20 +163,15 @@ void addGraphicsToLibrary(addGraphicsChoices& dialog) {
   const float quality = dialog.compressionQuality();
   const int32_t count = dialog.fileCount();
   std::vector<std::string> failures;
-  try {
-    for (int32_t i = 0; i < count; ++i) {
-      const rowRequest row{dialog.file(i), dialog.recompressFile(i), dialog.fileIsMask(i)};
-      const framework::String shown = row.reference && row.reference->file
-                                          ? Mervane2015::prettyPath(row.reference->file->nativePath())
-                                          : framework::String();
-      const std::string reason = fileRow(row, destination, quality);
-      if (!reason.empty()) failures.push_back(shown.toUTF8() + ": " + reason);
-    }
-  } catch (...) {
-    reportFailures(failures);
-    throw;
+  framework::ScopeExit report([&] { reportFailures(failures); });
+  for (int32_t i = 0; i < count; ++i) {
+    const rowRequest row{dialog.file(i), dialog.recompressFile(i), dialog.fileIsMask(i)};
+    const framework::String shown = row.reference && row.reference->file
+                                        ? Mervane2015::prettyPath(row.reference->file->nativePath())
+                                        : framework::String();
+    const std::string reason = fileRow(row, destination, quality);
+    if (!reason.empty()) failures.push_back(shown.toUTF8() + ": " + reason);
   }
-  reportFailures(failures);
 }
 
 }  // namespace imageManagement

@@ -39,7 +39,9 @@ framework::String captionFromText(const std::string& bytes) {
 
 framework::String readArtworkCaption(const framework::FolderItemPtr& file) {
   std::string bytes;
-  if (!file || !file->readContents(bytes)) return framework::String();
+  // A caption is a few lines; a larger file is no caption.
+  constexpr size_t kLargestCaptionFile = size_t(1) << 20;
+  if (!file || !file->readContents(bytes, kLargestCaptionFile)) return framework::String();
   return captionFromText(bytes);
 }
 

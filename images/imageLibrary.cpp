@@ -16,6 +16,7 @@
 #include "model/jollipostTheme.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
+#include "platform/framework/TextEdits.h"
 
 namespace imageManagement {
 
@@ -29,18 +30,12 @@ framework::String frameDataExtension() {
   return framework::String(list.substr(0, list.find(';')));
 }
 
-bool endsWithIgnoringCase(const framework::String& text, const framework::String& suffix) {
-  const std::string& bytes = text.toUTF8();
-  const std::string& end = suffix.toUTF8();
-  return bytes.size() >= end.size() && framework::String(bytes.substr(bytes.size() - end.size())) == suffix;
-}
-
 // Frame data, mask and caption files lie beside an image and are no image
 // of their own.
 bool isCompanionFile(const framework::FolderItemPtr& file, const framework::String& frameData) {
   const framework::String extension = Mervane2015::nameExtension(file);
   return extension == frameData || extension == framework::String("artwork") ||
-         endsWithIgnoringCase(framework::String(file->name()), "-mask.jp2");
+         framework::endsWithIgnoringCase(file->name(), "-mask.jp2");
 }
 
 // The folder's items in case-insensitive name order (names equal but for

@@ -14,8 +14,10 @@
 #include "images/imageLibrary.h"
 #include "images/imageManagement.h"
 #include "images/mainScreen.h"
+#include "platform/coregraphics/CGImage.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
+#include "platform/runtime/Object.h"
 
 namespace imageManagement {
 
@@ -184,15 +186,8 @@ Pixelbrae::PBPicturePtr imageRef::previewIcon(int32_t size) {
   }
   coregraphics::CGImageRef thumbnail = Mervane2015::previewImage(file, double(size), 1.0);
   if (!thumbnail) return nullptr;
-  Pixelbrae::PBPicturePtr icon;
-  try {
-    icon = Pixelbrae::initWithCGImageRef(thumbnail);
-  } catch (...) {
-    coregraphics::CGImageRelease(thumbnail);
-    throw;
-  }
-  coregraphics::CGImageRelease(thumbnail);
-  cachedPreviewIcon = icon;
+  const native::Owned<native::Object> heldThumbnail(thumbnail);
+  cachedPreviewIcon = Pixelbrae::initWithCGImageRef(thumbnail);
   return cachedPreviewIcon;
 }
 

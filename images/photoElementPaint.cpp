@@ -10,6 +10,7 @@
 #include "images/frameDataObject.h"
 #include "images/photoElement.h"
 #include "model/borderSetter.h"
+#include "platform/framework/ScopeExit.h"
 #include "platform/framework/SystemLog.h"
 
 namespace pageLayout {
@@ -210,34 +211,28 @@ void photoElement::Paint(const CoreGraphics::contextPtr& context, paintAttribute
     setShadow(context, attributes.scale);
     context->beginTransparencyLayerWithRect(growByStrokeReach(bounds, attributes.scale));
   }
-  bool clipSaved = false;
-  try {
-    context->saveState();
-    clipSaved = true;
-    const CoreGraphics::pathPtr opening = clipOpening(context, geometry, framePicture != nullptr);
-    if (!fillOpening(context, attributes, photo, geometry)) {
-      framework::SystemLog::log(std::string(kPaint) + " picture object is nil");
-      context->restoreState();
+  {
+    framework::ScopeExit endLayer([&] {
       if (shadowed) context->endTransparencyLayer();
-      return;
+    });
+    CoreGraphics::pathPtr opening;
+    {
+      const framework::DrawingStateSaver clip(context);
+      opening = clipOpening(context, geometry, framePicture != nullptr);
+      if (!fillOpening(context, attributes, photo, geometry)) {
+        framework::SystemLog::log(std::string(kPaint) + " picture object is nil");
+        return;
+      }
+      if (attributes.drawMode == drawMode::editing && (!photo || showDropImage))
+        drawPlaceholder(context, geometry, photo != nullptr);
     }
-    if (attributes.drawMode == drawMode::editing && (!photo || showDropImage))
-      drawPlaceholder(context, geometry, photo != nullptr);
-    context->restoreState();
-    clipSaved = false;
     if (opening && border) border->Draw(context, opening, attributes.scale);
     if (framePicture && frameIn.maskUsage != 1) {
-      context->saveState();
+      const framework::DrawingStateSaver frameClip(context);
       if (!stretchFrameToFit) context->clipToRect(bounds.x, bounds.y, bounds.width, bounds.height);
       context->drawImage(framePicture, geometry.frameRect);
-      context->restoreState();
     }
-  } catch (...) {
-    if (clipSaved) context->restoreState();
-    if (shadowed) context->endTransparencyLayer();
-    throw;
   }
-  if (shadowed) context->endTransparencyLayer();
   if (attributes.editingContent && photo && !showDropImage && attributes.drawMode == drawMode::editing)
     drawEditingOverlay(context, attributes, photo, geometry.photoRect);
 }

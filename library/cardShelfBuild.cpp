@@ -22,6 +22,9 @@ namespace cardShelfPage {
 
 namespace {
 
+// The page template is a resource of a few kilobytes.
+constexpr size_t kLargestTemplate = size_t(16) << 20;
+
 subscriptionCheck& installedCheck() {
   static subscriptionCheck check;
   return check;
@@ -158,7 +161,7 @@ shelfData currentShelfData() {
 bool rebuildPage() {
   const framework::FolderItemPtr templateFile = Mervane2015::resourcesChild(kTemplateName);
   std::string templateText;
-  if (!templateFile || !templateFile->exists() || !templateFile->readContents(templateText)) {
+  if (!templateFile || !templateFile->exists() || !templateFile->readContents(templateText, kLargestTemplate)) {
     reportMissingTemplate();
     return false;
   }

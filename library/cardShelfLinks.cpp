@@ -1,6 +1,7 @@
 #include "library/cardShelfLinks.h"
 
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/PathNames.h"
 #include "platform/framework/String.h"
 #include "platform/framework/SystemLog.h"
 #include "storage/cardManagement.h"
@@ -57,10 +58,14 @@ bool isStyleIdentifier(const std::string& id) {
   return true;
 }
 
+// Stricter than a single name on purpose: the ID comes from a link of a web
+// page, and the card folders the program makes never hold a backslash or a
+// control character, while other stored names (packages, archive entries)
+// may.
 bool isPlainCardID(const std::string& id) {
-  if (id.empty() || id == "." || id == "..") return false;
+  if (!framework::isSingleName(id)) return false;
   for (unsigned char c : id)
-    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
+    if (c == '\\' || c < 0x20 || c == 0x7F) return false;
   return true;
 }
 

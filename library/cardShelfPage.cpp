@@ -3,22 +3,14 @@
 #include <algorithm>
 
 #include "platform/framework/String.h"
+#include "platform/framework/TextEdits.h"
 
 namespace cardShelfPage {
 
 namespace {
 
-char lowerASCII(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-bool matchesAt(const std::string& text, size_t at, const std::string& what) {
-  if (what.empty() || at + what.size() > text.size()) return false;
-  for (size_t i = 0; i < what.size(); ++i)
-    if (lowerASCII(text[at + i]) != lowerASCII(what[i])) return false;
-  return true;
-}
-
 std::string removeFirst(const std::string& text, const std::string& what) {
-  const size_t at = findIgnoringCase(text, what);
+  const size_t at = framework::findIgnoringASCIICase(text, what);
   if (at == std::string::npos) return text;
   return text.substr(0, at) + text.substr(at + what.size());
 }
@@ -49,7 +41,7 @@ std::string replaceResources(const std::string& text, const std::vector<std::str
   std::vector<mention> mentions;
   const std::vector<std::string>& names = resourceNames();
   for (size_t i = 0; i < names.size() && i < urls.size(); ++i) {
-    const size_t at = findIgnoringCase(text, names[i]);
+    const size_t at = framework::findIgnoringASCIICase(text, names[i]);
     if (at != std::string::npos) mentions.push_back({at, names[i].size(), cssSafeURL(urls[i])});
   }
   std::sort(mentions.begin(), mentions.end(), [](const mention& a, const mention& b) { return a.at < b.at; });
@@ -78,7 +70,7 @@ lineKind classify(const std::string& line) {
       {kInsertionMarker, lineKind::insertion},
   };
   for (const auto& [marker, kind] : kinds)
-    if (findIgnoringCase(line, marker) != std::string::npos) return kind;
+    if (framework::findIgnoringASCIICase(line, marker) != std::string::npos) return kind;
   return lineKind::ordinary;
 }
 
@@ -198,27 +190,6 @@ const std::vector<std::string>& resourceNames() {
   return names;
 }
 
-size_t findIgnoringCase(const std::string& text, const std::string& what, size_t from) {
-  if (what.empty()) return from <= text.size() ? from : std::string::npos;
-  const char first = lowerASCII(what[0]);
-  for (size_t at = from; at + what.size() <= text.size(); ++at)
-    if (lowerASCII(text[at]) == first && matchesAt(text, at, what)) return at;
-  return std::string::npos;
-}
-
-std::string replaceAllIgnoringCase(const std::string& text, const std::string& what, const std::string& with) {
-  if (what.empty()) return text;
-  std::string result;
-  size_t from = 0;
-  for (size_t at = findIgnoringCase(text, what); at != std::string::npos; at = findIgnoringCase(text, what, from)) {
-    result.append(text, from, at - from);
-    result += with;
-    from = at + what.size();
-  }
-  result.append(text, from, std::string::npos);
-  return result;
-}
-
 std::string stripElement(const std::string& line, const std::string& marker) {
   const std::string trimmed = framework::String(line).trimmed().bytes();
   return removeFirst(removeFirst(trimmed, marker), " -->");
@@ -232,7 +203,7 @@ std::string replaceElementsInLine(const std::string& line,
   while (at < line.size()) {
     const std::pair<std::string, std::string>* found = nullptr;
     for (const auto& pair : pairs)
-      if (matchesAt(line, at, pair.first)) {
+      if (framework::standsAtIgnoringASCIICase(line, at, pair.first)) {
         found = &pair;
         break;
       }
@@ -306,7 +277,7 @@ std::string shortAddress(const std::string& url) {
   std::string address = url;
   const size_t scheme = address.find("://");
   if (scheme != std::string::npos) address = address.substr(scheme + 3);
-  if (findIgnoringCase(address, "www.") == 0) address = address.substr(4);
+  if (framework::findIgnoringASCIICase(address, "www.") == 0) address = address.substr(4);
   while (!address.empty() && address.back() == '/') address.pop_back();
   return address;
 }
@@ -330,7 +301,8 @@ std::string welcomeBlock(const std::string& iconURL, const std::string& appName,
 
 std::string buildPage(const std::string& templateText, const shelfData& data) {
   std::string text = replaceResources(normalizeLineEnds(templateText), data.resourceURLs);
-  if (!data.systemFontFamily.empty()) text = replaceAllIgnoringCase(text, "Helvetica Neue", data.systemFontFamily);
+  if (!data.systemFontFamily.empty())
+    text = framework::replaceAllIgnoringASCIICase(text, "Helvetica Neue", data.systemFontFamily);
   pageWriter writer(data);
   for (const std::string& line : splitLines(text)) writer.addLine(line);
   return writer.text();

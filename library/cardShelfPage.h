@@ -111,8 +111,4 @@ std::string welcomeBlock(const std::string& iconURL, const std::string& appName,
 // and a trailing "/".
 std::string shortAddress(const std::string& url);
 
-// Letter case ignored (ASCII letters; other bytes compared exactly).
-size_t findIgnoringCase(const std::string& text, const std::string& what, size_t from = 0);
-std::string replaceAllIgnoringCase(const std::string& text, const std::string& what, const std::string& with);
-
 }  // namespace cardShelfPage

@@ -134,9 +134,11 @@ void messagesGenerator::prepareFolder() {
         "cannot create the folder " + messagesFolder->nativePath() + ": " + std::strerror(errno), errno);
   maker.keep();
   if (!staticSource || staticSource->nativePath() == messagesFolder->nativePath()) return;
+  // The static files are resources of a few kilobytes.
+  constexpr size_t kLargestStaticFile = size_t(16) << 20;
   for (const char* name : kStaticFiles) {
     std::string bytes;
-    if (staticSource->child(name)->readContents(bytes)) writePage(name, bytes);
+    if (staticSource->child(name)->readContents(bytes, kLargestStaticFile)) writePage(name, bytes);
   }
 }
 

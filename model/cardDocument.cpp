@@ -15,6 +15,7 @@
 #include "model/imageSide.h"
 #include "platform/framework/Color.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/ScopeExit.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/Variant.h"
 
@@ -249,16 +250,10 @@ CoreGraphics::imagePtr cardDocument::generateCardImage(int32_t maxSize, bool sid
 }
 
 void cardDocument::drawIntoImage(const CoreGraphics::contextPtr& c, const pagePtr& p, double s) const {
-  c->saveState();
-  try {
-    RAWCoreGraphics::CGContextScaleCTM(c->ID(), s, s);
-    c->clipToRect(0, 0, pageSize()->width, pageSize()->height);
-    p->drawPage(c, 1.0, drawMode::preview);
-  } catch (...) {
-    c->restoreState();
-    throw;
-  }
-  c->restoreState();
+  const framework::DrawingStateSaver saved(c);
+  RAWCoreGraphics::CGContextScaleCTM(c->ID(), s, s);
+  c->clipToRect(0, 0, pageSize()->width, pageSize()->height);
+  p->drawPage(c, 1.0, drawMode::preview);
 }
 
 }  // namespace pageLayout

@@ -18,6 +18,7 @@
 #include "model/ringColors.h"
 #include "model/undoControl.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/ScopeExit.h"
 
 namespace pageLayout {
 
@@ -188,23 +189,17 @@ void element::adjustElementSize(const CoreGraphics::sizePtr& factor) {
 void element::Draw(const CoreGraphics::contextPtr& context, paintAttributes& attributes) {
   if (!context) throw framework::NilObjectException("pageLayout.element.Draw no context");
   const double s = attributes.scale;
-  context->saveState();
-  try {
-    if (!onlyTwoPoints) {
-      const pointPtr c = center();
-      context->translate(float(double(c->X) * s), float(double(c->Y) * s));
-      if (rotation() != 0) RAWCoreGraphics::CGContextRotateCTM(context->ID(), Mervane2015::radian(360.0 - rotation()));
-      context->translate(float(-(double(Width()) * s / 2)), float(-(double(Height()) * s / 2)));
-    }
-    if (Alpha != 1) context->setAlpha(Alpha);
-    if (layerBlendMode != CoreGraphics::blendMode(0)) context->setBlendMode(layerBlendMode);
-    attributes.bounds = CoreGraphics::makeRect(0, 0, float(double(Width()) * s), float(double(Height()) * s));
-    if (handlesPaint()) Paint(context, attributes);
-  } catch (...) {
-    context->restoreState();
-    throw;
+  const framework::DrawingStateSaver saved(context);
+  if (!onlyTwoPoints) {
+    const pointPtr c = center();
+    context->translate(float(double(c->X) * s), float(double(c->Y) * s));
+    if (rotation() != 0) RAWCoreGraphics::CGContextRotateCTM(context->ID(), Mervane2015::radian(360.0 - rotation()));
+    context->translate(float(-(double(Width()) * s / 2)), float(-(double(Height()) * s / 2)));
   }
-  context->restoreState();
+  if (Alpha != 1) context->setAlpha(Alpha);
+  if (layerBlendMode != CoreGraphics::blendMode(0)) context->setBlendMode(layerBlendMode);
+  attributes.bounds = CoreGraphics::makeRect(0, 0, float(double(Width()) * s), float(double(Height()) * s));
+  if (handlesPaint()) Paint(context, attributes);
 }
 
 void element::setShadow(const CoreGraphics::contextPtr& context, double scale) {

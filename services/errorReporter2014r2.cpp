@@ -7,6 +7,7 @@
 #include "bridge/cocoa/Mervane2015HelpMenu.h"
 #include "bridge/cocoa/Mervane2015Identity.h"
 #include "platform/framework/InputState.h"
+#include "platform/framework/ScopeExit.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/TextOutputStream.h"
 #include "platform/framework/UnhandledException.h"
@@ -201,12 +202,9 @@ void errorReporter2014r2::install() {
       return true;
     }
     auto* window = new errorReporter2014r2;
-    try {
-      window->reportError(e);
-    } catch (...) {
-      window->close();
-      throw;
-    }
+    framework::ScopeExit closeUnshown([window] { window->close(); });
+    window->reportError(e);
+    closeUnshown.dismiss();
     return true;
   });
 }

@@ -1,6 +1,5 @@
 #include "storage/PackageFiles.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,23 +7,22 @@
 #include <cstdio>
 
 #include "platform/framework/AtomicFile.h"
+#include "platform/framework/Folders.h"
 #include "platform/framework/PathNames.h"
+#include "platform/framework/WholeFile.h"
 
 namespace PackageFiles {
 
 namespace {
 
-// Length of the random part of a temporary name, with its dot.
-constexpr size_t kRandomPart = 7;
+// A file copied into a package is read whole; one larger than this is not.
+constexpr size_t kLargestCopiedFile = size_t(4) << 30;
 
 // Makes a rename in the folder durable.
 void syncFolderOf(const std::string& path) {
   const std::string folder = framework::parentPath(path);
   framework::beforeFileSystemChange("fsync", folder);
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  framework::flushFolder(folder);
 }
 
 }  // namespace
@@ -64,16 +62,7 @@ bool replaceWithBytes(const std::string& path, const std::string& bytes) {
 }
 
 bool readWhole(const std::string& source, std::string& bytes) {
-  bytes.clear();
-  struct stat info {};
-  if (::stat(source.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  FILE* in = std::fopen(source.c_str(), "rb");
-  if (!in) return false;
-  char buffer[65536];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) bytes.append(buffer, n);
-  const bool whole = !std::ferror(in);
-  std::fclose(in);
-  return whole;
+  return framework::readWholeFile(source, kLargestCopiedFile, bytes);
 }
 
 bool replaceWithCopy(const std::string& path, const std::string& source) {
@@ -109,8 +98,9 @@ bool replaceWithLink(const std::string& path, const std::string& destination) {
 std::string temporaryStandsFor(const std::string& entry) {
   std::string name = entry;
   bool wasTemporary = false;
-  while (name.size() > kRandomPart + 1 && name.front() == '.' && name[name.size() - kRandomPart] == '.') {
-    name = name.substr(1, name.size() - kRandomPart - 1);
+  for (std::string inner = framework::temporarySiblingOf(name); !inner.empty();
+       inner = framework::temporarySiblingOf(name)) {
+    name = inner;
     wasTemporary = true;
   }
   return wasTemporary ? name : std::string();

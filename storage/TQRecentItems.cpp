@@ -6,8 +6,10 @@
 #include "bridge/cocoa/Mervane2015Messaging.h"
 #include "bridge/cocoa/PixelbraePicture.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/PathNames.h"
 #include "platform/framework/String.h"
 #include "platform/framework/SystemLog.h"
+#include "platform/framework/TextEdits.h"
 #include "platform/framework/TextEncoding.h"
 #include "platform/framework/ui/Application.h"
 #include "platform/framework/ui/MsgBox.h"
@@ -18,17 +20,6 @@ framework::ui::MenuItem* TQRecentItems::myMenu = nullptr;
 namespace {
 
 constexpr const char* kSeparator = "-";
-
-std::string extensionOf(const std::string& name) {
-  const size_t dot = name.rfind('.');
-  return dot == std::string::npos ? std::string() : name.substr(dot + 1);
-}
-
-std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-  return text;
-}
 
 // URL-component decoding; the text as it is when it holds a bad escape or
 // does not decode to UTF-8.
@@ -148,10 +139,8 @@ std::string TQRecentItems::fileName() const {
 }
 
 void TQRecentItems::updateDisplayName(bool showExtension) {
-  std::string name = fileName();
-  const size_t dot = name.rfind('.');
-  if (dot != std::string::npos && !showExtension) name.erase(dot);
-  setText(replaceAll(decodedComponent(name), "&", "&&"));
+  const std::string name = showExtension ? fileName() : framework::pathWithoutExtension(fileName());
+  setText(framework::replaceAll(decodedComponent(name), "&", "&&"));
 }
 
 void TQRecentItems::updateIcon() {
@@ -163,7 +152,7 @@ void TQRecentItems::updateIcon() {
     icon = native::guardedSend(workspace, "iconForFile:", {nativePath.get()}).object();
   } else {
     const std::string name = fileName();
-    Mervane2015::TemporaryString fileType(name.find('.') == std::string::npos ? name : extensionOf(name));
+    Mervane2015::TemporaryString fileType(name.find('.') == std::string::npos ? name : framework::pathExtension(name));
     icon = native::guardedSend(workspace, "iconForFileType:", {fileType.get()}).object();
   }
   native::Object* item = handle();

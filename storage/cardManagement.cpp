@@ -11,6 +11,7 @@
 #include "platform/framework/AtomicFile.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FileType.h"
+#include "platform/framework/PathNames.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/Thread.h"
 #include "platform/framework/TreeRemoval.h"
@@ -71,9 +72,7 @@ void removeLeftovers(const framework::FolderItemPtr& cardFolder) {
   }
 }
 
-bool isPlainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
-}
+bool isPlainName(const std::string& name) { return framework::isSingleName(name); }
 
 framework::FolderItemPtr usersCards() {
   framework::FolderItemPtr dataFolder = Mervane2015::applicationSupport();

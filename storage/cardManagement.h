@@ -52,7 +52,8 @@ framework::FolderItemPtr findCardByID(const std::string& identifier, const frame
 // move also works across file systems; when it fails the package stays
 // where it was, the new folder goes, and the answered item does not exist.
 framework::FolderItemPtr importCardFile(const framework::FolderItemPtr& package);
-// A name that stays inside its folder: not empty, ".", ".." or holding "/".
+// A name that stays inside its folder: framework::isSingleName (not empty,
+// ".", ".." or holding "/" or NUL).
 bool isPlainName(const std::string& name);
 
 }  // namespace cardManagement

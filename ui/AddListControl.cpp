@@ -16,7 +16,7 @@
 #include "model/elementFactory.h"
 #include "platform/coregraphics/CGContext.h"
 #include "platform/framework/Exceptions.h"
-#include "platform/framework/ScopeGuard.h"
+#include "platform/framework/ScopeExit.h"
 #include "platform/framework/ui/SystemColors.h"
 
 namespace {
@@ -113,7 +113,7 @@ Pixelbrae::PBPicturePtr AddListControl::generateElementIcon(const framework::Str
   const Pixelbrae::PBPicturePtr picture = Pixelbrae::initWithSize(float(size), float(size));
   Pixelbrae::lockFocus(picture);
   CoreGraphics::contextPtr context;
-  const framework::ScopeGuard endSample([&] {
+  const framework::ScopeExit endSample([&] {
     pageLayout::imageCoreElement::ignorePhotos(false);
     Pixelbrae::unlockFocus(picture);
     context.reset();

@@ -3,6 +3,7 @@
 #include "bridge/cf/CoreFoundation.h"
 #include "platform/corefoundation/TypeRegistry.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/PathNames.h"
 
 namespace cf = corefoundation;
 
@@ -37,11 +38,10 @@ CFStringPtr UTType::MacType() const { return PrefferedTagWithClass(CoreFoundatio
 std::shared_ptr<UTType> UTType::CreateWithFile(const framework::FolderItemPtr& item) {
   if (!item) throw framework::NilObjectException("UTType.CreateWithFile: nil file item");
   const std::string name = item->name();
-  const size_t dot = name.rfind('.');
   // Files here carry no Mac file type, so a name without "." has no type.
-  if (dot == std::string::npos) return nullptr;
+  if (framework::extensionDot(name) == std::string::npos) return nullptr;
   CFStringPtr tagClass = CoreFoundation::k("kUTTagClassFilenameExtension");
-  CFString tag(framework::String(name.substr(dot + 1)));
+  CFString tag(framework::String(framework::pathExtension(name)));
   CFStringPtr conformingTo = CoreFoundation::k("kUTTypeData");
   if (!tag.Handle()) return nullptr;
   cf::CFStringRef identifier = cf::UTTypeCreatePreferredIdentifierForTag(

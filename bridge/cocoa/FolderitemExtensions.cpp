@@ -4,8 +4,10 @@
 
 #include "bridge/cocoa/Mervane2015Names.h"
 #include "bridge/cocoa/Mervane2015Paths.h"
+#include "platform/framework/CivilDays.h"
 #include "platform/framework/DateTexts.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/PathNames.h"
 
 namespace FolderitemExtensions {
 
@@ -15,17 +17,11 @@ void requireItem(const void* object, const char* method) {
   if (!object) throw framework::NilObjectException(std::string("FolderitemExtensions.") + method);
 }
 
-// Days from 0000-03-01 of a proleptic Gregorian date (civil day number).
-long civilDay(int year, int month, int day) {
-  year -= month <= 2 ? 1 : 0;
-  const long era = (year >= 0 ? year : year - 399) / 400;
-  const long yearOfEra = year - era * 400;
-  const long dayOfYear = (153L * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra;
+// The date's day counted in its own time zone; only differences of it are
+// used.
+long localCalendarDay(const framework::Date& date) {
+  return long(framework::daysFromCivil(date.year(), date.month(), date.day()));
 }
-
-long localCalendarDay(const framework::Date& date) { return civilDay(date.year(), date.month(), date.day()); }
 
 std::string weekdayText(int dayOfWeek) {
   switch (dayOfWeek) {
@@ -57,10 +53,10 @@ void replaceFirst(std::string& text, const std::string& from, const std::string&
 framework::String FileNameWithoutExtension(const framework::FolderItemPtr& item) {
   requireItem(item.get(), "FileNameWithoutExtension");
   const std::string name = item->name();
+  // Unlike nameWithoutExtension, a name ending in "." keeps it: the
+  // artwork and frame files beside an image were named from it so.
   if (Mervane2015::nameExtension(item).length() == 0) return name;
-  // The "." is one byte in UTF-8 that no other character holds: cutting at
-  // the last one cuts before the extension's characters.
-  return name.substr(0, name.rfind('.'));
+  return framework::pathWithoutExtension(name);
 }
 
 framework::String RelativePath(const framework::FolderItemPtr& item) {

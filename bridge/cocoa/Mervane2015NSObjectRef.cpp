@@ -156,8 +156,7 @@ native::Object* NSDictionaryRef(const framework::DictionaryPtr& dictionary) {
 
 native::Object* NSURLRef(const framework::FolderItemPtr& item) {
   if (!item) return nullptr;
-  std::unique_ptr<native::Object, void (*)(native::Object*)> path(createString(framework::String(item->nativePath())),
-                                                                  [](native::Object* o) { o->release(); });
+  const TemporaryString path(framework::String(item->nativePath()));
   return sendToClass("NSURL", "fileURLWithPath:", {path.get()});
 }
 

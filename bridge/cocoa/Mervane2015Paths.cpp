@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/framework/SpecialFolder.h"
+#include "platform/framework/TextEdits.h"
 
 namespace Mervane2015 {
 
@@ -19,11 +20,6 @@ size_t offsetAfterCharacters(const std::string& text, size_t count) {
     --count;
   }
   return at;
-}
-
-void replaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
 }
 
 }  // namespace
@@ -44,10 +40,10 @@ framework::String prettyPath(const framework::String& path) {
   std::string p = shortpath(path).toUTF8();
   if (p.find('/') == std::string::npos) {
     if (!p.empty() && p.back() == ':') p.pop_back();
-    replaceAll(p, ":", "/");
+    p = framework::replaceAll(p, ":", "/");
   }
   if (!p.empty() && p.front() == '/') p.erase(0, 1);
-  replaceAll(p, "/", kSeparator);
+  p = framework::replaceAll(p, "/", kSeparator);
   return p;
 }
 

@@ -4,8 +4,11 @@
 #include "platform/corefoundation/CFString.h"
 #include "platform/corefoundation/TypeRegistry.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/PathNames.h"
 #include "platform/framework/SystemLog.h"
+#include "platform/framework/TextEdits.h"
 #include "platform/native/NSWorkspace.h"
+#include "platform/runtime/Object.h"
 
 namespace cf = corefoundation;
 
@@ -15,16 +18,8 @@ namespace {
 
 // Takes over a created string: its text, then releases it ("" for nil).
 std::string consume(cf::CFStringRef string) {
-  if (!string) return {};
-  std::string text = cf::CFStringGetUTF8(string);
-  cf::CFRelease(string);
-  return text;
-}
-
-std::string trimmedBlanks(const std::string& text) {
-  size_t b = text.find_first_not_of(" \t\n\r");
-  if (b == std::string::npos) return {};
-  return text.substr(b, text.find_last_not_of(" \t\n\r") - b + 1);
+  const native::Owned<cf::StringObject> held(string);
+  return string ? cf::CFStringGetUTF8(string) : std::string();
 }
 
 // The workspace's answer in `type`; false (the error logged) when it
@@ -54,30 +49,27 @@ framework::String UTI(const framework::FolderItemPtr& item) {
   if (!item) throw framework::NilObjectException("Mervane2015.UTI: nil file item");
   std::string type;
   if (!workspaceType(*item, type)) return std::string();
-  std::string t = trimmedBlanks(type);
+  std::string t = framework::trimmedASCIIWhitespace(type);
   if (t.empty() || t.compare(0, 4, "dyn.") == 0) return UTIForExtension(item->name());
   return type;
 }
 
 framework::String UTIDescription(const framework::FolderItemPtr& item) {
   std::string identifier = UTI(item).toUTF8();
-  cf::CFStringRef id = cf::CFStringCreateWithUTF8(identifier);
+  const native::Owned<cf::StringObject> id(cf::CFStringCreateWithUTF8(identifier));
   if (!id) return std::string();
-  std::string text = consume(cf::UTTypeCopyDescription(id));
-  cf::CFRelease(id);
-  return text;
+  return consume(cf::UTTypeCopyDescription(id.get()));
 }
 
 framework::String UTIForExtension(const framework::String& text) {
-  std::string name = text.toUTF8();
-  size_t dot = name.rfind('.');
-  std::string extension = dot == std::string::npos ? name : name.substr(dot + 1);
-  cf::CFStringRef tagClass = cf::CFStringCreateWithUTF8(cf::kUTTagClassFilenameExtensionText);
-  cf::CFStringRef tag = cf::CFStringCreateWithUTF8(extension);
-  std::string identifier = tag ? consume(cf::UTTypeCreatePreferredIdentifierForTag(tagClass, tag, nullptr)) : "";
-  cf::CFRelease(tagClass);
-  if (tag) cf::CFRelease(tag);
-  return identifier;
+  // The text is a name or an extension alone: without a "." it is the
+  // extension.
+  const std::string name = text.toUTF8();
+  const std::string extension =
+      framework::extensionDot(name) == std::string::npos ? name : framework::pathExtension(name);
+  const native::Owned<cf::StringObject> tagClass(cf::CFStringCreateWithUTF8(cf::kUTTagClassFilenameExtensionText));
+  const native::Owned<cf::StringObject> tag(cf::CFStringCreateWithUTF8(extension));
+  return tag ? consume(cf::UTTypeCreatePreferredIdentifierForTag(tagClass.get(), tag.get(), nullptr)) : "";
 }
 
 }  // namespace Mervane2015

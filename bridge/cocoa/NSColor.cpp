@@ -7,6 +7,7 @@
 #include "platform/coreimage/CIColor.h"
 #include "platform/coreimage/CoreImageClasses.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/TextEdits.h"
 #include "platform/framework/Variant.h"
 #include "platform/runtime/Registry.h"
 
@@ -33,13 +34,6 @@ void ensureCoreImageClasses() { coreimage::registerCoreImageClasses(); }
 float byteFraction(uint32_t byte) { return float(double(byte) / 255.0); }
 
 // ------------------------------------------------------- the text forms
-
-std::string trimmed(const std::string& text) {
-  const char* blanks = " \t\r\n";
-  const size_t first = text.find_first_not_of(blanks);
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 // Every pair of adjacent blanks becomes one, in one left-to-right pass.
 std::string collapseBlankPairs(const std::string& text) {
@@ -71,13 +65,15 @@ NSColorPtr colorFromBraceText(const std::string& text) {
   const size_t prefix = framework::startsWithIgnoringCase(text, "NSColor{") ? 8 : 1;
   const std::vector<std::string> fields = fieldsOf(collapseBlankPairs(text.substr(prefix, text.size() - prefix - 1)));
   if (fields.size() < 3) raiseUnsupported(text, " doesn't contain enough data.");
-  const int32_t count = framework::truncateToInt32(framework::parseLeadingNumber(trimmed(fields[1])));
+  const int32_t count =
+      framework::truncateToInt32(framework::parseLeadingNumber(framework::trimmedASCIIWhitespace(fields[1])));
   NSColorSpacePtr space = NSColorSpace::createClosestMatch(framework::String(fields[0]), count);
   if (!space) return nullptr;
   if (count < 1 || int64_t(fields.size()) < int64_t(count) + 2)
     raiseUnsupported(text, " doesn't contain enough components.");
   std::vector<float> values;
-  for (size_t i = 2; i < size_t(count) + 2; ++i) values.push_back(framework::parseLeadingSingle(trimmed(fields[i])));
+  for (size_t i = 2; i < size_t(count) + 2; ++i)
+    values.push_back(framework::parseLeadingSingle(framework::trimmedASCIIWhitespace(fields[i])));
   return NSColor::colorWithComponentValues(space, values, true);
 }
 

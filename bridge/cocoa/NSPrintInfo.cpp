@@ -4,6 +4,7 @@
 #include "bridge/cocoa/Mervane2015VelaValue.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/native/NSPrintInfo.h"
+#include "platform/runtime/Object.h"
 #include "platform/runtime/Registry.h"
 
 using Mervane2015::TQRect32;
@@ -49,13 +50,11 @@ NSPrintInfoPtr NSPrintInfo::initWithDictionary(native::Object* dictionary) {
   native::registerPrintInfoClass();
   native::Object* fresh = Mervane2015::alloc(native::classNamed(kPrintInfoClass));
   if (!fresh) return nullptr;
-  native::Object* made = nullptr;
-  try {
-    made = Mervane2015::objectOf(native::guardedSend(fresh, "initWithDictionary:", {dictionary}));
-  } catch (...) {
-    fresh->release();  // raised before it took or gave up the object
-    throw;
-  }
+  // Given back only when the initialiser raises before it took or gave up
+  // the object.
+  native::Owned<native::Object> untilInitialised(fresh);
+  native::Object* made = Mervane2015::objectOf(native::guardedSend(fresh, "initWithDictionary:", {dictionary}));
+  (void)untilInitialised.release();
   return made ? std::make_shared<NSPrintInfo>(made, false) : nullptr;
 }
 

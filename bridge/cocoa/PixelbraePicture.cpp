@@ -5,6 +5,7 @@
 #include "bridge/cocoa/PixelbraeDrawing.h"
 #include "bridge/cocoa/tarnwellGeometry.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/PathNames.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/native/AppKitFunctions.h"
 #include "platform/runtime/Registry.h"
@@ -118,10 +119,7 @@ native::Object* PBPicture::NSColorRef() {
 // ------------------------------------------------------------------ makers
 
 framework::String preparedImageName(const framework::String& name) {
-  std::string text = name.toUTF8();
-  const size_t dot = text.rfind('.');
-  if (dot != std::string::npos) text.erase(dot);
-  return withoutImageNameWord(text);
+  return withoutImageNameWord(framework::pathWithoutExtension(name.toUTF8()));
 }
 
 PBPicturePtr imageNamed(const framework::String& name) {

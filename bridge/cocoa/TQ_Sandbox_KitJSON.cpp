@@ -37,7 +37,8 @@ bool writeToFile(const framework::JSONItemPtr& item, const framework::FolderItem
 
 framework::JSONItemPtr JSONItemFromFile(const framework::FolderItemPtr& file) {
   std::string bytes;
-  if (!file || !file->readContents(bytes)) return nullptr;
+  constexpr size_t kLargestJSONFile = size_t(64) << 20;
+  if (!file || !file->readContents(bytes, kLargestJSONFile)) return nullptr;
   try {
     return framework::JSONItem::parse(bytes);
   } catch (const framework::JSONException&) {

@@ -6,6 +6,7 @@
 #include "bridge/cocoa/tarnwellAppearance.h"
 #include "platform/corefoundation/CFBundle.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/ScopeExit.h"
 #include "platform/runtime/Registry.h"
 
 namespace tarnwell {
@@ -73,16 +74,11 @@ void setItemWithFontAndSize(framework::ui::PopupMenu* menu, int32_t row, const f
   requireMenu(menu, "tarnwell.setItemWithFontAndSize");
   native::Object* font = NSFontWithName(fontName, size);
   native::Object* titleString = NSAttributedStringRef(title, font);
-  try {
-    native::Value cellMenu = native::guardedSend(native::guardedSend(menu->handle(), "cell"), "menu");
-    native::Value item = native::guardedSend(cellMenu, "itemAtIndex:", {int64_t(row)});
-    native::guardedSend(item, "setAttributedTitle:", {titleString});
-  } catch (...) {
-    Mervane2015::release(titleString);
-    throw;
-  }
   // The item keeps what it needs of the title.
-  Mervane2015::release(titleString);
+  framework::ScopeExit releaseTitle([&] { Mervane2015::release(titleString); });
+  native::Value cellMenu = native::guardedSend(native::guardedSend(menu->handle(), "cell"), "menu");
+  native::Value item = native::guardedSend(cellMenu, "itemAtIndex:", {int64_t(row)});
+  native::guardedSend(item, "setAttributedTitle:", {titleString});
 }
 
 void setPullsDown(framework::ui::PopupMenu* menu, bool pullsDown) {

@@ -5,6 +5,7 @@
 #include "bridge/cocoa/Mervane2015Messaging.h"
 #include "bridge/cocoa/tarnwellGeometry.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/ScopeExit.h"
 #include "platform/native/AppKitFunctions.h"
 #include "platform/runtime/Registry.h"
 
@@ -67,13 +68,8 @@ void constrainToScreen(framework::ui::Window* window, bool fitLowerEdgeAndSides)
       fitted.Width == frame.Width)
     return;
   disableconstrain = true;
-  try {
-    native::guardedSend(nativeWindow, "setFrame:display:", {nativeRect(fitted), true});
-  } catch (...) {
-    disableconstrain = false;
-    throw;
-  }
-  disableconstrain = false;
+  framework::ScopeExit constrainAgain([] { disableconstrain = false; });
+  native::guardedSend(nativeWindow, "setFrame:display:", {nativeRect(fitted), true});
 }
 
 bool setFrameAutoSave(framework::ui::Window* window, const framework::String& name) {

@@ -5,6 +5,7 @@
 #include "platform/framework/Collection.h"
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/ScopeExit.h"
 #include "platform/framework/SystemLog.h"
 
 namespace tqNotificationCenter {
@@ -53,15 +54,15 @@ void callListeners(const framework::Collection& listeners, const framework::Stri
     auto ref = listeners.item(i).objectAs<framework::WeakRef>();
     auto listener = ref ? ref->valueAs<tqNotificationListener>() : nullptr;
     if (!listener) continue;
+    // What is still queued must not wait for some later send when a
+    // listener raises anything but the logged out-of-bounds error.
+    framework::ScopeExit resend([&] { timer.setMode(framework::Timer::Mode::Single); });
     try {
       listener->notificationReceived(name, value1, value2);
     } catch (const framework::OutOfBoundsException& e) {
       framework::SystemLog::log("tqNotificationCenter.timerFired error while distributing mail: " + e.message());
-    } catch (...) {
-      // What is still queued must not wait for some later send.
-      timer.setMode(framework::Timer::Mode::Single);
-      throw;
     }
+    resend.dismiss();
   }
 }
 

@@ -27,11 +27,6 @@ bool isMacMetadataEntry(const std::string& name) {
   return last.compare(0, 2, "._") == 0;
 }
 
-bool isSafeItemName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-         name.find('\0') == std::string::npos;
-}
-
 std::string EntryPath::joined() const {
   std::string out;
   for (const std::string& c : components) {

@@ -1,6 +1,6 @@
 #pragma once
-// The names of archive entries: macOS metadata, the checks an entry name
-// passes before it becomes a path, and single item names.
+// The names of archive entries: macOS metadata and the checks an entry
+// name passes before it becomes a path.
 #include <string>
 #include <vector>
 
@@ -9,10 +9,6 @@ namespace archive {
 // The "__MACOSX/" tree and AppleDouble "._" files of the macOS archive
 // tool (resource forks and extended attributes, which Linux has no use for).
 bool isMacMetadataEntry(const std::string& name);
-
-// One name that stays in its folder: not empty, not "." or "..", and no
-// "/" or NUL.
-bool isSafeItemName(const std::string& name);
 
 struct EntryPath {
   std::vector<std::string> components;  // at least one

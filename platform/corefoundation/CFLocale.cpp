@@ -8,6 +8,7 @@
 #include "platform/corefoundation/ClassRecords.h"
 #include "platform/corefoundation/ConstantTable.h"
 #include "platform/corefoundation/NativeException.h"
+#include "platform/framework/CurrentLocale.h"
 
 namespace corefoundation {
 
@@ -16,15 +17,6 @@ namespace {
 const LocaleObject& checked(CFLocaleRef locale, const char* function) {
   if (!locale) raiseNativeException(kNSInvalidArgumentException, std::string(function) + ": NULL locale");
   return *locale;
-}
-
-// The locale that decides measurements, as the C library picks it.
-QLocale measurementLocale() {
-  for (const char* variable : {"LC_ALL", "LC_MEASUREMENT", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) return QLocale(QString::fromLocal8Bit(value).section('.', 0, 0).section('@', 0, 0));
-  }
-  return QLocale::system();
 }
 
 bool keyIs(CFStringRef key, const char* constantName) {
@@ -75,8 +67,7 @@ std::string LocaleObject::description() const { return CFObject::description() +
 CFTypeID CFLocaleGetTypeID() { return kCFLocaleTypeID; }
 
 CFLocaleRef CFLocaleCopyCurrent() {
-  bool metric = measurementLocale().measurementSystem() != QLocale::ImperialUSSystem;
-  return new LocaleObject(QLocale::system(), metric);
+  return new LocaleObject(framework::currentLocale(), framework::usesMetricMeasures());
 }
 
 CFLocaleRef CFLocaleCreate(CFAllocatorRef, CFStringRef identifier) {

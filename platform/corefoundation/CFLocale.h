@@ -27,10 +27,11 @@ class LocaleObject : public CFObject {
 using CFLocaleRef = LocaleObject*;
 
 CFTypeID CFLocaleGetTypeID();
-// The user's locale (QLocale::system()). Whether it uses the metric system
-// follows the measurement locale of the environment (LC_ALL, then
-// LC_MEASUREMENT, then LANG), read at every call; only the United States'
-// customary system counts as not metric.
+// The user's locale (framework::currentLocale()). Whether it uses the
+// metric system follows framework::usesMetricMeasures: the measurement
+// locale of the environment (LC_ALL, then LC_MEASUREMENT, then LANG), read
+// at every call; only the United States' customary system counts as not
+// metric.
 CFLocaleRef CFLocaleCopyCurrent();
 // A locale of the identifier ("de_DE", "en", "pt-BR"); an empty or NULL
 // identifier gives the root locale (identifier "").

@@ -11,12 +11,11 @@
 #include "platform/corefoundation/ClassRecords.h"
 #include "platform/corefoundation/NativeException.h"
 #include "platform/framework/TextEncoding.h"
+#include "platform/framework/UTF8.h"
 
 namespace corefoundation {
 
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
 
 const StringObject& checked(CFStringRef string, const char* function) {
   if (!string) raiseNativeException(kNSInvalidArgumentException, std::string(function) + ": NULL string");
@@ -241,24 +240,6 @@ char32_t codePointAt(const std::u16string& units, size_t i, size_t end, size_t& 
 
 bool isSurrogate(char32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
 
-void appendUTF8(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out.push_back(char(cp));
-  } else if (cp < 0x800) {
-    out.push_back(char(0xC0 | (cp >> 6)));
-    out.push_back(char(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(char(0xE0 | (cp >> 12)));
-    out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(char(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(char(0xF0 | (cp >> 18)));
-    out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(char(0x80 | (cp & 0x3F)));
-  }
-}
-
 void appendUnit(uint32_t value, size_t bytes, bool bigEndian, std::string& out) {
   for (size_t k = 0; k < bytes; ++k) {
     size_t shift = bigEndian ? (bytes - 1 - k) * 8 : k * 8;
@@ -271,7 +252,7 @@ bool encodeCodePoint(char32_t cp, size_t width, const char16_t* units, CFStringE
   switch (encoding) {
     case kCFStringEncodingUTF8:
       if (isSurrogate(cp)) return false;
-      appendUTF8(cp, out);
+      framework::appendUTF8(out, cp);
       return true;
     case kCFStringEncodingUTF16:
     case kCFStringEncodingUTF16LE:
@@ -333,7 +314,7 @@ std::string StringObject::utf8() const {
   out.reserve(units_.size());
   for (size_t i = 0, width = 0; i < units_.size(); i += width) {
     char32_t cp = codePointAt(units_, i, units_.size(), width);
-    appendUTF8(isSurrogate(cp) ? kReplacement : cp, out);
+    framework::appendUTF8(out, cp);  // a lone surrogate becomes U+FFFD
   }
   return out;
 }

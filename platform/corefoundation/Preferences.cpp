@@ -6,15 +6,15 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "platform/corefoundation/CFPropertyListCopy.h"
 #include "platform/corefoundation/NativeException.h"
 #include "platform/corefoundation/PropertyListIO.h"
 #include "platform/framework/AtomicFile.h"
+#include "platform/framework/Folders.h"
 #include "platform/framework/SystemLog.h"
+#include "platform/framework/WholeFile.h"
 
 namespace corefoundation {
 
@@ -25,16 +25,6 @@ std::string configFolder() {
   if (xdg && xdg[0] == '/') return xdg;
   const char* home = std::getenv("HOME");
   return std::string(home && home[0] ? home : "") + "/.config";
-}
-
-// Makes the folder and its missing parents (user-only, as the XDG folders
-// are); false when one cannot be made.
-bool makeFolders(const std::string& folder) {
-  for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-    std::string part = folder.substr(0, slash);
-    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    if (slash == std::string::npos) return true;
-  }
 }
 
 std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
@@ -93,9 +83,14 @@ PreferencesStore::~PreferencesStore() {
 }
 
 CFMutableDictionaryRef PreferencesStore::readFile() const {
-  std::ifstream in(path_, std::ios::binary);
-  if (in) {
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  struct stat info {};
+  std::string text, why;
+  if (::stat(path_.c_str(), &info) != 0) {
+    // No file yet: no preferences.
+  } else if (!framework::readWholeFile(path_, kLargestPropertyList, text, &why)) {
+    framework::SystemLog::log("CFPreferencesAppSynchronize: unable to read " + why + "; the file is ignored");
+  } else {
+    const std::vector<uint8_t> bytes(text.begin(), text.end());
     CFErrorRef error = nullptr;
     CFTypeRef read = propertyListFromBytes(bytes, kCFPropertyListMutableContainersAndLeaves, nullptr, &error);
     if (error) CFRelease(error);
@@ -160,7 +155,9 @@ bool PreferencesStore::synchronize() {
     CFErrorRef error = nullptr;
     std::vector<uint8_t> bytes = propertyListToBytes(fresh, kCFPropertyListXMLFormat_v1_0, &error);
     if (error) CFRelease(error);
-    written = !bytes.empty() && makeFolders(folderOf(path_)) && framework::writeFileAtomically(path_, bytes);
+    // User-only folders, as the XDG folders are.
+    written = !bytes.empty() && framework::makeFolderWithParents(folderOf(path_), 0700) &&
+              framework::writeFileAtomically(path_, bytes);
     if (!written)
       framework::SystemLog::log("CFPreferencesAppSynchronize: " + path_ +
                                 " could not be written: " + std::strerror(errno));

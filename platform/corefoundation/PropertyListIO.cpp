@@ -18,9 +18,11 @@ void readFailure(CFErrorRef* error, const std::string& why) {
            "The data couldn’t be read because it isn’t in the correct format. (" + why + ")");
 }
 
-// Reads `length` bytes, or to the end when length is 0.
+// Reads `length` bytes, or to the end when length is 0; false when a read
+// fails or the stream holds more than kLargestPropertyList bytes.
 bool readAll(CFReadStreamRef stream, CFIndex length, std::vector<uint8_t>& bytes) {
   for (;;) {
+    if (bytes.size() > kLargestPropertyList) return false;
     size_t want = length > 0 ? std::min(kReadChunk, size_t(length) - bytes.size()) : kReadChunk;
     if (want == 0) return true;
     size_t had = bytes.size();

@@ -36,8 +36,11 @@ enum CFPropertyListFormat : CFIndex {
 
 // The deepest nesting of containers read or written.
 constexpr int kPropertyListMaximumDepth = 512;
+// The most bytes of a property list read from a file or a stream.
+constexpr size_t kLargestPropertyList = size_t(256) << 20;
 
-// Reads the stream to its end (streamLength 0) or `streamLength` bytes.
+// Reads the stream to its end (streamLength 0) or `streamLength` bytes;
+// a stream holding more than kLargestPropertyList bytes gives an error.
 // `format`, when not NULL, receives the detected format. The caller owns
 // the result and the error.
 CFPropertyListRef CFPropertyListCreateWithStream(CFAllocatorRef alloc, CFReadStreamRef stream, CFIndex streamLength,

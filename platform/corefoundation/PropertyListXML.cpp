@@ -16,6 +16,9 @@
 #include "platform/corefoundation/CFString.h"
 #include "platform/corefoundation/PropertyListIO.h"
 #include "platform/corefoundation/PropertyListValues.h"
+#include "platform/framework/CivilDays.h"
+#include "platform/framework/TextEdits.h"
+#include "platform/framework/UTF8.h"
 
 namespace corefoundation {
 
@@ -26,28 +29,6 @@ namespace {
 constexpr const char* kUIDKey = "CF$UID";
 
 // --- calendar -------------------------------------------------------------
-
-// Days from 1970-01-01 of a proleptic Gregorian date.
-int64_t daysFromCivil(int64_t y, int64_t m, int64_t d) {
-  y -= m <= 2;
-  int64_t era = (y >= 0 ? y : y - 399) / 400;
-  int64_t yoe = y - era * 400;
-  int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-void civilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
-  z += 719468;
-  int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  int64_t doe = z - era * 146097;
-  int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  int64_t mp = (5 * doy + 2) / 153;
-  d = doy - (153 * mp + 2) / 5 + 1;
-  m = mp + (mp < 10 ? 3 : -9);
-  y = yoe + era * 400 + (m <= 2);
-}
 
 bool isLeap(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
@@ -119,18 +100,11 @@ bool decodeBase64(const std::string& text, std::vector<uint8_t>& out) {
 
 // --- numbers --------------------------------------------------------------
 
-std::string trimmed(const std::string& text) {
-  size_t b = 0, e = text.size();
-  while (b < e && isSpace(text[b])) ++b;
-  while (e > b && isSpace(text[e - 1])) --e;
-  return text.substr(b, e - b);
-}
-
 // An integer's text: decimal or "0x" hexadecimal, with an optional sign.
 // Values from 2^63 to 2^64 - 1 come back in `magnitude` with `beyondSigned`
 // set; NULL on success, else what is wrong.
 const char* parseInteger(const std::string& raw, int64_t& value, uint64_t& magnitude, bool& beyondSigned) {
-  std::string text = trimmed(raw);
+  std::string text = framework::trimmedASCIIWhitespace(raw);
   bool negative = false;
   size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -159,7 +133,7 @@ bool equalsIgnoringCase(const std::string& a, const char* b) {
 }
 
 bool parseReal(const std::string& raw, double& value) {
-  std::string text = trimmed(raw);
+  std::string text = framework::trimmedASCIIWhitespace(raw);
   if (equalsIgnoringCase(text, "nan")) return value = std::nan(""), true;
   for (const char* inf : {"inf", "infinity", "+inf", "+infinity"})
     if (equalsIgnoringCase(text, inf)) return value = HUGE_VAL, true;
@@ -180,24 +154,6 @@ std::string realText(double d) {
 }
 
 // --- text -----------------------------------------------------------------
-
-void appendUTF8(std::string& out, uint32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
 
 std::string escaped(const std::string& text) {
   std::string out;
@@ -338,7 +294,7 @@ class XMLReader {
       if (result.ec != std::errc() || result.ptr != last || first == last || code == 0 || code > 0x10FFFF ||
           (code >= 0xD800 && code <= 0xDFFF))
         return fail("a bad character reference");
-      appendUTF8(out, code);
+      framework::appendUTF8(out, code);
     } else {
       return fail("an unknown entity");
     }
@@ -392,11 +348,13 @@ class XMLReader {
       return parseReal(content, v) ? maker_.real64(v) : (fail("a bad real"), nullptr);
     }
     if (tag.name == "true" || tag.name == "false") {
-      return trimmed(content).empty() ? maker_.boolean(tag.name == "true") : (fail("text in a Boolean"), nullptr);
+      return framework::trimmedASCIIWhitespace(content).empty() ? maker_.boolean(tag.name == "true")
+                                                                : (fail("text in a Boolean"), nullptr);
     }
     if (tag.name == "date") {
       double at;
-      return parseXMLDate(trimmed(content), at) ? maker_.date(at) : (fail("a bad date"), nullptr);
+      return parseXMLDate(framework::trimmedASCIIWhitespace(content), at) ? maker_.date(at)
+                                                                          : (fail("a bad date"), nullptr);
     }
     if (tag.name == "data") {
       std::vector<uint8_t> bytes;
@@ -559,8 +517,8 @@ std::string formatXMLDate(double absoluteTime) {
   int64_t unix = int64_t(std::floor(absoluteTime)) + kUnixSecondsAt2001;
   int64_t days = unix >= 0 ? unix / 86400 : -((-unix + 86399) / 86400);
   int64_t seconds = unix - days * 86400;
-  int64_t y, m, d;
-  civilFromDays(days, y, m, d);
+  const framework::CivilDate date = framework::civilFromDays(days);
+  const int64_t y = date.year, m = date.month, d = date.day;
   char buffer[128];  // wide enough for any 64-bit field values
   std::snprintf(buffer, sizeof buffer, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lldZ", static_cast<long long>(y),
                 static_cast<long long>(m), static_cast<long long>(d), static_cast<long long>(seconds / 3600),
@@ -579,7 +537,7 @@ bool parseXMLDate(const std::string& text, double& absoluteTime) {
   auto field = [&](size_t at, size_t n) { return std::stoll(text.substr(at, n)); };
   int64_t y = field(0, 4), mo = field(5, 2), d = field(8, 2), h = field(11, 2), mi = field(14, 2), s = field(17, 2);
   if (mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h > 23 || mi > 59 || s > 60) return false;
-  int64_t unix = daysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s;
+  int64_t unix = framework::daysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s;
   absoluteTime = double(unix - kUnixSecondsAt2001);
   return true;
 }

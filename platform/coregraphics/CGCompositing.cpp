@@ -8,6 +8,7 @@
 
 #include "platform/coregraphics/CGBlendMode.h"
 #include "platform/coregraphics/CGContextObject.h"
+#include "platform/coregraphics/CGQualityHints.h"
 #include "platform/coregraphics/CGShadowBlur.h"
 
 namespace coregraphics {
@@ -321,9 +322,7 @@ void ContextObject::paintComposited(const QTransform& transform, const QPainterP
   QImage rendered = transparentImage(scratch.size(), t.format);
   {
     QPainter p(&rendered);
-    p.setRenderHint(QPainter::Antialiasing, state_.antialias);
-    p.setRenderHint(QPainter::TextAntialiasing, state_.smoothFonts);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, state_.interpolation != kCGInterpolationNone);
+    applyQualityHints(p, state_);
     bool invertible = false;
     const QTransform painterToDevice = base_.inverted(&invertible);
     if (!invertible) return;
@@ -536,9 +535,7 @@ void ContextObject::record(PaintKind kind, const QTransform& transform, const st
   r.setOpacity(kind == PaintKind::Clear ? 1.0 : std::clamp(double(state_.alpha), 0.0, 1.0));
   r.setCompositionMode(kind == PaintKind::Clear ? QPainter::CompositionMode_Clear
                                                 : QPainter::CompositionMode_SourceOver);
-  r.setRenderHint(QPainter::Antialiasing, state_.antialias);
-  r.setRenderHint(QPainter::TextAntialiasing, state_.smoothFonts);
-  r.setRenderHint(QPainter::SmoothPixmapTransform, state_.interpolation != kCGInterpolationNone);
+  applyQualityHints(r, state_);
   draw(r);
   r.restore();
 }
@@ -627,9 +624,7 @@ QPainter* ContextObject::painterForUserSpace() {
     state_.clip.applyTo(*p);
     p->setTransform(state_.ctm * base_);
     p->setOpacity(std::clamp(double(state_.alpha), 0.0, 1.0));
-    p->setRenderHint(QPainter::Antialiasing, state_.antialias);
-    p->setRenderHint(QPainter::TextAntialiasing, state_.smoothFonts);
-    p->setRenderHint(QPainter::SmoothPixmapTransform, state_.interpolation != kCGInterpolationNone);
+    applyQualityHints(*p, state_);
     return p;
   }
   if (drawsStraight() || state_.clip.isEmpty()) {
@@ -647,9 +642,7 @@ QPainter* ContextObject::painterForUserSpace() {
   const QTransform deviceToScratch =
       scratch->target.deviceToPixels * QTransform::fromTranslate(-scratch->pixelBox.left(), -scratch->pixelBox.top());
   QPainter* p = scratch->painter.get();
-  p->setRenderHint(QPainter::Antialiasing, state_.antialias);
-  p->setRenderHint(QPainter::TextAntialiasing, state_.smoothFonts);
-  p->setRenderHint(QPainter::SmoothPixmapTransform, state_.interpolation != kCGInterpolationNone);
+  applyQualityHints(*p, state_);
   p->setTransform(deviceToScratch);
   state_.clip.applyTo(*p);
   p->setTransform(state_.ctm * deviceToScratch);

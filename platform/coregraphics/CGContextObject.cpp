@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/corefoundation/ClassRecords.h"
+#include "platform/coregraphics/CGQualityHints.h"
 
 namespace cf = corefoundation;
 
@@ -80,6 +81,12 @@ std::unordered_map<QPaintDevice*, ContextObject*>& deviceContexts() {
   return contexts;
 }
 }  // namespace
+
+void applyQualityHints(QPainter& painter, const GState& state) {
+  painter.setRenderHint(QPainter::Antialiasing, state.antialias);
+  painter.setRenderHint(QPainter::TextAntialiasing, state.smoothFonts);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, state.interpolation != kCGInterpolationNone);
+}
 
 ContextObject* contextForDevice(QPaintDevice* device) {
   auto found = deviceContexts().find(device);
@@ -240,17 +247,12 @@ void ContextObject::prepare(PaintKind kind, const QTransform& transform) {
     painter_->setOpacity(opacity);
     applied_.opacity = opacity;
   }
-  if (all || applied_.antialias != state_.antialias) {
-    painter_->setRenderHint(QPainter::Antialiasing, state_.antialias);
-    applied_.antialias = state_.antialias;
-  }
-  if (all || applied_.smoothFonts != state_.smoothFonts) {
-    painter_->setRenderHint(QPainter::TextAntialiasing, state_.smoothFonts);
-    applied_.smoothFonts = state_.smoothFonts;
-  }
   const bool smooth = state_.interpolation != kCGInterpolationNone;
-  if (all || applied_.smooth != smooth) {
-    painter_->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+  if (all || applied_.antialias != state_.antialias || applied_.smoothFonts != state_.smoothFonts ||
+      applied_.smooth != smooth) {
+    applyQualityHints(*painter_, state_);
+    applied_.antialias = state_.antialias;
+    applied_.smoothFonts = state_.smoothFonts;
     applied_.smooth = smooth;
   }
   const QPainter::CompositionMode composition =

@@ -5,6 +5,8 @@
 #include <complex>
 #include <thread>
 
+#include "platform/framework/ParallelFor.h"
+
 namespace coregraphics {
 
 namespace {
@@ -188,16 +190,7 @@ void parallelSlices(int count, double work, const std::function<void(int, int)>&
   if (count <= 0) return;
   const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
   const int threads = std::clamp(int(work / kWorkPerThread), 1, std::min(cores, count));
-  if (threads == 1) {
-    body(0, count);
-    return;
-  }
-  std::vector<std::thread> workers;
-  workers.reserve(size_t(threads - 1));
-  const int step = (count + threads - 1) / threads;
-  for (int begin = step; begin < count; begin += step) workers.emplace_back(body, begin, std::min(count, begin + step));
-  body(0, std::min(count, step));
-  for (std::thread& t : workers) t.join();
+  framework::parallelFor(count, (count + threads - 1) / threads, threads, body);
 }
 
 void gaussianBlur(float* data, int width, int height, double sigma) {

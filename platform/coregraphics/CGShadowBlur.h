@@ -16,7 +16,8 @@ namespace coregraphics {
 void gaussianBlur(float* data, int width, int height, double sigma);
 
 // Runs body(begin, end) over [0, count) in slices on up to all cores; in
-// the calling thread when `work` (count × cost per item) is small.
+// the calling thread when `work` (count × cost per item) is small. An
+// exception a slice raises is raised here once every slice has stopped.
 void parallelSlices(int count, double work, const std::function<void(int, int)>& body);
 
 }  // namespace coregraphics

@@ -4,6 +4,7 @@
 #include "platform/coreimage/CoreImageClasses.h"
 #include "platform/native/AppKitFunctions.h"
 #include "platform/native/Foundation.h"
+#include "platform/runtime/Object.h"
 
 namespace coreimage {
 
@@ -32,14 +33,8 @@ void CIFilterMBS::setImage(const std::string& key, const CIImageMBSPtr& image) {
 void CIFilterMBS::setNumber(const std::string& key, double value) { setValue(key, native::Value(value)); }
 
 void CIFilterMBS::setVector(const std::string& key, const std::vector<float>& values) {
-  auto* vector = new CIVector(values);
-  try {
-    setValue(key, native::Value(vector));
-  } catch (...) {
-    vector->release();
-    throw;
-  }
-  vector->release();
+  const native::Owned<CIVector> vector(new CIVector(values));
+  setValue(key, native::Value(vector.get()));
 }
 
 void CIFilterMBS::setColor(const std::string& key, const CIColorMBSPtr& color) {

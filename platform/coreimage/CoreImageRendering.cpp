@@ -4,9 +4,9 @@
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <exception>
-#include <mutex>
 #include <thread>
+
+#include "platform/framework/ParallelFor.h"
 
 namespace coreimage {
 
@@ -61,36 +61,8 @@ int renderWorkers() {
 }
 
 void parallelRows(int height, const std::function<void(int first, int end)>& rows) {
-  if (height <= 0) return;
   const int bandRows = 16;
-  const int bands = (height + bandRows - 1) / bandRows;
-  const int workers = std::min(renderWorkers(), bands);
-  if (workers <= 1) {
-    rows(0, height);
-    return;
-  }
-  std::atomic<int> next{0};
-  std::atomic<bool> failed{false};
-  std::exception_ptr failure;
-  std::mutex failureLock;
-  auto work = [&] {
-    while (!failed) {
-      const int band = next++;
-      if (band >= bands) return;
-      try {
-        rows(band * bandRows, std::min(height, (band + 1) * bandRows));
-      } catch (...) {
-        std::lock_guard<std::mutex> hold(failureLock);
-        if (!failure) failure = std::current_exception();
-        failed = true;
-      }
-    }
-  };
-  std::vector<std::thread> pool;
-  for (int i = 1; i < workers; ++i) pool.emplace_back(work);
-  work();
-  for (std::thread& worker : pool) worker.join();
-  if (failure) std::rethrow_exception(failure);
+  framework::parallelFor(height, bandRows, renderWorkers(), rows);
 }
 
 float linearFromSRGB(uint8_t sample) { return linearTable()[sample]; }

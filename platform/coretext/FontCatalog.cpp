@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "platform/coretext/FontSubstitutions.h"
+#include "platform/framework/CurrentLocale.h"
 #include "platform/framework/Resources.h"
 #include "platform/framework/SystemLog.h"
 
@@ -87,7 +88,7 @@ int intOf(FcPattern* pattern, const char* object, int fallback) {
 
 // The user's language as fontconfig names it ("de", "pt-br").
 std::string userLanguage() {
-  QString name = QLocale::system().name().toLower();
+  QString name = framework::currentLocale().name().toLower();
   name.replace('_', '-');
   return name.toStdString();
 }

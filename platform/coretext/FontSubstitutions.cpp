@@ -1,9 +1,9 @@
 #include "platform/coretext/FontSubstitutions.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "platform/framework/SystemLog.h"
+#include "platform/framework/WholeFile.h"
 
 namespace coretext {
 
@@ -50,11 +50,11 @@ std::vector<FontSubstitution> parseFontSubstitutions(const std::string& text) {
 }
 
 std::vector<FontSubstitution> readFontSubstitutions(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseFontSubstitutions(text.str());
+  // The table is a resource of a few kilobytes.
+  constexpr size_t kLargestTable = size_t(1) << 20;
+  std::string text;
+  if (!framework::readWholeFile(path, kLargestTable, text)) return {};
+  return parseFontSubstitutions(text);
 }
 
 }  // namespace coretext

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/framework/Folders.h"
 #include "platform/framework/PathNames.h"
 
 namespace framework {
@@ -37,6 +39,11 @@ int refusalOf(const std::string& target) {
   return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
 }
 
+// The temporary pattern's path beside `target`.
+std::string siblingPattern(const std::string& target) {
+  return parentPath(target) + "/" + temporarySiblingPattern(lastPathComponent(target));
+}
+
 mode_t newMode(mode_t mode) {
   mode_t mask = ::umask(0);
   ::umask(mask);
@@ -47,10 +54,6 @@ mode_t newFileMode() { return newMode(0666); }
 
 // Length of the random part of a temporary's name, after its dot.
 constexpr size_t kRandomLetters = 6;
-
-std::string temporaryPattern(const std::string& target) {
-  return parentPath(target) + "/." + lastPathComponent(target) + ".XXXXXX";
-}
 
 struct HeldTemporaries {
   std::mutex lock;
@@ -68,14 +71,12 @@ bool isHeld(const std::string& path) {
   return held.paths.count(path) != 0;
 }
 
-// ".<name>.XXXXXX": a dot, a name, a dot and six letters or digits.
+// A temporary sibling's name (temporarySiblingOf) whose random part is six
+// letters or digits, as mkstemp and mkdtemp make them.
 bool hasTemporaryName(const std::string& name) {
-  if (name.size() < kRandomLetters + 3 || name.front() != '.') return false;
-  const size_t dot = name.size() - kRandomLetters - 1;
-  if (name[dot] != '.') return false;
-  for (size_t i = dot + 1; i < name.size(); ++i)
-    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
-  return true;
+  if (temporarySiblingOf(name).empty()) return false;
+  return std::all_of(name.end() - kRandomLetters, name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ AtomicFile::AtomicFile(const std::string& path) : target_(replacementTarget(path
     errno = error_;
     return;
   }
-  std::string pattern = temporaryPattern(target_);
+  std::string pattern = siblingPattern(target_);
   beforeFileSystemChange("create", pattern);
   fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd_ < 0) {
@@ -167,7 +168,8 @@ bool AtomicFile::commit() {
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail();
   letGoOfTemporary(temporary_);
   temporary_.clear();
-  syncPath(parentPath(target_), O_RDONLY | O_DIRECTORY);
+  beforeFileSystemChange("fsync", parentPath(target_));
+  flushFolder(parentPath(target_));
   error_ = 0;
   return true;
 }
@@ -194,7 +196,7 @@ std::string createTemporarySibling(const std::string& target) {
     errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
     return {};
   }
-  std::string pattern = temporaryPattern(target);
+  std::string pattern = siblingPattern(target);
   beforeFileSystemChange("create", pattern);
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return {};
@@ -204,8 +206,21 @@ std::string createTemporarySibling(const std::string& target) {
   return pattern;
 }
 
+std::string temporarySiblingPattern(const std::string& name) {
+  constexpr size_t kLongestKept = 240;
+  size_t kept = std::min(name.size(), kLongestKept);
+  while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+  return "." + name.substr(0, kept) + ".XXXXXX";
+}
+
+std::string temporarySiblingOf(const std::string& entry) {
+  constexpr size_t kRandomPart = 7;  // ".XXXXXX"
+  if (entry.size() <= kRandomPart + 1 || entry.front() != '.' || entry[entry.size() - kRandomPart] != '.') return {};
+  return entry.substr(1, entry.size() - kRandomPart - 1);
+}
+
 std::string createTemporaryFolderSibling(const std::string& target) {
-  std::string pattern = temporaryPattern(target);
+  std::string pattern = siblingPattern(target);
   beforeFileSystemChange("mkdir", pattern);
   if (!::mkdtemp(pattern.data())) return {};
   holdTemporary(pattern);

@@ -77,6 +77,15 @@ inline void beforeFileSystemChange(const char* change, const std::string& path) 
   if (fileSystemChangeHook) fileSystemChangeHook(change, path);
 }
 
+// The name of a temporary item made beside the item named `name` (a name,
+// not a path): ".<name>.XXXXXX", mkstemp or the caller filling in the six
+// "X"; a name longer than 240 bytes is cut there (never inside a
+// character), so that the whole stays a valid file name.
+std::string temporarySiblingPattern(const std::string& name);
+// The name a temporary item's name was made from, as temporarySiblingPattern
+// made it (a long name cut); "" when `entry` is no such name.
+std::string temporarySiblingOf(const std::string& entry);
+
 // Makes a new, empty, uniquely named temporary file beside `target` itself
 // (".<name>.XXXXXX"; a link at the target is not followed, so that
 // replaceWithTemporary replaces the link); answers its path, or "" with

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/framework/CivilDays.h"
 #include "platform/framework/Exceptions.h"
 
 namespace framework {
@@ -16,39 +17,6 @@ constexpr int64_t kSecondsPerDay = 86400;
 constexpr int64_t kDaysFrom1904To1970 = 24107;
 
 int64_t floorDivide(int64_t a, int64_t b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
-
-// Days from 1970-01-01 of a proleptic Gregorian date; months outside 1...12
-// carry into the year, days outside the month into the following ones.
-int64_t daysFromCivil(int64_t year, int64_t month, int64_t day) {
-  const int64_t yearCarry = floorDivide(month - 1, 12);
-  year += yearCarry;
-  month -= yearCarry * 12;
-  year -= month <= 2;
-  const int64_t era = (year >= 0 ? year : year - 399) / 400;
-  const int64_t yearOfEra = year - era * 400;
-  const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
-}
-
-struct CivilDate {
-  int year;
-  int month;
-  int day;
-};
-
-CivilDate civilFromDays(int64_t days) {
-  days += 719468;
-  const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  const int64_t dayOfEra = days - era * 146097;
-  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const int64_t monthShifted = (5 * dayOfYear + 2) / 153;
-  const int day = int(dayOfYear - (153 * monthShifted + 2) / 5 + 1);
-  const int month = int(monthShifted < 10 ? monthShifted + 3 : monthShifted - 9);
-  const int year = int(yearOfEra + era * 400 + (month <= 2));
-  return {year, month, day};
-}
 
 bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -169,9 +137,9 @@ void Date::setGMTOffset(double hours) {
   gmtOffset_ = hours;
 }
 
-int Date::year() const { return civilDate(totalSeconds_).year; }
-int Date::month() const { return civilDate(totalSeconds_).month; }
-int Date::day() const { return civilDate(totalSeconds_).day; }
+int Date::year() const { return int(civilDate(totalSeconds_).year); }
+int Date::month() const { return int(civilDate(totalSeconds_).month); }
+int Date::day() const { return int(civilDate(totalSeconds_).day); }
 int Date::hour() const { return int(secondOfDay(totalSeconds_) / 3600); }
 int Date::minute() const { return int(secondOfDay(totalSeconds_) / 60 % 60); }
 int Date::second() const { return int(secondOfDay(totalSeconds_) % 60); }
@@ -186,8 +154,8 @@ int Date::dayOfWeek() const {
 std::string Date::sqlDateTime() const {
   const CivilDate date = civilDate(totalSeconds_);
   char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", date.year, date.month, date.day, hour(),
-                minute(), second());
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", int(date.year), int(date.month), int(date.day),
+                hour(), minute(), second());
   return buffer;
 }
 
@@ -200,7 +168,7 @@ void Date::setSQLDateTime(const std::string& text) {
 std::string Date::sqlDate() const {
   const CivilDate date = civilDate(totalSeconds_);
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", int(date.year), int(date.month), int(date.day));
   return buffer;
 }
 

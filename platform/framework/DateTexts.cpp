@@ -5,21 +5,18 @@
 #include <QTime>
 #include <utility>
 
+#include "platform/framework/CurrentLocale.h"
+
 namespace framework::DateTexts {
 
 namespace {
-
-std::string& localeName() {
-  static std::string name;
-  return name;
-}
 
 Clock& clock() {
   static Clock current;
   return current;
 }
 
-QLocale locale() { return localeName().empty() ? QLocale::system() : QLocale(QString::fromStdString(localeName())); }
+QLocale locale() { return currentLocale(); }
 
 // The locale's long date form with the weekday left out and the month
 // abbreviated ("dddd, MMMM d, yyyy" becomes "MMM d, yyyy").
@@ -46,7 +43,9 @@ std::string shortTime(const Date& date) {
   return locale().toString(QTime(date.hour(), date.minute(), date.second()), QLocale::ShortFormat).toStdString();
 }
 
-void setLocale(const std::string& name) { localeName() = name; }
+void setLocale(const std::string& name) {
+  QLocale::setDefault(name.empty() ? QLocale::system() : QLocale(QString::fromStdString(name)));
+}
 
 DatePtr now() { return clock() ? clock()() : Date::now(); }
 

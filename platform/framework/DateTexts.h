@@ -15,7 +15,8 @@ std::string abbreviatedDate(const Date& date);
 // The date's wall-clock time of day in the locale's short time form.
 std::string shortTime(const Date& date);
 
-// The locale of the texts ("en_US"); "" is the system's locale.
+// Makes the named locale ("en_US") the current locale (CurrentLocale.h),
+// which the texts follow; "" gives back the system's locale.
 void setLocale(const std::string& name);
 
 // The current date and time; the system clock unless a clock is set.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/framework/PathNames.h"
 #include "platform/framework/String.h"
 
 namespace framework {
@@ -20,13 +21,7 @@ std::string withoutLeadingDot(std::string extension) {
   return extension;
 }
 
-// The text after the last "." of the item's name; "" for none.
-std::string extensionOf(const FolderItem& item) {
-  const std::string name = item.name();
-  const size_t dot = name.rfind('.');
-  if (dot == std::string::npos || dot + 1 == name.size()) return {};
-  return name.substr(dot + 1);
-}
+std::string extensionOf(const FolderItem& item) { return pathExtension(item.name()); }
 
 }  // namespace
 

@@ -13,8 +13,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <random>
 
 #include <QStorageInfo>
@@ -22,9 +20,12 @@
 
 #include "platform/framework/AtomicFile.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/Folders.h"
+#include "platform/framework/PathNames.h"
 #include "platform/framework/String.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/TreeRemoval.h"
+#include "platform/framework/WholeFile.h"
 
 namespace framework {
 
@@ -163,14 +164,8 @@ bool FolderItem::isReadable() const {
 
 void FolderItem::setReadableCheck(ReadableCheck check) { readableCheck() = std::move(check); }
 
-bool FolderItem::readContents(std::string& bytes) const {
-  bytes.clear();
-  if (isFolder()) return false;
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) bytes.clear();
-  return !in.bad();
+bool FolderItem::readContents(std::string& bytes, size_t limit, std::string* why) const {
+  return readWholeFile(path_, limit, bytes, why);
 }
 
 namespace {
@@ -302,17 +297,8 @@ FolderItem::StepFault& stepFault() {
 // The injected errno of a step; 0 to go on.
 int injectedFault(const char* step, const std::string& path) { return stepFault() ? stepFault()(step, path) : 0; }
 
-std::string folderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
-}
-
-void flushFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
+// The folder of an absolute path ("/" for an item in the root).
+std::string folderOf(const std::string& path) { return parentPath(path); }
 
 // Renames without replacing what is at `to`; answers 0 or an errno. File
 // systems without the no-replace rename get a hard link (files) or an
@@ -412,14 +398,13 @@ int copyItem(const std::string& from, const std::string& to, bool& created) {
   return EOPNOTSUPP;  // pipes, devices and sockets are not copied
 }
 
-// ".<name>.XXXXXX" with six random letters or digits; the name is cut so
-// that the whole stays a valid file name.
+// The temporary sibling's name with six random letters or digits.
 std::string hiddenTemporaryName(const std::string& name) {
   static std::mt19937 generator{std::random_device{}()};
   static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::uniform_int_distribution<int> pick(0, int(sizeof kLetters) - 2);
-  std::string result = "." + name.substr(0, 240) + ".";
-  for (int i = 0; i < 6; ++i) result.push_back(kLetters[pick(generator)]);
+  std::string result = temporarySiblingPattern(name);
+  for (size_t i = result.size() - 6; i < result.size(); ++i) result[i] = kLetters[pick(generator)];
   return result;
 }
 

@@ -80,9 +80,11 @@ class FolderItem : public Object {
   std::vector<FolderItemPtr> children() const;
   int32_t count() const { return int32_t(children().size()); }
 
-  // Reads the whole file into `bytes`; false (and `bytes` empty) when it is
-  // missing, a folder, unreadable or a read fails.
-  bool readContents(std::string& bytes) const;
+  // Reads the whole file into `bytes` as readWholeFile does (WholeFile.h):
+  // false, `bytes` empty and `why` (when given) saying the reason, when it
+  // is missing, not a regular file, larger than `limit` bytes, unreadable,
+  // changes length while read or a read fails.
+  bool readContents(std::string& bytes, size_t limit, std::string* why = nullptr) const;
 
   // Creates the folder (not its parents); IOException on failure.
   void createAsFolder() const;

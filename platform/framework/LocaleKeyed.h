@@ -5,6 +5,8 @@
 // be read, never locked.
 #include <QLocale>
 
+#include "platform/framework/CurrentLocale.h"
+
 namespace framework {
 
 template <typename T>
@@ -12,10 +14,10 @@ class LocaleKeyed {
  public:
   using Maker = T (*)(const QLocale&);
 
-  explicit LocaleKeyed(Maker make) : make_(make), value_(make(locale_)) {}
+  explicit LocaleKeyed(Maker make) : make_(make), locale_(currentLocale()), value_(make(locale_)) {}
 
   const T& current() {
-    const QLocale now;
+    const QLocale now = currentLocale();
     if (now != locale_) {
       locale_ = now;
       value_ = make_(now);

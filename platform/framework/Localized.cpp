@@ -8,6 +8,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/framework/CurrentLocale.h"
 #include "platform/framework/Resources.h"
 #include "platform/framework/SystemLog.h"
 
@@ -116,7 +117,7 @@ std::string lookup(const std::string& qualifiedName, const std::string& defaultT
 }
 
 std::string currentLanguage() {
-  std::string name = QLocale::system().name().toStdString();
+  std::string name = currentLocale().name().toStdString();
   std::string code = name.substr(0, name.find_first_of("_-"));
   return code.empty() || code == "C" ? "en" : code;
 }

@@ -6,13 +6,11 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/framework/UTF8.h"
+
 namespace framework {
 
 namespace {
-
-bool isASCII(const std::string& bytes) {
-  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 

@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "platform/framework/TextEdits.h"
+#include "platform/framework/UTF8.h"
+
 namespace framework {
 
 namespace {
@@ -64,12 +67,6 @@ size_t unitSize(TextEncoding encoding) {
   }
 }
 
-bool isASCII(const std::string& bytes) {
-  for (unsigned char c : bytes)
-    if (c >= 0x80) return false;
-  return true;
-}
-
 // An encoding in which ASCII text has the same bytes.
 bool isASCIICompatible(TextEncoding encoding) { return unitSize(encoding) == 1; }
 
@@ -121,23 +118,18 @@ std::string repairUTF8(const std::string& bytes) {
 
 bool isMacRoman(TextEncoding encoding) { return encoding == TextEncoding::None || encoding == TextEncoding::MacRoman; }
 
-void replaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
-    text.replace(pos, from.size(), to);
-}
-
 // Mac Roman 0xF0 is U+F8FF; iconv's MACINTOSH table reads it as U+E01E.
 const std::string kMacRomanF0 = "\xEF\xA3\xBF";
 const std::string kIconvMacRomanF0 = "\xEE\x80\x9E";
 
 // UTF-8 read from Mac Roman by iconv, with 0xF0 as Mac Roman defines it.
-void fixMacRomanDecoded(std::string& utf8) { replaceAll(utf8, kIconvMacRomanF0, kMacRomanF0); }
+void fixMacRomanDecoded(std::string& utf8) { utf8 = replaceAll(std::move(utf8), kIconvMacRomanF0, kMacRomanF0); }
 
 // UTF-8 prepared for iconv's MACINTOSH table; a U+E01E of the text, which
 // has no Mac Roman code, becomes `substitute` (UTF-8).
 void prepareMacRomanEncoding(std::string& utf8, const std::string& substitute) {
-  replaceAll(utf8, kIconvMacRomanF0, substitute);
-  replaceAll(utf8, kMacRomanF0, kIconvMacRomanF0);
+  utf8 = replaceAll(std::move(utf8), kIconvMacRomanF0, substitute);
+  utf8 = replaceAll(std::move(utf8), kMacRomanF0, kIconvMacRomanF0);
 }
 
 std::optional<std::string> iconvConvert(const std::string& bytes, TextEncoding from, TextEncoding to) {

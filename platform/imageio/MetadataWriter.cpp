@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "platform/corefoundation/CFArray.h"
+#include "platform/framework/UTF8.h"
 #include "platform/imageio/MetadataNames.h"
 #include "platform/imageio/PropertyDictionary.h"
 
@@ -67,16 +68,10 @@ std::string versionText(cf::CFTypeRef value) {
   return bytes;
 }
 
-bool isASCII(const std::string& text) {
-  for (unsigned char c : text)
-    if (c >= 0x80) return false;
-  return true;
-}
-
 std::string scalarText(cf::CFTypeRef value, Exiv2::TypeId type) {
   std::string text;
   if (readString(value, text)) {
-    if (type == Exiv2::comment) return (isASCII(text) ? "charset=Ascii " : "charset=Unicode ") + text;
+    if (type == Exiv2::comment) return (framework::isASCII(text) ? "charset=Ascii " : "charset=Unicode ") + text;
     return text;
   }
   double number = 0;

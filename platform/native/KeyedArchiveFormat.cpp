@@ -102,10 +102,6 @@ bool readGeometry(int special, const std::string& text, native::Structure& struc
   }
 }
 
-Owned::~Owned() {
-  if (ref_) CFRelease(ref_);
-}
-
 OwnedList::~OwnedList() {
   for (CFTypeRef ref : refs_)
     if (ref) CFRelease(ref);

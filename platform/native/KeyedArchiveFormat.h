@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/corefoundation/CFBase.h"
+#include "platform/runtime/Object.h"
 #include "platform/runtime/Registry.h"
 
 namespace corefoundation {
@@ -32,22 +33,7 @@ std::string geometryText(const native::Structure& structure);
 bool readGeometry(int special, const std::string& text, native::Structure& structure);
 
 // A retained reference released when the scope ends.
-class Owned {
- public:
-  explicit Owned(CFTypeRef ref = nullptr) : ref_(ref) {}
-  ~Owned();
-  Owned(const Owned&) = delete;
-  Owned& operator=(const Owned&) = delete;
-  CFTypeRef get() const { return ref_; }
-  CFTypeRef release() {
-    CFTypeRef r = ref_;
-    ref_ = nullptr;
-    return r;
-  }
-
- private:
-  CFTypeRef ref_;
-};
+using Owned = native::Owned<native::Object>;
 
 // Retained references gathered for a new container, released when the
 // scope ends unless the container took them over (a refusal part way

@@ -13,7 +13,7 @@ namespace native {
 NSDocument::NSDocument() : Object(&classRecord()) {}
 
 NSDocument::~NSDocument() {
-  if (fileURL_) fileURL_->release();
+  fileURL_.reset();
   for (Object* controller : windowControllers_) {
     if (auto* windowController = dynamic_cast<NSWindowController*>(controller)) windowController->forget(this);
     controller->release();
@@ -31,11 +31,11 @@ void NSDocument::addWindowController(Object* controller) {
   windowController->setDocument(this);
   // The nearest Qt sign of the binding: the window's file path.
   auto* window = dynamic_cast<NSWindow*>(windowController->window());
-  auto* url = static_cast<corefoundation::CFURLRef>(fileURL_);
+  auto* url = static_cast<corefoundation::CFURLRef>(fileURL_.get());
   if (!window || !window->widget() || !url) return;
-  corefoundation::CFStringRef path = corefoundation::CFURLCopyFileSystemPath(url, corefoundation::kCFURLPOSIXPathStyle);
-  window->widget()->setWindowFilePath(QString::fromStdString(stringText(path)));
-  if (path) path->release();
+  const Owned<corefoundation::StringObject> path(
+      corefoundation::CFURLCopyFileSystemPath(url, corefoundation::kCFURLPOSIXPathStyle));
+  window->widget()->setWindowFilePath(QString::fromStdString(stringText(path.get())));
 }
 
 ClassRecord& NSDocument::classRecord() {
@@ -45,8 +45,7 @@ ClassRecord& NSDocument::classRecord() {
 
 void NSDocument::setFileURL(Object* url) {
   if (url) url->retain();
-  if (fileURL_) fileURL_->release();
-  fileURL_ = url;
+  fileURL_.reset(url);
 }
 
 void registerDocumentClass() {

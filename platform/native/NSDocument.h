@@ -14,7 +14,7 @@ class NSDocument : public Object {
   static ClassRecord& classRecord();
 
   // Borrowed; nil until one is set.
-  Object* fileURL() const { return fileURL_; }
+  Object* fileURL() const { return fileURL_.get(); }
   // Retains the new URL (nil clears it).
   void setFileURL(Object* url);
 
@@ -24,7 +24,7 @@ class NSDocument : public Object {
   const std::vector<Object*>& windowControllers() const { return windowControllers_; }
 
  private:
-  Object* fileURL_ = nullptr;
+  Owned<Object> fileURL_;
   std::vector<Object*> windowControllers_;  // retained
 };
 

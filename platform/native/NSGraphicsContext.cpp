@@ -82,14 +82,13 @@ NSGraphicsContext::NSGraphicsContext(coregraphics::CGContextRef context, bool fl
 }
 
 NSGraphicsContext::~NSGraphicsContext() {
-  if (attached_) attached_->release();
+  attached_.reset();  // before the context it may draw into
   coregraphics::CGContextRelease(context_);
 }
 
 void NSGraphicsContext::setAttachedObject(Object* object) {
   if (object) object->retain();
-  if (attached_) attached_->release();
-  attached_ = object;
+  attached_.reset(object);
 }
 
 ClassRecord& NSGraphicsContext::classRecord() {

@@ -30,7 +30,7 @@ class NSGraphicsContext : public Object {
   coregraphics::CGContextRef cgContext() const { return context_; }
   // An object another library keeps with this context (retained, released
   // with it), or nil: the Core Image context of this graphics context.
-  Object* attachedObject() const { return attached_; }
+  Object* attachedObject() const { return attached_.get(); }
   void setAttachedObject(Object* object);
   bool isFlipped() const { return flipped_; }
   bool shouldAntialias() const;
@@ -49,7 +49,7 @@ class NSGraphicsContext : public Object {
  private:
   coregraphics::CGContextRef context_;
   bool flipped_;
-  Object* attached_ = nullptr;
+  Owned<Object> attached_;
 };
 
 void registerGraphicsContextClass();

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -16,6 +15,7 @@
 
 #include "platform/corefoundation/CFNumber.h"
 #include "platform/corefoundation/CFString.h"
+#include "platform/framework/CurrentLocale.h"
 #include "platform/native/FileURLSupport.h"
 #include "platform/native/KeyedArchive.h"
 #include "platform/native/NSPrinter.h"
@@ -149,8 +149,7 @@ Paper defaultPaper() {
       if (pageSize.isValid() && !pageSize.sizePoints().isEmpty()) return paperOf(pageSize);
     }
   }
-  bool usMeasures = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-  return paperOf(QPageSize(usMeasures ? QPageSize::Letter : QPageSize::A4));
+  return paperOf(QPageSize(framework::usesMetricMeasures() ? QPageSize::A4 : QPageSize::Letter));
 }
 
 CFMutableDictionaryRef sharedAttributes() {

@@ -17,6 +17,7 @@
 
 #include "platform/coregraphics/CGContext.h"
 #include "platform/framework/AtomicFile.h"
+#include "platform/framework/ScopeExit.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/UnhandledException.h"
 #include "platform/native/Foundation.h"
@@ -169,13 +170,9 @@ void NSPrintOperation::runModalForWindow(QWidget* window, Object* delegate, SEL 
   retain();
   if (delegate) delegate->retain();
   auto runJob = [this, delegate, didRun, contextInfo](bool accepted, QPrinter* printer) {
-    bool success = false;
-    try {
-      success = accepted && execute(printer);
-    } catch (...) {
-      complete(delegate, didRun, contextInfo, false);
-      throw;
-    }
+    framework::ScopeExit failed([&] { complete(delegate, didRun, contextInfo, false); });
+    const bool success = accepted && execute(printer);
+    failed.dismiss();
     complete(delegate, didRun, contextInfo, success);
   };
   if (showsPrintPanel) {
@@ -193,14 +190,9 @@ void NSPrintOperation::runModalForWindow(QWidget* window, Object* delegate, SEL 
 }
 
 void NSPrintOperation::complete(Object* delegate, SEL didRun, void* contextInfo, bool success) {
-  struct Release {
-    NSPrintOperation* operation;
-    Object* delegate;
-    ~Release() {
-      if (delegate) delegate->release();
-      operation->release();
-    }
-  } release{this, delegate};
+  // Declared in this order so that the delegate goes first.
+  const Owned<NSPrintOperation> operation(this);
+  const Owned<Object> heldDelegate(delegate);
   if (delegate && didRun) guardedSend(delegate, selectorName(didRun), {this, success, Value::pointer(contextInfo)});
 }
 
@@ -338,15 +330,13 @@ bool NSPrintOperation::execute(QPrinter* chosen) {
     removeTemporary(temporary);
     return false;
   }
-  bool printed = false;
-  try {
-    printed = printPages(painter, device, pages);
-  } catch (...) {
+  framework::ScopeExit abandon([&] {
     painter.end();
     owned.reset();
     removeTemporary(temporary);
-    throw;
-  }
+  });
+  const bool printed = printPages(painter, device, pages);
+  abandon.dismiss();
   const bool ended = painter.end();
   const bool failed = printer && printer->printerState() == QPrinter::Error;
   owned.reset();  // the file is complete once its device has gone

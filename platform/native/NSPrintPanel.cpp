@@ -101,10 +101,7 @@ void NSPrintPanel::run(NSPrintOperation* operation, QWidget* window, Done done) 
                                       [this, done = std::move(done)](bool accepted, QPrinter* printer) {
                                         if (dialog_) dialog_->deleteLater();
                                         dialog_.clear();
-                                        struct Release {
-                                          NSPrintPanel* panel;
-                                          ~Release() { panel->release(); }
-                                        } release{this};
+                                        const Owned<NSPrintPanel> heldUntilDone(this);
                                         done(accepted, printer);
                                       });
   dialog_ = dialog;

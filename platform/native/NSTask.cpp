@@ -32,22 +32,16 @@ ClassRecord& NSTask::classRecord() {
 
 NSTask::NSTask() : Object(&classRecord()) {}
 
-NSTask::~NSTask() {
-  abandonProcess();
-  if (standardOutput_) standardOutput_->release();
-  if (standardError_) standardError_->release();
-}
+NSTask::~NSTask() { abandonProcess(); }
 
 void NSTask::setStandardOutput(NSPipe* pipe) {
   if (pipe) pipe->retain();
-  if (standardOutput_) standardOutput_->release();
-  standardOutput_ = pipe;
+  standardOutput_.reset(pipe);
 }
 
 void NSTask::setStandardError(NSPipe* pipe) {
   if (pipe) pipe->retain();
-  if (standardError_) standardError_->release();
-  standardError_ = pipe;
+  standardError_.reset(pipe);
 }
 
 void NSTask::connectPipes() {

@@ -55,8 +55,8 @@ class NSTask : public Object {
 
   std::string launchPath_;
   std::vector<std::string> arguments_;
-  NSPipe* standardOutput_ = nullptr;
-  NSPipe* standardError_ = nullptr;
+  Owned<NSPipe> standardOutput_;
+  Owned<NSPipe> standardError_;
   QProcess* process_ = nullptr;
   int32_t processIdentifier_ = 0;
   bool launched_ = false;

@@ -24,9 +24,7 @@ QSize wholeSize(NSSize32 s) { return QSize(framework::truncateToInt32(s.width), 
 NSToolbarItem::NSToolbarItem(QAction* action, QToolBar* toolbar)
     : Object(&classRecord()), action_(action), toolbar_(toolbar) {}
 
-NSToolbarItem::~NSToolbarItem() {
-  if (view_) view_->release();
-}
+NSToolbarItem::~NSToolbarItem() = default;
 
 ClassRecord& NSToolbarItem::classRecord() {
   static ClassRecord record{"NSToolbarItem"};
@@ -40,8 +38,7 @@ NSToolbarItem* NSToolbarItem::of(QAction* action, QToolBar* toolbar) {
 
 void NSToolbarItem::setView(NSView* view) {
   if (view) view->retain();
-  if (view_) view_->release();
-  view_ = view;
+  view_.reset(view);
   if (host_ && toolbar_) {
     toolbar_->removeAction(host_);
     delete host_.data();

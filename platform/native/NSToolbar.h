@@ -28,7 +28,7 @@ class NSToolbarItem : public Object {
   static NSToolbarItem* of(QAction* action, QToolBar* toolbar);
 
   QAction* action() const { return action_; }
-  NSView* view() const { return view_; }
+  NSView* view() const { return view_.get(); }
   void setView(NSView* view);
   NSSize32 minSize{};
   NSSize32 maxSize{};
@@ -41,7 +41,7 @@ class NSToolbarItem : public Object {
   QPointer<QAction> action_;
   QPointer<QToolBar> toolbar_;
   QPointer<QAction> host_;  // the action showing the view
-  NSView* view_ = nullptr;  // retained
+  Owned<NSView> view_;
 };
 
 class NSToolbar : public Object {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/corefoundation/TypeRegistry.h"
+#include "platform/framework/PathNames.h"
 #include "platform/native/Foundation.h"
 #include "platform/runtime/Registry.h"
 
@@ -18,12 +19,6 @@ std::string nameOf(const std::string& path) {
   while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
   size_t slash = trimmed.rfind('/');
   return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
-}
-
-// The text after the last "." of the name; "" when there is none.
-std::string extensionOf(const std::string& name) {
-  size_t dot = name.rfind('.');
-  return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
 std::string openFailure(const std::string& name, int err) {
@@ -72,7 +67,7 @@ std::string NSWorkspace::typeOfFile(const std::string& path, corefoundation::CFE
     typedName = nameOf(resolved);
     std::free(resolved);
   }
-  const std::string extension = extensionOf(typedName);
+  const std::string extension = framework::pathExtension(typedName);
   const FileTypeRow* row = fileTypeForExtension(extension);
   if (S_ISDIR(info.st_mode)) return row && row->isPackage ? row->identifier : kUTTypeFolderText;
   return row ? row->identifier : dynamicIdentifier(kUTTagClassFilenameExtensionText, extension);

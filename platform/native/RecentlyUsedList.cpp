@@ -10,6 +10,7 @@
 
 #include "platform/framework/AtomicFile.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/Folders.h"
 #include "platform/framework/SpecialFolder.h"
 #include "platform/framework/SystemLog.h"
 
@@ -22,6 +23,9 @@ const QString kMimeNS = QStringLiteral("http://www.freedesktop.org/standards/sha
 const QString kMetadataOwner = QStringLiteral("http://freedesktop.org");
 
 enum class Loaded { Parsed, Missing, Damaged };
+
+// The shared list of recent files; one larger than this is taken as damaged.
+constexpr size_t kLargestList = size_t(64) << 20;
 
 QString nowText() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
 
@@ -102,8 +106,13 @@ class ListFile {
     }
     QString error;
     int line = 0;
-    if (!framework::FolderItem(path_).readContents(bytes) ||
-        !document_.setContent(QByteArray::fromStdString(bytes), false, &error, &line) ||
+    std::string unread;
+    if (!framework::FolderItem(path_).readContents(bytes, kLargestList, &unread)) {
+      framework::SystemLog::log(std::string(caller) + " unable to read " + unread + "; the list is left as it is");
+      document_ = QDomDocument();
+      return Loaded::Damaged;
+    }
+    if (!document_.setContent(QByteArray::fromStdString(bytes), false, &error, &line) ||
         document_.documentElement().tagName() != "xbel") {
       framework::SystemLog::log(std::string(caller) + " unable to read " + path_ + " (line " + std::to_string(line) +
                                 ": " + error.toStdString() + "); the list is left as it is");
@@ -114,13 +123,9 @@ class ListFile {
   }
 
   bool save(const char* caller) {
-    const framework::FolderItemPtr folder = framework::FolderItem(path_).parent();
-    if (folder && !folder->exists()) {
-      try {
-        folder->createAsFolder();
-      } catch (...) {
-      }
-    }
+    // A folder that cannot be made shows in the write that fails.
+    if (const framework::FolderItemPtr folder = framework::FolderItem(path_).parent())
+      framework::makeFolderWithParents(folder->nativePath(), 0777);
     if (framework::writeFileAtomically(path_, document_.toByteArray(2).toStdString())) return true;
     framework::SystemLog::log(std::string(caller) + " unable to write " + path_);
     return false;

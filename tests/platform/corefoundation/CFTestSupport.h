@@ -3,17 +3,11 @@
 #include <memory>
 
 #include "platform/corefoundation/CFBase.h"
+#include "platform/runtime/Object.h"
 
 namespace cftest {
 
-struct Releaser {
-  void operator()(native::Object* ref) const {
-    if (ref) corefoundation::CFRelease(ref);
-  }
-};
-
-template <class T>
-using Owned = std::unique_ptr<T, Releaser>;
+using native::Owned;
 
 template <class T>
 Owned<T> own(T* ref) {

@@ -7,17 +7,11 @@
 #include "platform/corefoundation/CFBase.h"
 #include "platform/coregraphics/CGBitmap.h"
 #include "platform/coregraphics/CGContextObject.h"
+#include "platform/runtime/Object.h"
 
 namespace cgtest {
 
-// Releases a Core Graphics object when the scope ends.
-struct Releaser {
-  void operator()(corefoundation::CFTypeRef ref) const {
-    if (ref) corefoundation::CFRelease(ref);
-  }
-};
-template <class T>
-using Owned = std::unique_ptr<T, Releaser>;
+using native::Owned;
 
 inline Owned<coregraphics::ColorSpaceObject> deviceRGB() {
   return Owned<coregraphics::ColorSpaceObject>(coregraphics::CGColorSpaceCreateDeviceRGB());

@@ -11,6 +11,7 @@
 #include "platform/imageio/ImageIO.h"
 #include "platform/imageio/ImageIOCalls.h"
 #include "platform/imageio/PropertyDictionary.h"
+#include "platform/runtime/Object.h"
 #include "tests/support/ImageFixtures.h"
 #include "tests/support/TestSupport.h"
 
@@ -20,13 +21,7 @@ namespace cf = corefoundation;
 namespace cg = coregraphics;
 using imageio::ImageSourceObject;
 
-struct Releaser {
-  void operator()(native::Object* ref) const {
-    if (ref) cf::CFRelease(ref);
-  }
-};
-template <class T>
-using Owned = std::unique_ptr<T, Releaser>;
+using native::Owned;
 
 inline Owned<cf::URLObject> fileURL(const std::string& path) {
   Owned<cf::StringObject> text(cf::CFStringCreateWithUTF8(path));
