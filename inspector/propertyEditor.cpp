@@ -24,7 +24,7 @@
 #include "model/page.h"
 #include "model/selectedPiece.h"
 #include "platform/framework/Exceptions.h"
-#include "platform/framework/ScopeGuard.h"
+#include "platform/framework/ScopeExit.h"
 #include "platform/framework/ui/Graphics.h"
 #include "ui/ControlHolder.h"
 #include "ui/roundedSlider.h"
@@ -181,7 +181,7 @@ void propertyEditor::fillPanel(ControlHolder* /*panel*/) {}
 
 void propertyEditor::editElement(const pageLayout::elementPtr& element, cardWindow* window) {
   displayingProperties = true;
-  framework::ScopeGuard filled([this] { displayingProperties = false; });
+  framework::ScopeExit filled([this] { displayingProperties = false; });
   myCardDoc(window);
   myElement(element);
   if (element && window) {
