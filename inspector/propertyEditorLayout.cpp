@@ -36,7 +36,7 @@ enum class kind {
 
 using localised = std::string (*)(const std::string&);
 
-struct controlSpec {
+struct controlDesign {
   kind k;
   const char* name;
   int32_t index;  // a set member's index; -1 otherwise
@@ -51,7 +51,7 @@ struct controlSpec {
 using P = propertyEditor;
 
 // clang-format off
-const std::vector<controlSpec> kSteps0 = {
+const std::vector<controlDesign> kSteps0 = {
   {kind::panel, "shapeSettings", -1, nullptr, 0, 697, 300, 107, nullptr, nullptr, nullptr, nullptr},
   {kind::header, "sectionHeaderLabel", 3, "shapeSettings", 14, 20, 62, 20, "Fill", nullptr, nullptr, nullptr},
   {kind::segs, "fillStyle", -1, "shapeSettings", 14, 50, 55, 24, nullptr, nullptr, nullptr, nullptr},
@@ -87,7 +87,7 @@ const std::vector<controlSpec> kSteps0 = {
   {kind::picker, "effectsButton", -1, "photoSettings", 182, 107, 80, 80, nullptr, nullptr, nullptr, nullptr},
 };
 
-const std::vector<controlSpec> kSteps1 = {
+const std::vector<controlDesign> kSteps1 = {
   {kind::header, "sectionHeaderLabel", 6, "photoSettings", 14, 20, 57, 20, "Photo", nullptr, nullptr, nullptr},
   {kind::unit, "userPhotoScale", -1, "photoSettings", 14, 52, 80, 22, nullptr, nullptr, "Image Zoom", nullptr},
   {kind::segs, "photoRotate", -1, "photoSettings", 119, 52, 60, 24, nullptr, nullptr, nullptr, nullptr},
@@ -122,7 +122,7 @@ const std::vector<controlSpec> kSteps1 = {
   {kind::unit, "shadowDistance", -1, "otherOptions", 105, 49, 55, 22, nullptr, nullptr, "Shadow Distance", nullptr},
 };
 
-const std::vector<controlSpec> kSteps2 = {
+const std::vector<controlDesign> kSteps2 = {
   {kind::unit, "shadowBlur", -1, "otherOptions", 172, 49, 55, 22, nullptr, nullptr, "Shadow Blur", nullptr},
   {kind::well, "elementDropShadowColor", -1, "otherOptions", 239, 49, 40, 22, nullptr, nullptr, nullptr,
    &P::kShadowColor},
@@ -157,7 +157,7 @@ const std::vector<controlSpec> kSteps2 = {
   {kind::caption, "tLabel", 52, "elementDimensions", 108, 147, 65, 14, "Opacity", nullptr, nullptr, nullptr},
 };
 
-const std::vector<controlSpec> kSteps3 = {
+const std::vector<controlDesign> kSteps3 = {
   {kind::caption, "tLabel", 53, "elementDimensions", 200, 147, 65, 14, "Units", nullptr, nullptr, nullptr},
   {kind::header, "sectionHeaderLabel", 13, "elementDimensions", 14, 173, 87, 20, "Arrange", nullptr, nullptr, nullptr},
   {kind::segs, "arrangeControl", -1, "elementDimensions", 108, 173, 172, 24, nullptr, nullptr, nullptr, nullptr},
@@ -180,7 +180,7 @@ const std::vector<controlSpec> kSteps3 = {
   {kind::slider, "ucSliderControl1", -1, nullptr, -190, 123, 140, 38, nullptr, nullptr, nullptr, nullptr},
 };
 
-struct unitSpec {
+struct unitDesign {
   const char* name;
   const char* unit;
   double minimum, maximum, step;
@@ -191,7 +191,7 @@ struct unitSpec {
 // U+02D9, the dot above.
 constexpr const char* kAngleUnit = "\xCB\x99";
 
-const std::vector<unitSpec> kUnits = {
+const std::vector<unitDesign> kUnits = {
   {"textSize", "pt", 9, 244, 4, 2, false},
   {"textLineHeightAdjustment", "", 0.1, 2, 0.12, 2, true},
   {"textStrokeWidth", "%", 0, 50, 1, 0, true},
@@ -210,7 +210,7 @@ const std::vector<unitSpec> kUnits = {
   {"elementOpacity", "%", 0, 100, 10, 0, true},
 };
 
-struct segmentSpec {
+struct segmentDesign {
   const char* name;
   int32_t count, width, style;
   bool firstSelected;
@@ -218,7 +218,7 @@ struct segmentSpec {
 };
 
 using SC = framework::ui::SegmentedControl;
-const std::vector<segmentSpec> kSegments = {
+const std::vector<segmentDesign> kSegments = {
   {"fillStyle", 2, 27, SC::SelectOne, true, {}},
   {"textAlignment", 4, 34, SC::SelectOne, false, {}},
   {"photoRotate", 2, 30, SC::Momentary, false, {}},
@@ -227,12 +227,12 @@ const std::vector<segmentSpec> kSegments = {
   {"cardFolds", 3, 86, SC::SelectOne, false, {"Post card", "One fold", "Two fold"}},
 };
 
-struct rowsSpec {
+struct rowsDesign {
   const char* name;
   std::vector<const char*> rows;
 };
 
-const std::vector<rowsSpec> kRows = {
+const std::vector<rowsDesign> kRows = {
   {"photoSelector", {"Choose"}},
   {"borderType", {"Solid", "Dotts", "Dashes"}},
   {"lineArrowHeadStart", {"none", "Filled", "Open", "Oval", "Square"}},
@@ -242,12 +242,12 @@ const std::vector<rowsSpec> kRows = {
 };
 // clang-format on
 
-std::string controlKey(const controlSpec& spec) {
-  return spec.index < 0 ? spec.name : std::string(spec.name) + "(" + std::to_string(spec.index) + ")";
+std::string controlKey(const controlDesign& design) {
+  return design.index < 0 ? design.name : std::string(design.name) + "(" + std::to_string(design.index) + ")";
 }
 
 template <class T>
-const T* findSpec(const std::vector<T>& table, const std::string& name) {
+const T* findDesign(const std::vector<T>& table, const std::string& name) {
   for (const T& row : table)
     if (name == row.name) return &row;
   return nullptr;
@@ -259,51 +259,51 @@ const T* findSpec(const std::vector<T>& table, const std::string& name) {
 struct layoutBuilder {
   propertyEditor& inspector;
 
-  void build(const std::vector<controlSpec>& step) {
-    for (const controlSpec& spec : step) buildOne(spec);
+  void build(const std::vector<controlDesign>& step) {
+    for (const controlDesign& design : step) buildOne(design);
   }
 
  private:
-  QWidget* parentOf(const controlSpec& spec) const {
-    if (!spec.parent) return &inspector;
-    return inspector.controls_.at(spec.parent);
+  QWidget* parentOf(const controlDesign& design) const {
+    if (!design.parent) return &inspector;
+    return inspector.controls_.at(design.parent);
   }
 
-  static std::string textOf(const controlSpec& spec) {
-    if (spec.textK) return spec.textK({});
-    return spec.text ? spec.text : "";
+  static std::string textOf(const controlDesign& design) {
+    if (design.textK) return design.textK({});
+    return design.text ? design.text : "";
   }
 
-  void buildOne(const controlSpec& spec) {
-    QWidget* parent = parentOf(spec);
-    QWidget* made = create(spec, parent);
-    inspector.addControl(controlKey(spec), made);
+  void buildOne(const controlDesign& design) {
+    QWidget* parent = parentOf(design);
+    QWidget* made = create(design, parent);
+    inspector.addControl(controlKey(design), made);
     if (auto* rect = dynamic_cast<framework::ui::RectControl*>(made)) {
-      if (spec.helpK)
-        rect->setHelpTag(spec.helpK({}));
-      else if (spec.help)
-        rect->setHelpTag(spec.help);
+      if (design.helpK)
+        rect->setHelpTag(design.helpK({}));
+      else if (design.help)
+        rect->setHelpTag(design.help);
     }
-    made->setGeometry(spec.x, spec.y, spec.width, spec.height);
-    if (auto* set = dynamic_cast<segments*>(made)) addSegments(*set, spec.name);
-    if (auto* forwarding = dynamic_cast<forwardingControl*>(made)) inspector.wire(forwarding, spec.name);
+    made->setGeometry(design.x, design.y, design.width, design.height);
+    if (auto* set = dynamic_cast<segments*>(made)) addSegments(*set, design.name);
+    if (auto* forwarding = dynamic_cast<forwardingControl*>(made)) inspector.wire(forwarding, design.name);
   }
 
-  QWidget* create(const controlSpec& spec, QWidget* parent) {
-    switch (spec.k) {
+  QWidget* create(const controlDesign& design, QWidget* parent) {
+    switch (design.k) {
       case kind::panel: return new ControlHolder(parent);
-      case kind::header: return inspector.sectionHeaderLabels_[spec.index] = header(parent, textOf(spec));
-      case kind::caption: return inspector.tLabels_[spec.index] = caption(parent, textOf(spec));
+      case kind::header: return inspector.sectionHeaderLabels_[design.index] = header(parent, textOf(design));
+      case kind::caption: return inspector.tLabels_[design.index] = caption(parent, textOf(design));
       case kind::well: return new colourWell(parent);
-      case kind::unit: return unit(parent, spec.name);
+      case kind::unit: return unit(parent, design.name);
       case kind::knob: return knob(parent);
       case kind::segs: return new segments(parent);
-      case kind::menu: return menu(parent, spec.name);
-      case kind::picker: return picker(parent, spec.name);
-      case kind::check: return new checkBox(textOf(spec), parent);
-      case kind::push: return new pushButton(textOf(spec), parent);
-      case kind::radio: return radio(parent, spec);
-      case kind::label: return label(parent, spec);
+      case kind::menu: return menu(parent, design.name);
+      case kind::picker: return picker(parent, design.name);
+      case kind::check: return new checkBox(textOf(design), parent);
+      case kind::push: return new pushButton(textOf(design), parent);
+      case kind::radio: return radio(parent, design);
+      case kind::label: return label(parent, design);
       case kind::canvas: return new framework::ui::Canvas(parent);
       case kind::slider: return new ucSliderControl::ucSliderControl(parent);
     }
@@ -327,10 +327,10 @@ struct layoutBuilder {
     return l;
   }
 
-  static NSLabel* label(QWidget* parent, const controlSpec& spec) {
+  static NSLabel* label(QWidget* parent, const controlDesign& design) {
     auto* l = new NSLabel(parent);
-    l->setText(textOf(spec));
-    if (std::string(spec.name) == "MarginWarning1") {
+    l->setText(textOf(design));
+    if (std::string(design.name) == "MarginWarning1") {
       l->setTextFont("SmallSystem");
       l->setVibrant(true);
     }
@@ -339,14 +339,14 @@ struct layoutBuilder {
 
   static unitField* unit(QWidget* parent, const std::string& name) {
     auto* field = new unitField(parent);
-    if (const unitSpec* spec = findSpec(kUnits, name)) {
-      field->minValue = spec->minimum;
-      field->maxValue = spec->maximum;
-      field->incrementValue = spec->step;
-      field->setDecimalPlaces(spec->decimals);
-      field->useUnlimitedValues = !spec->clamped;
+    if (const unitDesign* design = findDesign(kUnits, name)) {
+      field->minValue = design->minimum;
+      field->maxValue = design->maximum;
+      field->incrementValue = design->step;
+      field->setDecimalPlaces(design->decimals);
+      field->useUnlimitedValues = !design->clamped;
       field->multiplier = 1;
-      field->setUnit(spec->unit);
+      field->setUnit(design->unit);
     }
     return field;
   }
@@ -361,8 +361,8 @@ struct layoutBuilder {
 
   static popup* menu(QWidget* parent, const std::string& name) {
     auto* p = new popup(parent);
-    if (const rowsSpec* spec = findSpec(kRows, name)) {
-      for (const char* row : spec->rows) p->addRow(row);
+    if (const rowsDesign* design = findDesign(kRows, name)) {
+      for (const char* row : design->rows) p->addRow(row);
       p->setListIndex(0);
     }
     return p;
@@ -374,25 +374,25 @@ struct layoutBuilder {
     return b;
   }
 
-  QWidget* radio(QWidget* parent, const controlSpec& spec) {
-    auto* r = new marginSettings(textOf(spec), parent);
+  QWidget* radio(QWidget* parent, const controlDesign& design) {
+    auto* r = new marginSettings(textOf(design), parent);
     if (!inspector.marginSettings_)
       inspector.marginSettings_ = new framework::ui::ControlSet("marginSettings", &inspector);
     inspector.marginSettings_->add(r);
-    if (spec.index == 0) r->setValue(true);
+    if (design.index == 0) r->setValue(true);
     return r;
   }
 
   static void addSegments(segments& control, const std::string& name) {
-    const segmentSpec* spec = findSpec(kSegments, name);
-    if (!spec) return;
-    control.setSelectionStyle(spec->style);
-    for (int32_t i = 0; i < spec->count; ++i) {
-      const std::string title = size_t(i) < spec->titles.size() ? spec->titles[size_t(i)] : "";
-      control.addSegment(title, spec->width);
+    const segmentDesign* design = findDesign(kSegments, name);
+    if (!design) return;
+    control.setSelectionStyle(design->style);
+    for (int32_t i = 0; i < design->count; ++i) {
+      const std::string title = size_t(i) < design->titles.size() ? design->titles[size_t(i)] : "";
+      control.addSegment(title, design->width);
     }
     control.sizeToFit();
-    if (spec->firstSelected) control.item(0)->setSelected(true);
+    if (design->firstSelected) control.item(0)->setSelected(true);
   }
 };
 
