@@ -22,6 +22,7 @@
 #include "platform/corefoundation/CFString.h"
 #include "platform/framework/AtomicFile.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/PathNames.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/Thread.h"
 #include "platform/framework/TreeRemoval.h"
@@ -68,9 +69,8 @@ void collectStrings(corefoundation::CFTypeRef value, std::set<framework::String>
 // The attachment's name: the UUID, with the file's last extension.
 std::string attachmentName(const imageManagement::imageRef& reference) {
   const std::string fileName = reference.file->name();
-  const size_t dot = fileName.rfind('.');
-  if (dot == std::string::npos) return reference.UUID.toUTF8();
-  return reference.UUID.toUTF8() + "." + fileName.substr(dot + 1);
+  if (framework::extensionDot(fileName) == std::string::npos) return reference.UUID.toUTF8();
+  return reference.UUID.toUTF8() + "." + framework::pathExtension(fileName);
 }
 
 // The package could not be made at `where` (nil: nowhere in the data folder).
