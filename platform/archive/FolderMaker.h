@@ -1,6 +1,8 @@
 #pragma once
 // Making a folder and its missing parents, taking back the ones made when
-// the work that needed them fails.
+// the work that needed them fails. It walks the path itself, apart from
+// framework::makeFolderWithParents, because it must know which folders it
+// made in order to take exactly those back.
 #include <string>
 #include <vector>
 
