@@ -34,7 +34,8 @@ int32_t showDialog(const MessageDialogContent& content) {
   box.setText(QString::fromStdString(content.message));
   box.setInformativeText(QString::fromStdString(content.explanation));
   QPushButton* action = nullptr;
-  if (content.actionCaption.empty() && content.cancelCaption.empty()) {
+  QPushButton* alternate = nullptr;
+  if (content.actionCaption.empty() && content.cancelCaption.empty() && content.alternateCaption.empty()) {
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
   } else {
@@ -43,10 +44,13 @@ int32_t showDialog(const MessageDialogContent& content) {
     box.setDefaultButton(action);
     if (!content.cancelCaption.empty())
       box.setEscapeButton(box.addButton(QString::fromStdString(content.cancelCaption), QMessageBox::RejectRole));
+    if (!content.alternateCaption.empty())
+      alternate = box.addButton(QString::fromStdString(content.alternateCaption), QMessageBox::DestructiveRole);
   }
   box.setWindowModality(content.window ? Qt::WindowModal : Qt::ApplicationModal);
   box.exec();
   if (!action || box.clickedButton() == action) return MessageDialogActionButton;
+  if (alternate && box.clickedButton() == alternate) return MessageDialogAlternateButton;
   return MessageDialogCancelButton;
 }
 
@@ -67,12 +71,22 @@ int32_t present(const MessageDialogContent& content) {
 }  // namespace
 
 void MessageDialog(const std::string& message, const std::string& explanation, int32_t icon) {
-  present(MessageDialogContent{message, explanation, icon, nullptr, std::string(), std::string(), std::string()});
+  MessageDialogContent content;
+  content.message = message;
+  content.explanation = explanation;
+  content.icon = icon;
+  present(content);
 }
 
 void MessageDialogWithin(QWidget* window, const std::string& title, const std::string& message,
                          const std::string& explanation, int32_t icon) {
-  present(MessageDialogContent{message, explanation, icon, window, title, std::string(), std::string()});
+  MessageDialogContent content;
+  content.message = message;
+  content.explanation = explanation;
+  content.icon = icon;
+  content.window = window;
+  content.title = title;
+  present(content);
 }
 
 int32_t MessageDialogAsk(const MessageDialogContent& content) { return present(content); }

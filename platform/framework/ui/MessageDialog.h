@@ -22,14 +22,20 @@ struct MessageDialogContent {
   const QWidget* window = nullptr;
   std::string title;
   // The buttons of the asking form: the default (action) button's caption
-  // ("" reads "OK") and the cancel button's, pressed by Escape ("" for
-  // none).
+  // ("" reads "OK"), the cancel button's, pressed by Escape ("" for none),
+  // and the alternate button's, set apart on the left ("" for none), as
+  // "Don't Save" is.
   std::string actionCaption;
   std::string cancelCaption;
+  std::string alternateCaption;
 };
 
 // Which button closed an asking dialog.
-enum MessageDialogButton : int32_t { MessageDialogActionButton = 0, MessageDialogCancelButton = 1 };
+enum MessageDialogButton : int32_t {
+  MessageDialogActionButton = 0,
+  MessageDialogCancelButton = 1,
+  MessageDialogAlternateButton = 2,
+};
 
 void MessageDialog(const std::string& message, const std::string& explanation, int32_t icon);
 // The window-modal form: the same box attached to `window` as a sheet,
@@ -38,15 +44,16 @@ void MessageDialog(const std::string& message, const std::string& explanation, i
 void MessageDialogWithin(QWidget* window, const std::string& title, const std::string& message,
                          const std::string& explanation, int32_t icon);
 
-// The asking form: the dialog with its action button and, when it has a
-// caption, its cancel button; answers the button pressed. Without an
+// The asking form: the dialog with its action button and, when they have
+// captions, its cancel and alternate buttons; answers the button pressed. Without an
 // interface application it logs the texts and answers cancel when there
 // is a cancel button.
 int32_t MessageDialogAsk(const MessageDialogContent& content);
 
 // Collects every dialog shown while it lives, showing nothing; the
 // previous presenter comes back when it goes. An asking dialog gets the
-// next of the answers given (the action button once they are used up).
+// next of the answers given (the action button once they are used up),
+// whichever buttons it has.
 class MessageDialogRecorder {
  public:
   MessageDialogRecorder();

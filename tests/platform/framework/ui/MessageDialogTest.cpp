@@ -41,3 +41,62 @@ TEST(MessageDialog, ARecorderTakesTheDialogsAndPutsThePreviousOneBack) {
   ASSERT_EQ(outer.dialogs().size(), 1u);
   EXPECT_EQ(outer.dialogs()[0].message, "two");
 }
+
+namespace {
+
+QPushButton* buttonCaptioned(QMessageBox* box, const QString& caption) {
+  for (QAbstractButton* button : box->buttons())
+    if (button->text() == caption) return qobject_cast<QPushButton*>(button);
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(MessageDialog, TheAskingFormAnswersWhichOfItsThreeButtonsWasPressed) {
+  struct Row {
+    const char* name;
+    const char* press;  // a caption, or "Escape"
+    int32_t answer;
+  };
+  const Row rows[] = {
+      {"the default button", "Save", framework::ui::MessageDialogActionButton},
+      {"the alternate button", "Don't Save", framework::ui::MessageDialogAlternateButton},
+      {"the cancel button", "Cancel", framework::ui::MessageDialogCancelButton},
+      {"Escape", "Escape", framework::ui::MessageDialogCancelButton},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(box);
+      seen = true;
+      EXPECT_EQ(box->buttons().size(), 3);
+      EXPECT_EQ(box->defaultButton(), buttonCaptioned(box, "Save"));
+      EXPECT_EQ(box->escapeButton(), buttonCaptioned(box, "Cancel"));
+      if (std::string(row.press) == "Escape")
+        box->escapeButton()->click();
+      else
+        buttonCaptioned(box, row.press)->click();
+    });
+    framework::ui::MessageDialogContent content;
+    content.message = "Do you want to save the changes?";
+    content.actionCaption = "Save";
+    content.cancelCaption = "Cancel";
+    content.alternateCaption = "Don't Save";
+    EXPECT_EQ(framework::ui::MessageDialogAsk(content), row.answer);
+    EXPECT_TRUE(seen);
+  }
+}
+
+TEST(MessageDialog, ARecorderKeepsTheAlternateCaptionAndGivesItsAnswer) {
+  framework::ui::MessageDialogRecorder recorder;
+  recorder.answerWith({framework::ui::MessageDialogAlternateButton});
+  framework::ui::MessageDialogContent content;
+  content.message = "Close?";
+  content.cancelCaption = "Cancel";
+  content.alternateCaption = "Don't Save";
+  EXPECT_EQ(framework::ui::MessageDialogAsk(content), framework::ui::MessageDialogAlternateButton);
+  ASSERT_EQ(recorder.dialogs().size(), 1u);
+  EXPECT_EQ(recorder.dialogs()[0].alternateCaption, "Don't Save");
+}
