@@ -2,6 +2,7 @@
 // rotation field with its knob, the opacity field and the arrange
 // segments.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,12 @@ unitChoice unitOf(const popup& menu) {
   return menu.listIndex() == 0 ? unitChoice{"in", kPointsPerInch} : unitChoice{"cm", kPointsPerCentimetre};
 }
 
+// The points as the fields show them, to their two decimals, so that a
+// side a rounding error away from a whole unit shows as whole.
+double shownPoints(double points, const unitChoice& unit) {
+  return std::round(points / unit.pointsPerUnit * 100) / 100 * unit.pointsPerUnit;
+}
+
 float withinPage(double value, float extent) { return float(std::min<double>(std::max(value, 0.0), extent)); }
 
 }  // namespace
@@ -51,15 +58,13 @@ void propertyEditor::displayElementRect() {
   const bool line = element->onlyTwoPoints;
   if (!element->topLeft || (line && !element->bottomRight))
     throw framework::NilObjectException("propertyEditor.displayElementRect: the element has no corners");
-  shapeRectLeft()->setInOneGo(element->topLeft->X, unit.unit, unit.pointsPerUnit);
-  shapeRectTop()->setInOneGo(element->topLeft->Y, unit.unit, unit.pointsPerUnit);
-  if (line) {
-    shapeRectWidth()->setInOneGo(element->bottomRight->X, unit.unit, unit.pointsPerUnit);
-    shapeRectHeight()->setInOneGo(element->bottomRight->Y, unit.unit, unit.pointsPerUnit);
-  } else {
-    shapeRectWidth()->setInOneGo(element->Width(), unit.unit, unit.pointsPerUnit);
-    shapeRectHeight()->setInOneGo(element->Height(), unit.unit, unit.pointsPerUnit);
-  }
+  auto show = [&](unitField* field, double points) {
+    field->setInOneGo(shownPoints(points, unit), unit.unit, unit.pointsPerUnit);
+  };
+  show(shapeRectLeft(), element->topLeft->X);
+  show(shapeRectTop(), element->topLeft->Y);
+  show(shapeRectWidth(), line ? element->bottomRight->X : element->Width());
+  show(shapeRectHeight(), line ? element->bottomRight->Y : element->Height());
   sectionHeaderLabel(7)->setText(line ? "Start" : "Position");
   sectionHeaderLabel(5)->setText(line ? "End" : "Size");
   tLabel(35)->setText(line ? "Left" : "Width");
