@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "elements/shapeMeasures.h"
 #include "bridge/cf/CFArray.h"
 #include "bridge/cf/WrapperCast.h"
+#include "elements/shapeMeasures.h"
 #include "graphics/GeometrySavedForm.h"
 #include "graphics/graphicsMath.h"
 #include "platform/framework/Exceptions.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "bridge/cocoa/Preferences.h"
 #include "bridge/cocoa/PixelbraeDrawing.h"
 #include "bridge/cocoa/PixelbraePicture.h"
+#include "bridge/cocoa/Preferences.h"
 #include "bridge/cocoa/tarnwellControls.h"
 #include "editor/arrangeCommands.h"
 #include "graphics/GeometrySavedForm.h"

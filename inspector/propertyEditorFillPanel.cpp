@@ -7,10 +7,10 @@
 #include "bridge/cocoa/tarnwellControls.h"
 #include "graphics/context.h"
 #include "inspector/propertyEditor.h"
+#include "platform/corefoundation/CFArray.h"
 #include "platform/coregraphics/CGColor.h"
 #include "platform/coregraphics/CGColorSpace.h"
 #include "platform/coregraphics/CGGradient.h"
-#include "platform/corefoundation/CFArray.h"
 #include "platform/framework/ScopeExit.h"
 #include "platform/framework/ui/Picture.h"
 
@@ -78,10 +78,9 @@ Pixelbrae::PBPicturePtr gradientIcon() {
 }  // namespace
 
 void propertyEditor::bindFillHandlers() {
-  bind("shapeColor_Action",
-       [](propertyEditor& p, framework::ui::RectControl&, int32_t) {
-         p.changeColour(*p.shapeColor(), "fillColor", kChangeFillColor({}));
-       });
+  bind("shapeColor_Action", [](propertyEditor& p, framework::ui::RectControl&, int32_t) {
+    p.changeColour(*p.shapeColor(), "fillColor", kChangeFillColor({}));
+  });
   bind("fillSecondColor_Action", [](propertyEditor& p, framework::ui::RectControl&, int32_t) {
     p.changeColour(*p.fillSecondColor(), "fillSecondColor", kChangeGradientColor({}));
   });

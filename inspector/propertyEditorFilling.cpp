@@ -34,7 +34,8 @@ void showColour(colourWell& well, const CGColorPtr& colour) {
 // The kinds whose "bevel" the bevel field edits.
 bool hasBevel(const pageLayout::elementPtr& e) {
   return std::dynamic_pointer_cast<pageLayout::roundRectangleElement>(e) ||
-         std::dynamic_pointer_cast<pageLayout::sealPiece>(e) || std::dynamic_pointer_cast<pageLayout::flexibleStar>(e) ||
+         std::dynamic_pointer_cast<pageLayout::sealPiece>(e) ||
+         std::dynamic_pointer_cast<pageLayout::flexibleStar>(e) ||
          std::dynamic_pointer_cast<pageLayout::rectangleCaption>(e) ||
          std::dynamic_pointer_cast<pageLayout::photoElement>(e);
 }

@@ -22,8 +22,8 @@ void propertyEditor::bindShadowHandlers() {
     p.changeColour(*p.elementDropShadowColor(), "shadowColor", kChangeShadowColor({}));
   });
   bind("shadowDistance_valueChanged", [](propertyEditor& p, framework::ui::RectControl&, int32_t) {
-    p.changeProperty("shadowDistance", framework::Variant(clampedValue(*p.shadowDistance())),
-                     "Change Shadow Distance", false);
+    p.changeProperty("shadowDistance", framework::Variant(clampedValue(*p.shadowDistance())), "Change Shadow Distance",
+                     false);
   });
   bind("shadowBlur_valueChanged", [](propertyEditor& p, framework::ui::RectControl&, int32_t) {
     p.changeProperty("shadowBlur", framework::Variant(clampedValue(*p.shadowBlur())), "Change Shadow Blur", false);

@@ -126,18 +126,19 @@ TEST(InspectorRecords, EveryHandlerRecordsItsKeyAndCaptionAndAnEqualValueNothing
          h.inspector.editElement(square, &h);
          return square;
        },
-       [](panelHost& h) { pickAnother(h.inspector.fillSecondColor()); }, "fillSecondColor",
-       "Change Gradient Color", false, true},
+       [](panelHost& h) { pickAnother(h.inspector.fillSecondColor()); }, "fillSecondColor", "Change Gradient Color",
+       false, true},
       {"gradient angle", showing<pageLayout::squarePiece>(),
        [](panelHost& h) { type(h.inspector.fillGradientAngle(), "90"); }, "fillGradientDirection",
        "Change Gradient Direction", false, false},
       {"fill style", showing<pageLayout::squarePiece>(), [](panelHost& h) { clickSegment(h.inspector.fillStyle(), 1); },
        "fillType", "Change Fill Style", true, false},
-      {"border style", showing<pageLayout::squarePiece>(), [](panelHost& h) { h.inspector.borderType()->setListIndex(2); },
-       "borderType", "Change Border Style", true, false},
+      {"border style", showing<pageLayout::squarePiece>(),
+       [](panelHost& h) { h.inspector.borderType()->setListIndex(2); }, "borderType", "Change Border Style", true,
+       false},
       {"border colour", showing<pageLayout::squarePiece>(),
-       [](panelHost& h) { pickAnother(h.inspector.shapeBorderColor()); }, "borderColor", "Change Border Colour",
-       false, true},
+       [](panelHost& h) { pickAnother(h.inspector.shapeBorderColor()); }, "borderColor", "Change Border Colour", false,
+       true},
       {"border width", showing<pageLayout::squarePiece>(), [](panelHost& h) { type(h.inspector.shapeBorder(), "2.5"); },
        "borderWidth", "Change Border Width", false, false},
       {"bevel", showing<pageLayout::roundRectangleElement>(),
@@ -148,8 +149,8 @@ TEST(InspectorRecords, EveryHandlerRecordsItsKeyAndCaptionAndAnEqualValueNothing
       {"flip", showing<pageLayout::graphicElement>(), [](panelHost& h) { clickSegment(h.inspector.graphicFlip(), 0); },
        "flip", "Flip Horizontally", true, true},
       {"shadow colour", showing<pageLayout::ovalPiece>(),
-       [](panelHost& h) { pickAnother(h.inspector.elementDropShadowColor()); }, "shadowColor",
-       "Change Shadow Color", false, true},
+       [](panelHost& h) { pickAnother(h.inspector.elementDropShadowColor()); }, "shadowColor", "Change Shadow Color",
+       false, true},
       {"shadow distance", showing<pageLayout::ovalPiece>(),
        [](panelHost& h) { type(h.inspector.shadowDistance(), "12"); }, "shadowDistance", "Change Shadow Distance",
        false, false},
@@ -208,8 +209,8 @@ TEST(InspectorOpenHandlers, SliderLinksAndHelpTags) {
   h.show<pageLayout::roundRectangleElement>();
   auto* slider = h.inspector.ucSliderControl1();
   for (unitControl::unitControl* f : std::vector<unitControl::unitControl*>{
-           h.inspector.shapeBorder(), h.inspector.cornerBevel(), h.inspector.shadowDistance(),
-           h.inspector.shadowBlur(), h.inspector.elementOpacity()}) {
+           h.inspector.shapeBorder(), h.inspector.cornerBevel(), h.inspector.shadowDistance(), h.inspector.shadowBlur(),
+           h.inspector.elementOpacity()}) {
     SCOPED_TRACE(f->objectName().toStdString());
     EXPECT_EQ(f->ucSlider(), slider);
   }
@@ -538,8 +539,7 @@ TEST(InspectorPositionPanel, TheFieldsShowThePlaceAndSizeInTheUnit) {
     h.inspector.dimensionUnit()->setListIndex(c.unitRow);
     auto& p = h.inspector;
     std::vector<std::string> texts;
-    for (unitControl::unitControl* f :
-         {p.shapeRectLeft(), p.shapeRectTop(), p.shapeRectWidth(), p.shapeRectHeight()})
+    for (unitControl::unitControl* f : {p.shapeRectLeft(), p.shapeRectTop(), p.shapeRectWidth(), p.shapeRectHeight()})
       texts.push_back(f->tf()->text());
     EXPECT_EQ(texts, c.texts);
     EXPECT_TRUE(h.stack().empty());
