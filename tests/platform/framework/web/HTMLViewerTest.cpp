@@ -88,7 +88,8 @@ TEST(HTMLViewer, AFailedMainFrameLoadIsReportedAndARefusedOneIsNot) {
   RecordingViewer viewer;
   viewer.resize(300, 200);
   viewer.show();
-  const std::string nowhere = "http://127.0.0.1:" + std::to_string(testing_support::LoopbackHTTPServer::refusedPort()) + "/";
+  const std::string nowhere =
+      "http://127.0.0.1:" + std::to_string(testing_support::LoopbackHTTPServer::refusedPort()) + "/";
   viewer.LoadURL(nowhere);
   ASSERT_TRUE(processEventsUntil([&] { return !viewer.failed.empty(); }, 20000));
   EXPECT_EQ(viewer.failed, std::vector<std::string>{nowhere});
