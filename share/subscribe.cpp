@@ -85,6 +85,7 @@ subscribe::subscribe() {
   failure_ = new framework::ui::Label(std::string(), content);
   framework::ui::place(failure_, 20, 40, kWidth - 40, kHeight - 80);
   failure_->setMultiline(true);
+  failure_->setTextAlign(framework::ui::Label::AlignCenter);
   failure_->setVisible(false);
 
   Timer1.setPeriod(10);
