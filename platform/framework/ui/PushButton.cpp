@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/framework/UnhandledException.h"
 #include "platform/native/NSControls.h"
@@ -40,7 +41,29 @@ void PushButton::mousePressEvent(QMouseEvent* event) {
   QPushButton::mousePressEvent(event);
 }
 
+void PushButton::paintHelpButton() {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (!isEnabled()) painter.setOpacity(0.5);
+  const int side = std::min(QWidget::width(), QWidget::height()) - 4;
+  QRectF circle(0, 0, side, side);
+  circle.moveCenter(QRectF(rect()).center());
+  painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+  painter.setBrush(isDown() ? palette().color(QPalette::Midlight) : palette().color(QPalette::Button));
+  painter.drawEllipse(circle);
+  QFont font = painter.font();
+  font.setBold(true);
+  font.setPixelSize(std::max(8, int(side * 0.6)));
+  painter.setFont(font);
+  painter.setPen(palette().color(QPalette::ButtonText));
+  painter.drawText(circle, Qt::AlignCenter, QStringLiteral("?"));
+}
+
 void PushButton::paintEvent(QPaintEvent* event) {
+  if (frameStyle_ == HelpFrame) {
+    paintHelpButton();
+    return;
+  }
   if (frameStyle_ != FlatPictureFrame) {
     QPushButton::paintEvent(event);
     return;

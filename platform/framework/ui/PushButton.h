@@ -34,8 +34,10 @@ class PushButton : public QPushButton, public RectControl {
 
   // The framework's frame styles of a push button; FlatPictureFrame draws
   // no bezel, no focus ring and no caption: only the button's picture,
-  // centred at the size its native view fits it to.
-  enum FrameStyle : int32_t { StandardFrame = 0, FlatPictureFrame = 7 };
+  // centred at the size its native view fits it to. HelpFrame is the round
+  // help button: a circle with a "?" in the middle of the button, no
+  // caption.
+  enum FrameStyle : int32_t { StandardFrame = 0, FlatPictureFrame = 7, HelpFrame = 9 };
   int32_t frameStyle() const { return frameStyle_; }
   void setFrameStyle(int32_t style);
 
@@ -49,6 +51,8 @@ class PushButton : public QPushButton, public RectControl {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void paintHelpButton();
+
   bool cancel_ = false;
   int32_t frameStyle_ = StandardFrame;
 };
