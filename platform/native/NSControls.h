@@ -155,6 +155,8 @@ class NSPopUpButton : public NSControl {
   QComboBox* box() const;
   NSImage* imageAt(int32_t row) const;
   void setImageAt(int32_t row, NSImage* image);
+  // -setBezelStyle: keeps the value; the box draws as the style draws it.
+  int32_t bezelStyle = 0;
 
  private:
   std::map<int32_t, NSImage*> images_;  // retained
