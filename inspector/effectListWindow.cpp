@@ -1,6 +1,5 @@
 #include "inspector/effectListWindow.h"
 
-#include <QScrollBar>
 #include <algorithm>
 #include <string>
 

@@ -1,6 +1,5 @@
 #include "library/frameEditor.h"
 
-#include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
 #include <functional>
