@@ -154,7 +154,8 @@ void propertyEditor::bindCardOptionHandlers() {
     const bool thickest = p.marginSettingsAt(1)->value();
     const pageLayout::cardDocumentPtr card = p.shownCard();
     if (!p.displayingProperties && card && card->setup) {
-      const int32_t option = thickest && !thinnest ? cardSetup::thickestPrinterMargin : cardSetup::thinnestPrinterMargin;
+      const int32_t option =
+          thickest && !thinnest ? cardSetup::thickestPrinterMargin : cardSetup::thinnestPrinterMargin;
       if (option != card->setup->marginOption) {
         p.recordCardSetup(card->setup->settings(), "Change Margins");
         card->setup->marginOption = option;

@@ -34,8 +34,7 @@ std::shared_ptr<pageLayout::textCoreElement> asText(const pageLayout::elementPtr
 // The shared font manager's families in its own order.
 std::vector<framework::String> availableFontFamilies() {
   std::vector<framework::String> families;
-  native::Object* array =
-      Mervane2015::objectOf(native::guardedSend(NSFontManager().handle(), "availableFontFamilies"));
+  native::Object* array = Mervane2015::objectOf(native::guardedSend(NSFontManager().handle(), "availableFontFamilies"));
   auto* list = cf::cf_cast<cf::ArrayObject>(array);
   for (cf::CFIndex i = 0; list && i < cf::CFArrayGetCount(list); ++i)
     families.push_back(CFString::TextOf(cf::CFArrayGetValueAtIndex(list, i)));
@@ -105,10 +104,10 @@ void propertyEditor::fillTextSettings(const pageLayout::elementPtr& element) {
     if (after == before && after >= 0 && framework::String(fontFamily()->list(after)) == family) fontFamily_Change();
   }
   textSize()->setDoubleValue(double(text->Size()));
-  if (const CGColorPtr colour = text->fillColor())
-    textColor()->setVelaColor(framework::Color(colour->ColorValue()));
+  if (const CGColorPtr colour = text->fillColor()) textColor()->setVelaColor(framework::Color(colour->ColorValue()));
   const int32_t alignment = text->alignment();
-  if (alignment >= 1 && alignment <= textAlignment()->segmentCount()) tarnwell::setListindex(textAlignment(), alignment - 1);
+  if (alignment >= 1 && alignment <= textAlignment()->segmentCount())
+    tarnwell::setListindex(textAlignment(), alignment - 1);
   textStrokeWidth()->setDoubleValue(double(text->strokeWidth));
   if (const CGColorPtr colour = text->strokeColor())
     textStrokeColor()->setVelaColor(framework::Color(colour->ColorValue()));
@@ -150,7 +149,8 @@ void propertyEditor::bindTextHandlers() {
     const NSColorPtr chosen = p.textColor()->colorValue();
     const CGColorPtr colour = chosenColour(*p.textColor());
     if (!chosen || !colour) return;
-    const framework::Color shown = text->fillColor() ? opaqueColour(text->fillColor()->ColorValue()) : framework::Color();
+    const framework::Color shown =
+        text->fillColor() ? opaqueColour(text->fillColor()->ColorValue()) : framework::Color();
     if (text->fillColor() && shown == p.textColor()->velaColor()) return;
     p.undoEngine()->addUndo(text, "textColor", kChangeTextColor({}), false);
     text->fillColor(colour);

@@ -31,7 +31,9 @@ PageLayoutRunner& layoutRunner() {
 
 }  // namespace
 
-PageLayoutRunner setPageLayoutRunner(PageLayoutRunner runner) { return std::exchange(layoutRunner(), std::move(runner)); }
+PageLayoutRunner setPageLayoutRunner(PageLayoutRunner runner) {
+  return std::exchange(layoutRunner(), std::move(runner));
+}
 
 NSPageLayout::NSPageLayout() : Object(&classRecord()) {}
 
