@@ -92,4 +92,16 @@ bool Application::quitting() { return quittingNow; }
 
 void Application::setQuitting(bool quitting) { quittingNow = quitting; }
 
+void Application::Quit(int32_t exitCode) {
+  setQuitting(true);
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    if (!window->close()) {
+      setQuitting(false);
+      return;
+    }
+  }
+  if (quitting()) QCoreApplication::exit(exitCode);
+}
+
 }  // namespace framework::ui

@@ -38,6 +38,10 @@ class Application : public QApplication {
   // windows are asked whether they may close, cleared when one cancels it.
   static bool quitting();
   static void setQuitting(bool quitting);
+  // The ordinary quit: sets quitting(), asks every visible top-level window
+  // to close (one that refuses stops the quit and clears quitting()), and
+  // when all have closed ends the event loop with the exit code.
+  static void Quit(int32_t exitCode = 0);
 
   // Hands a file to the application to open, as the system does: raises
   // OpenDocument() with the item. What it raises reaches the caller.

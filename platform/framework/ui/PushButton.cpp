@@ -1,10 +1,12 @@
 #include "platform/framework/ui/PushButton.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
 #include "platform/framework/UnhandledException.h"
+#include "platform/framework/ui/MenuItem.h"
 #include "platform/native/NSControls.h"
 
 namespace framework::ui {
@@ -39,6 +41,17 @@ void PushButton::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QPushButton::mousePressEvent(event);
+}
+
+void PushButton::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  MenuItem base;
+  bool show = false;
+  const QPoint at = event->pos();
+  UnhandledException::guard([&] { show = ConstructContextualMenu(&base, at.x(), at.y()); });
+  if (!show || base.count() == 0) return;
+  MenuItem* chosen = base.PopUp();
+  if (chosen) UnhandledException::guard([&] { ContextualMenuAction(chosen); });
 }
 
 void PushButton::paintHelpButton() {

@@ -5,6 +5,11 @@
 // MouseDown, and one that MouseDown answers true for (or that it fails on)
 // is consumed: the button is not pressed and Action does not follow.
 //
+// The contextual-menu gesture (a right click) raises
+// ConstructContextualMenu, which adds items to the base item and answers
+// true to show them at the pointer; ContextualMenuAction then gets the item
+// chosen (after the item's own Action).
+//
 // In a framework window, Return or Enter presses the window's enabled
 // default button and Escape its enabled cancel button (Window's keys).
 #include <QPushButton>
@@ -14,6 +19,8 @@
 #include "platform/framework/ui/RectControl.h"
 
 namespace framework::ui {
+
+class MenuItem;
 
 class PushButton : public QPushButton, public RectControl {
  public:
@@ -46,9 +53,13 @@ class PushButton : public QPushButton, public RectControl {
   // A mouse button went down at (x, y), in the button's top-left points;
   // true consumes the press.
   virtual bool MouseDown(int32_t /*x*/, int32_t /*y*/) { return false; }
+  // (x, y) in the button's top-left points.
+  virtual bool ConstructContextualMenu(MenuItem* /*base*/, int32_t /*x*/, int32_t /*y*/) { return false; }
+  virtual bool ContextualMenuAction(MenuItem* /*item*/) { return false; }
 
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void paintHelpButton();
