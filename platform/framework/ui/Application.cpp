@@ -5,6 +5,7 @@
 #include <QFileOpenEvent>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 #include "platform/framework/UnhandledException.h"
@@ -69,6 +70,9 @@ int Application::run() {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+  // Qt's own worker threads (the network's among them) deliver events too;
+  // the framework's dispatch scope belongs to the main thread alone.
+  if (QThread::currentThread() != thread()) return QApplication::notify(receiver, event);
   bool result = false;
   UnhandledException::guard([&] { result = QApplication::notify(receiver, event); });
   return result;

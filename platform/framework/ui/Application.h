@@ -2,7 +2,8 @@
 // The framework application object over QApplication. Every dispatched Qt
 // event runs guarded: an exception nothing caught goes to the unhandled-
 // exception handler and the program goes on. The framework's events are
-// virtual functions. While it lives it is the framework's input provider
+// virtual functions (events of Qt's worker threads are delivered unguarded).
+// While it lives it is the framework's input provider
 // (framework::inputState): the mouse buttons and the Shift, Alt and Ctrl
 // keys as the window system reports them at the moment of asking.
 #include <QApplication>
