@@ -180,14 +180,13 @@ void TQUpdateEnginev7::CreateControls() {
   downloadFileDetails_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   downloadFileDetails_->hide();
 
-  fileCheckSocket_->setPageReceivedHandler(
-      [this](framework::HTTPSocket&, const std::string&, int32_t, const framework::HTTPSocket::Headers&,
-             const std::string& body) { fileCheckSocket_PageReceived(body); });
+  fileCheckSocket_->setPageReceivedHandler([this](framework::HTTPSocket&, const std::string&, int32_t,
+                                                  const framework::HTTPSocket::Headers&,
+                                                  const std::string& body) { fileCheckSocket_PageReceived(body); });
   fileCheckSocket_->setErrorHandler([this](framework::HTTPSocket&, int32_t code) { fileCheckSocket_Error(code); });
-  fileCheckSocket_->setReceiveProgressHandler(
-      [this](framework::HTTPSocket&, int64_t received, int64_t total) {
-        fileCheckSocket_ReceiveProgress(received, total);
-      });
+  fileCheckSocket_->setReceiveProgressHandler([this](framework::HTTPSocket&, int64_t received, int64_t total) {
+    fileCheckSocket_ReceiveProgress(received, total);
+  });
   fileCheckSocket_->setDownloadCompleteHandler(
       [this](framework::HTTPSocket&, const std::string&, int32_t, const framework::HTTPSocket::Headers&,
              const std::string& file) { fileCheckSocket_DownloadComplete(file); });
@@ -359,7 +358,8 @@ void TQUpdateEnginev7::addDetails(const updateInfomation& record) {
 
 void TQUpdateEnginev7::fileCheckSocket_Error(int32_t code) {
   const bool userDownload = mode_ == 2;
-  if (isSilent) framework::SystemLog::log("TQUpdateEnginev7.fileCheckSocket.Error Update failed: " + std::to_string(code));
+  if (isSilent)
+    framework::SystemLog::log("TQUpdateEnginev7.fileCheckSocket.Error Update failed: " + std::to_string(code));
   if (!isSilent || userDownload) {
     mode_ = 0;
     progressBar1_->hide();
@@ -534,7 +534,8 @@ void TQUpdateEnginev7::UpdateThisApp(const framework::FolderItemPtr& file) {
 }
 
 void TQUpdateEnginev7::saveCopy(const framework::FolderItemPtr& file) {
-  const framework::ui::SaveFileAnswer answer = framework::ui::SaveFileDialog(this, "Save update to...", file->name(), "");
+  const framework::ui::SaveFileAnswer answer =
+      framework::ui::SaveFileDialog(this, "Save update to...", file->name(), "");
   if (!answer.file) return;
   if (!framework::copyFileAtomically(file->nativePath(), answer.file->nativePath()))
     framework::ui::MessageDialogWithin(this, title(), "Unable to save the file, sorry", std::strerror(errno), 0);

@@ -43,8 +43,8 @@ class TQUpdateEnginev7 : public framework::ui::Window {
   static FRAMEWORK_K(kUpdateAvailable, "TQUpdateEnginev7.kUpdateAvailable",
                      "Version <vNum> was made available on <date>, would you like to update?")
 
-  // ------------------------------------------------------------ shared settings
-  static bool isSilent;
+      // ------------------------------------------------------------ shared settings
+      static bool isSilent;
   // The update document's address; empty refuses every check.
   static std::string updateFileURL;
   // Offers test builds too; once a check included them, every later check

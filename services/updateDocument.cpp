@@ -110,18 +110,30 @@ bool isWebLink(const std::string& link) {
 // Fills the field a key names; a key the record has no field for changes nothing.
 void readField(updateInfomation& record, const std::string& key, const std::string& value) {
   const std::string k = lower(key);
-  if (k == "build") record.build = decimalValue(value);
-  else if (k == "minos") record.MinOS = decimalValue(value);
-  else if (k == "releasedate") record.releaseDateString = value;
-  else if (k == "download") record.downloadLink = value;
-  else if (k == "architecture") record.architectures = value;
-  else if (k == "displayversion") record.displayVersion = value;
-  else if (k == "downloadsize") record.downloadDisplaySize = value;
-  else if (k == "filesignature") record.fileSignature = value;
-  else if (k == "installersignature") record.installerSignature = value;
-  else if (k == "changes") record.versionChanges = framework::DecodeURLComponent(framework::String(value)).toUTF8();
-  else if (k == "istestversion") record.isTestVersion = record.isTestVersion || sameText(value, "YES");
-  else if (k == "disabled") record.disabled = record.disabled || sameText(value, "YES");
+  if (k == "build")
+    record.build = decimalValue(value);
+  else if (k == "minos")
+    record.MinOS = decimalValue(value);
+  else if (k == "releasedate")
+    record.releaseDateString = value;
+  else if (k == "download")
+    record.downloadLink = value;
+  else if (k == "architecture")
+    record.architectures = value;
+  else if (k == "displayversion")
+    record.displayVersion = value;
+  else if (k == "downloadsize")
+    record.downloadDisplaySize = value;
+  else if (k == "filesignature")
+    record.fileSignature = value;
+  else if (k == "installersignature")
+    record.installerSignature = value;
+  else if (k == "changes")
+    record.versionChanges = framework::DecodeURLComponent(framework::String(value)).toUTF8();
+  else if (k == "istestversion")
+    record.isTestVersion = record.isTestVersion || sameText(value, "YES");
+  else if (k == "disabled")
+    record.disabled = record.disabled || sameText(value, "YES");
 }
 
 }  // namespace

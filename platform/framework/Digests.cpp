@@ -47,16 +47,13 @@ bool ensureSodium() { return sodium_init() >= 0; }
 }  // namespace
 
 std::string HMACSHA256(const std::string& message, const std::string& key) {
-  const QByteArray mac =
-      QMessageAuthenticationCode::hash(arrayOf(message), arrayOf(key), QCryptographicHash::Sha256);
+  const QByteArray mac = QMessageAuthenticationCode::hash(arrayOf(message), arrayOf(key), QCryptographicHash::Sha256);
   return mac.toStdString();
 }
 
 std::string HMACSHA256OfFile(const std::string& path, const std::string& key) {
   QMessageAuthenticationCode code(QCryptographicHash::Sha256, arrayOf(key));
-  const bool read = readBlocks(path, [&](const char* data, size_t size) {
-    code.addData(data, qsizetype(size));
-  });
+  const bool read = readBlocks(path, [&](const char* data, size_t size) { code.addData(data, qsizetype(size)); });
   if (!read) throw IOException("Unable to read \"" + path + "\": " + std::strerror(errno));
   return code.result().toStdString();
 }

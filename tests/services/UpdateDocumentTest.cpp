@@ -109,10 +109,14 @@ TEST_F(UpdateDocumentTest, TheReaderFollowsTheLineRules) {
          EXPECT_TRUE(r.isTestVersion);
          EXPECT_FALSE(r.disabled);
        }},
-      {"a blank after the colon is kept", "beginUpdate\ndownload: x", [](const auto& r) { EXPECT_EQ(r.downloadLink, " x"); }},
-      {"a URL keeps its colons", "beginUpdate\ndownload:http://h:1/p", [](const auto& r) { EXPECT_EQ(r.downloadLink, "http://h:1/p"); }},
-      {"a blank before the colon is another key", "beginUpdate\nbuild :5", [](const auto& r) { EXPECT_EQ(r.build, 0); }},
-      {"beginUpdate with a value opens a record", "beginUpdate:junk\nbuild:4", [](const auto& r) { EXPECT_EQ(r.build, 4); }},
+      {"a blank after the colon is kept", "beginUpdate\ndownload: x",
+       [](const auto& r) { EXPECT_EQ(r.downloadLink, " x"); }},
+      {"a URL keeps its colons", "beginUpdate\ndownload:http://h:1/p",
+       [](const auto& r) { EXPECT_EQ(r.downloadLink, "http://h:1/p"); }},
+      {"a blank before the colon is another key", "beginUpdate\nbuild :5",
+       [](const auto& r) { EXPECT_EQ(r.build, 0); }},
+      {"beginUpdate with a value opens a record", "beginUpdate:junk\nbuild:4",
+       [](const auto& r) { EXPECT_EQ(r.build, 4); }},
       {"lines before the first record are lost", "build:8\nbeginUpdate", [](const auto& r) { EXPECT_EQ(r.build, 0); }},
       {"a missing field keeps its default", "beginUpdate\nbuild:-3",
        [](const auto& r) {
@@ -134,9 +138,8 @@ TEST_F(UpdateDocumentTest, TheReaderFollowsTheLineRules) {
   std::string lowerCase = signedText("beginUpdate\nbuild:3");
   for (size_t i = 10; i < 74; ++i) lowerCase[i] = char(std::tolower(static_cast<unsigned char>(lowerCase[i])));
   EXPECT_TRUE(updateDocument::createFromData(lowerCase)) << "lower-case digits";
-  EXPECT_TRUE(updateDocument::createFromData("beginUpdate\nsignature:" +
-                                             updateDocument::documentSignature("beginUpdate\nbuild:3") +
-                                             "\nbuild:3"))
+  EXPECT_TRUE(updateDocument::createFromData(
+      "beginUpdate\nsignature:" + updateDocument::documentSignature("beginUpdate\nbuild:3") + "\nbuild:3"))
       << "the signature line may come anywhere it ends with the line ending";
   EXPECT_TRUE(alerts.texts().empty());
 }
@@ -181,8 +184,8 @@ TEST_F(UpdateDocumentTest, RecordsHaveDefaultsDatesAndSystemTexts) {
   EXPECT_EQ(r.releaseDate()->sqlDate(), "2016-03-15");
   r.setReleaseDate(framework::Date(2016, 7, 5));
   EXPECT_EQ(r.releaseDateString, "20160705");
-  for (const auto& [minOS, text] : std::vector<std::pair<int32_t, std::string>>{
-           {100900, "10.9"}, {101103, "10.11.3"}, {101000, "10.10"}}) {
+  for (const auto& [minOS, text] :
+       std::vector<std::pair<int32_t, std::string>>{{100900, "10.9"}, {101103, "10.11.3"}, {101000, "10.10"}}) {
     r.MinOS = minOS;
     EXPECT_EQ(r.minOSDisplayString(), text) << minOS;
   }
@@ -198,8 +201,9 @@ TEST_F(UpdateDocumentTest, AvailableUpdatesKeepSuitableRecordsInDocumentOrder) {
   disabled->disabled = true;
   auto test = record(257);
   test->isTestVersion = true;
-  document.update = {record(251), record(250), record(260, "x86_64"), record(256, "ppc"), record(255, "i386", 101103),
-                     fileLink, disabled, test};
+  document.update = {
+      record(251), record(250), record(260, "x86_64"), record(256, "ppc"), record(255, "i386", 101103), fileLink,
+      disabled,    test};
   struct Case {
     const char* name;
     int32_t os;

@@ -324,15 +324,15 @@ TEST_F(UpdateEngine, NothingToOfferOrAFailedRequestEndsAsTheCheckWasAsked) {
     const char* name;
     bool silent;
     std::function<void()> prepare;
-    std::string message;     // the window's text, "" when it closes
-    std::string failure;     // the failure dialog's explanation, "" for none
+    std::string message;  // the window's text, "" when it closes
+    std::string failure;  // the failure dialog's explanation, "" for none
     bool integrityAlert;
   };
   const std::vector<Case> cases = {
       {"up to date", false, [&] { serve({old}); },
        "Looks like you're up to date\nThere are no updates available at the moment.", "", false},
-      {"tampered", false, [&] { server.page("/doc", 200, "signature:00\nbeginUpdate\nbuild:9"); }, "No update found.", "",
-       true},
+      {"tampered", false, [&] { server.page("/doc", 200, "signature:00\nbeginUpdate\nbuild:9"); }, "No update found.",
+       "", true},
       {"silent, tampered", true, [&] { server.page("/doc", 200, "signature:00\nbeginUpdate\nbuild:9"); }, "", "", true},
       {"silent, up to date", true, [&] { serve({old}); }, "", "", false},
       {"refused port", false,
@@ -452,8 +452,8 @@ TEST_F(UpdateEngine, APackageThatFailsACheckIsDeletedAndNeverOffered) {
        "The signature of the downloaded file, doesn't match the expected signature."},
       {"bad signature",
        [this](updateInfomation& r) {
-         r.installerSignature = framework::Ed25519ph::signFile(scratch.file("signing"),
-                                                                framework::Ed25519ph::generateKeypair().secretKey);
+         r.installerSignature =
+             framework::Ed25519ph::signFile(scratch.file("signing"), framework::Ed25519ph::generateKeypair().secretKey);
        },
        "The code signature of the downloaded file, doesn't match the expected code signature."},
       {"missing signature", [](updateInfomation& r) { r.installerSignature.clear(); },
@@ -489,8 +489,8 @@ TEST_F(UpdateEngine, AStoredPackageWithABadSignatureIsFetchedAfresh) {
   ASSERT_TRUE(window);
   std::ofstream(target(), std::ios::binary) << package;
   const std::string goodSignature = window->updateToDownload()->installerSignature;
-  window->updateToDownload()->installerSignature = framework::Ed25519ph::signFile(
-      target(), framework::Ed25519ph::generateKeypair().secretKey);
+  window->updateToDownload()->installerSignature =
+      framework::Ed25519ph::signFile(target(), framework::Ed25519ph::generateKeypair().secretKey);
   server.silence("/pkg/x.deb");
   QTest::mouseClick(window->updateButton(), Qt::LeftButton);
   EXPECT_TRUE(dialogs.dialogs().empty()) << "no question for an unproven package";
@@ -502,9 +502,9 @@ TEST_F(UpdateEngine, AStoredPackageWithABadSignatureIsFetchedAfresh) {
 
 TEST_F(UpdateEngine, LinkNamesStayInsideTheDownloadFolder) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"http://h/pkg/x.deb", "x.deb"},         {"http://h/pkg/..", "update-package"},
-      {"http://h/pkg/", "update-package"},     {"http://h/pkg?x=1", "pkg"},
-      {"http://h/a/%2E%2E", "update-package"}, {"http://h/a/b%2Fc", "update-package"},
+      {"http://h/pkg/x.deb", "x.deb"},           {"http://h/pkg/..", "update-package"},
+      {"http://h/pkg/", "update-package"},       {"http://h/pkg?x=1", "pkg"},
+      {"http://h/a/%2E%2E", "update-package"},   {"http://h/a/b%2Fc", "update-package"},
       {"http://h/a/na%20me.deb#f", "na me.deb"}, {"http://h", "update-package"},
   };
   for (const auto& [link, name] : cases) EXPECT_EQ(TQUpdateEnginev7::packageFileName(link), name) << link;

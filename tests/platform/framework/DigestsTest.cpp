@@ -70,5 +70,6 @@ TEST(Digests, Ed25519phSignaturesVerifyOnlyTheSignedFileUnderItsKey) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(framework::Ed25519ph::verifyFile(c.file, c.signature, c.key), c.verifies);
   }
-  EXPECT_THROW(framework::Ed25519ph::signFile(dir.file("package"), pair.publicKey), framework::InvalidArgumentException);
+  EXPECT_THROW(framework::Ed25519ph::signFile(dir.file("package"), pair.publicKey),
+               framework::InvalidArgumentException);
 }

@@ -39,15 +39,13 @@ struct Download {
 Download run(const std::string& url, const std::string& file) {
   Download d;
   HTTPSocket socket;
-  socket.setDownloadCompleteHandler([&](HTTPSocket&, const std::string&, int32_t status,
-                                        const HTTPSocket::Headers&, const std::string& path) {
-    d.completed.push_back(path);
-    d.statuses.push_back(status);
-  });
-  socket.setPageReceivedHandler(
-      [&](HTTPSocket&, const std::string&, int32_t, const HTTPSocket::Headers&, const std::string& body) {
-        d.pages.push_back(body);
+  socket.setDownloadCompleteHandler(
+      [&](HTTPSocket&, const std::string&, int32_t status, const HTTPSocket::Headers&, const std::string& path) {
+        d.completed.push_back(path);
+        d.statuses.push_back(status);
       });
+  socket.setPageReceivedHandler([&](HTTPSocket&, const std::string&, int32_t, const HTTPSocket::Headers&,
+                                    const std::string& body) { d.pages.push_back(body); });
   socket.setErrorHandler([&](HTTPSocket&, int32_t code) { d.errors.push_back(code); });
   socket.setReceiveProgressHandler([&](HTTPSocket&, int64_t received, int64_t total) {
     ++d.progressReports;
