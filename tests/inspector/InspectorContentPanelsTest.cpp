@@ -29,36 +29,45 @@
 #include "images/imageManagement.h"
 #include "images/openFile.h"
 #include "images/photoElement.h"
+#include "inspector/effectListWindow.h"
 #include "model/cardSetup.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/ui/FileDialog.h"
+#include "platform/framework/ui/Label.h"
 #include "platform/framework/ui/MessageDialog.h"
 #include "platform/framework/ui/Picture.h"
 #include "platform/native/NSColorPanel.h"
+#include "platform/native/NSControls.h"
 #include "platform/native/NSPageLayout.h"
 #include "platform/native/NSPrintInfo.h"
 #include "platform/native/PrintInfoPaper.h"
 #include "tests/inspector/InspectorHost.h"
 #include "tests/support/ImageFixtures.h"
+#include "tests/ui/GridFixtures.h"
+#include "ui/staticProgressWindow.h"
 
 namespace {
 
 constexpr const char* kFixtureFace = "CardyHand-Regular";
 
-void registerFixtureFont() {
-  static const bool registered = NSFontManager().registerFontsInFolder(
-      framework::FolderItem::create(testing_support::fixturesPath() + "/fonts"), NSFontManager::scopeProcess);
-  ASSERT_TRUE(registered);
-}
+// The fixture face registered and the font catalogue read while the
+// resources folder is still the staged one, before any host points it at a
+// folder of its own: the substitute families are then listed for the whole
+// program.
+class fontsFirst : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(NSFontManager().registerFontsInFolder(
+        framework::FolderItem::create(testing_support::fixturesPath() + "/fonts"), NSFontManager::scopeProcess));
+    ASSERT_FALSE(NSFontManager().membersofFontFamily("Noteworthy") == nullptr);
+  }
+};
+::testing::Environment* const fonts = ::testing::AddGlobalTestEnvironment(new fontsFirst);
 
 // The host with the in-place text field over its editor, and card setup
 // records performed as the main window performs them.
 struct contentHost : inspector_fixtures::inspectorHost {
   contentHost() {
-    registerFixtureFont();
-    // The staged substitute families are listed once a font has been
-    // looked up.
-    tarnwell::NSFontWithName("Noteworthy-Light", 0);
     setup.host.field = &field;
     setup.host.editor = &setup.editor;
     setup.host.engine->setActionHandler([this](undoControl& e, const undoItemPtr& item, bool) {
@@ -106,17 +115,6 @@ struct contentHost : inspector_fixtures::inspectorHost {
   int pageUpdates = 0;
   bool bound = false;
 };
-
-// The first inspector of a process lists the substitute families only
-// once fonts were looked up on a shown card; one opened and dropped first.
-void openFirstInspector() {
-  static const bool opened = [] {
-    contentHost first;
-    first.show<pageLayout::textElement>();
-    return true;
-  }();
-  (void)opened;
-}
 
 void type(unitControl::unitControl* field, const char* text) {
   field->tf()->setFocus();
@@ -221,35 +219,39 @@ TEST(ContentPanelOpenHandlers, HelpTagsAndSliderLinks) {
 // ------------------------------------------------------------ fonts
 
 TEST(TextPanelFonts, FamilyAndFacePopupsFollowTheElement) {
-  openFirstInspector();
   struct fontCase {
     const char* name;
+    std::string shownBefore;  // the element shown just before
     std::string font;
     std::string family;  // "" : the popups as before
     std::string face;
     bool faceEnabled;
   };
   const std::vector<fontCase> cases = {
-      {"one face", kFixtureFace, cardyFamily(), kFixtureFace, false},
-      {"other letter case", "cardyhand-regular", cardyFamily(), kFixtureFace, false},
-      {"unknown", "Zzyzx-Light", "", "", true},
+      {"a substitute face", kFixtureFace, "Noteworthy-Bold", "Noteworthy", "Noteworthy-Bold", true},
+      {"one face", "Noteworthy-Bold", kFixtureFace, cardyFamily(), kFixtureFace, false},
+      {"other letter case", "Noteworthy-Bold", "cardyhand-regular", cardyFamily(), kFixtureFace, false},
+      {"unknown", kFixtureFace, "Zzyzx-Light", "", "", true},
+      {"the second of one family", "Noteworthy-Light", "Noteworthy-Bold", "Noteworthy", "Noteworthy-Bold", true},
+      {"the first of one family", "Noteworthy-Bold", "Noteworthy-Light", "Noteworthy", "Noteworthy-Light", true},
   };
   for (const fontCase& c : cases) {
     SCOPED_TRACE(c.name);
     contentHost h;
     auto before = h.show<pageLayout::textElement>();
-    before->Font(kFixtureFace);
+    before->Font(c.shownBefore);
     h.inspector.editElement(before, &h);
+    const std::string familyBefore = h.inspector.fontFamily()->text();
     auto text = h.setup.add<pageLayout::textElement>(40, 200, 200, 100);
     text->Font(c.font);
     h.inspector.editElement(text, &h);
     propertyEditor::popup* faces = h.inspector.messageFontVariation();
+    ASSERT_GE(faces->listIndex(), 0);
     if (c.family.empty()) {
-      EXPECT_EQ(h.inspector.fontFamily()->text(), cardyFamily());
-      EXPECT_EQ(faces->rowTag(faces->listIndex()).utf8(), kFixtureFace);
+      EXPECT_EQ(h.inspector.fontFamily()->text(), familyBefore);
+      EXPECT_EQ(faces->rowTag(faces->listIndex()).utf8(), c.shownBefore);
     } else {
       EXPECT_EQ(h.inspector.fontFamily()->text(), c.family);
-      ASSERT_GE(faces->listIndex(), 0);
       EXPECT_EQ(faces->rowTag(faces->listIndex()).utf8(), c.face);
       EXPECT_EQ(faces->isEnabled(), c.faceEnabled);
     }
@@ -259,28 +261,43 @@ TEST(TextPanelFonts, FamilyAndFacePopupsFollowTheElement) {
 }
 
 TEST(TextPanelFonts, AnotherFamilySetsItsFirstFaceInTheElementAndTheOpenField) {
-  openFirstInspector();
-  contentHost h;
-  auto text = h.show<pageLayout::textElement>();
-  text->Font("Noteworthy-Bold");
-  h.inspector.editElement(text, &h);
-  h.openField(text);
-  h.inspector.fontFamily()->setListIndex(familyRow(h.inspector, cardyFamily()));
-  EXPECT_EQ(text->Font().toUTF8(), kFixtureFace);
-  EXPECT_EQ(h.field.defaultTextFont(), kFixtureFace);
-  EXPECT_EQ(h.records(), 1u);
-
-  // Family rows are titled in their own fonts.
-  const int row = familyRow(h.inspector, cardyFamily());
-  const QFont shown = h.inspector.fontFamily()->itemData(row, Qt::FontRole).value<QFont>();
-  EXPECT_EQ(shown.family().toStdString(), cardyFamily());
+  struct familyCase {
+    const char* name;
+    std::string from;
+    std::string family;
+    std::string firstFace;
+    std::string drawnIn;  // the family of the face the row is drawn in
+  };
+  // The substitute family draws from its substitute's file.
+  for (const familyCase& c :
+       {familyCase{"to the one-face family", "Noteworthy-Bold", cardyFamily(), kFixtureFace, cardyFamily()},
+        familyCase{"to the substitute family", kFixtureFace, "Noteworthy", "Noteworthy-Light", "Comic Neue"}}) {
+    SCOPED_TRACE(c.name);
+    contentHost h;
+    auto text = h.show<pageLayout::textElement>();
+    text->Font(c.from);
+    h.inspector.editElement(text, &h);
+    h.openField(text);
+    const int row = familyRow(h.inspector, c.family);
+    ASSERT_GE(row, 0);
+    h.inspector.fontFamily()->setListIndex(row);
+    EXPECT_EQ(text->Font().toUTF8(), c.firstFace);
+    EXPECT_EQ(h.field.defaultTextFont(), c.firstFace);
+    EXPECT_EQ(h.records(), 1u);
+    // Family rows are titled in their own fonts.
+    const QFont shown = h.inspector.fontFamily()->itemData(row, Qt::FontRole).value<QFont>();
+    EXPECT_EQ(shown.family().toStdString(), c.drawnIn);
+  }
 }
 
 // ------------------------------------------------------------ text attributes
 
 TEST(TextPanelAttributes, ChangesReachTheOpenFieldOnlyWhereTheyShow) {
   contentHost h;
+  // The 400-point page fitted into 600 of the editor's points.
+  h.setup.editor.resize(620, 920);
   auto text = h.show<pageLayout::textElement>();
+  ASSERT_DOUBLE_EQ(h.setup.editor.previewScale(), 1.5);
   text->fillColor(opaque(10, 20, 30));
   text->Size(24);
   h.inspector.editElement(text, &h);
@@ -303,7 +320,7 @@ TEST(TextPanelAttributes, ChangesReachTheOpenFieldOnlyWhereTheyShow) {
   type(h.inspector.textSize(), "300");
   EXPECT_EQ(text->Size(), 300.0f);
   type(h.inspector.textSize(), "24");
-  EXPECT_FLOAT_EQ(h.field.defaultTextSize(), float(24 * h.setup.editor.previewScale()));
+  EXPECT_FLOAT_EQ(h.field.defaultTextSize(), 36);
 
   // Outline and line height only redraw.
   const float sizeShown = h.field.defaultTextSize();
@@ -331,7 +348,6 @@ TEST(TextPanelAttributes, ATextBoxTakesTheColourPanelFromASquaresFill) {
 }
 
 TEST(TextPanelAsAUser, ChoosingAFamilyWithTheKeyboardRedrawsTheText) {
-  openFirstInspector();
   contentHost h;
   auto text = h.setup.add<pageLayout::textElement>(40, 40, 300, 120);
   text->Text("Wonderful");
@@ -376,6 +392,56 @@ struct photoHost : contentHost {
   testing_support::ScopedAppFolders& folders = setup.folders;
 };
 
+// A frame whose file is a small PNG, recording the icon sizes asked of it.
+struct recordingFrame : imageManagement::imageRef {
+  explicit recordingFrame(const std::string& folder) {
+    QImage pixels(90, 90, QImage::Format_ARGB32);
+    pixels.fill(QColor(160, 30, 200));
+    const std::string path = folder + "/frame.png";
+    EXPECT_TRUE(pixels.save(QString::fromStdString(path)));
+    UUID = "FRAME";
+    location = "library";
+    file = framework::FolderItem::create(path);
+  }
+  Pixelbrae::PBPicturePtr previewIcon(int32_t size) override {
+    askedSizes.push_back(size);
+    return imageManagement::imageRef::previewIcon(size);
+  }
+  std::vector<int32_t> askedSizes;
+};
+
+// The colour in the middle of the control as it is drawn.
+QColor centreOf(QWidget* control) {
+  const QImage shot = control->grab().toImage();
+  return shot.pixelColor(shot.rect().center());
+}
+
+// The picture the picker button shows; nil without one.
+native::NSImage* shownPicture(propertyEditor::pickerButton* button) {
+  auto* shown = dynamic_cast<native::NSButton*>(button->nativeView());
+  return shown ? shown->image() : nullptr;
+}
+
+// The messages of the wait panels shown while it lives.
+struct waitPanelWatch : QObject {
+  waitPanelWatch() { qApp->installEventFilter(this); }
+  ~waitPanelWatch() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* panel = dynamic_cast<staticProgressWindow::staticProgressWindow*>(object))
+        messages.push_back(panel->Label1()->text());
+    return false;
+  }
+  std::vector<std::string> messages;
+};
+
+effectListWindow::effectListWindow* shownEffectPicker() {
+  for (QWidget* widget : QApplication::allWidgets())
+    if (auto* picker = dynamic_cast<effectListWindow::effectListWindow*>(widget))
+      if (picker->shown()) return picker;
+  return nullptr;
+}
+
 TEST(PhotoPanel, ZoomIsClampedToTheFieldAndRotationTurnsInFourSteps) {
   photoHost h;
   auto photo = h.show<pageLayout::photoElement>();
@@ -414,9 +480,35 @@ TEST(PhotoPanel, PickersSetEffectAndFrameWithOneStepEach) {
   auto frame = std::make_shared<imageManagement::imageRef>();
   frame->UUID = "FRAME";
   photo->frame = frame;
+  const size_t steps = h.stack().size();
+  h.inspector.frameButton()->Update(anyPicture(), framework::Variant(frame), true);
+  EXPECT_EQ(h.stack().size(), steps) << "the same frame records nothing";
   h.inspector.frameButton()->Update(anyPicture(), framework::Variant(), true);
   EXPECT_EQ(photo->frame, nullptr);
+  EXPECT_EQ(h.stack().size(), steps + 1);
   EXPECT_EQ(h.stack().back()->caption.toUTF8(), "Change Photo Frame");
+}
+
+TEST(PhotoPanel, AClickOpensTheEffectPickerBehindTheWaitMessage) {
+  photoHost h;
+  auto photo = h.show<pageLayout::photoElement>();
+  waitPanelWatch panels;
+  QTest::mouseClick(h.inspector.effectsButton(), Qt::LeftButton);
+  ASSERT_EQ(panels.messages.size(), 1u);
+  EXPECT_NE(panels.messages[0].find("Preparing Effect Previews..."), std::string::npos) << panels.messages[0];
+  effectListWindow::effectListWindow* picker = shownEffectPicker();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->sPhotoElement, photo);
+  iconList2015r2* grid = picker->nIconView();
+  grid->scrollToShowItem(17);  // "Sepia"
+  QApplication::processEvents();
+  const framework::ui::RectPtr cell = grid->cellOf(17);
+  grid_fixtures::Pointer(grid).click(QPoint(int(cell->Left + cell->Width / 2), int(cell->Top + cell->Height / 2)));
+  EXPECT_EQ(photo->photoEffect, 2);
+  ASSERT_EQ(h.stack().size(), 1u);
+  EXPECT_EQ(h.stack().back()->caption.toUTF8(), "Change Photo Effect");
+  picker->closePopover(false);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(PhotoPanel, APhotoFromAFileIsOneStepUndoneOnThePage) {
@@ -424,6 +516,7 @@ TEST(PhotoPanel, APhotoFromAFileIsOneStepUndoneOnThePage) {
   auto photo = h.show<pageLayout::photoElement>(40, 40, 200, 150);
   EXPECT_FALSE(h.inspector.userPhotoScale()->isEnabled());
   EXPECT_FALSE(h.inspector.photoRotate()->isEnabled());
+  EXPECT_GT(centreOf(h.inspector.effectsButton()).green(), 120) << "the sample photo";
   framework::ui::FileDialogRecorder dialogs;
   dialogs.answerWith({{h.jpeg("red.jpg", QColor(220, 0, 0)), ""},
                       {h.jpeg("blue.jpg", QColor(0, 0, 220)), ""},
@@ -439,6 +532,7 @@ TEST(PhotoPanel, APhotoFromAFileIsOneStepUndoneOnThePage) {
   EXPECT_EQ(h.inspector.userPhotoScale()->tf()->text(), "100 %");
   EXPECT_TRUE(h.inspector.userPhotoScale()->isEnabled());
   EXPECT_TRUE(h.inspector.photoRotate()->isEnabled());
+  EXPECT_GT(centreOf(h.inspector.effectsButton()).blue(), 150) << "the effect button shows the new photo";
   const QColor blue = QColor(h.setup.render().pixel(150, 125));
   EXPECT_GT(blue.blue(), 150);
 
@@ -492,6 +586,15 @@ TEST(PhotoAndGraphicFilling, ZoomFrameEffectAndFlips) {
   EXPECT_EQ(h.inspector.userPhotoScale()->tf()->text(), "150 %");
   EXPECT_TRUE(h.inspector.frameButton()->tag.isNull());
   EXPECT_EQ(h.inspector.effectsButton()->tag.int32Value(), 0);
+  auto frame = std::make_shared<recordingFrame>(h.folders.data());
+  photo->frame = frame;
+  h.inspector.editElement(photo, &h);
+  EXPECT_EQ(frame->askedSizes, std::vector<int32_t>{120});
+  EXPECT_EQ(h.inspector.frameButton()->tag.objectAs<imageManagement::imageRef>(), frame);
+  ASSERT_NE(shownPicture(h.inspector.frameButton()), nullptr);
+  const QColor icon = centreOf(h.inspector.frameButton());
+  EXPECT_GT(icon.blue(), 150) << "the frame's icon";
+  EXPECT_LT(icon.green(), 100);
 
   struct flipCase {
     int32_t flip;
