@@ -629,8 +629,20 @@ bool toPaper(native::NSPrintInfo* info, QPageSize::PageSizeId paper, double marg
   return true;
 }
 
+// The printer's margins for every paper replaced for the test's life.
+struct printerMarginSeam {
+  printerMarginSeam()
+      : previous(native::setPrinterMarginSource([this](native::NSSize32 paper) { return forPaper(paper); })) {}
+  ~printerMarginSeam() { native::setPrinterMarginSource(previous); }
+  std::function<native::PrinterMargins(native::NSSize32)> forPaper = [](native::NSSize32) {
+    return native::PrinterMargins();
+  };
+  native::PrinterMarginSource previous;
+};
+
 struct cardHost : contentHost {
-  cardHost() {
+  explicit cardHost(native::PrinterMargins margins = native::PrinterMargins()) {
+    printer.forPaper = [margins](native::NSSize32) { return margins; };
     start();
     setup.card->setup->NSPageSetup = NSPrintInfo::initWithDictionary(nullptr);
     toPaper(static_cast<native::NSPrintInfo*>(setup.card->setup->NSPageSetup->ID()), QPageSize::A4, 18);
@@ -638,28 +650,51 @@ struct cardHost : contentHost {
     inspector.editElement(nullptr, &h());
   }
   cardHost& h() { return *this; }
+  printerMarginSeam printer;
   cardSetup& cs() { return *setup.card->setup; }
   std::string paper() { return cs().NSPageSetup->localizedPaperName(); }
-  // Chooses the orientation through the button's contextual menu.
-  void contextMenu(const char* choice) {
+  // Chooses the item titled `choice` (nil: dismisses the menu) in the
+  // next pop-up menu shown.
+  static void answerNextMenu(const char* choice) {
     QTimer::singleShot(0, [choice] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (!menu) return;
       for (QAction* a : menu->actions())
         if (choice && a->text() == choice) {
-          a->trigger();
-          menu->close();
+          QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
           return;
         }
       menu->close();
     });
+  }
+  // Chooses the orientation through the button's contextual menu.
+  void contextMenu(const char* choice) {
+    answerNextMenu(choice);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                             inspector.pageSetupButton()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(inspector.pageSetupButton(), &event);
   }
+  // Chooses the orientation through an Alt+click on the button.
+  void altClick(const char* choice) {
+    answerNextMenu(choice);
+    setup.input->keys.option = true;
+    QTest::mouseClick(inspector.pageSetupButton(), Qt::LeftButton, Qt::AltModifier);
+    setup.input->keys.option = false;
+  }
+  bool twoFoldOffered() { return tarnwell::segmentEnabled(inspector.cardFolds(), 2); }
 };
 
 TEST(CardOptions, PaperChangesAreOneWholeSetupStepEach) {
+  {
+    cardHost unchanged;
+    layoutSeam seam([](native::NSPrintInfo*) { return true; });
+    const double width = unchanged.cs().pageSize.width;
+    unchanged.cs().pageSize.width = 1;
+    unchanged.inspector.pageSetupButton()->click();
+    ASSERT_EQ(unchanged.stack().size(), 1u) << "confirmed unchanged";
+    EXPECT_EQ(unchanged.stack().back()->caption.toUTF8(), "Change Page Setup");
+    EXPECT_EQ(unchanged.cs().pageSize.width, width) << "the setup applied again";
+  }
   cardHost h;
   ASSERT_TRUE(h.inspector.cardOPtions()->isVisible());
   {
@@ -722,8 +757,144 @@ TEST(CardOptions, FillingShowsFoldsMarginsAndPaper) {
     EXPECT_EQ(h.inspector.marginSettingsAt(0)->value(), c.thinnest);
     EXPECT_EQ(h.inspector.marginSettingsAt(1)->value(), c.thickest);
     EXPECT_EQ(h.inspector.marginOptions()->isVisible(), c.marginsShown);
+    EXPECT_EQ(h.inspector.MarginWarning1()->isVisible(), c.warning);
+    if (c.foldsEnabled) {
+      EXPECT_TRUE(tarnwell::segmentEnabled(h.inspector.cardFolds(), 0));
+      EXPECT_TRUE(tarnwell::segmentEnabled(h.inspector.cardFolds(), 1));
+    }
     EXPECT_EQ(h.records(), 0u);
   }
+}
+
+TEST(CardOptions, MarginButtonsSetTheOptionAndTheWarningInOneStep) {
+  struct marginCase {
+    const char* name;
+    int32_t start;
+    int clicked;  // 0 "Thinnest", 1 "Thickest"
+    int32_t option;
+    double margin;
+    bool recorded;
+  };
+  const std::vector<marginCase> cases = {
+      {"Thickest after Thinnest", 0, 1, 1, 40, true},
+      {"Thinnest after Thickest", 1, 0, 0, 10, true},
+      {"Thickest with neither chosen", 2, 1, 1, 40, true},
+      {"Thinnest with neither chosen", 2, 0, 0, 10, true},
+      {"Thinnest again", 0, 0, 0, 10, false},
+  };
+  for (const marginCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    cardHost h(native::PrinterMargins{10, 20, 30, 40});
+    h.cs().marginOption = c.start;
+    h.cs().calcPages();
+    h.inspector.editElement(nullptr, &h);
+    QTest::mouseClick(h.inspector.marginSettingsAt(c.clicked), Qt::LeftButton);
+    EXPECT_EQ(h.cs().marginOption, c.option);
+    EXPECT_DOUBLE_EQ(h.cs().margin, c.margin);
+    EXPECT_EQ(h.inspector.marginSettingsAt(0)->value(), c.option == 0);
+    EXPECT_EQ(h.inspector.marginSettingsAt(1)->value(), c.option == 1);
+    EXPECT_EQ(h.inspector.MarginWarning1()->isVisible(), c.option == 0);
+    if (!c.recorded) {
+      EXPECT_TRUE(h.stack().empty());
+      continue;
+    }
+    EXPECT_EQ(h.pageUpdates, 1);
+    ASSERT_EQ(h.stack().size(), 1u);
+    EXPECT_EQ(h.stack().back()->caption.toUTF8(), "Change Margins");
+    h.setup.host.engine->Undo();
+    EXPECT_EQ(h.cs().marginOption, c.start);
+    EXPECT_EQ(h.inspector.marginSettingsAt(c.clicked)->value(), c.start == c.clicked);
+  }
+}
+
+TEST(CardOptions, OrientationFromTheAltClickOrTheContextMenu) {
+  struct orientationCase {
+    const char* name;
+    bool altClick;
+    const char* choice;  // nil: the menu dismissed
+    int32_t orientation;
+  };
+  const std::vector<orientationCase> cases = {
+      {"Alt+click, Square", true, "Square", 1},           {"context menu, Square", false, "Square", 1},
+      {"context menu, Landscape", false, "Landscape", 2}, {"Alt+click dismissed", true, nullptr, 0},
+      {"context menu dismissed", false, nullptr, 0},
+  };
+  for (const orientationCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    cardHost h;
+    int layouts = 0;
+    layoutSeam seam([&layouts](native::NSPrintInfo*) { return ++layouts, false; });
+    const Mervane2015::TQSize64 portrait = h.cs().pageSize;
+    if (c.altClick)
+      h.altClick(c.choice);
+    else
+      h.contextMenu(c.choice);
+    EXPECT_EQ(layouts, 0) << "no page layout panel";
+    EXPECT_EQ(int(h.cs().cardOrientation), c.orientation);
+    EXPECT_EQ(h.twoFoldOffered(), c.orientation != 1);
+    if (!c.choice) {
+      EXPECT_TRUE(h.stack().empty());
+      continue;
+    }
+    if (c.orientation == 1) {
+      EXPECT_EQ(h.cs().pageSize.width, h.cs().pageSize.height);
+    } else {
+      EXPECT_EQ(h.cs().pageSize.width, portrait.height);
+    }
+    ASSERT_EQ(h.stack().size(), 1u);
+    EXPECT_EQ(h.stack().back()->caption.toUTF8(), "Change Card Orientation");
+    h.setup.host.engine->Undo();
+    EXPECT_EQ(int(h.cs().cardOrientation), 0);
+    EXPECT_EQ(h.cs().pageSize.width, portrait.width);
+    EXPECT_TRUE(h.twoFoldOffered());
+  }
+}
+
+TEST(CardOptions, BorderlessPaperHidesTheWholeMarginGroup) {
+  cardHost h;
+  // The printer prints A4 to its edges and keeps 18 points off others.
+  h.printer.forPaper = [](native::NSSize32 paper) {
+    return paper.width < 600 && paper.height > 830 ? native::PrinterMargins{0, 0, 0, 0} : native::PrinterMargins();
+  };
+  h.inspector.editElement(nullptr, &h);
+  EXPECT_TRUE(h.cs().NSPageSetup->borderless());
+  EXPECT_FALSE(h.inspector.marginOptions()->isVisible());
+  {
+    layoutSeam seam([](native::NSPrintInfo* info) { return toPaper(info, QPageSize::Letter, 18); });
+    h.inspector.pageSetupButton()->click();
+    EXPECT_TRUE(h.inspector.marginOptions()->isVisible());
+  }
+  layoutSeam seam([](native::NSPrintInfo* info) { return toPaper(info, QPageSize::A4, 0); });
+  h.inspector.pageSetupButton()->click();
+  EXPECT_FALSE(h.inspector.marginOptions()->isVisible());
+}
+
+TEST(CardOptions, ShowMarginsInEditorReachesEveryEditorAndANewInspector) {
+  cardHost h;
+  ASSERT_FALSE(pageLayout::cardEditor::showMargins());
+  ASSERT_FALSE(h.inspector.marginPreview()->value());
+  const double plainScale = h.setup.editor.previewScale();
+  QTest::mouseClick(h.inspector.marginPreview(), Qt::LeftButton);
+  EXPECT_TRUE(pageLayout::cardEditor::showMargins());
+  EXPECT_LT(h.setup.editor.previewScale(), plainScale) << "the editor fits the page with its margins";
+  EXPECT_EQ(h.records(), 0u);
+
+  // A new editor and inspector, the setting read back from the preference.
+  pageLayout::cardEditor::resetSharedStateForTests();
+  pageLayout::cardEditor editor;
+  editor.resize(h.setup.editor.size());
+  editor.myCard(h.setup.card);
+  editor.show();
+  editor.grab();
+  EXPECT_DOUBLE_EQ(editor.previewScale(), h.setup.editor.previewScale());
+  inspector_fixtures::seamInspector inspector;
+  inspector.setParent(&h.window);
+  inspector.show();
+  inspector.editElement(nullptr, &h);
+  EXPECT_TRUE(inspector.marginPreview()->value());
+
+  QTest::mouseClick(h.inspector.marginPreview(), Qt::LeftButton);
+  EXPECT_FALSE(pageLayout::cardEditor::showMargins());
 }
 
 TEST(CardOptionsAsAUser, PostCardWithNothingSelected) {
