@@ -914,14 +914,16 @@ TEST(ContentPanelsScreenshot, ThePhotoPanelOfAFramedPhotoWithAnEffect) {
   photo->setPhoto(
       imageManagement::openFile(framework::FolderItem::create(h.jpeg("p.jpg", QColor(200, 120, 30))), "file", false));
   photo->photoEffect = 3;
+  photo->frame = std::make_shared<recordingFrame>(h.folders.data());
   h.inspector.editElement(photo, &h);
   const QImage shot = h.inspector.grab().toImage();
   shot.save("photo-panel.png");
-  // The effect button's inset holds the preview.
-  const QRect button = h.inspector.effectsButton()->geometry().translated(
-      h.inspector.effectsButton()->parentWidget()->mapTo(&h.inspector, QPoint()));
-  const QColor centre = shot.pixelColor(button.center());
-  EXPECT_NE(centre, shot.pixelColor(button.topLeft() + QPoint(2, 2)));
+  // Each picker button's 60 × 60 inset holds its picture.
+  for (propertyEditor::pickerButton* button : {h.inspector.effectsButton(), h.inspector.frameButton()}) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    const QRect area = button->geometry().translated(button->parentWidget()->mapTo(&h.inspector, QPoint()));
+    EXPECT_NE(shot.pixelColor(area.center()), shot.pixelColor(area.topLeft() + QPoint(2, 2)));
+  }
 }
 
 }  // namespace
