@@ -688,6 +688,16 @@ CGPoint CGContextGetTextPosition(CGContextRef c) { return c ? c->textPosition : 
 
 bool CGContextFillsPiecewiseExactly(CGContextRef c) { return c && c->fillsPiecewiseExactly(); }
 
+bool CGContextGetCoverageTransform(CGContextRef c, QTransform* userToPixels) {
+  return c && c->coverageTransform(userToPixels);
+}
+
+void CGContextFillCoverage(CGContextRef c, const CGCoverageStamp* stamps, size_t count, CGRect box) {
+  if (!c || !c->coverageTransform(nullptr)) return;
+  c->fillCoverage(stamps, count);
+  tell(c, Call::FillPath, box);
+}
+
 QPainter* CGContextBeginQtPainting(CGContextRef c) { return c ? c->painterForUserSpace() : nullptr; }
 
 void CGContextEndQtPainting(CGContextRef c) {

@@ -31,8 +31,10 @@
 #include "platform/coregraphics/CGImage.h"
 #include "platform/coregraphics/CGPath.h"
 
+class QImage;
 class QPaintDevice;
 class QPainter;
+class QTransform;
 
 namespace coregraphics {
 
@@ -224,6 +226,27 @@ CGPoint CGContextGetTextPosition(CGContextRef c);
 // the pixels of one fill of the whole (alpha 1, no shadow, mask or
 // composited blending). False for NULL.
 bool CGContextFillsPiecewiseExactly(CGContextRef c);
+
+// Coverage fills, for text drawn from images of its glyphs. A stamp is an
+// 8-bit coverage image (QImage::Format_Alpha8) whose top-left pixel lands
+// on pixel (x, y) of the target (columns to the right, rows downwards).
+struct CGCoverageStamp {
+  const QImage* coverage = nullptr;
+  int x = 0;
+  int y = 0;
+};
+// True, with the transform from user space onto the target's pixels, when
+// a coverage fill gives the pixels of Qt's antialiased fills, one by one,
+// of the shapes the stamps were rasterised from on that pixel grid: paint
+// goes straight onto a raster image of 8-bit RGB or premultiplied RGBA
+// pixels (one device pixel a pixel) at alpha 1 with normal blending, no
+// shadow and no mask, antialiased, with a plain opaque fill colour, through
+// no clip but a rectangle. False otherwise, and for NULL.
+bool CGContextGetCoverageTransform(CGContextRef c, QTransform* userToPixels);
+// Fills the fill colour through the stamps, in their order; an observer
+// hears it as a FillPath of `box` (the stamped shapes' user-space box).
+// Does nothing when CGContextGetCoverageTransform is false.
+void CGContextFillCoverage(CGContextRef c, const CGCoverageStamp* stamps, size_t count, CGRect box);
 
 // For the other stand-ins (text layout, image effects), which paint with
 // Qt themselves: the context's painter, set up for the current user space

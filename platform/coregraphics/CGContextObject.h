@@ -207,6 +207,11 @@ class ContextObject : public corefoundation::CFObject {
   // pixels of one fill of the whole: paint goes straight onto the target
   // (no shadow, mask or composited blending) at alpha 1.
   bool fillsPiecewiseExactly() const { return painter_ && drawsStraight() && state_.alpha >= 1; }
+  // Coverage fills (CGContextGetCoverageTransform, CGContextFillCoverage):
+  // whether they are exact, with the transform from user space onto the
+  // target's pixels (userToPixels may be NULL); the fill through stamps.
+  bool coverageTransform(QTransform* userToPixels) const;
+  void fillCoverage(const CGCoverageStamp* stamps, size_t count);
 
   // Transparency layers: begin saves the state and opens a transparent
   // layer over the clip box (or `deviceRect` cut to it, when given); end

@@ -5,6 +5,7 @@
 #include "platform/corefoundation/ClassRecords.h"
 #include "platform/corefoundation/NativeException.h"
 #include "platform/coregraphics/CGPath.h"
+#include "platform/coretext/GlyphImages.h"
 
 namespace cf = corefoundation;
 namespace cg = coregraphics;
@@ -55,11 +56,57 @@ void paintPath(cg::CGContextRef context, const QPainterPath& outlines, cg::CGPat
   cg::CGPathRelease(path);
 }
 
+// Glyph images are kept for faces up to this many pixels; larger ones
+// draw as outlines.
+constexpr double kLargestStampedSize = 256;
+// Origins farther out than this many pixels draw as outlines.
+constexpr double kFarthestStampedOrigin = 1 << 24;
+
+int64_t floorDiv64(int64_t v) { return v >= 0 ? v / 64 : -((-v + 63) / 64); }
+
+// Fills the run's glyphs through their kept images, one stamp a glyph;
+// false (and nothing drawn) when the context cannot stamp them exactly or
+// the glyphs are too large or too far out.
+bool stampRun(cg::CGContextRef context, const std::vector<PlacedGlyphs>& runs, const QTransform& lineToUser) {
+  QTransform userToPixels;
+  if (!cg::CGContextGetCoverageTransform(context, &userToPixels)) return false;
+  const QTransform toPixels = lineToUser * userToPixels;
+  std::vector<std::shared_ptr<const GlyphImage>> images;
+  std::vector<cg::CGCoverageStamp> stamps;
+  for (const PlacedGlyphs& run : runs) {
+    const QTransform linear = QTransform(run.scale, 0, 0, -run.scale, 0, 0) * toPixels;
+    const QTransform unplaced(linear.m11(), linear.m12(), linear.m21(), linear.m22(), 0, 0);
+    if (!(std::sqrt(std::fabs(unplaced.determinant())) * kOutlineSize <= kLargestStampedSize)) return false;
+    for (size_t i = 0; i < run.glyphs.size(); ++i) {
+      const QPointF origin = toPixels.map(run.origins[i]);
+      if (!(std::fabs(origin.x()) < kFarthestStampedOrigin && std::fabs(origin.y()) < kFarthestStampedOrigin))
+        return false;
+      const int64_t x64 = std::llround(origin.x() * 64), y64 = std::llround(origin.y() * 64);
+      const int64_t x = floorDiv64(x64), y = floorDiv64(y64);
+      std::shared_ptr<const GlyphImage> image =
+          glyphImage(run.font, run.face, run.glyphs[i], unplaced, int(x64 - x * 64), int(y64 - y * 64));
+      if (image->coverage.isNull()) continue;
+      stamps.push_back({&image->coverage, int(x) + image->offset.x(), int(y) + image->offset.y()});
+      images.push_back(std::move(image));
+    }
+  }
+  QRect pixels;
+  for (const cg::CGCoverageStamp& stamp : stamps)
+    pixels |= QRect(stamp.x, stamp.y, stamp.coverage->width(), stamp.coverage->height());
+  const QRectF box = pixels.isEmpty() ? QRectF() : userToPixels.inverted().mapRect(QRectF(pixels));
+  if (!stamps.empty())
+    cg::CGContextFillCoverage(context, stamps.data(), stamps.size(),
+                              cg::CGRectMake(box.x(), box.y(), box.width(), box.height()));
+  return true;
+}
+
 // One fill (and stroke) for the run, or one a glyph where that gives the
-// same pixels: the painter fills small shapes much faster than one large one.
-void drawRun(cg::CGContextRef context, const std::vector<QPainterPath>& glyphs, const std::vector<cg::CGPathRef>& paths,
-             const StyledRun& run) {
-  if (glyphs.empty()) return;
+// same pixels: the painter fills small shapes much faster than one large
+// one; plain fills stamped from glyph images where the context allows.
+void drawRun(cg::CGContextRef context, const LineObject& line, size_t index, const QTransform& lineToUser) {
+  const StyledRun& run = line.layout().paragraph->runs[index];
+  if (!line.inked(index)) return;
+  const std::vector<PlacedGlyphs>& placed = line.placed()[index];
   const bool strokes = run.strokeWidth != 0;
   const bool fills = run.strokeWidth <= 0;
   cg::CGContextSaveGState(context);
@@ -76,15 +123,22 @@ void drawRun(cg::CGContextRef context, const std::vector<QPainterPath>& glyphs, 
       cg::CGContextSetRGBStrokeColor(context, 0, 0, 0, 1);
     cg::CGContextSetLineWidth(context, std::fabs(run.strokeWidth) * run.font->size() / 100.0);
   }
+  if (!strokes && stampRun(context, placed, lineToUser)) {
+    cg::CGContextRestoreGState(context);
+    return;
+  }
+  const std::shared_ptr<const LineGlyphs> all = line.glyphs(lineToUser);
+  const std::vector<QPainterPath>& glyphs = all->outlines[index];
+  const std::vector<cg::CGPathRef>& paths = all->paths[index];
   const cg::CGPathDrawingMode mode = strokes ? (fills ? cg::kCGPathFillStroke : cg::kCGPathStroke) : cg::kCGPathFill;
   const bool piecewise = cg::CGContextFillsPiecewiseExactly(context) && opaque(run.fill) &&
                          (!strokes || opaque(run.stroke ? run.stroke : run.fill));
   if (piecewise) {
     for (cg::CGPathRef glyph : paths) paintPath(context, glyph, mode);
-  } else {
-    QPainterPath all;
-    for (const QPainterPath& glyph : glyphs) all.addPath(glyph);
-    paintPath(context, all, mode);
+  } else if (!glyphs.empty()) {
+    QPainterPath whole;
+    for (const QPainterPath& glyph : glyphs) whole.addPath(glyph);
+    paintPath(context, whole, mode);
   }
   cg::CGContextRestoreGState(context);
 }
@@ -98,6 +152,25 @@ LineGlyphs::~LineGlyphs() {
 
 LineObject::LineObject(LineLayout layout)
     : cf::CFObject(&cf::cfTypeClass(), CTLineGetTypeID()), layout_(std::move(layout)) {}
+
+const std::vector<std::vector<PlacedGlyphs>>& LineObject::placed() const {
+  std::call_once(placedOnce_, [this] {
+    for (const StyledRun& run : layout_.paragraph->runs) {
+      placed_.push_back(placedGlyphs(layout_, run));
+      bool inked = false;
+      for (const PlacedGlyphs& glyphs : placed_.back())
+        for (size_t i = 0; i < glyphs.glyphs.size() && !inked; ++i)
+          inked = !referenceOutline(glyphs.font, glyphs.glyphs[i]).isEmpty();
+      inked_.push_back(inked);
+    }
+  });
+  return placed_;
+}
+
+bool LineObject::inked(size_t run) const {
+  placed();
+  return run < inked_.size() && inked_[run];
+}
 
 std::shared_ptr<const LineGlyphs> LineObject::glyphs(const QTransform& transform) const {
   std::call_once(outlinesOnce_, [this] {
@@ -151,9 +224,8 @@ void CTLineDraw(CTLineRef line, cg::CGContextRef context) {
   if (!context) return;
   const cg::CGAffineTransform matrix = cg::CGContextGetTextMatrix(context);
   const cg::CGPoint position = cg::CGContextGetTextPosition(context);
-  const std::shared_ptr<const LineGlyphs> glyphs = line->glyphs(textTransform(matrix, position));
-  for (size_t i = 0; i < layout.paragraph->runs.size(); ++i)
-    drawRun(context, glyphs->outlines[i], glyphs->paths[i], layout.paragraph->runs[i]);
+  const QTransform lineToUser = textTransform(matrix, position);
+  for (size_t i = 0; i < layout.paragraph->runs.size(); ++i) drawRun(context, *line, i, lineToUser);
 }
 
 cg::CGRect CTLineGetImageBounds(CTLineRef line, cg::CGContextRef context) {

@@ -4,6 +4,9 @@
 // matrix and position, then the CTM), filled and stroked as outline paths
 // through the context's own fill and stroke, so everything the context
 // applies to painting (clip, alpha, blending, shadows, layers) reaches text.
+// Plain fills that a context can stamp exactly (CGContextFillCoverage) are
+// stamped from kept glyph images instead, with each glyph's origin on the
+// 64th of a pixel nearest it.
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -34,9 +37,16 @@ class LineObject : public corefoundation::CFObject {
   // origin) to user space; those of the last transform asked for are kept,
   // so a line drawn again at the same place reuses its paths.
   std::shared_ptr<const LineGlyphs> glyphs(const QTransform& transform) const;
+  // The shaped glyphs of each of the paragraph's runs (in its run order).
+  const std::vector<std::vector<PlacedGlyphs>>& placed() const;
+  // Whether a glyph of the paragraph's run (by its index) has an outline.
+  bool inked(size_t run) const;
 
  private:
   LineLayout layout_;
+  mutable std::once_flag placedOnce_;
+  mutable std::vector<std::vector<PlacedGlyphs>> placed_;
+  mutable std::vector<bool> inked_;
   mutable std::once_flag outlinesOnce_;
   mutable std::vector<std::vector<QPainterPath>> outlines_;  // line space, per run
   mutable std::mutex keptLock_;
