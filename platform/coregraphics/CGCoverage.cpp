@@ -36,15 +36,18 @@ bool stampableFormat(QImage::Format format) {
 // top-left pixel is `origin` on the target.
 void composite(QImage& into, QPoint origin, const CGCoverageStamp& stamp, uint32_t color) {
   const QImage& coverage = *stamp.coverage;
-  const int dx = stamp.x - origin.x(), dy = stamp.y - origin.y();
-  for (int y = 0; y < coverage.height(); ++y) {
-    const uchar* from = coverage.constScanLine(y);
-    auto* to = reinterpret_cast<uint32_t*>(into.scanLine(y + dy)) + dx;
-    for (int x = 0; x < coverage.width(); ++x) {
+  const int width = coverage.width(), height = coverage.height();
+  const qsizetype fromStride = coverage.bytesPerLine(), toStride = into.bytesPerLine();
+  const uchar* from = coverage.constBits();
+  uchar* to = into.bits() + (stamp.y - origin.y()) * toStride + (stamp.x - origin.x()) * 4;
+  for (int y = 0; y < height; ++y, from += fromStride, to += toStride) {
+    auto* pixels = reinterpret_cast<uint32_t*>(to);
+    for (int x = 0; x < width; ++x) {
       const uint32_t c = from[x];
       if (!c) continue;
       const uint32_t s = c == 255 ? color : byteMul(color, c);
-      to[x] = (to[x] == 0 || s >= 0xff000000U) ? s : s + byteMul(to[x], 255 - (s >> 24));
+      const uint32_t d = pixels[x];
+      pixels[x] = (d == 0 || s >= 0xff000000U) ? s : s + byteMul(d, 255 - (s >> 24));
     }
   }
 }
