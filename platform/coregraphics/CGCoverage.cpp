@@ -54,9 +54,13 @@ void composite(QImage& into, QPoint origin, const CGCoverageStamp& stamp, uint32
 
 }  // namespace
 
-bool ContextObject::coverageTransform(QTransform* userToPixels) const {
-  if (!painter_ || recorder_ || !fillsPiecewiseExactly() || !state_.antialias || state_.fillPattern) return false;
-  if (blend::modeOf(state_.blendMode) != kCGBlendModeNormal || state_.fill.alpha() != 255) return false;
+bool ContextObject::coverageTransform(PaintKind kind, QTransform* userToPixels) const {
+  if (!painter_ || recorder_ || !fillsPiecewiseExactly() || !state_.antialias) return false;
+  const bool strokes = kind == PaintKind::Stroke;
+  if (kind != PaintKind::Fill && !strokes) return false;
+  if (strokes ? (state_.strokePattern || !state_.dash.lengths.empty()) : bool(state_.fillPattern)) return false;
+  if (blend::modeOf(state_.blendMode) != kCGBlendModeNormal || (strokes ? state_.stroke : state_.fill).alpha() != 255)
+    return false;
   if (state_.clip.shape == ClipRegion::Shape::Path) return false;
   QPaintEngine* engine = painter_->paintEngine();
   if (!engine || engine->type() != QPaintEngine::Raster) return false;
@@ -70,20 +74,25 @@ bool ContextObject::coverageTransform(QTransform* userToPixels) const {
   return true;
 }
 
-void ContextObject::fillCoverage(const CGCoverageStamp* stamps, size_t count) {
-  if (state_.clip.isEmpty()) return;
+QImage composeCoverage(const CGCoverageStamp* stamps, size_t count, const QColor& paint, QPoint* at) {
   QRect box;
   for (size_t i = 0; i < count; ++i)
     if (stamps[i].coverage && !stamps[i].coverage->isNull())
       box |= QRect(QPoint(stamps[i].x, stamps[i].y), stamps[i].coverage->size());
-  if (box.isEmpty()) return;
+  if (box.isEmpty()) return QImage();
   QImage colored(box.size(), QImage::Format_ARGB32_Premultiplied);
   colored.fill(0);
-  const uint32_t color = qPremultiply(state_.fill.rgba64()).toArgb32();
+  const uint32_t color = qPremultiply(paint.rgba64()).toArgb32();
   for (size_t i = 0; i < count; ++i)
     if (stamps[i].coverage && !stamps[i].coverage->isNull()) composite(colored, box.topLeft(), stamps[i], color);
+  if (at) *at = box.topLeft();
+  return colored;
+}
+
+void ContextObject::drawCoverage(const QImage& composite, QPoint at) {
+  if (state_.clip.isEmpty() || composite.isNull()) return;
   prepare(PaintKind::Image, QTransform());
-  painter_->drawImage(box.topLeft(), colored);
+  painter_->drawImage(at, composite);
 }
 
 }  // namespace coregraphics

@@ -1,5 +1,6 @@
 #include "platform/coretext/CTLine.h"
 
+#include <QPen>
 #include <cmath>
 
 #include "platform/corefoundation/ClassRecords.h"
@@ -64,39 +65,53 @@ constexpr double kFarthestStampedOrigin = 1 << 24;
 
 int64_t floorDiv64(int64_t v) { return v >= 0 ? v / 64 : -((-v + 63) / 64); }
 
-// Fills the run's glyphs through their kept images, one stamp a glyph;
-// false (and nothing drawn) when the context cannot stamp them exactly or
-// the glyphs are too large or too far out.
-bool stampRun(cg::CGContextRef context, const std::vector<PlacedGlyphs>& runs, const QTransform& lineToUser) {
+// Fills or strokes the run's glyphs through their kept images, one stamp
+// a glyph; false (and nothing drawn) when the context cannot stamp them
+// exactly or the glyphs are too large or too far out.
+bool stampRun(cg::CGContextRef context, const LineObject& line, size_t index, const QTransform& lineToUser,
+              bool strokes) {
+  LineObject::Composite composite;
+  composite.run = index;
+  composite.strokes = strokes;
   QTransform userToPixels;
-  if (!cg::CGContextGetCoverageTransform(context, &userToPixels)) return false;
-  const QTransform toPixels = lineToUser * userToPixels;
+  if (strokes ? !cg::CGContextGetStrokeCoverage(context, &userToPixels, &composite.color, &composite.pen)
+              : !cg::CGContextGetCoverageTransform(context, &userToPixels, &composite.color))
+    return false;
+  composite.lineToPixels = lineToUser * userToPixels;
+  if (line.keptComposite(composite)) {
+    if (!composite.image.isNull())
+      cg::CGContextDrawCoverage(context, strokes, composite.image, composite.at, composite.box);
+    return true;
+  }
+  const QTransform userLinear(userToPixels.m11(), userToPixels.m12(), userToPixels.m21(), userToPixels.m22(), 0, 0);
   std::vector<std::shared_ptr<const GlyphImage>> images;
   std::vector<cg::CGCoverageStamp> stamps;
-  for (const PlacedGlyphs& run : runs) {
-    const QTransform linear = QTransform(run.scale, 0, 0, -run.scale, 0, 0) * toPixels;
-    const QTransform unplaced(linear.m11(), linear.m12(), linear.m21(), linear.m22(), 0, 0);
-    if (!(std::sqrt(std::fabs(unplaced.determinant())) * kOutlineSize <= kLargestStampedSize)) return false;
+  for (const PlacedGlyphs& run : line.placed()[index]) {
+    const QTransform glyph = QTransform(run.scale, 0, 0, -run.scale, 0, 0) * lineToUser;
+    const QTransform toUser(glyph.m11(), glyph.m12(), glyph.m21(), glyph.m22(), 0, 0);
+    if (!(std::sqrt(std::fabs((toUser * userLinear).determinant())) * kOutlineSize <= kLargestStampedSize))
+      return false;
     for (size_t i = 0; i < run.glyphs.size(); ++i) {
-      const QPointF origin = toPixels.map(run.origins[i]);
+      const QPointF origin = composite.lineToPixels.map(run.origins[i]);
       if (!(std::fabs(origin.x()) < kFarthestStampedOrigin && std::fabs(origin.y()) < kFarthestStampedOrigin))
         return false;
       const int64_t x64 = std::llround(origin.x() * 64), y64 = std::llround(origin.y() * 64);
       const int64_t x = floorDiv64(x64), y = floorDiv64(y64);
       std::shared_ptr<const GlyphImage> image =
-          glyphImage(run.font, run.face, run.glyphs[i], unplaced, int(x64 - x * 64), int(y64 - y * 64));
+          glyphImage(run.font, run.face, run.glyphs[i], toUser, userLinear, int(x64 - x * 64), int(y64 - y * 64),
+                     strokes ? &composite.pen : nullptr);
       if (image->coverage.isNull()) continue;
       stamps.push_back({&image->coverage, int(x) + image->offset.x(), int(y) + image->offset.y()});
       images.push_back(std::move(image));
     }
   }
-  QRect pixels;
-  for (const cg::CGCoverageStamp& stamp : stamps)
-    pixels |= QRect(stamp.x, stamp.y, stamp.coverage->width(), stamp.coverage->height());
-  const QRectF box = pixels.isEmpty() ? QRectF() : userToPixels.inverted().mapRect(QRectF(pixels));
-  if (!stamps.empty())
-    cg::CGContextFillCoverage(context, stamps.data(), stamps.size(),
-                              cg::CGRectMake(box.x(), box.y(), box.width(), box.height()));
+  composite.image = cg::CGContextComposeCoverage(context, strokes, stamps.data(), stamps.size(), &composite.at);
+  if (!composite.image.isNull()) {
+    const QRectF box = userToPixels.inverted().mapRect(QRectF(QRect(composite.at, composite.image.size())));
+    composite.box = cg::CGRectMake(box.x(), box.y(), box.width(), box.height());
+    cg::CGContextDrawCoverage(context, strokes, composite.image, composite.at, composite.box);
+  }
+  line.keepComposite(composite);
   return true;
 }
 
@@ -106,7 +121,6 @@ bool stampRun(cg::CGContextRef context, const std::vector<PlacedGlyphs>& runs, c
 void drawRun(cg::CGContextRef context, const LineObject& line, size_t index, const QTransform& lineToUser) {
   const StyledRun& run = line.layout().paragraph->runs[index];
   if (!line.inked(index)) return;
-  const std::vector<PlacedGlyphs>& placed = line.placed()[index];
   const bool strokes = run.strokeWidth != 0;
   const bool fills = run.strokeWidth <= 0;
   cg::CGContextSaveGState(context);
@@ -123,7 +137,7 @@ void drawRun(cg::CGContextRef context, const LineObject& line, size_t index, con
       cg::CGContextSetRGBStrokeColor(context, 0, 0, 0, 1);
     cg::CGContextSetLineWidth(context, std::fabs(run.strokeWidth) * run.font->size() / 100.0);
   }
-  if (!strokes && stampRun(context, placed, lineToUser)) {
+  if (fills != strokes && stampRun(context, line, index, lineToUser, strokes)) {
     cg::CGContextRestoreGState(context);
     return;
   }
@@ -193,6 +207,32 @@ std::shared_ptr<const LineGlyphs> LineObject::glyphs(const QTransform& transform
   std::lock_guard<std::mutex> hold(keptLock_);
   kept_ = made;
   return made;
+}
+
+bool LineObject::keptComposite(Composite& wanted) const {
+  std::lock_guard<std::mutex> hold(keptLock_);
+  for (const Composite& kept : composites_) {
+    if (kept.run != wanted.run || kept.strokes != wanted.strokes || kept.lineToPixels != wanted.lineToPixels ||
+        kept.color.rgba64() != wanted.color.rgba64() || (kept.strokes && kept.pen != wanted.pen))
+      continue;
+    wanted = kept;
+    return true;
+  }
+  return false;
+}
+
+void LineObject::keepComposite(const Composite& made) const {
+  // Larger composites are made again at each drawing.
+  constexpr qsizetype kLargestKeptBytes = qsizetype(4) << 20;
+  if (made.image.sizeInBytes() > kLargestKeptBytes) return;
+  std::lock_guard<std::mutex> hold(keptLock_);
+  for (Composite& kept : composites_) {
+    if (kept.run == made.run && kept.strokes == made.strokes) {
+      kept = made;
+      return;
+    }
+  }
+  composites_.push_back(made);
 }
 
 std::string LineObject::description() const {

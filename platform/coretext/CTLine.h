@@ -7,6 +7,9 @@
 // Plain fills that a context can stamp exactly (CGContextFillCoverage) are
 // stamped from kept glyph images instead, with each glyph's origin on the
 // 64th of a pixel nearest it.
+#include <QColor>
+#include <QImage>
+#include <QPen>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -42,6 +45,23 @@ class LineObject : public corefoundation::CFObject {
   // Whether a glyph of the paragraph's run (by its index) has an outline.
   bool inked(size_t run) const;
 
+  // A run's glyph images composited for one place on a target's pixels,
+  // one colour and, for strokes, one pen (CGContextComposeCoverage).
+  struct Composite {
+    size_t run = 0;
+    bool strokes = false;
+    QTransform lineToPixels;
+    QColor color;
+    QPen pen;
+    QImage image;
+    QPoint at;
+    coregraphics::CGRect box;
+  };
+  // The composite kept for the run, kind, place, colour and pen; false
+  // when there is none. The last composite of each run and kind is kept.
+  bool keptComposite(Composite& wanted) const;
+  void keepComposite(const Composite& made) const;
+
  private:
   LineLayout layout_;
   mutable std::once_flag placedOnce_;
@@ -51,6 +71,7 @@ class LineObject : public corefoundation::CFObject {
   mutable std::vector<std::vector<QPainterPath>> outlines_;  // line space, per run
   mutable std::mutex keptLock_;
   mutable std::shared_ptr<const LineGlyphs> kept_;
+  mutable std::vector<Composite> composites_;  // under keptLock_
 };
 using CTLineRef = LineObject*;
 
