@@ -77,9 +77,11 @@ double reachOf(const QPen* pen, const QTransform& toPixels) {
 std::shared_ptr<GlyphImage> rasterised(const QPainterPath& outline, const QTransform& toUser,
                                        const QTransform& toPixels, int fx, int fy, const QPen* pen) {
   auto image = std::make_shared<GlyphImage>();
-  const QPainterPath path = toUser.map(outline);
   const QTransform place(toPixels.m11(), toPixels.m12(), toPixels.m21(), toPixels.m22(), fx / 64.0, fy / 64.0);
-  const QRectF bounds = place.mapRect(path.boundingRect());
+  // Fills flatten their curves on the pixels, as fills of device paths do;
+  // strokes are made in user space, where their pen is.
+  const QPainterPath path = pen ? toUser.map(outline) : (toUser * place).map(outline);
+  const QRectF bounds = pen ? place.mapRect(path.boundingRect()) : path.boundingRect();
   const double reach = reachOf(pen, toPixels);
   if (path.isEmpty() || bounds.isEmpty() || !std::isfinite(bounds.width() + bounds.height() + reach)) return image;
   const int left = int(std::floor(bounds.left() - reach)) - 1, top = int(std::floor(bounds.top() - reach)) - 1;
@@ -89,12 +91,13 @@ std::shared_ptr<GlyphImage> rasterised(const QPainterPath& outline, const QTrans
   {
     QPainter painter(&pixels);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(place * QTransform::fromTranslate(-left, -top));
     if (pen) {
+      painter.setTransform(place * QTransform::fromTranslate(-left, -top));
       QPen white = *pen;
       white.setColor(Qt::white);
       painter.strokePath(path, white);
     } else {
+      painter.translate(-left, -top);
       painter.fillPath(path, Qt::white);
     }
   }
