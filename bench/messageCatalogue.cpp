@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
+#include "bench/LongestStretch.h"
 #include "bench/RatioReporter.h"
 #include "elements/elementKinds.h"
 #include "elements/textElement.h"
@@ -73,17 +74,6 @@ const benchLibrary& library() {
   return shared;
 }
 
-class buildThread : public framework::Thread {
- public:
-  explicit buildThread(messagesWindow::messagesGenerator& build) : build_(build) {}
-
- protected:
-  void Run() override { build_.HTMLGenerator_Run(); }
-
- private:
-  messagesWindow::messagesGenerator& build_;
-};
-
 double longestStretch = 0;
 double longestBuild = 0;
 
@@ -95,7 +85,7 @@ void buildCatalogueOnce(bool measure = false) {
   if (measure)
     messagesWindow::messagesGenerator::setStretchObserver(
         [](double us) { longestStretch = std::max(longestStretch, us / 1e6); });
-  auto thread = std::make_shared<buildThread>(build);
+  auto thread = std::make_shared<framework::FunctionThread>([&build] { build.HTMLGenerator_Run(); });
   thread->start();
   framework::Thread::waitForAll(600000);
   messagesWindow::messagesGenerator::setStretchObserver(nullptr);
@@ -115,30 +105,14 @@ void buildModelsOnce() {
   }
 }
 
-double measuredStretch = 0;
-double measuredBuild = 0;
+bench::LongestStretches measured;
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-// One untimed pass of each side, then passes that measure the longest
-// stretches; each side counts with the median of its passes' longest, so
-// that one hiccup of a loaded machine decides neither.
-void warmUpAndMeasureStretches() {
-  buildCatalogueOnce();
+// One pass of each side, taking the longest stretches.
+bench::LongestStretches measuredPass() {
+  longestStretch = longestBuild = 0;
+  buildCatalogueOnce(true);
   buildModelsOnce();
-  std::vector<double> stretches, builds;
-  for (int pass = 0; pass < 5; ++pass) {
-    longestStretch = longestBuild = 0;
-    buildCatalogueOnce(true);
-    buildModelsOnce();
-    stretches.push_back(longestStretch);
-    builds.push_back(longestBuild);
-  }
-  measuredStretch = median(stretches);
-  measuredBuild = median(builds);
+  return {longestStretch, longestBuild};
 }
 
 void BM_BuildCatalogue(benchmark::State& state) {
@@ -151,28 +125,18 @@ void BM_BuildModelsAlone(benchmark::State& state) {
   state.counters["styles"] = kStyles;
 }
 
-// Manual times: the longest stretches measured before the timed runs.
-void BM_LongestStretchOfTheBuild(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(measuredStretch);
-}
-
-void BM_LongestModelBuild(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(measuredBuild);
-}
-
 }  // namespace
 
 BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_BuildModelsAlone)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_LongestStretchOfTheBuild)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LongestModelBuild)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   framework::SystemLog::setSink([](const std::string&) {});
   library();
-  warmUpAndMeasureStretches();
+  measured = bench::measureLongestStretches(5, measuredPass);
+  bench::registerLongestStretches("BM_LongestStretchOfTheBuild", "BM_LongestModelBuild", &measured);
   return bench::runWithRatios(argc, argv,
                               {{"BM_BuildCatalogue", "BM_BuildModelsAlone", 1.3},
                                {"BM_LongestStretchOfTheBuild", "BM_LongestModelBuild", 1.5, true}},

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
+#include "bench/LongestStretch.h"
 #include "bench/RatioReporter.h"
 #include "elements/elementKinds.h"
 #include "elements/textElement.h"
@@ -126,21 +127,14 @@ void buildModelsOnce() {
   }
 }
 
-// The longest stretches, measured before the timed runs.
-double measuredStretch = 0;
-double measuredBuild = 0;
+bench::LongestStretches measured;
 
-// One untimed pass of each side (whichever ran first otherwise paid for the
-// process's heap growing to its working size), then a second that measures
-// the longest stretches.
-void warmUpAndMeasureStretches() {
-  scanOnce();
-  buildModelsOnce();
+// One pass of each side, taking the longest stretches.
+bench::LongestStretches measuredPass() {
   longestStretch = longestBuild = 0;
   scanOnce();
   buildModelsOnce();
-  measuredStretch = longestStretch;
-  measuredBuild = longestBuild;
+  return {longestStretch, longestBuild};
 }
 
 void BM_Scan(benchmark::State& state) {
@@ -153,30 +147,20 @@ void BM_BuildModelsAlone(benchmark::State& state) {
   state.counters["styles"] = kStyles;
 }
 
-// Manual times: the longest stretches measured before the timed runs.
-void BM_LongestStretchOfTheScan(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(measuredStretch);
-}
-
-void BM_LongestModelBuild(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(measuredBuild);
-}
-
 }  // namespace
 
 // Repeats in random order, so that a change of load on the machine falls on
 // both sides alike; the ratio compares their medians.
 BENCHMARK(BM_Scan)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_BuildModelsAlone)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_LongestStretchOfTheScan)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LongestModelBuild)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   framework::SystemLog::setSink([](const std::string&) {});
   library();
-  warmUpAndMeasureStretches();
+  measured = bench::measureLongestStretches(5, measuredPass);
+  bench::registerLongestStretches("BM_LongestStretchOfTheScan", "BM_LongestModelBuild", &measured);
   return bench::runWithRatios(
       argc, argv,
       {{"BM_Scan", "BM_BuildModelsAlone", 1.5}, {"BM_LongestStretchOfTheScan", "BM_LongestModelBuild", 1.5, true}},

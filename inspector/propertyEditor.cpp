@@ -65,6 +65,10 @@ propertyEditor::propertyEditor(QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
   setVisible(false);
   CreateControls();
+  bindFillHandlers();
+  bindOutlineHandlers();
+  bindShadowHandlers();
+  bindDimensionHandlers();
 }
 
 propertyEditor::~propertyEditor() { std::static_pointer_cast<listener>(listener_)->forget(); }
@@ -139,6 +143,9 @@ iconWindow* propertyEditor::raiseWindowEvent(const std::string& name, framework:
 // ------------------------------------------------------------ open
 
 void propertyEditor::Event_Open() {
+  // The rows chosen here are the inspector's, not the user's.
+  displayingProperties = true;
+  framework::ScopeExit opened([this] { displayingProperties = false; });
   readDimensionUnit();
   undoEngine_ = std::make_shared<tempUndoManager>();
   if (dimensionUnit()->listIndex() < 0) dimensionUnit()->setListIndex(CFLocale::currentUser()->isMetric() ? 1 : 0);
@@ -176,8 +183,6 @@ void propertyEditor::openHiddenControls() {
 }
 
 // ------------------------------------------------------------ binding
-
-void propertyEditor::fillPanel(ControlHolder* /*panel*/) {}
 
 void propertyEditor::editElement(const pageLayout::elementPtr& element, cardWindow* window) {
   displayingProperties = true;

@@ -170,6 +170,12 @@ class propertyEditor : public framework::ui::ContainerControl {
   // Enables the arrange segments from the bound element's place in its
   // page's stacking order; all disabled without one.
   void updateArrangeButtons();
+  // Fills the place, size and rotation fields from the bound element in the
+  // unit dimensionUnit selects (row 0 inches, any other centimetres), as a
+  // fill: the fields' handlers change nothing. A line shows its two end
+  // points under "Start" and "End" and rotation 0, disabled. Nothing
+  // happens without an element.
+  void displayElementRect();
 
   // The change protocol: with canUpdate, and when the element's value for
   // the key differs from the value, records the change (addUndo before the
@@ -228,6 +234,37 @@ class propertyEditor : public framework::ui::ContainerControl {
   void tickleDials();
   int32_t arrangeStatus(const pageLayout::elementPtr& element) const;
   void readDimensionUnit();
+
+  // The handlers of the panels, bound by name once the controls exist.
+  void bindFillHandlers();
+  void bindOutlineHandlers();
+  void bindShadowHandlers();
+  void bindDimensionHandlers();
+  // The fill steps of the fill, outline, endings, shadow and opacity
+  // controls; each reads the element and writes only controls.
+  void fillFillSettings(pageLayout::element& element);
+  void fillOutline(pageLayout::element& element);
+  void fillEndings(pageLayout::element& element);
+  void fillHeaderAndBevel(const pageLayout::elementPtr& element);
+  void fillShadowAndOpacity(pageLayout::element& element);
+  // Shows the gradient controls exactly while segment 1 of fillStyle is
+  // selected.
+  void updateFillOptions();
+  // Applies the four place and size fields (in points) to the bound element
+  // with one coalesced record; nothing unless canUpdate.
+  void setElementRect();
+  // The record of a colour well: every action while canUpdate is a change,
+  // recorded pending under the key, then the well's colour as a new colour
+  // object under the same key.
+  void changeColour(const colourWell& well, const framework::String& key, const framework::String& caption);
+  // The field's number kept within its minValue..maxValue (maxValue wins
+  // when the two cross), as the field shows it once redrawn.
+  static double clampedValue(const unitField& field);
+  // Sets the knob to 360 minus the field's whole degrees when it differs.
+  static void followAngle(const unitField& field, angleKnob& knob);
+  // While canUpdate: writes 360 minus the knob's value into the field when
+  // it differs, which raises the field's handler.
+  void angleKnobMoved(const angleKnob& knob, unitField& field);
 
   std::map<std::string, QWidget*> controls_;
   std::map<int32_t, NSLabel*> sectionHeaderLabels_;

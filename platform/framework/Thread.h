@@ -7,7 +7,9 @@
 // kept alive by the scheduler until its Run() ends; destroying a running
 // thread unwinds its Run() first, from the destructor.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/framework/Object.h"
 
@@ -62,6 +64,19 @@ class Thread : public Object {
   friend class ThreadScheduler;
   std::unique_ptr<Fiber> fiber_;
   int32_t priority_ = 5;
+};
+
+// A cooperative thread whose Run() is the function it was made with.
+class FunctionThread : public Thread {
+ public:
+  explicit FunctionThread(std::function<void()> body) : body_(std::move(body)) {}
+  std::string className() const override { return "FunctionThread"; }
+
+ protected:
+  void Run() override { body_(); }
+
+ private:
+  std::function<void()> body_;
 };
 
 }  // namespace framework

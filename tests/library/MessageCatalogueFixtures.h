@@ -30,18 +30,6 @@ struct placedText {
   bool balloon = false;
 };
 
-// Runs the build on a cooperative thread until it ends.
-class buildThread : public framework::Thread {
- public:
-  explicit buildThread(messagesWindow::messagesGenerator& build) : build_(build) {}
-
- protected:
-  void Run() override { build_.HTMLGenerator_Run(); }
-
- private:
-  messagesWindow::messagesGenerator& build_;
-};
-
 class catalogueTest : public style_fixtures::styleLibraryTest {
  protected:
   void SetUp() override {
@@ -78,7 +66,7 @@ class catalogueTest : public style_fixtures::styleLibraryTest {
 
   // Builds into the folder on the cooperative thread.
   static void runBuild(messagesWindow::messagesGenerator& build) {
-    auto thread = std::make_shared<buildThread>(build);
+    auto thread = std::make_shared<framework::FunctionThread>([&build] { build.HTMLGenerator_Run(); });
     thread->start();
     ASSERT_TRUE(framework::Thread::waitForAll(20000));
   }

@@ -188,26 +188,15 @@ TEST_F(StyleDiagnostics, OnlyTheLastProgressValueIsShownAndMinusTwoHidesTheBarFo
   EXPECT_TRUE(w->ProgressBar1()->isHidden());
 }
 
-// Queues messages from a fiber that yields between them.
-class messenger : public framework::Thread {
- public:
-  explicit messenger(styleDiagnostics* w) : w_(w) {}
-
- protected:
-  void Run() override {
-    for (int i = 0; i < 10000; ++i) {
-      w_->AddMessage(std::to_string(i), "none");
-      yieldNow();
-    }
-  }
-
- private:
-  styleDiagnostics* w_;
-};
-
 TEST_F(StyleDiagnostics, TenThousandMessagesFromAYieldingFiberAreEachShownOnceInOrder) {
   styleDiagnostics* w = styleDiagnostics::instance();
-  auto fiber = std::make_shared<messenger>(w);
+  // Queues messages from a fiber that yields between them.
+  auto fiber = std::make_shared<framework::FunctionThread>([w] {
+    for (int i = 0; i < 10000; ++i) {
+      w->AddMessage(std::to_string(i), "none");
+      framework::Thread::yieldNow();
+    }
+  });
   fiber->start();
   ASSERT_TRUE(framework::Thread::waitForAll(60000));
   handedOver(w);
