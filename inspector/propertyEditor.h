@@ -295,6 +295,9 @@ class propertyEditor : public framework::ui::ContainerControl {
   // when the application has no such image.
   static std::shared_ptr<Pixelbrae::PBPicture> templateIcon(const char* resource);
   static constexpr float kSegmentIconPoints = 14;
+  // The size of the pictures of the line-style and arrow-head popup rows.
+  static constexpr int32_t kRowIconWidth = 48;
+  static constexpr int32_t kRowIconHeight = 16;
   // The field's number kept within its minValue..maxValue (maxValue wins
   // when the two cross), as the field shows it once redrawn.
   static double clampedValue(const unitField& field);

@@ -10,13 +10,6 @@
 
 namespace propertyEditor {
 
-namespace {
-
-constexpr int32_t kRowIconWidth = 48;
-constexpr int32_t kRowIconHeight = 16;
-
-}  // namespace
-
 void propertyEditor::bindOutlineHandlers() {
   bind("borderType_Open", [](propertyEditor& p, framework::ui::RectControl&, int32_t) {
     for (int32_t row = 0; row < p.borderType()->listCount(); ++row)

@@ -10,13 +10,6 @@
 
 namespace propertyEditor {
 
-namespace {
-
-constexpr int32_t kRowIconWidth = 48;
-constexpr int32_t kRowIconHeight = 16;
-
-}  // namespace
-
 void propertyEditor::bindShadowHandlers() {
   bind("elementDropShadowColor_Action", [](propertyEditor& p, framework::ui::RectControl&, int32_t) {
     p.changeColour(*p.elementDropShadowColor(), "shadowColor", kChangeShadowColor({}));

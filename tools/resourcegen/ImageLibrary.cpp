@@ -267,6 +267,18 @@ std::vector<frameDesign> frameDesigns() {
   };
 }
 
+// A grey picture of the frame's size, black (painting) in its opening and
+// white (blocking) elsewhere.
+QImage openingMask(const frameDesign& design, const QPainterPath& opening) {
+  QImage mask(design.width, design.height, QImage::Format_Grayscale8);
+  mask.fill(255);
+  QPainter p(&mask);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillPath(opening, Qt::black);
+  p.end();
+  return mask;
+}
+
 void writeFrame(const frameDesign& design, const std::string& library, identifierRegistry& ids) {
   const std::string folder = library + "/" + themeIDOfSlug(design.theme);
   makeFolder(folder);
@@ -275,13 +287,7 @@ void writeFrame(const frameDesign& design, const std::string& library, identifie
   const QPainterPath opening = design.opening(w, h);
   const std::string picturePath = folder + "/" + uuid + ".png";
   if (design.maskUsage == 1) {
-    QImage silhouette(design.width, design.height, QImage::Format_Grayscale8);
-    silhouette.fill(255);
-    QPainter p(&silhouette);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(opening, Qt::black);
-    p.end();
-    writePNG(silhouette, picturePath);
+    writePNG(openingMask(design, opening), picturePath);
   } else {
     QImage picture(design.width, design.height, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
@@ -292,13 +298,7 @@ void writeFrame(const frameDesign& design, const std::string& library, identifie
     writePNG(picture.convertToFormat(QImage::Format_ARGB32), picturePath);
   }
   if (design.maskUsage == 2) {
-    QImage mask(design.width, design.height, QImage::Format_Grayscale8);
-    mask.fill(255);
-    QPainter p(&mask);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(opening, Qt::black);
-    p.end();
-    writeJPEG2000(mask, folder + "/" + uuid + "-mask.jp2");
+    writeJPEG2000(openingMask(design, opening), folder + "/" + uuid + "-mask.jp2");
   }
   auto reference = std::make_shared<imageManagement::imageRef>();
   reference->file = framework::FolderItem::create(picturePath);
