@@ -4,10 +4,15 @@ set(MERROWICK_STAGED_RESOURCES ${CMAKE_BINARY_DIR}/resources)
 set(MERROWICK_FONT_PACKAGES fonts-comic-neue fonts-liberation2 fonts-dancingscript fonts-kaushanscript
                             fonts-lobstertwo fonts-ebgaramond fonts-cabinsketch fonts-leckerli-one)
 file(GLOB_RECURSE merrowick_resource_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*)
+# Empties the staged tree and copies the authored resources into it; the
+# resource generator runs it too before it writes, so that each generation
+# starts from the authored tree alone.
+set(MERROWICK_STAGE_COMMAND
+    ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/resources -DTARGET=${MERROWICK_STAGED_RESOURCES}
+    "-DPACKAGES=${MERROWICK_FONT_PACKAGES}" -P ${CMAKE_SOURCE_DIR}/cmake/StageResources.cmake)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/resources.stamp
-  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/resources -DTARGET=${MERROWICK_STAGED_RESOURCES}
-          "-DPACKAGES=${MERROWICK_FONT_PACKAGES}" -P ${CMAKE_SOURCE_DIR}/cmake/StageResources.cmake
+  COMMAND ${MERROWICK_STAGE_COMMAND}
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/resources.stamp
   DEPENDS ${merrowick_resource_files} ${CMAKE_SOURCE_DIR}/cmake/StageResources.cmake
   COMMENT "Staging the resources folder"
