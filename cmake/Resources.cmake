@@ -7,9 +7,12 @@ file(GLOB_RECURSE merrowick_resource_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}
 # Empties the staged tree and copies the authored resources into it; the
 # resource generator runs it too before it writes, so that each generation
 # starts from the authored tree alone.
+# (The package list stays one argument: its separators are written as
+# $<SEMICOLON>, which the command line turns back into ";".)
+string(REPLACE ";" "$<SEMICOLON>" merrowick_font_packages_argument "${MERROWICK_FONT_PACKAGES}")
 set(MERROWICK_STAGE_COMMAND
     ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/resources -DTARGET=${MERROWICK_STAGED_RESOURCES}
-    "-DPACKAGES=${MERROWICK_FONT_PACKAGES}" -P ${CMAKE_SOURCE_DIR}/cmake/StageResources.cmake)
+    -DPACKAGES=${merrowick_font_packages_argument} -P ${CMAKE_SOURCE_DIR}/cmake/StageResources.cmake)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/resources.stamp
   COMMAND ${MERROWICK_STAGE_COMMAND}
