@@ -4,10 +4,14 @@
 
 #include <QFileOpenEvent>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QStringList>
 #include <QTimer>
 
 #include "platform/framework/UnhandledException.h"
+#include "platform/framework/ui/MenuBar.h"
+#include "platform/framework/ui/Picture.h"
 #include "platform/framework/ui/WindowList.h"
 #include "platform/native/NSApplication.h"
 
@@ -36,6 +40,10 @@ Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), previousInputProvider_(setInputProvider(std::make_shared<WindowSystemInput>())) {
   QObject::connect(this, &QCoreApplication::aboutToQuit, this,
                    [this] { UnhandledException::guard([this] { Close(); }); });
+  QObject::connect(this, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) UnhandledException::guard([this] { Activate(); });
+  });
+  setQuitOnLastWindowClosed(false);
   native::setApplicationWindowOrder([] {
     std::vector<QWidget*> windows;
     for (Window* window : WindowList::windows()) windows.push_back(window);
@@ -82,6 +90,31 @@ bool Application::event(QEvent* event) {
     UnhandledException::guard([this, &path] { OpenDocument(FolderItem::create(path)); });
   }
   return true;
+}
+
+void Application::setMenuBar(std::unique_ptr<MenuBar> bar) { menuBar_ = std::move(bar); }
+
+void Application::addMenuHandler(const std::string& itemName, MenuHandler handler) {
+  menuHandlers_[menuNameKey(itemName)] = std::move(handler);
+}
+
+bool Application::handleMenuCommand(const std::string& itemName) {
+  const auto found = menuHandlers_.find(menuNameKey(itemName));
+  return found != menuHandlers_.end() && found->second && found->second();
+}
+
+void Application::setDesktopName(const std::string& desktopId) {
+  setDesktopFileName(QString::fromStdString(desktopId));
+}
+
+void Application::setApplicationIcon(const std::shared_ptr<Picture>& icon) {
+  setWindowIcon(icon ? QIcon(QPixmap::fromImage(icon->image())) : QIcon());
+}
+
+void Application::requestQuit() {
+  setQuitting(true);
+  closeAllWindows();
+  if (quitting()) QCoreApplication::quit();
 }
 
 namespace {

@@ -7,11 +7,18 @@
 // keys as the window system reports them at the moment of asking.
 #include <QApplication>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/InputState.h"
 
 namespace framework::ui {
+
+class MenuBar;
+class Picture;
 
 class Application : public QApplication {
  public:
@@ -43,6 +50,31 @@ class Application : public QApplication {
   // OpenDocument() with the item. What it raises reaches the caller.
   void openDocument(const FolderItemPtr& item) { OpenDocument(item); }
 
+  // The application's menu bar (it takes the bar over); nil until set.
+  MenuBar* menuBar() const { return menuBar_.get(); }
+  void setMenuBar(std::unique_ptr<MenuBar> bar);
+  // The application's handlers of menu commands, by item name (letter case
+  // ignored); a command reaches them when neither the focused control nor
+  // the front window took it. A handler answers whether it took it.
+  using MenuHandler = std::function<bool()>;
+  void addMenuHandler(const std::string& itemName, MenuHandler handler);
+  bool handleMenuCommand(const std::string& itemName);
+  // Raises EnableMenuItems (the last step of the menu bar's enabling pass).
+  void runMenuEnabling() { EnableMenuItems(); }
+
+  // With auto-quit the application ends when its last window closes (off
+  // until switched on).
+  bool autoQuit() const { return quitOnLastWindowClosed(); }
+  void setAutoQuit(bool autoQuit) { setQuitOnLastWindowClosed(autoQuit); }
+  // The desktop file the desktop matches the program's windows with (its
+  // name without ".desktop"), and the icon of every window (nil: none).
+  void setDesktopName(const std::string& desktopId);
+  void setApplicationIcon(const std::shared_ptr<Picture>& icon);
+
+  // The quit command: quitting() is set, then every window is asked to
+  // close; the application ends when none refused.
+  void requestQuit();
+
  protected:
   // Turns a QFileOpenEvent into OpenDocument().
   bool event(QEvent* event) override;
@@ -53,10 +85,19 @@ class Application : public QApplication {
   virtual void OpenDocument(const FolderItemPtr& /*item*/) {}
   // The application is about to quit.
   virtual void Close() {}
+  // The user asked for a new document.
+  virtual void NewDocument() {}
+  // The application's part of the menu enabling pass, after the front
+  // window's.
+  virtual void EnableMenuItems() {}
+  // The application has become the active one.
+  virtual void Activate() {}
 
  private:
   // The provider that was installed before this application put in its own.
   InputProviderPtr previousInputProvider_;
+  std::unique_ptr<MenuBar> menuBar_;
+  std::map<std::string, MenuHandler> menuHandlers_;
 };
 
 }  // namespace framework::ui
