@@ -1,5 +1,6 @@
 #include "platform/framework/HTTPSocket.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -7,6 +8,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "platform/framework/Exceptions.h"
 #include "platform/framework/UnhandledException.h"
 
 namespace framework {
@@ -71,7 +73,9 @@ int32_t HTTPSocket::errorCodeFor(Failure failure) {
 // request may end inside one of their signals.
 class HTTPSocket::Request {
  public:
-  Request(HTTPSocket& socket, const std::string& url) : socket_(socket), url_(url) {
+  // With a file, the body goes into it (already open for writing).
+  Request(HTTPSocket& socket, const std::string& url, std::unique_ptr<QFile> file = nullptr)
+      : socket_(socket), url_(url), file_(std::move(file)) {
     manager_ = new QNetworkAccessManager();
     QNetworkRequest request(QUrl(QString::fromStdString(url)));
     reply_ = manager_->get(request);
@@ -88,6 +92,8 @@ class HTTPSocket::Request {
       alive();
       readAvailable();
     });
+    QObject::connect(reply_, &QNetworkReply::downloadProgress, reply_,
+                     [this](qint64 received, qint64 total) { socket_.reportProgress(received, total); });
     QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] { finished(); });
     alive();
   }
@@ -108,12 +114,18 @@ class HTTPSocket::Request {
 
  private:
   void checkDeclaredLength() {
+    if (file_) return;  // a download has no limit
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > maxTextBody()) fail(kBodyTooLarge);
   }
 
   // May end the request: nothing after it touches `this`.
   void readAvailable() {
+    if (file_) {
+      const QByteArray data = reply_->readAll();
+      if (file_->write(data) != data.size()) fail(kTransportFailed);
+      return;
+    }
     body_ += reply_->readAll().toStdString();
     if (static_cast<int64_t>(body_.size()) > maxTextBody()) fail(kBodyTooLarge);
   }
@@ -125,15 +137,35 @@ class HTTPSocket::Request {
       fail(errorCodeFor(failureOf(error)));
       return;
     }
+    if (file_) {
+      finishDownload(status.toInt());
+      return;
+    }
     body_ += reply_->readAll().toStdString();
     if (static_cast<int64_t>(body_.size()) > maxTextBody()) {
       fail(kBodyTooLarge);
       return;
     }
+    socket_.finishWithPage(url_, status.toInt(), headersOf(), body_);
+  }
+
+  void finishDownload(int32_t status) {
+    const QByteArray rest = reply_->readAll();
+    const bool written = file_->write(rest) == rest.size() && file_->flush();
+    const std::string path = file_->fileName().toStdString();
+    file_->close();
+    if (!written) {
+      fail(kTransportFailed);
+      return;
+    }
+    socket_.finishWithDownload(url_, status, headersOf(), path);
+  }
+
+  Headers headersOf() const {
     Headers headers;
     for (const auto& [name, value] : reply_->rawHeaderPairs())
       headers.emplace_back(name.toStdString(), value.toStdString());
-    socket_.finishWithPage(url_, status.toInt(), headers, body_);
+    return headers;
   }
 
   void fail(int32_t code) { socket_.finishWithError(code); }
@@ -141,6 +173,7 @@ class HTTPSocket::Request {
   HTTPSocket& socket_;
   std::string url_;
   std::string body_;
+  std::unique_ptr<QFile> file_;
   QNetworkAccessManager* manager_ = nullptr;
   QNetworkReply* reply_ = nullptr;
   QTimer* idle_ = nullptr;
@@ -160,6 +193,16 @@ void HTTPSocket::Get(const std::string& url) {
   request_ = std::make_unique<Request>(*this, url);
 }
 
+void HTTPSocket::Get(const std::string& url, const std::string& file) {
+  request_.reset();
+  auto target = std::make_unique<QFile>(QString::fromStdString(file));
+  if (!target->open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw IOException("Unable to write the file \"" + file + "\": " + target->errorString().toStdString());
+  if (!QFile::setPermissions(target->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    throw IOException("Unable to protect the file \"" + file + "\"");
+  request_ = std::make_unique<Request>(*this, url, std::move(target));
+}
+
 void HTTPSocket::Disconnect() { request_.reset(); }
 
 bool HTTPSocket::busy() const { return request_ != nullptr; }
@@ -170,6 +213,20 @@ void HTTPSocket::finishWithPage(const std::string& url, int32_t status, const He
   std::unique_ptr<Request> done = std::move(request_);
   PageReceivedHandler handler = pageReceived_;
   if (handler) UnhandledException::guard([&] { handler(*this, url, status, headers, body); });
+}
+
+void HTTPSocket::finishWithDownload(const std::string& url, int32_t status, const Headers& headers,
+                                    const std::string& file) {
+  std::unique_ptr<Request> done = std::move(request_);
+  DownloadCompleteHandler handler = downloadComplete_;
+  if (handler) UnhandledException::guard([&] { handler(*this, url, status, headers, file); });
+}
+
+// Raised from within the request: the handler may release this socket, so
+// the request touches nothing after it.
+void HTTPSocket::reportProgress(int64_t received, int64_t total) {
+  ReceiveProgressHandler handler = progress_;
+  if (handler) UnhandledException::guard([&] { handler(*this, received, total); });
 }
 
 void HTTPSocket::finishWithError(int32_t code) {

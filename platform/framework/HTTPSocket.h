@@ -14,6 +14,14 @@
 // redirect from HTTPS to HTTP, a certificate the system does not trust
 // (never ignored). The codes come from errorCodeFor().
 //
+// Get(url, file) writes the body into the file instead, with no limit on
+// its size: ReceiveProgress(received, total) as data arrives (total -1
+// when the answer does not declare its length), then
+// DownloadComplete(url, status, headers, file) for a complete answer of
+// any status, or Error(code). The file is left as far as it was written
+// when the request fails or is disconnected. ReceiveProgress is raised
+// for text requests too.
+//
 // Redirects are followed as Qt does by default. A handler may release
 // the socket; a socket released while a request runs aborts it and
 // raises nothing.
@@ -34,6 +42,9 @@ class HTTPSocket : public Object {
   using PageReceivedHandler = std::function<void(HTTPSocket& socket, const std::string& url, int32_t status,
                                                  const Headers& headers, const std::string& body)>;
   using ErrorHandler = std::function<void(HTTPSocket& socket, int32_t code)>;
+  using ReceiveProgressHandler = std::function<void(HTTPSocket& socket, int64_t received, int64_t total)>;
+  using DownloadCompleteHandler = std::function<void(HTTPSocket& socket, const std::string& url, int32_t status,
+                                                     const Headers& headers, const std::string& file)>;
 
   // The error codes.
   enum ErrorCode : int32_t {
@@ -80,6 +91,8 @@ class HTTPSocket : public Object {
   // Handlers are set and cleared (with an empty function) by these.
   void setPageReceivedHandler(PageReceivedHandler handler) { pageReceived_ = std::move(handler); }
   void setErrorHandler(ErrorHandler handler) { error_ = std::move(handler); }
+  void setReceiveProgressHandler(ReceiveProgressHandler handler) { progress_ = std::move(handler); }
+  void setDownloadCompleteHandler(DownloadCompleteHandler handler) { downloadComplete_ = std::move(handler); }
 
   // Milliseconds without data after which a request fails with kTimedOut.
   int32_t idleTimeout() const { return idleTimeoutMs_; }
@@ -88,6 +101,10 @@ class HTTPSocket : public Object {
   // Starts a GET of the address and returns at once; a request still
   // running is aborted first, raising nothing.
   void Get(const std::string& url);
+  // The same, writing the body into the file (made or emptied, readable by
+  // the user alone when made); raises IOException, before any request,
+  // when the file cannot be opened for writing.
+  void Get(const std::string& url, const std::string& file);
   // Aborts the running request, raising nothing; nothing when idle.
   void Disconnect();
   bool busy() const;
@@ -97,9 +114,13 @@ class HTTPSocket : public Object {
   friend class Request;
   void finishWithPage(const std::string& url, int32_t status, const Headers& headers, const std::string& body);
   void finishWithError(int32_t code);
+  void finishWithDownload(const std::string& url, int32_t status, const Headers& headers, const std::string& file);
+  void reportProgress(int64_t received, int64_t total);
 
   PageReceivedHandler pageReceived_;
   ErrorHandler error_;
+  ReceiveProgressHandler progress_;
+  DownloadCompleteHandler downloadComplete_;
   int32_t idleTimeoutMs_ = 60000;
   std::unique_ptr<Request> request_;
 };
