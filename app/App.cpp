@@ -1,5 +1,9 @@
 #include "app/App.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -32,6 +36,7 @@
 #include "library/stylesManagement.h"
 #include "model/jollipostTheme.h"
 #include "model/ringColors.h"
+#include "platform/framework/PrivateFolder.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/Timer.h"
 #include "platform/framework/ui/FileDialog.h"
@@ -40,6 +45,7 @@
 #include "platform/framework/ui/Window.h"
 #include "platform/native/AddressOpener.h"
 #include "print/printOptions.h"
+#include "services/TQUpdateEnginev7.h"
 #include "services/errorReporter2014r2.h"
 #include "share/TQSocialMedia.h"
 #include "share/subscribe.h"
@@ -75,6 +81,29 @@ std::string secureLink(const char* key, const std::string& path = {}) {
   return address + path;
 }
 
+std::string absolutePath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path made = std::filesystem::absolute(path, error);
+  return error ? path : made.lexically_normal().string();
+}
+
+// The folder of the instance socket: the user's runtime folder, else one of
+// the user's own under the temporary folder; "" (logged) when it cannot be
+// made private.
+std::string instanceFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string folder = runtime && runtime[0] == '/' ? std::string(runtime) + "/" + App::kDesktopId
+                                                          : std::filesystem::temp_directory_path().string() + "/" +
+                                                                App::kDesktopId + "-" + std::to_string(::getuid());
+  try {
+    framework::makePrivateFolder(folder);
+  } catch (const framework::RuntimeException& refused) {
+    framework::SystemLog::log("App runs without a single instance: " + refused.message());
+    return {};
+  }
+  return folder;
+}
+
 std::string yesNo(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
@@ -83,8 +112,8 @@ App::App(int& argc, char** argv) : framework::ui::Application(argc, argv) {
   setApplicationName("Merrowick");
   setOrganizationName("Merrowick");
   setDesktopName(kDesktopId);
-  quitAfterOpen_ = arguments().contains("--quit-after-open");
-  resetAsked_ = arguments().contains("--reset-preferences");
+  quitAfterOpen_ = hasOption("--quit-after-open");
+  resetAsked_ = hasOption("--reset-preferences");
   installMenuBar();
   bindMenuHandlers();
   stages_ = standardStages();
@@ -154,6 +183,14 @@ std::vector<App::startupStage> App::standardStages() {
          NSMediaLibraryBrowser::setMediaLibraries(2);
        }},
       {"Configuring Social Media", [this] { configureSocialMedia(); }},
+      {"Firing Update engine",
+       [this] {
+         TQUpdateEnginev7::updateFileURL = secureLink("UpdateDocument");
+         TQUpdateEnginev7::packageSignature = Mervane2015::linkAddress("UpdatePublicKey").toUTF8();
+         TQUpdateEnginev7::includeTestVersion = false;
+         TQUpdateEnginev7::isSilent = true;
+         startUpdateCheck();
+       }},
       {"", [] { errorReporter2014r2::temporaryInfo.clear(); }},
   };
 }
@@ -213,6 +250,8 @@ void App::configureSocialMedia() {
 void App::offerSubscriptionSilently() { subscribe::subscribe::instance()->showSubscribeWindow(true); }
 
 void App::startNewsCheck() { whatsNewLite::check(false); }
+
+void App::startUpdateCheck() { TQUpdateEnginev7::instance()->checkforupdate(); }
 
 void App::runStages() {
   for (const startupStage& stage : stages_) {
@@ -351,7 +390,11 @@ bool App::_ViewDebugMasks_Action() {
   return true;
 }
 
-bool App::_HelpCheckforupdates_Action() { return true; }
+bool App::_HelpCheckforupdates_Action() {
+  TQUpdateEnginev7::isSilent = false;
+  startUpdateCheck();
+  return true;
+}
 
 bool App::_viewMessages_Action() {
   messagesWindow::messagesWindow::viewMessages();
@@ -389,4 +432,21 @@ void App::openHandedPaths(const std::vector<std::string>& paths) {
   }
 }
 
-int32_t App::becomeSingleInstance() { return -1; }
+int32_t App::becomeSingleInstance() {
+  const std::string folder = instanceFolder();
+  if (folder.empty()) return -1;
+  std::vector<std::string> paths;
+  for (const std::string& given : documentArguments()) paths.push_back(absolutePath(given));
+  singleInstance_ = std::make_unique<framework::ui::SingleInstance>(folder);
+  switch (singleInstance_->start(paths, [this](const std::vector<std::string>& handed) { openHandedPaths(handed); })) {
+    case framework::ui::SingleInstance::Outcome::Delivered: return 0;
+    case framework::ui::SingleInstance::Outcome::NoAnswer:
+      std::fprintf(stderr, "merrowick: the running Merrowick did not answer\n");
+      return 1;
+    case framework::ui::SingleInstance::Outcome::Listening: return -1;
+    case framework::ui::SingleInstance::Outcome::Failed: break;
+  }
+  framework::SystemLog::log("App runs without a single instance: no socket at " + singleInstance_->socketPath());
+  singleInstance_.reset();
+  return -1;
+}

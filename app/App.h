@@ -122,6 +122,7 @@ class App : public framework::ui::Application {
   // The work that starts in the background at start-up; tests replace it.
   virtual void offerSubscriptionSilently();
   virtual void startNewsCheck();
+  virtual void startUpdateCheck();
 
  private:
   void bindMenuHandlers();

@@ -67,14 +67,22 @@ Application* Application::instance() { return dynamic_cast<Application*>(QCoreAp
 int Application::run() {
   QTimer::singleShot(0, this, [this] {
     UnhandledException::guard([this] { Open(); });
-    const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-      if (arguments[i].startsWith('-')) continue;
-      const std::string path = arguments[i].toStdString();
+    for (const std::string& path : documentArguments())
       UnhandledException::guard([this, &path] { OpenDocument(FolderItem::create(path)); });
-    }
   });
   return exec();
+}
+
+std::vector<std::string> Application::documentArguments() const {
+  std::vector<std::string> documents;
+  const QStringList given = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < given.size(); ++i)
+    if (!given[i].startsWith('-')) documents.push_back(given[i].toStdString());
+  return documents;
+}
+
+bool Application::hasOption(const std::string& option) const {
+  return QCoreApplication::arguments().contains(QString::fromStdString(option));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/InputState.h"
@@ -34,6 +35,10 @@ class Application : public QApplication {
   // OpenDocument() for every command-line argument that is no option (the
   // files handed over at launch). Returns the exit code.
   int run();
+  // The command-line arguments that are no option (files), as given.
+  std::vector<std::string> documentArguments() const;
+  // Whether the command line holds the option ("--quit-after-open").
+  bool hasOption(const std::string& option) const;
 
   bool notify(QObject* receiver, QEvent* event) override;
 
