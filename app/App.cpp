@@ -331,10 +331,21 @@ void App::setWindowTitleVisibility(int32_t visibility) {
 
 void App::showSubscriptionWindow() { subscribe::subscribe::instance()->showSubscribeWindow(false); }
 
+namespace {
+
+App::printInfoSource& printInfoProvider() {
+  static App::printInfoSource source;
+  return source;
+}
+
+}  // namespace
+
+void App::setPrintInfoSource(printInfoSource source) { printInfoProvider() = std::move(source); }
+
 std::string App::gatherExtraSupportInfo() const {
   std::vector<std::string> lines = {"Duplexing: " + yesNo(printOptions::printOptions::duplexing()),
                                     "Show margins: " + yesNo(pageLayout::cardEditor::showMargins())};
-  if (NSPrintInfoPtr info = NSPrintInfo::sharedPrintInfo()) {
+  if (NSPrintInfoPtr info = printInfoProvider() ? printInfoProvider()() : NSPrintInfo::sharedPrintInfo()) {
     lines.push_back("Paper size: " + info->localizedPaperName());
     if (NSPrinterPtr printer = info->printer()) lines.push_back("Printer: " + printer->type());
     lines.push_back("borderless: " + yesNo(info->borderless()));

@@ -24,6 +24,7 @@
 #include "platform/framework/ui/Application.h"
 
 class MenuBar1;
+class NSPrintInfo;
 
 namespace framework {
 class Timer;
@@ -88,6 +89,10 @@ class App : public framework::ui::Application {
   // whether the print is borderless; Booleans as "True"/"False", lines
   // joined by "\n" with none after the last.
   std::string gatherExtraSupportInfo() const;
+  // Where gatherExtraSupportInfo finds the shared print settings (nil: none);
+  // an empty function puts NSPrintInfo::sharedPrintInfo back.
+  using printInfoSource = std::function<std::shared_ptr<NSPrintInfo>()>;
+  static void setPrintInfoSource(printInfoSource source);
 
   // The menu handlers (each answers true).
   bool _FileOpen_Action();

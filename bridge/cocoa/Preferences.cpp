@@ -10,6 +10,7 @@
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/ui/MessageDialog.h"
 #include "platform/native/NSUserDefaults.h"
+#include "platform/runtime/NativeException.h"
 #include "platform/runtime/Registry.h"
 
 namespace Preferences {
@@ -105,8 +106,9 @@ void removeDomain() {
   try {
     send("removePersistentDomainForName:", {domain.get()});
   } catch (const framework::ObjCException& failure) {
+    const auto* exception = static_cast<const native::NSException*>(failure.handle());
     framework::SystemLog::log("Preferences.checkForHardReset unable to delete the preferences plist file " +
-                              failure.message());
+                              (exception ? exception->reason() : failure.message()));
   }
 }
 
