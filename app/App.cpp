@@ -125,7 +125,10 @@ App* App::instance() { return dynamic_cast<App*>(framework::ui::Application::ins
 
 MenuBar1* App::menus() const { return static_cast<MenuBar1*>(menuBar()); }
 
-void App::installMenuBar() { setMenuBar(std::make_unique<MenuBar1>()); }
+void App::installMenuBar() {
+  setMenuBar(std::make_unique<MenuBar1>());
+  if (mainWindow_) menuBar()->showIn(mainWindow_);
+}
 
 void App::setDefaultWindowMaker(windowMaker maker) { defaultWindowMaker() = std::move(maker); }
 

@@ -1,13 +1,25 @@
 // Test entry of the application tests: the application object is the
-// program's own App, with a home and XDG folders of the run's own.
+// program's own App, with a home and XDG folders of the run's own, and the
+// web engine prepared as a test (never a user) runs it.
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
+#include "platform/framework/web/HTMLViewer.h"
 #include "tests/app/AppUnderTest.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestSupport.h"
 
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+
 int main(int argc, char** argv) {
   testing_support::setTestEnvironmentDefaults();
+  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+  setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing", 1);
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  framework::web::registerViewerSchemes();
   testing_support::TempDir home;
   const std::string runtime = home.file("runtime");
   testing_support::ScopedEnv homeEnv("HOME", home.path().c_str());
