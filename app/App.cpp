@@ -36,6 +36,7 @@
 #include "library/stylesManagement.h"
 #include "model/jollipostTheme.h"
 #include "model/ringColors.h"
+#include "platform/framework/PathNames.h"
 #include "platform/framework/PrivateFolder.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/Timer.h"
@@ -421,9 +422,9 @@ bool App::acceptableHandedPath(const std::string& path) {
   if (path.empty() || path.front() != '/') return false;
   const framework::FolderItemPtr item = framework::FolderItem::create(path);
   if (!item->exists()) return false;
-  const framework::FileTypePtr type = framework::FileTypes::typeOf(*item);
-  if (type == jollipostFormats::cardsGreetingsCardCompressed()) return !item->isFolder();
-  if (type == jollipostFormats::cardsGreetingsCardUncompressed()) return item->isFolder();
+  const std::string extension = framework::pathExtension(item->name());
+  if (jollipostFormats::cardsGreetingsCardCompressed()->hasExtension(extension)) return !item->isFolder();
+  if (jollipostFormats::cardsGreetingsCardUncompressed()->hasExtension(extension)) return item->isFolder();
   return false;
 }
 
