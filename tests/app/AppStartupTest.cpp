@@ -12,6 +12,7 @@
 #include "bridge/cocoa/Mervane2015HelpMenu.h"
 #include "bridge/cocoa/Mervane2015Identity.h"
 #include "library/cardShelfBuild.h"
+#include "platform/framework/SystemLog.h"
 #include "platform/framework/UnhandledException.h"
 #include "platform/framework/ui/MessageDialog.h"
 #include "platform/framework/ui/TextArea.h"
@@ -167,4 +168,26 @@ TEST(AppStartUp, TheDataFolderIsMadeWithItsParentsAndAnExistingOneIsLeftAlone) {
 TEST(AppStartUp, TheLocaleIsNotMetricBeforeTheFirstActivation) {
   // No test raises Activate before this one looks.
   EXPECT_FALSE(AppUnderTest::get().isMetric());
+}
+
+TEST(AppStartUp, AnAddressThatIsNotHttpsIsRefusedWithALogLine) {
+  testing_support::ScopedPreferences preferences;
+  testing_support::ScopedAppFolders folders;
+  testing_support::writeFile(folders.resources() + "/links.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>ProductPage</key><string>http://www.example.invalid/merrowick/</string>
+<key>UpdateDocument</key><string>file:///etc/passwd</string>
+<key>UpdatePublicKey</key><string>AAAA</string>
+<key>DownloadSiteName</key><string>Softfold</string>
+<key>DownloadSiteReviewPage</key><string>https://downloads.example.invalid/review</string>
+</dict></plist>)");
+  framework::SystemLog::Capture log;
+  for (const App::startupStage& stage : AppUnderTest::get().standardStages())
+    if (stage.breadcrumb == "Configuring Social Media" || stage.breadcrumb == "Firing Update engine") stage.run();
+  EXPECT_EQ(TQSocialMedia::TQSocialMedia::productURL().toUTF8(), "");
+  EXPECT_EQ(TQUpdateEnginev7::updateFileURL, "");
+  EXPECT_EQ(TQSocialMedia::TQSocialMedia::reviewLinks().back().url.toUTF8(),
+            "https://downloads.example.invalid/review");
+  EXPECT_TRUE(log.contains("\"ProductPage\", which is not https: http://www.example.invalid/merrowick/"));
+  EXPECT_TRUE(log.contains("\"UpdateDocument\", which is not https: file:///etc/passwd"));
 }

@@ -121,6 +121,9 @@ TEST(MenuBar, FileAndHelpReadInOrderAfterStartUp) {
   window.showActive();
   grabOpenMenu(bar.named("FileMenu"), "menu-file.png");
   grabOpenMenu(bar.named("HelpMenu"), "menu-help.png");
+  grabOpenMenu(bar.named("EditMenu"), "menu-edit.png");
+  grabOpenMenu(bar.named("EditArrange"), "menu-arrange.png");
+  grabOpenMenu(bar.named("ViewMenu"), "menu-view.png");
   EXPECT_TRUE(window.grab().save(QString::fromStdString(
       std::string(std::getenv("MERROWICK_GRABS") ? std::getenv("MERROWICK_GRABS") : ".") + "/main-window.png")));
   // Hidden items take no room in the open menu.
