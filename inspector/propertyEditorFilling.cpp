@@ -43,9 +43,19 @@ bool hasBevel(const pageLayout::elementPtr& e) {
 }  // namespace
 
 void propertyEditor::fillPanel(ControlHolder* panel) {
+  if (panel == cardOPtions()) {
+    fillCardOptions();
+    return;
+  }
   const pageLayout::elementPtr element = myElement();
   if (!element) return;
-  if (panel == shapeSettings()) {
+  if (panel == textSettings()) {
+    fillTextSettings(element);
+  } else if (panel == photoSettings()) {
+    fillPhotoSettings(element);
+  } else if (panel == graphicOptions()) {
+    fillGraphicOptions(element);
+  } else if (panel == shapeSettings()) {
     fillFillSettings(*element);
     if (std::dynamic_pointer_cast<pageLayout::simpleShape>(element) && textColor()->isActive())
       shapeColor()->activate();

@@ -14,17 +14,6 @@ namespace {
 
 constexpr int32_t kRowIconWidth = 48;
 constexpr int32_t kRowIconHeight = 16;
-constexpr float kFlipIconPoints = 14;
-
-// The picture of the image resource as a 14 × 14 template; nil when the
-// application has no such image.
-Pixelbrae::PBPicturePtr flipIcon(const char* resource) {
-  const Pixelbrae::PBPicturePtr image = Pixelbrae::imageNamed(resource);
-  if (!image || !image->isValid()) return nullptr;
-  Pixelbrae::PBPicturePtr icon = Pixelbrae::softCopy(image, kFlipIconPoints, kFlipIconPoints);
-  icon->setTemplate(true);
-  return icon;
-}
 
 }  // namespace
 
@@ -62,10 +51,10 @@ void propertyEditor::bindOutlineHandlers() {
                      true);
   });
   bind("graphicFlip_Open", [](propertyEditor& p, framework::ui::RectControl&, int32_t) {
-    if (const Pixelbrae::PBPicturePtr icon = flipIcon("flipHorizontally.png"))
+    if (const Pixelbrae::PBPicturePtr icon = templateIcon("flipHorizontally.png"))
       Pixelbrae::setIcon(p.graphicFlip(), 0, icon);
     tarnwell::setSegmentHelpTag(p.graphicFlip(), 0, "Flip the image left to right");
-    if (const Pixelbrae::PBPicturePtr icon = flipIcon("flipVertically.png"))
+    if (const Pixelbrae::PBPicturePtr icon = templateIcon("flipVertically.png"))
       Pixelbrae::setIcon(p.graphicFlip(), 1, icon);
     tarnwell::setSegmentHelpTag(p.graphicFlip(), 1, "Flip to the image top to bottom");
   });
