@@ -27,10 +27,15 @@ SingleInstance::Outcome SingleInstance::send(const std::string& socketPath, cons
   QLocalSocket socket;
   socket.connectToServer(QString::fromStdString(socketPath));
   if (!socket.waitForConnected(kConnectWait)) return Outcome::Failed;
+  // Within the listener's limits: later paths are left out.
   QByteArray message;
+  int32_t sent = 0;
   for (const std::string& path : paths) {
     if (path.empty() || path.find('\n') != std::string::npos) continue;
-    message += QByteArray::fromStdString(path) + '\n';
+    const QByteArray line = QByteArray::fromStdString(path) + '\n';
+    if (sent == kMaxPaths || message.size() + line.size() + 1 > kMaxBytes) break;
+    message += line;
+    ++sent;
   }
   message += '\n';
   socket.write(message);

@@ -45,7 +45,8 @@ class SingleInstance : public QObject {
   using PathsHandler = std::function<void(const std::vector<std::string>&)>;
   Outcome start(const std::vector<std::string>& paths, PathsHandler handler);
 
-  // Sends the paths to a listener and waits for its answer.
+  // Sends the paths to a listener and waits for its answer; paths beyond
+  // kMaxPaths or kMaxBytes are left out.
   static Outcome send(const std::string& socketPath, const std::vector<std::string>& paths,
                       int32_t answerWait = kAnswerWait);
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocalSocket>
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -35,8 +36,8 @@ void leaveStaleSocket(const std::string& path) {
 // Sends the raw bytes as a launch would, from another thread, while the
 // listener's events run here; whether the answer "ok" came.
 bool sendRaw(const std::string& socketPath, const QByteArray& bytes) {
-  bool answered = false;
-  bool done = false;
+  std::atomic<bool> answered{false};
+  std::atomic<bool> done{false};
   std::thread peer([&] {
     QLocalSocket socket;
     socket.connectToServer(QString::fromStdString(socketPath));
@@ -50,9 +51,9 @@ bool sendRaw(const std::string& socketPath, const QByteArray& bytes) {
     }
     done = true;
   });
-  testing_support::processEventsUntil([&] { return done; }, 8000);
+  testing_support::processEventsUntil([&] { return done.load(); }, 8000);
   peer.join();
-  return answered;
+  return answered.load();
 }
 
 }  // namespace
@@ -95,6 +96,27 @@ TEST(SingleInstance, APeerBeyondTheLimitsIsDroppedUnheard) {
   // The listener still serves the next launch.
   EXPECT_TRUE(sendRaw(listener.socketPath(), "/c/ok.cards\n\n"));
   EXPECT_EQ(handed, 1);
+}
+
+TEST(SingleInstance, ALaunchSendsNoMorePathsThanTheListenerTakes) {
+  testing_support::TempDir folder;
+  SingleInstance listener(folder.path());
+  std::vector<std::string> received;
+  ASSERT_EQ(listener.start({}, [&](const std::vector<std::string>& paths) { received = paths; }),
+            SingleInstance::Outcome::Listening);
+  std::vector<std::string> many;
+  for (int i = 0; i < SingleInstance::kMaxPaths + 44; ++i) many.push_back("/c/" + std::to_string(i) + ".cards");
+  std::atomic<SingleInstance::Outcome> outcome{SingleInstance::Outcome::Failed};
+  std::atomic<bool> done{false};
+  std::thread launch([&] {
+    outcome = SingleInstance::send(listener.socketPath(), many);
+    done = true;
+  });
+  testing_support::processEventsUntil([&] { return done.load(); }, 8000);
+  launch.join();
+  EXPECT_EQ(outcome.load(), SingleInstance::Outcome::Delivered);
+  ASSERT_EQ(received.size(), size_t(SingleInstance::kMaxPaths));
+  EXPECT_EQ(received.back(), many[SingleInstance::kMaxPaths - 1]);
 }
 
 TEST(SingleInstance, ALaunchWithoutAListenerFindsNone) {
