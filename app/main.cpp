@@ -1,7 +1,10 @@
 #include "app/App.h"
 #include "app/Plugins.h"
+#include "bridge/cocoa/jollipostFormats.h"
 #include "elements/elementKinds.h"
 #include "graphics/CoreFoundationTypes.h"
+#include "imageio/ImagesReadableMac.h"
+#include "imageio/ImagesWritableMac.h"
 #include "images/imageKinds.h"
 #include "platform/coreimage/CoreImageClasses.h"
 #include "platform/framework/Resources.h"
@@ -36,10 +39,16 @@ int main(int argc, char** argv) {
   native::registerServiceClasses();
   pageLayout::registerElementKinds();
   pageLayout::registerImageKinds();
+  // The program's own file types come before the image type sets.
+  jollipostFormats::init();
+  ImagesReadableMac::init();
+  ImagesWritableMac::init();
   // From here on an exception that leaves an event handler, a timer action
   // or a thread opens a report window.
   errorReporter2014r2::install();
   prepareWebEngine();
   App app(argc, argv);
+  const int32_t handedOver = app.becomeSingleInstance();
+  if (handedOver >= 0) return handedOver;
   return app.run();
 }

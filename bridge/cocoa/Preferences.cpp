@@ -2,10 +2,15 @@
 
 #include <limits>
 
+#include "bridge/cocoa/Mervane2015Identity.h"
 #include "bridge/cocoa/Mervane2015Messaging.h"
 #include "bridge/cocoa/Mervane2015NSObjectRef.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/InputState.h"
 #include "platform/framework/SystemLog.h"
+#include "platform/framework/ui/MessageDialog.h"
 #include "platform/native/NSUserDefaults.h"
+#include "platform/runtime/NativeException.h"
 #include "platform/runtime/Registry.h"
 
 namespace Preferences {
@@ -81,5 +86,38 @@ void setObjectforKey(const framework::Variant& value, const framework::String& k
 }
 
 bool synchronize() { return send("synchronize", {}).boolValue(); }
+
+namespace {
+
+bool resetAgreed() {
+  const std::string appName = Mervane2015::localizedAppName().toUTF8();
+  framework::ui::MessageDialogContent question;
+  question.title = appName;
+  question.message = Mervane2015::withAppName(kAreYouSureYouWantToResetAppnamesPreferences(), appName);
+  question.explanation =
+      kResettingThePreferencesMayHelpWithTroubleShootingAndShouldntAffectAnyDocumentsPleaseNoteThatThisOperationCannotBeUndone();
+  question.actionCaption = kReset();
+  question.cancelCaption = "Cancel";
+  return framework::ui::MessageDialogAsk(question) == framework::ui::MessageDialogActionButton;
+}
+
+void removeDomain() {
+  TemporaryString domain(Mervane2015::bundleIdentifier());
+  try {
+    send("removePersistentDomainForName:", {domain.get()});
+  } catch (const framework::ObjCException& failure) {
+    const auto* exception = static_cast<const native::NSException*>(failure.handle());
+    framework::SystemLog::log("Preferences.checkForHardReset unable to delete the preferences plist file " +
+                              (exception ? exception->reason() : failure.message()));
+  }
+}
+
+}  // namespace
+
+void checkForHardReset(bool asked) {
+  const bool keysHeld = framework::controlKeyDown() && framework::optionKeyDown();
+  if ((keysHeld || asked) && resetAgreed()) removeDomain();
+  synchronize();
+}
 
 }  // namespace Preferences

@@ -10,6 +10,7 @@
 // only. The setters take their arguments in differing orders, as listed.
 #include <cstdint>
 
+#include "platform/framework/Localized.h"
 #include "platform/framework/String.h"
 #include "platform/framework/Variant.h"
 #include "platform/runtime/Object.h"
@@ -36,5 +37,26 @@ framework::String stringForKey(const framework::String& key);
 void setObjectforKey(const framework::Variant& value, const framework::String& key);
 // Writes the pending changes now; the platform's success answer.
 bool synchronize();
+
+FRAMEWORK_K(kAreYouSureYouWantToResetAppnamesPreferences, "Preferences.kAreYouSureYouWantToResetAppnamesPreferences",
+            "Are you sure you want to reset <appName>'s preferences?")
+FRAMEWORK_K(
+    kResettingThePreferencesMayHelpWithTroubleShootingAndShouldntAffectAnyDocumentsPleaseNoteThatThisOperationCannotBeUndone,
+    "Preferences."
+    "kResettingThePreferencesMayHelpWithTroubleShootingAndShouldntAffectAnyDocumentsPleaseNoteThatThisOperationCannotBe"
+    "Undone",
+    "Resetting the preferences may help with trouble shooting and shouldn't affect any documents. Please "
+    "note that this operation cannot be undone.")
+FRAMEWORK_K(kReset, "Preferences.kReset", "Reset")
+
+// The launch-time reset. When Ctrl and Alt are held at this moment (the
+// key state now, Ctrl asked first), or when `asked` is true (the
+// --reset-preferences option), an application-modal question titled with
+// the application's name offers Reset and Cancel. Reset removes the whole
+// domain: every key, whichever interface wrote it, pending writes included,
+// and its file; a deletion that fails logs "Preferences.checkForHardReset
+// unable to delete the preferences plist file " and the reason, and keeps
+// the preferences. In every case the pending changes are then written.
+void checkForHardReset(bool asked = false);
 
 }  // namespace Preferences

@@ -1,6 +1,7 @@
 #include "platform/corefoundation/Preferences.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QCoreApplication>
 
 #include <cerrno>
@@ -190,6 +191,18 @@ bool synchronizeAllPreferences() {
 }
 
 void discardPreferencesStores() { registry().stores.clear(); }
+
+bool removePreferencesDomain(const std::string& domain, std::string* error) {
+  const std::string path = preferencesFilePath(domain);
+  if (path.empty()) {
+    if (error) *error = "no preferences domain \"" + domain + "\"";
+    return false;
+  }
+  registry().stores.erase(domain);
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  if (error) *error = path + ": " + std::strerror(errno);
+  return false;
+}
 
 CFTypeRef CFPreferencesCopyAppValue(CFStringRef key, CFStringRef applicationID) {
   std::string k = checkedKey(key, "CFPreferencesCopyAppValue");

@@ -62,5 +62,9 @@ PreferencesStore* preferencesStore(const std::string& domain);
 bool synchronizeAllPreferences();
 // Forgets every store without writing (the state of a fresh start).
 void discardPreferencesStores();
+// Removes a domain: its store is forgotten with its pending changes and its
+// file deleted. A missing file counts as removed; otherwise false with the
+// reason in `error` (the file, or whatever stands in its place, is kept).
+bool removePreferencesDomain(const std::string& domain, std::string* error);
 
 }  // namespace corefoundation

@@ -5,6 +5,7 @@
 // file item is by its extension, ignoring case.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/framework/FolderItem.h"
@@ -23,6 +24,9 @@ class FileType : public Object {
   const std::string& extensions() const { return extensions_; }
   const std::string& macType() const { return macType_; }
   const std::string& macCreator() const { return macCreator_; }
+  // The MIME type the desktop knows the type's files by; "" when none.
+  const std::string& mimeType() const { return mimeType_; }
+  void setMimeType(std::string mimeType) { mimeType_ = std::move(mimeType); }
 
   // The text of the extension list up to its first ";" (without a dot).
   std::string firstExtension() const;
@@ -36,6 +40,7 @@ class FileType : public Object {
   std::string extensions_;
   std::string macType_;
   std::string macCreator_;
+  std::string mimeType_;
 };
 
 using FileTypePtr = std::shared_ptr<FileType>;

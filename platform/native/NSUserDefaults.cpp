@@ -165,6 +165,13 @@ void registerUserDefaultsClass() {
     store(argument(args, 0), cmd, nullptr);
     return Value();
   });
+  addInstanceMethod(cls, "removePersistentDomainForName:", "v@:@",
+                    [](const Value&, SEL cmd, const Arguments& args) -> Value {
+                      std::string error;
+                      if (!cf::removePreferencesDomain(stringArgument(argument(args, 0), cmd), &error))
+                        raiseNativeException(kNSGenericException, error);
+                      return Value();
+                    });
   addInstanceMethod(cls, "synchronize",
                     "c@:", [](NSUserDefaults*) { return cf::CFPreferencesAppSynchronize(domain()); });
 }

@@ -8,7 +8,11 @@
 // Messages: +standardUserDefaults, -boolForKey:, -integerForKey:,
 // -doubleForKey:, -stringForKey:, -objectForKey:, -setBool:forKey:,
 // -setInteger:forKey:, -setDouble:forKey:, -setObject:forKey:,
-// -removeObjectForKey:, -synchronize.
+// -removeObjectForKey:, -removePersistentDomainForName:, -synchronize.
+//
+// removePersistentDomainForName: forgets every key of the domain, pending
+// writes included, and deletes its file (a missing file is no failure); a
+// file that cannot be deleted raises NSGenericException with the reason.
 //
 // Reading: a Boolean is itself; a number is true when it is not zero, and
 // integers take a real truncated towards zero (saturating); a string is

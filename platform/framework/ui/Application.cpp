@@ -4,11 +4,15 @@
 
 #include <QFileOpenEvent>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
 
 #include "platform/framework/UnhandledException.h"
+#include "platform/framework/ui/MenuBar.h"
+#include "platform/framework/ui/Picture.h"
 #include "platform/framework/ui/WindowList.h"
 #include "platform/native/NSApplication.h"
 
@@ -37,6 +41,10 @@ Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), previousInputProvider_(setInputProvider(std::make_shared<WindowSystemInput>())) {
   QObject::connect(this, &QCoreApplication::aboutToQuit, this,
                    [this] { UnhandledException::guard([this] { Close(); }); });
+  QObject::connect(this, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) UnhandledException::guard([this] { Activate(); });
+  });
+  setQuitOnLastWindowClosed(false);
   native::setApplicationWindowOrder([] {
     std::vector<QWidget*> windows;
     for (Window* window : WindowList::windows()) windows.push_back(window);
@@ -59,14 +67,22 @@ Application* Application::instance() { return dynamic_cast<Application*>(QCoreAp
 int Application::run() {
   QTimer::singleShot(0, this, [this] {
     UnhandledException::guard([this] { Open(); });
-    const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-      if (arguments[i].startsWith('-')) continue;
-      const std::string path = arguments[i].toStdString();
+    for (const std::string& path : documentArguments())
       UnhandledException::guard([this, &path] { OpenDocument(FolderItem::create(path)); });
-    }
   });
   return exec();
+}
+
+std::vector<std::string> Application::documentArguments() const {
+  std::vector<std::string> documents;
+  const QStringList given = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < given.size(); ++i)
+    if (!given[i].startsWith('-')) documents.push_back(given[i].toStdString());
+  return documents;
+}
+
+bool Application::hasOption(const std::string& option) const {
+  return QCoreApplication::arguments().contains(QString::fromStdString(option));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -86,6 +102,31 @@ bool Application::event(QEvent* event) {
     UnhandledException::guard([this, &path] { OpenDocument(FolderItem::create(path)); });
   }
   return true;
+}
+
+void Application::setMenuBar(std::unique_ptr<MenuBar> bar) { menuBar_ = std::move(bar); }
+
+void Application::addMenuHandler(const std::string& itemName, MenuHandler handler) {
+  menuHandlers_[menuNameKey(itemName)] = std::move(handler);
+}
+
+bool Application::handleMenuCommand(const std::string& itemName) {
+  const auto found = menuHandlers_.find(menuNameKey(itemName));
+  return found != menuHandlers_.end() && found->second && found->second();
+}
+
+void Application::setDesktopName(const std::string& desktopId) {
+  setDesktopFileName(QString::fromStdString(desktopId));
+}
+
+void Application::setApplicationIcon(const std::shared_ptr<Picture>& icon) {
+  setWindowIcon(icon ? QIcon(QPixmap::fromImage(icon->image())) : QIcon());
+}
+
+void Application::requestQuit() {
+  setQuitting(true);
+  closeAllWindows();
+  if (quitting()) QCoreApplication::quit();
 }
 
 namespace {

@@ -77,6 +77,22 @@ FileDialogContent contentOf(int32_t form, QWidget* window, const std::string& pr
   return content;
 }
 
+// "Name (*.ext *.EXT)": each pattern of the types in lower and in upper
+// case, for desktops whose dialogs match letter case.
+std::vector<std::string> bothCaseFilters(const std::string& typeNames) {
+  std::vector<std::string> filters;
+  for (const FileTypePtr& type : FileTypes::typesNamed(typeNames)) {
+    QStringList patterns;
+    for (const std::string& extension : type->extensionList()) {
+      const QString one = QString::fromStdString(extension);
+      for (const QString& cased : {one.toLower(), one.toUpper()})
+        if (!patterns.contains("*." + cased)) patterns << "*." + cased;
+    }
+    filters.push_back(type->name() + " (" + patterns.join(' ').toStdString() + ")");
+  }
+  return filters;
+}
+
 // The user agrees to replace the existing file.
 bool replaceAgreed(QWidget* window, const FolderItem& file) {
   MessageDialogContent question;
@@ -109,6 +125,13 @@ std::string savedFileName(const std::string& name, const std::vector<FileTypePtr
   const std::string added = chosen ? chosen->firstExtension() : std::string();
   if (added.empty()) return name;
   return name + (!name.empty() && name.back() == '.' ? "" : ".") + added;
+}
+
+FolderItemPtr OpenFileDialogModal(const std::string& prompt, const std::string& typeNames) {
+  FileDialogContent content = contentOf(FileDialogOpenForm, nullptr, prompt, typeNames);
+  content.filters = bothCaseFilters(typeNames);
+  const FileDialogChoice choice = present(content);
+  return choice.path.empty() ? nullptr : FolderItem::create(choice.path);
 }
 
 SaveFileAnswer SaveFileDialog(QWidget* window, const std::string& prompt, const std::string& suggestedName,

@@ -58,6 +58,10 @@ struct SaveFileAnswer {
 // The open form: the chosen file, or nil after a cancel.
 FolderItemPtr OpenFileDialog(QWidget* window, const std::string& prompt, const std::string& typeNames);
 
+// The application-modal open form with a prompt: its filters list each
+// pattern in lower and upper case ("Greetings Card (*.cards *.CARDS)").
+FolderItemPtr OpenFileDialogModal(const std::string& prompt, const std::string& typeNames);
+
 // The save form. A chosen name that ends in none of the offered types'
 // extensions (letter case ignored) gets the chosen type's first extension
 // added. When a file of that final name exists, the caution question

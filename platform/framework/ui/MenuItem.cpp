@@ -118,6 +118,7 @@ QMenu* MenuItem::ensureSubmenu() {
     setMenu(submenu_);
     connect(submenu_, &QMenu::aboutToShow, this, [this] {
       UnhandledException::guard([this] {
+        if (enablingPass_) return enablingPass_();
         for (int32_t i = 0; i < count(); ++i)
           if (MenuItem* child = item(i)) child->runEnabling();
       });
@@ -160,6 +161,13 @@ void MenuItem::remove(int32_t index) {
 }
 
 void MenuItem::runEnabling() {
+  if (enablingPass_)
+    enablingPass_();
+  else
+    runOwnEnabling();
+}
+
+void MenuItem::runOwnEnabling() {
   setEnabled(autoEnable_);
   if (enableHandler_)
     enableHandler_(*this);
@@ -170,7 +178,7 @@ void MenuItem::runEnabling() {
 bool MenuItem::event(QEvent* event) {
   if (event->type() == QEvent::Shortcut) {
     UnhandledException::guard([this] { runEnabling(); });
-    if (!isEnabled()) return true;
+    if (!isEnabled() || !isVisible()) return true;
   }
   return QAction::event(event);
 }

@@ -9,7 +9,7 @@
 // disabled when it has not, and then its EnableMenu event runs, which may
 // change Enabled. A shortcut of an item that is disabled after that does
 // nothing; a shortcut of a disabled item runs its enabling too, and fires
-// when that enables it.
+// when that enables it. A hidden item's shortcut never fires.
 //
 // HasCheckMark shows a check mark beside the item; choosing the item
 // leaves the mark as it was (only the program changes it).
@@ -79,9 +79,17 @@ class MenuItem : public QAction {
   MenuItem* PopUp();
   // The submenu; nil when the item has none yet.
   QMenu* submenu() const { return submenu_; }
+  // The submenu, made now when the item has none yet.
+  QMenu* submenuMenu() { return ensureSubmenu(); }
 
-  // Runs enabling for the item: AutoEnable, then EnableMenu.
+  // Runs enabling for the item: the enabling pass when one is set (a menu
+  // bar's, which covers the item), else runOwnEnabling.
   void runEnabling();
+  // The item's own enabling: AutoEnable, then EnableMenu.
+  void runOwnEnabling();
+  // The pass that runs in place of the item's own enabling, before its
+  // submenu opens and before its shortcut fires; nil for none.
+  void setEnablingPass(std::function<void()> pass) { enablingPass_ = std::move(pass); }
   // Raises the Action event, as choosing the item does.
   void trigger() { QAction::trigger(); }
 
@@ -113,6 +121,7 @@ class MenuItem : public QAction {
   Variant tag_;
   ActionHandler actionHandler_;
   EnableHandler enableHandler_;
+  std::function<void()> enablingPass_;
   QKeySequence shortcut_;
   QKeySequence alternateShortcut_;
   bool autoEnable_ = true;

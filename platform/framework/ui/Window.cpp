@@ -10,6 +10,7 @@
 #include "platform/framework/UnhandledException.h"
 #include "platform/framework/ui/Application.h"
 #include "platform/framework/ui/Canvas.h"
+#include "platform/framework/ui/MenuBar.h"
 #include "platform/framework/ui/MenuItem.h"
 #include "platform/framework/ui/PushButton.h"
 #include "platform/framework/ui/TextArea.h"
@@ -109,18 +110,11 @@ void Window::showWithin(Window* parent) {
   show();
 }
 
-namespace {
-
-std::string lowercased(std::string name) {
-  for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return name;
-}
-
-}  // namespace
-
 void Window::addMenuHandler(const std::string& itemName, MenuHandler handler, const std::string& keyboardShortcut) {
-  menuHandlers_[lowercased(itemName)] = std::move(handler);
+  menuHandlers_[menuNameKey(itemName)] = std::move(handler);
   if (keyboardShortcut.empty()) return;
+  const Application* application = Application::instance();
+  if (application && application->menuBar() && application->menuBar()->find(itemName)) return;
   auto* key = new MenuItem(itemName, this);
   key->setName(itemName);
   key->setKeyboardShortcut(keyboardShortcut);
@@ -130,7 +124,7 @@ void Window::addMenuHandler(const std::string& itemName, MenuHandler handler, co
 }
 
 bool Window::handleMenuCommand(const std::string& itemName) {
-  const auto found = menuHandlers_.find(lowercased(itemName));
+  const auto found = menuHandlers_.find(menuNameKey(itemName));
   return found != menuHandlers_.end() && found->second && found->second();
 }
 

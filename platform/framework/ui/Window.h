@@ -107,8 +107,13 @@ class Window : public QMainWindow {
   using MenuHandler = std::function<bool()>;
   void addMenuHandler(const std::string& itemName, MenuHandler handler, const std::string& keyboardShortcut = {});
   // Runs the window's handler of the command; false when it has none or
-  // the handler did not take it.
+  // the handler did not take it. The window's own key yields to the menu
+  // bar's while the application's menu bar carries an item of that name (a
+  // key bound twice would fire neither).
   bool handleMenuCommand(const std::string& itemName);
+  // Raises EnableMenuItems (the menu bar's enabling pass does, while the
+  // window is in front).
+  void runMenuEnabling() { EnableMenuItems(); }
 
  protected:
   // The window is about to be shown for the first time.
@@ -123,6 +128,9 @@ class Window : public QMainWindow {
   virtual void Activate() {}
   virtual void Deactivate() {}
   virtual void Resized() {}
+  // The window's part of the menu enabling pass, after the items' own and
+  // before the application's.
+  virtual void EnableMenuItems() {}
 
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

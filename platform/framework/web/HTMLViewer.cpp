@@ -166,3 +166,17 @@ void registerViewerSchemes() {
 }
 
 }  // namespace framework::web
+
+namespace framework::web {
+
+bool HTMLViewer::handleMenuCommand(const std::string& itemName) {
+  const std::string key = framework::ui::menuNameKey(itemName);
+  if (key == "editcut") return cut(), true;
+  if (key == "editcopy") return copy(), true;
+  if (key == "editpaste") return paste(), true;
+  if (key == "editclear") return clear(), true;
+  if (key == "editselectall") return selectAll(), true;
+  return false;
+}
+
+}  // namespace framework::web

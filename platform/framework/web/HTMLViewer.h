@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/ui/MenuBar.h"
 #include "platform/framework/ui/RectControl.h"
 
 class QTimer;
@@ -28,7 +29,9 @@ namespace framework::web {
 
 class WebView;
 
-class HTMLViewer : public QWebEngineView, public framework::ui::RectControl {
+// While it has the focus it takes the Edit menu's EditCut, EditCopy,
+// EditPaste, EditClear and EditSelectAll commands.
+class HTMLViewer : public QWebEngineView, public framework::ui::RectControl, public framework::ui::MenuCommandTarget {
  public:
   explicit HTMLViewer(QWidget* parent = nullptr);
   ~HTMLViewer() override;
@@ -51,6 +54,7 @@ class HTMLViewer : public QWebEngineView, public framework::ui::RectControl {
   void cut();
   void paste();
   void selectAll();
+  bool handleMenuCommand(const std::string& itemName) override;
 
   // The screen updates of the viewer's window stop until
   // enableScreenUpdates, or until two seconds have passed.

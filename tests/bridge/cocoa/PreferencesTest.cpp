@@ -1,17 +1,25 @@
 // The preference functions over the standard user defaults: absent keys,
 // reading conversions, writes that reach the file and the Core Foundation
-// preference calls, and the failures of setObjectforKey.
+// preference calls, the failures of setObjectforKey, and the launch-time
+// reset; the program's declared file types.
 #include "bridge/cocoa/Preferences.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "bridge/cf/CFPreferences.h"
+#include "bridge/cocoa/Mervane2015Identity.h"
+#include "bridge/cocoa/jollipostFormats.h"
 #include "platform/corefoundation/Preferences.h"
 #include "platform/framework/Color.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
+#include "platform/framework/ui/MessageDialog.h"
+#include "tests/support/FakeInput.h"
 #include "tests/support/ScopedPreferences.h"
 #include "tests/support/TestSupport.h"
 
@@ -108,4 +116,122 @@ TEST(Preferences, AnUnsupportedKindRaisesAndStoresNothing) {
                framework::ObjCException);
   EXPECT_EQ(Preferences::integerForKey("frameList.lastTheme"), 0);
   EXPECT_FALSE(CFPreferences::CopyAppValue(std::make_shared<CFString>("frameList.lastTheme")));
+}
+
+// ------------------------------------------------------------ launch reset
+
+namespace {
+
+struct resetCase {
+  const char* name;
+  bool control;
+  bool option;
+  bool asked;  // --reset-preferences
+  int32_t answer;
+  bool dialogShown;
+  bool keysKept;
+};
+
+}  // namespace
+
+TEST(PreferencesReset, TheHeldKeysOrTheOptionAskAndOnlyResetClearsTheDomain) {
+  using framework::ui::MessageDialogActionButton;
+  using framework::ui::MessageDialogCancelButton;
+  const resetCase cases[] = {
+      {"Ctrl+Alt, Reset", true, true, false, MessageDialogActionButton, true, false},
+      {"Ctrl+Alt, Cancel", true, true, false, MessageDialogCancelButton, true, true},
+      {"Ctrl alone", true, false, false, MessageDialogActionButton, false, true},
+      {"Alt alone", false, true, false, MessageDialogActionButton, false, true},
+      {"the option, Reset", false, false, true, MessageDialogActionButton, true, false},
+  };
+  for (const resetCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ownPreferences p;
+    Preferences::setBoolforKey("disableSnapToGuides", true);
+    CFPreferences::StringValue("defaultStyleInfo") = framework::String("Made with care");
+    ASSERT_TRUE(Preferences::synchronize());
+    Preferences::setIntegerforKey(7, "frameList.lastTheme");  // still pending at the reset
+    testing_support::FakeInput input;
+    input->keys.control = c.control;
+    input->keys.option = c.option;
+    framework::ui::MessageDialogRecorder dialogs;
+    dialogs.answerWith({c.answer});
+
+    Preferences::checkForHardReset(c.asked);
+
+    ASSERT_EQ(dialogs.dialogs().size(), c.dialogShown ? 1u : 0u);
+    // The timer's delayed write comes and goes without bringing a key back.
+    testing_support::processEventsUntil([] { return false; }, 700);
+    corefoundation::discardPreferencesStores();
+    EXPECT_EQ(Preferences::boolForKey("disableSnapToGuides"), c.keysKept);
+    EXPECT_EQ(Preferences::stringForKey("defaultStyleInfo").toUTF8(), c.keysKept ? "Made with care" : "");
+    EXPECT_EQ(Preferences::integerForKey("frameList.lastTheme"), c.keysKept ? 7 : 0);
+    EXPECT_EQ(testing_support::readFile(p.file()).empty(), !c.keysKept);
+  }
+}
+
+TEST(PreferencesReset, TheQuestionNamesTheApplication) {
+  ownPreferences p;
+  framework::ui::MessageDialogRecorder dialogs;
+  dialogs.answerWith({framework::ui::MessageDialogCancelButton});
+  Preferences::checkForHardReset(true);
+  ASSERT_EQ(dialogs.dialogs().size(), 1u);
+  const framework::ui::MessageDialogContent& asked = dialogs.dialogs().front();
+  const std::string app = Mervane2015::localizedAppName().toUTF8();
+  ASSERT_FALSE(app.empty());
+  EXPECT_EQ(asked.title, app);
+  EXPECT_EQ(asked.window, nullptr);  // application-modal
+  EXPECT_EQ(asked.message, "Are you sure you want to reset " + app + "'s preferences?");
+  EXPECT_EQ(asked.explanation,
+            "Resetting the preferences may help with trouble shooting and shouldn't affect any documents. Please note "
+            "that this operation cannot be undone.");
+  EXPECT_EQ(asked.actionCaption, "Reset");
+  EXPECT_FALSE(asked.cancelCaption.empty());
+}
+
+TEST(PreferencesReset, AFileThatCannotBeDeletedIsLoggedAndTheResetGoesOn) {
+  ownPreferences p;
+  ASSERT_EQ(::mkdir(p.file().c_str(), 0700), 0);  // a folder in the file's place
+  framework::ui::MessageDialogRecorder dialogs;
+  framework::SystemLog::Capture log;
+  Preferences::checkForHardReset(true);
+  EXPECT_TRUE(log.contains("Preferences.checkForHardReset unable to delete the preferences plist file " + p.file()))
+      << ::testing::PrintToString(log.lines());
+  struct stat info {};
+  EXPECT_EQ(::stat(p.file().c_str(), &info), 0);
+  ::rmdir(p.file().c_str());
+}
+
+// ------------------------------------------------------------ file types
+
+TEST(JollipostFormats, EachGetterHandsOutItsOneDeclaredType) {
+  struct row {
+    const char* name;
+    framework::FileTypePtr (*getter)();
+    const char* extensions;
+    const char* macType;
+    const char* mimeType;
+  };
+  const row rows[] = {
+      {"Jollipost Frame Data", jollipostFormats::JollipostFrameData, "frameData", "", ""},
+      {"Greetings Card (uncompressed)", jollipostFormats::cardsGreetingsCardUncompressed, "cardsU", "",
+       "application/x-merrowick-cardsu"},
+      {"Greetings Card", jollipostFormats::cardsGreetingsCardCompressed, "cards", "", "application/x-merrowick-cards"},
+      {"PDF Document", jollipostFormats::Pdf, ".pdf", "PDF ", ""},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const framework::FileTypePtr type = r.getter();
+    ASSERT_TRUE(type);
+    EXPECT_EQ(r.getter(), type);
+    EXPECT_EQ(framework::FileTypes::named(r.name), type);
+    EXPECT_EQ(type->extensions(), r.extensions);
+    EXPECT_EQ(type->macType(), r.macType);
+    EXPECT_EQ(type->mimeType(), r.mimeType);
+  }
+  EXPECT_EQ(jollipostFormats::Pdf()->macCreator(), "prvw");
+  EXPECT_EQ("Birthday." + jollipostFormats::cardsGreetingsCardUncompressed()->firstExtension(), "Birthday.cardsU");
+  EXPECT_EQ("Card." + jollipostFormats::Pdf()->firstExtension(), "Card.pdf");
+  EXPECT_EQ(framework::FileTypes::typeOf(*framework::FolderItem::create("/x/A.CARDS")),
+            jollipostFormats::cardsGreetingsCardCompressed());
 }

@@ -167,3 +167,19 @@ TEST(FileDialog, TheRealDialogsAreWindowModalWithTheOfferedFilters) {
   EXPECT_EQ(answer.file->nativePath(), folder.file("new.card"));
   EXPECT_EQ(answer.type, types.card);
 }
+
+TEST(FileDialog, TheApplicationModalFormListsEachPatternInBothCases) {
+  const OfferedTypes& types = offered();
+  framework::ui::FileDialogRecorder recorder;
+  recorder.answerWith({{"/cards/Birthday.CARD", ""}});
+  const framework::FolderItemPtr chosen = framework::ui::OpenFileDialogModal("Pick a card", types.names);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->nativePath(), "/cards/Birthday.CARD");
+  EXPECT_EQ(framework::ui::OpenFileDialogModal("Pick a card", types.names), nullptr);  // cancelled
+  ASSERT_EQ(recorder.dialogs().size(), 2u);
+  const framework::ui::FileDialogContent& asked = recorder.dialogs()[0];
+  EXPECT_EQ(asked.window, nullptr);
+  EXPECT_EQ(asked.prompt, "Pick a card");
+  EXPECT_EQ(asked.filters,
+            (std::vector<std::string>{"Dialog Test Card (*.card *.CARD)", "Dialog Test PDF (*.pdf *.PDF)"}));
+}
