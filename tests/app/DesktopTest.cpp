@@ -64,6 +64,23 @@ TEST(Desktop, TheInstalledEntryValidatesAndTheDesktopTypesCardsByName) {
   EXPECT_EQ(::stat((share + "/mime/mime.cache").c_str(), &program), 0) << "update-mime-database ran";
   EXPECT_EQ(::stat((share + "/applications/mimeinfo.cache").c_str(), &program), 0) << "update-desktop-database ran";
 
+  // The resources tree where the installed program looks, its files
+  // read-only, and the icon the entry names, with the card types' icons.
+  for (const char* file : {"merrowick/resources/links.plist", "merrowick/resources/styleLibrary/Snapfit Styles.plist",
+                           "merrowick/resources/images/NSApplicationIcon.png"}) {
+    SCOPED_TRACE(file);
+    struct stat installed {};
+    ASSERT_EQ(::stat((share + "/" + file).c_str(), &installed), 0);
+    EXPECT_EQ(installed.st_mode & 0222, 0u) << "read-only";
+  }
+  for (const std::string icon :
+       {std::string("apps/") + App::kDesktopId, std::string("mimetypes/application-x-merrowick-cards")}) {
+    SCOPED_TRACE(icon);
+    struct stat installed {};
+    EXPECT_EQ(::stat((share + "/icons/hicolor/48x48/" + icon + ".png").c_str(), &installed), 0);
+    EXPECT_EQ(::stat((share + "/icons/hicolor/scalable/" + icon + ".svg").c_str(), &installed), 0);
+  }
+
   testing_support::ScopedEnv dataDirs("XDG_DATA_DIRS", (share + ":/usr/share").c_str());
   const struct {
     const char* name;

@@ -198,7 +198,7 @@ TEST_F(stagedTreeTest, TheApplicationIconsSizesLookAlike) {
   for (int size : {32, 48, 64, 128, 256}) {
     SCOPED_TRACE(size);
     const QString path =
-        QString(MERROWICK_BINARY_DIR "/icons/hicolor/%1x%1/apps/com.merrowick.Merrowick.png").arg(size);
+        QString(MERROWICK_BINARY_DIR "/icons/hicolor/%1x%1/apps/" MERROWICK_DESKTOP_ID ".png").arg(size);
     const QImage icon = QImage(path).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(icon.width(), size);
     const QImage scaled = icon.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -335,13 +335,12 @@ void writeNamedImages(const std::string& resources, const std::string& downloadS
 }
 
 void writeApplicationIcon(const std::string& svgPath, const std::string& resources, const std::string& iconsRoot,
-                          const std::string& bundleIdentifier) {
+                          const std::string& iconName) {
   makeFolder(resources + "/images");
   writePNG(rasteriseSVG(svgPath, 32), resources + "/images/NSApplicationIcon.png");
   writePNG(rasteriseSVG(svgPath, 64), resources + "/images/NSApplicationIcon@2x.png");
   writePNG(rasteriseSVG(svgPath, 512), resources + "/App.png");
-  const std::vector<std::string> names = {bundleIdentifier, "application-x-merrowick-cards",
-                                          "application-x-merrowick-cardsu"};
+  const std::vector<std::string> names = {iconName, "application-x-merrowick-cards", "application-x-merrowick-cardsu"};
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
     const QImage pixels = rasteriseSVG(svgPath, size);
     for (size_t i = 0; i < names.size(); ++i) {

@@ -10,9 +10,9 @@ namespace resourcegen {
 void writeNamedImages(const std::string& resources, const std::string& downloadSiteName);
 // Renders the icon SVG as "images/NSApplicationIcon" (32 pt), "App.png"
 // (512 px) and, under `iconsRoot` (an "icons/hicolor" tree), the icon
-// named by the bundle identifier at 16 to 512 px and scalable, also under
+// named by `iconName` (the desktop id) at 16 to 512 px and scalable, also under
 // the card files' MIME icon names.
 void writeApplicationIcon(const std::string& svgPath, const std::string& resources, const std::string& iconsRoot,
-                          const std::string& bundleIdentifier);
+                          const std::string& iconName);
 
 }  // namespace resourcegen

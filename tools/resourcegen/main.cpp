@@ -1,5 +1,5 @@
 // resourcegen --resources <staged tree> --source <repository> --icons <icons/hicolor>
-//             --bundle-id <identifier>
+//             --icon-name <desktop id>
 // Fills the staged resources tree with what the program reads and the
 // repository does not keep: the named images and the application icon, the
 // image library, the style library with its previews and the message
@@ -39,7 +39,7 @@ namespace {
 std::map<std::string, std::string> options(int argc, char** argv) {
   std::map<std::string, std::string> found;
   for (int i = 1; i + 1 < argc; i += 2) found[argv[i]] = argv[i + 1];
-  for (const char* needed : {"--resources", "--source", "--icons", "--bundle-id"})
+  for (const char* needed : {"--resources", "--source", "--icons", "--icon-name"})
     if (found[needed].empty()) throw std::runtime_error(std::string("missing ") + needed);
   return found;
 }
@@ -89,7 +89,7 @@ int generate(const std::map<std::string, std::string>& option) {
   printErrorMessages::clearMessages();
   resourcegen::writeNamedImages(resources, downloadSiteName(source + "/resources/links.plist"));
   resourcegen::writeApplicationIcon(source + "/tools/resourcegen/AppIcon.svg", resources, option.at("--icons"),
-                                    option.at("--bundle-id"));
+                                    option.at("--icon-name"));
   resourcegen::identifierRegistry ids;
   resourcegen::writeImageLibrary(resources, source + "/tools/resourcegen/clipart.tsv", ids);
   jollipostTheme::makeThemeList();
