@@ -73,7 +73,7 @@ TEST(Desktop, TheInstalledEntryValidatesAndTheDesktopTypesCardsByName) {
     ASSERT_EQ(::stat((share + "/" + file).c_str(), &installed), 0);
     EXPECT_EQ(installed.st_mode & 0222, 0u) << "read-only";
   }
-  for (const std::string icon :
+  for (const std::string& icon :
        {std::string("apps/") + App::kDesktopId, std::string("mimetypes/application-x-merrowick-cards")}) {
     SCOPED_TRACE(icon);
     struct stat installed {};
