@@ -80,6 +80,8 @@ framework::Variant readAs(cf::CFNumberRef number, cf::CFNumberType type) {
 
 CFNumber::CFNumber(const framework::Variant& value) { setHandle(createNumber(value)); }
 
+cf::CFTypeRef CFNumber::CreateNumberRef(const framework::Variant& value) { return createNumber(value); }
+
 framework::Variant CFNumber::NumberValue() const {
   cf::CFNumberRef number = numberRef(requireHandle("CFNumber.NumberValue"));
   const cf::CFNumberType type = cf::CFNumberGetType(number);

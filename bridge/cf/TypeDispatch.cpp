@@ -123,7 +123,7 @@ cf::CFTypeRef createValueRef(const framework::Variant& value) {
     return cf::CFRetain(value.booleanValue() ? cf::kCFBooleanTrue() : cf::kCFBooleanFalse());
   if (value.isText() || value.kind() == Kind::Color) return stringRefOf(value);
   if (value.kind() == Kind::Date) return retainedHandle(CFDate(value.dateValue()));
-  if (value.isNumeric()) return retainedHandle(CFNumber(value));
+  if (value.isNumeric()) return CFNumber::CreateNumberRef(value);
   if (value.kind() != Kind::Object) return nullptr;
   const framework::ObjectPtr object = value.objectValue();
   if (auto* dictionary = dynamic_cast<const framework::Dictionary*>(object.get())) return dictionaryRefOf(*dictionary);
