@@ -42,6 +42,15 @@ struct scanRun {
   std::string libraryPath;
   stylesManagement::styleThemePtr blankMessages;
   std::array<int32_t, 4> editions{{0, 0, 0, 0}};
+  std::map<std::string, bool> systemFonts;  // by PostScript name, as first answered in the run
+
+  // Whether the family of the font of that PostScript name is a system
+  // font; the font manager is asked once per name in a run.
+  bool isSystemFont(const framework::String& postScriptName) {
+    const auto [known, added] = systemFonts.try_emplace(postScriptName.toUTF8(), false);
+    if (added) known->second = fonts.isSystemFont(fonts.familyName(postScriptName));
+    return known->second;
+  }
 
   void report(const std::string& header, const std::string& text, const std::string& kind) {
     window.addHeader(header);
@@ -119,7 +128,7 @@ void styleDiagnostics::styleScanner_Run() {
           for (const pageLayout::elementPtr& element : page->item) {
             const std::string header = styleHeader + " (" + element->elementTitle().toUTF8() + ")";
             if (const auto text = std::dynamic_pointer_cast<pageLayout::textCoreElement>(element)) {
-              if (!run.fonts.isSystemFont(run.fonts.familyName(text->Font())))
+              if (!run.isSystemFont(text->Font()))
                 run.report(
                     header,
                     "uses a non-standard font \"" + text->Font().toUTF8() + "\" on page " + std::to_string(pageIndex),
