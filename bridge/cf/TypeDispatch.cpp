@@ -57,10 +57,18 @@ struct BuiltInType {
   framework::Variant (*value)(cf::CFTypeRef ref, bool retain);
 };
 
+// What read(ref) gives, the caller's reference given back afterwards when
+// retain is false (also when the reading raises).
+template <class Read>
+V consumed(cf::CFTypeRef ref, bool retain, Read&& read) {
+  const native::Owned<native::Object> givenBack(retain ? nullptr : ref);
+  return V(read(ref));
+}
+
 const BuiltInType kBuiltInTypes[] = {
-    {cf::kCFStringTypeID, make<CFString>, [](cf::CFTypeRef r, bool k) -> V { return CFString(r, k).StringValue(); }},
+    {cf::kCFStringTypeID, make<CFString>, [](cf::CFTypeRef r, bool k) { return consumed(r, k, CFString::TextOf); }},
     {cf::kCFDataTypeID, make<CFData>, [](cf::CFTypeRef r, bool k) -> V { return CFData(r, k).StringValue(); }},
-    {cf::kCFNumberTypeID, make<CFNumber>, [](cf::CFTypeRef r, bool k) -> V { return CFNumber(r, k).NumberValue(); }},
+    {cf::kCFNumberTypeID, make<CFNumber>, [](cf::CFTypeRef r, bool k) { return consumed(r, k, CFNumber::ValueOf); }},
     {cf::kCFTimeZoneTypeID, make<CFTimeZone>, [](cf::CFTypeRef r, bool k) -> V { return CFTimeZone(r, k).Name(); }},
     {cf::kCFBooleanTypeID, make<CFBoolean>,
      [](cf::CFTypeRef r, bool k) -> V { return CFBoolean(r, k).BooleanValue(); }},

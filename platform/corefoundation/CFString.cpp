@@ -301,13 +301,24 @@ std::optional<std::string> encodeAll(std::u16string_view units, CFStringEncoding
   return out;
 }
 
+// Four units at a time, each word mixed in with one multiplication, so that
+// the cost grows with a quarter of the length.
 CFHashCode hashUnits(std::u16string_view units) {
-  uint64_t h = 1469598103934665603ULL;
-  for (char16_t u : units) {
-    h ^= uint64_t(u);
-    h *= 1099511628211ULL;
+  constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+  const char16_t* data = units.data();
+  const size_t n = units.size();
+  uint64_t h = 0xCBF29CE484222325ULL ^ (uint64_t(n) * kMultiplier);
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    uint64_t word;
+    std::memcpy(&word, data + i, sizeof word);
+    h = (h ^ word) * kMultiplier;
+    h ^= h >> 29;
   }
-  return CFHashCode(h);
+  uint64_t tail = 0;
+  if (i < n) std::memcpy(&tail, data + i, (n - i) * sizeof(char16_t));
+  h = (h ^ tail) * kMultiplier;
+  return CFHashCode(h ^ (h >> 32));
 }
 
 }  // namespace
