@@ -4,6 +4,7 @@
 // library images no style uses.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -57,15 +58,16 @@ struct scanRun {
     window.AddMessage(text, kind);
   }
 
+  // The header of a finding is made only when there is one.
   void checkImage(const imageManagement::imageRefPtr& r, const std::string& elementText, int32_t page,
-                  const std::string& header) {
+                  const std::function<std::string()>& header) {
     const std::string result = window.validateImage(r);
     if (!result.empty()) {
-      report(header, result + elementText + std::to_string(page), "error");
+      report(header(), result + elementText + std::to_string(page), "error");
       return;
     }
     if (window.scanUserLibrary && !framework::startsWithIgnoringCase(r->file->nativePath(), libraryPath))
-      report(header, "Image file is not application library. File \"" + window.getImagePath(r->file) + "\"", "error");
+      report(header(), "Image file is not application library. File \"" + window.getImagePath(r->file) + "\"", "error");
     ++usage[r->UUID.foldedKey()];
   }
 };
@@ -126,11 +128,13 @@ void styleDiagnostics::styleScanner_Run() {
           }
         } else {
           for (const pageLayout::elementPtr& element : page->item) {
-            const std::string header = styleHeader + " (" + element->elementTitle().toUTF8() + ")";
+            const std::function<std::string()> header = [&styleHeader, &element] {
+              return styleHeader + " (" + element->elementTitle().toUTF8() + ")";
+            };
             if (const auto text = std::dynamic_pointer_cast<pageLayout::textCoreElement>(element)) {
               if (!run.isSystemFont(text->Font()))
                 run.report(
-                    header,
+                    header(),
                     "uses a non-standard font \"" + text->Font().toUTF8() + "\" on page " + std::to_string(pageIndex),
                     "error");
             } else if (const auto graphic = std::dynamic_pointer_cast<pageLayout::graphicElement>(element)) {
