@@ -7,6 +7,10 @@
 // viewport's images alone. Then a viewport scrolled half-way down and
 // repainted with its icons made, against drawing the same pictures with
 // Pixelbrae::drawInRect into a picture of the viewport's size.
+//
+// The frame palette opened on a theme of 60 frames (PNGs written in the
+// run, previews cold) through its first paint, against making the
+// previews (86) of the frames that paint shows alone.
 #include <QApplication>
 #include <QColor>
 #include <QImage>
@@ -20,9 +24,13 @@
 #include "bench/RatioReporter.h"
 #include "bridge/cocoa/PixelbraeDrawing.h"
 #include "bridge/cocoa/tarnwellGraphicsContext.h"
+#include "images/imageManagement.h"
 #include "images/libraryTheme.h"
+#include "inspector/frameListWindow.h"
+#include "platform/framework/ui/Canvas.h"
 #include "platform/framework/ui/Picture.h"
 #include "platform/framework/ui/Window.h"
+#include "platform/native/NSPopover.h"
 #include "ui/TQScrollView2015r21.h"
 #include "ui/clipartListControl.h"
 #include "ui/iconGridLayout.h"
@@ -30,6 +38,7 @@
 namespace {
 
 constexpr int kImages = 300;
+constexpr int kFrames = 60;
 
 const std::vector<std::string>& imagePaths() {
   static const std::vector<std::string>* paths = [] {
@@ -155,19 +164,116 @@ void BM_DrawInRect(benchmark::State& state) {
   }
 }
 
+// The frames, written once; each run makes new references to them.
+const std::vector<std::string>& framePaths() {
+  static const std::vector<std::string>* paths = [] {
+    auto* made = new std::vector<std::string>;
+    const std::string folder = bench::freshFolder("framePalette");
+    for (int i = 0; i < kFrames; ++i) made->push_back(folder + "/frame" + std::to_string(i) + ".png");
+    for (const std::string& path : *made) bench::framePicture(path);
+    return made;
+  }();
+  return *paths;
+}
+
+imageManagement::libraryThemePtr coldFrameTheme() {
+  auto theme = std::make_shared<imageManagement::libraryTheme>(
+      std::make_shared<jollipostTheme::theme>("FRAMES", "Bench frames"));
+  for (const std::string& path : framePaths()) {
+    auto frame = bench::referenceOf(path, "library");
+    frame->frameData = std::make_shared<imageManagement::frameDataObject>();
+    theme->item.push_back(frame);
+  }
+  return theme;
+}
+
+// The window holding the control the palette opens from.
+struct PaletteAnchor {
+  framework::ui::Window window;
+  framework::ui::Canvas* button = nullptr;
+
+  PaletteAnchor() {
+    window.setGeometry(100, 500, 400, 200);
+    button = new framework::ui::Canvas(window.centralWidget());
+    button->setGeometry(20, 20, 80, 80);
+    window.show();
+    QApplication::processEvents();
+  }
+  // Opens a palette on the theme, painted once.
+  frameListWindow::frameListWindow* open() {
+    auto* palette = new frameListWindow::frameListWindow(nullptr);
+    palette->showPopover(button, NSPopover::maxYEdge);
+    QApplication::processEvents();
+    if (auto* popover = dynamic_cast<native::NSPopover*>(palette->popoverRef()); popover && popover->popup())
+      popover->popup()->repaint();
+    return palette;
+  }
+  static void close(frameListWindow::frameListWindow* palette) {
+    palette->closePopover(false);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+PaletteAnchor& paletteAnchor() {
+  static PaletteAnchor* anchor = new PaletteAnchor;
+  return *anchor;
+}
+
+void BM_FramePaletteFirstPaint(benchmark::State& state) {
+  PaletteAnchor& anchor = paletteAnchor();
+  for (auto _ : state) {
+    state.PauseTiming();
+    imageManagement::theme = {coldFrameTheme()};
+    state.ResumeTiming();
+    frameListWindow::frameListWindow* palette = anchor.open();
+    state.PauseTiming();
+    PaletteAnchor::close(palette);
+    state.ResumeTiming();
+  }
+}
+
+// The frames whose previews the palette's first paint makes.
+size_t framesShownAtFirstPaint() {
+  imageManagement::theme = {coldFrameTheme()};
+  frameListWindow::frameListWindow* palette = paletteAnchor().open();
+  size_t shown = 0;
+  for (const imageManagement::imageRefPtr& frame : imageManagement::theme.front()->item)
+    shown += frame->hasPreviewImage();
+  PaletteAnchor::close(palette);
+  return shown;
+}
+
+void BM_FramePalettePreviews(benchmark::State& state) {
+  const size_t shown = framesShownAtFirstPaint();
+  state.counters["frames"] = double(shown);
+  for (auto _ : state) {
+    state.PauseTiming();
+    const imageManagement::libraryThemePtr theme = coldFrameTheme();
+    state.ResumeTiming();
+    for (size_t i = 0; i < shown; ++i) benchmark::DoNotOptimize(theme->item[i]->previewIcon(86));
+  }
+}
+
 BENCHMARK(BM_FillAndFirstPaint)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_FirstViewportPreviews)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_ScrolledRepaint)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DrawInRect)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_FramePaletteFirstPaint)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_FramePalettePreviews)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The palette stores its theme row in preferences of the run's own.
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(bench::freshFolder("iconGridPreferences")));
   QApplication app(argc, argv);
   imagePaths();
+  framePaths();
   return bench::runWithRatios(
       argc, argv,
       {{"BM_FillAndFirstPaint/repeats:5/process_time", "BM_FirstViewportPreviews/repeats:5/process_time", 1.2},
-       {"BM_ScrolledRepaint/repeats:5/process_time", "BM_DrawInRect/repeats:5/process_time", 1.5}});
+       {"BM_ScrolledRepaint/repeats:5/process_time", "BM_DrawInRect/repeats:5/process_time", 1.5},
+       {"BM_FramePaletteFirstPaint/repeats:5/process_time", "BM_FramePalettePreviews/repeats:5/process_time", 1.25}});
 }

@@ -1,10 +1,15 @@
 // The property inspector's binding: editElement alternating a text box and
 // a photo of the card editor benchmarks' 40-element page, per call, against
 // one drawing of that page into a bitmap context of its size, which every
-// selection costs as well.
+// selection costs as well. And the refill of the position fields at each
+// step of a drag (the element moved, then displayElementRect) against the
+// card editor's paint of that page at reduced quality, which each drag
+// step costs as well.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <memory>
 
 #include "bench/EditorPage.h"
@@ -14,6 +19,7 @@
 #include "graphics/context.h"
 #include "inspector/cardWindow.h"
 #include "inspector/propertyEditor.h"
+#include "platform/framework/InputState.h"
 
 namespace {
 
@@ -68,8 +74,43 @@ void BM_DrawPageOnce(benchmark::State& state) {
   for (auto _ : state) draw();
 }
 
+// Answers a held button, as during a drag.
+class heldButton : public framework::InputProvider {
+ public:
+  bool mouseButtonDown() const override { return true; }
+};
+
+void BM_DisplayElementRectPerDragStep(benchmark::State& state) {
+  inspectorBench& b = shared();
+  const pageLayout::elementPtr shape = b.card->pages[0]->item[0];
+  b.inspector.editElement(shape, &b);
+  float offset = 1;
+  for (auto _ : state) {
+    const CoreGraphics::pointPtr c = shape->center();
+    shape->center(CoreGraphics::makePoint(c->X + offset, c->Y));
+    offset = -offset;
+    b.inspector.displayElementRect();
+  }
+}
+
+void BM_EditorPaintReducedPerDragStep(benchmark::State& state) {
+  inspectorBench& b = shared();
+  framework::ScopedInputProvider held(std::make_shared<heldButton>());
+  b.editor.reduceQuality(true);
+  QImage image(b.editor.size(), QImage::Format_ARGB32_Premultiplied);
+  auto paint = [&] {
+    QPainter painter(&image);
+    b.editor.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+  };
+  paint();  // warm
+  for (auto _ : state) paint();
+  b.editor.reduceQuality(false);
+}
+
 }  // namespace
 
+BENCHMARK(BM_DisplayElementRectPerDragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorPaintReducedPerDragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditElement)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawPageOnce)->Unit(benchmark::kMicrosecond);
 
@@ -78,5 +119,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   pageLayout::registerElementKinds();
   pageLayout::registerImageKinds();
-  return bench::runWithRatios(argc, argv, {{"BM_EditElement", "BM_DrawPageOnce", 0.5}}, {true});
+  return bench::runWithRatios(argc, argv,
+                              {{"BM_EditElement", "BM_DrawPageOnce", 0.5},
+                               {"BM_DisplayElementRectPerDragStep", "BM_EditorPaintReducedPerDragStep", 0.1}},
+                              {true});
 }

@@ -116,6 +116,10 @@ void textEditor::forceTextColor(framework::Color color) {
   setBackgroundColor(backgroundFor(color));
 }
 
+void textEditor::forceTextAlignment(int32_t alignment) {
+  overWholeText([&] { setSelAlignment(alignment); });
+}
+
 void textEditor::TextChange() {}
 
 void textEditor::LostFocus() {}

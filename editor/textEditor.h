@@ -16,6 +16,7 @@
 // The field: multi-line styled text, a border and focus frame, no scroll
 // bars, the selection hidden while inactive, spell checking on, Tab moving
 // the focus, black on white, the system font, hidden at start.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,9 @@ class textEditor : public framework::ui::TextArea {
   void forceTextFont(const std::string& name);
   void forceTextSize(float size);
   void forceTextColor(framework::Color color);
+  // The element's alignment code (1 left, 2 centre, 3 right, 4 justified)
+  // on every paragraph, keeping the selection.
+  void forceTextAlignment(int32_t alignment);
 
   // The background for text of that colour: black when its brightness (the
   // HSV value, 0 to 1) is above 0.8, else white.

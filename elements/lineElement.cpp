@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "bridge/cf/CFArray.h"
+#include "bridge/cf/WrapperCast.h"
 #include "elements/shapeMeasures.h"
+#include "graphics/GeometrySavedForm.h"
 #include "graphics/graphicsMath.h"
 #include "platform/framework/Exceptions.h"
 
@@ -107,6 +110,11 @@ void lineElement::setShapeSettings(const CFDictionaryPtr& settings) {
 framework::Variant lineElement::getElementValue(const framework::String& name) {
   if (name == "startArrowHead") return framework::Variant(startArrowHead);
   if (name == "endArrowHead") return framework::Variant(endArrowHead);
+  if (name == "endPoints") {
+    if (!topLeft || !bottomRight) throw framework::NilObjectException("pageLayout.lineElement: no ends to read");
+    return framework::Variant(
+        CoreGraphics::asCFArray(CoreGraphics::makeRect(topLeft->X, topLeft->Y, bottomRight->X, bottomRight->Y)));
+  }
   return {};
 }
 
@@ -117,6 +125,15 @@ bool lineElement::setElementValue(const framework::String& name, const framework
   }
   if (name == "endArrowHead") {
     endArrowHead = value.int32Value();
+    return true;
+  }
+  if (name == "endPoints") {
+    const CFArrayPtr array = CoreFoundation::wrapperCast<CFArray>(value);
+    if (!array) throw framework::NilObjectException("pageLayout.lineElement: nothing to store in endPoints");
+    const CoreGraphics::rect ends = CoreGraphics::rectFromCFArray(array);
+    topLeft = CoreGraphics::makePoint(ends.x, ends.y);
+    bottomRight = CoreGraphics::makePoint(ends.width, ends.height);
+    calcTopRightAndBottomLeft();
     return true;
   }
   return false;

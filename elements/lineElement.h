@@ -17,8 +17,10 @@
 //
 // Shape settings {"startArrowHead", "endArrowHead"}; a missing key keeps
 // that end's style. Named values "startArrowHead" and "endArrowHead",
-// converted to 32-bit integers on write; other names the element base
-// does not know read as nothing and are refused.
+// converted to 32-bit integers on write, and "endPoints", both ends as
+// [start x, start y, end x, end y] (singles; writing it sets new end points
+// and derives the other corners, nil raises NilObjectException); other
+// names the element base does not know read as nothing and are refused.
 #include <cstdint>
 
 #include "elements/simpleShape.h"

@@ -9,6 +9,7 @@
 
 #include "bridge/cocoa/NSColorWell.h"
 #include "platform/framework/ui/CheckBox.h"
+#include "platform/framework/ui/MenuItem.h"
 #include "platform/framework/ui/PopupMenu.h"
 #include "platform/framework/ui/PushButton.h"
 #include "platform/framework/ui/RadioButton.h"
@@ -104,8 +105,22 @@ class pushButton : public framework::ui::PushButton, public forwardingControl {
  public:
   using PushButton::PushButton;
 
+  // The contextual menu: contextualMenu adds its items to the base and
+  // answers true to show them; contextualMenuAction gets the item chosen.
+  // Without them no menu shows.
+  std::function<bool(framework::ui::MenuItem* base)> contextualMenu;
+  std::function<void(framework::ui::MenuItem* item)> contextualMenuAction;
+
  protected:
   void Action() override { forward("Action"); }
+  bool ConstructContextualMenu(framework::ui::MenuItem* base, int32_t /*x*/, int32_t /*y*/) override {
+    return contextualMenu && contextualMenu(base);
+  }
+  bool ContextualMenuAction(framework::ui::MenuItem* item) override {
+    if (!contextualMenuAction) return false;
+    contextualMenuAction(item);
+    return true;
+  }
 };
 
 // A member of the control set marginSettings: its Action carries its index.

@@ -11,6 +11,7 @@
 #include "bridge/cf/CFType.h"
 #include "bridge/cf/CoreFoundation.h"
 #include "bridge/cf/WrapperCast.h"
+#include "bridge/cocoa/NSColor.h"
 #include "bridge/cocoa/NSLabel.h"
 #include "bridge/cocoa/tqNotificationCenter.h"
 #include "bridge/cocoa/tqNotificationListener.h"
@@ -65,6 +66,13 @@ propertyEditor::propertyEditor(QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
   setVisible(false);
   CreateControls();
+  bindFillHandlers();
+  bindOutlineHandlers();
+  bindShadowHandlers();
+  bindDimensionHandlers();
+  bindTextHandlers();
+  bindPhotoHandlers();
+  bindCardOptionHandlers();
 }
 
 propertyEditor::~propertyEditor() { std::static_pointer_cast<listener>(listener_)->forget(); }
@@ -139,6 +147,9 @@ iconWindow* propertyEditor::raiseWindowEvent(const std::string& name, framework:
 // ------------------------------------------------------------ open
 
 void propertyEditor::Event_Open() {
+  // The rows chosen here are the inspector's, not the user's.
+  displayingProperties = true;
+  framework::ScopeExit opened([this] { displayingProperties = false; });
   readDimensionUnit();
   undoEngine_ = std::make_shared<tempUndoManager>();
   if (dimensionUnit()->listIndex() < 0) dimensionUnit()->setListIndex(CFLocale::currentUser()->isMetric() ? 1 : 0);
@@ -176,8 +187,6 @@ void propertyEditor::openHiddenControls() {
 }
 
 // ------------------------------------------------------------ binding
-
-void propertyEditor::fillPanel(ControlHolder* /*panel*/) {}
 
 void propertyEditor::editElement(const pageLayout::elementPtr& element, cardWindow* window) {
   displayingProperties = true;
@@ -254,12 +263,19 @@ void propertyEditor::UpdateTextControl(const std::string& name, const framework:
   pageLayout::textEditor* field = window ? window->myTextEditor() : nullptr;
   if (!field || !field->isVisible()) return;
   const std::string key = lowered(name);
-  if (key == "textproperty.font")
+  if (key == "textproperty.font") {
     field->forceTextFont(value.utf8());
-  else if (key == "textproperty.size")
-    field->forceTextSize(value.singleValue());
-  else if (key == "textproperty.color")
-    field->forceTextColor(value.colorValue());
+  } else if (key == "textproperty.size") {
+    // The field shows the text at its size on screen.
+    pageLayout::cardEditor* editor = window->myEditor();
+    const double scale = editor ? editor->previewScale() : 1;
+    field->forceTextSize(float(value.doubleValue() * scale));
+  } else if (key == "textproperty.color") {
+    const NSColorPtr colour = value.objectAs<NSColor>();
+    field->forceTextColor(colour ? colour->VelaColor() : value.colorValue());
+  } else if (key == "textproperty.alignment") {
+    field->forceTextAlignment(value.int32Value());
+  }
 }
 
 // ------------------------------------------------------------ change protocol

@@ -19,6 +19,7 @@
 #include "bridge/cocoa/NSLabel.h"
 #include "inspector/cardWindow.h"
 #include "inspector/inspectorControls.h"
+#include "model/cardDocument.h"
 #include "model/element.h"
 #include "model/tempUndoManager.h"
 #include "platform/framework/Localized.h"
@@ -170,6 +171,12 @@ class propertyEditor : public framework::ui::ContainerControl {
   // Enables the arrange segments from the bound element's place in its
   // page's stacking order; all disabled without one.
   void updateArrangeButtons();
+  // Fills the place, size and rotation fields from the bound element in the
+  // unit dimensionUnit selects (row 0 inches, any other centimetres), as a
+  // fill: the fields' handlers change nothing. A line shows its two end
+  // points under "Start" and "End" and rotation 0, disabled. Nothing
+  // happens without an element.
+  void displayElementRect();
 
   // The change protocol: with canUpdate, and when the element's value for
   // the key differs from the value, records the change (addUndo before the
@@ -183,6 +190,15 @@ class propertyEditor : public framework::ui::ContainerControl {
   static std::shared_ptr<Pixelbrae::PBPicture> MakeArrowIcon(int32_t width, int32_t height, int32_t startArrowHead,
                                                              int32_t endArrowHead);
   static std::shared_ptr<Pixelbrae::PBPicture> makeLineStyleIcon(int32_t width, int32_t height, int32_t borderType);
+
+  // The text panel's family and face lists. fontFamily_Open adds one row
+  // per installed family, in the font manager's order, each titled in its
+  // own font; fontFamily_Change fills the face popup with the selected
+  // family's faces (tag: the PostScript name) and selects the bound text's
+  // face, else row 0, which may change the text's font; it records nothing
+  // itself.
+  void fontFamily_Open();
+  void fontFamily_Change();
 
   using Handler = std::function<void(propertyEditor&, framework::ui::RectControl& control, int32_t index)>;
   using WindowHandler = std::function<iconWindow*(propertyEditor&, framework::ui::RectControl& control)>;
@@ -228,6 +244,65 @@ class propertyEditor : public framework::ui::ContainerControl {
   void tickleDials();
   int32_t arrangeStatus(const pageLayout::elementPtr& element) const;
   void readDimensionUnit();
+
+  // The handlers of the panels, bound by name once the controls exist.
+  void bindFillHandlers();
+  void bindOutlineHandlers();
+  void bindShadowHandlers();
+  void bindDimensionHandlers();
+  void bindTextHandlers();
+  void bindPhotoHandlers();
+  void bindCardOptionHandlers();
+  // The fill steps of the fill, outline, endings, shadow and opacity
+  // controls; each reads the element and writes only controls.
+  void fillFillSettings(pageLayout::element& element);
+  void fillOutline(pageLayout::element& element);
+  void fillEndings(pageLayout::element& element);
+  void fillHeaderAndBevel(const pageLayout::elementPtr& element);
+  void fillShadowAndOpacity(pageLayout::element& element);
+  void fillTextSettings(const pageLayout::elementPtr& element);
+  void fillPhotoSettings(const pageLayout::elementPtr& element);
+  void fillGraphicOptions(const pageLayout::elementPtr& element);
+  void fillCardOptions();
+  // Puts the bound photo's image (the sample photo without one) under its
+  // effect on effectsButton, the effect number as its tag, raising no
+  // event; nothing when neither gives an image or no photo is bound.
+  void updatePhotoEffects();
+  // The photo source row "openFile": asks for an image file and makes it
+  // the bound photo with one "Change Photo" record.
+  void choosePhotoFile();
+  // The card of the window's editor; nil without one.
+  pageLayout::cardDocumentPtr shownCard() const;
+  // After a change of the card's setup: calcPages, changeCardSize and a
+  // redraw (erasing, or only marked for one).
+  void applyCardSetup(bool erase);
+  // Records the whole setup as it was (settings taken before the change)
+  // on the window's undo engine at once.
+  void recordCardSetup(const CFDictionaryPtr& before, const framework::String& caption);
+  void changeOrientation(int32_t orientation);
+  void fillFolds(const cardSetup& setup);
+  // Shows the gradient controls exactly while segment 1 of fillStyle is
+  // selected.
+  void updateFillOptions();
+  // Applies the four place and size fields (in points) to the bound element
+  // with one coalesced record; nothing unless canUpdate.
+  void setElementRect();
+  // The record of a colour well: every action while canUpdate is a change,
+  // recorded pending under the key, then the well's colour as a new colour
+  // object under the same key.
+  void changeColour(const colourWell& well, const framework::String& key, const framework::String& caption);
+  // The image resource as a 14 × 14 template picture for a segment; nil
+  // when the application has no such image.
+  static std::shared_ptr<Pixelbrae::PBPicture> templateIcon(const char* resource);
+  static constexpr float kSegmentIconPoints = 14;
+  // The field's number kept within its minValue..maxValue (maxValue wins
+  // when the two cross), as the field shows it once redrawn.
+  static double clampedValue(const unitField& field);
+  // Sets the knob to 360 minus the field's whole degrees when it differs.
+  static void followAngle(const unitField& field, angleKnob& knob);
+  // While canUpdate: writes 360 minus the knob's value into the field when
+  // it differs, which raises the field's handler.
+  void angleKnobMoved(const angleKnob& knob, unitField& field);
 
   std::map<std::string, QWidget*> controls_;
   std::map<int32_t, NSLabel*> sectionHeaderLabels_;

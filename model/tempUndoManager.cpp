@@ -42,6 +42,15 @@ void tempUndoManager::timerCheck() {
   if (currentUndo) commit();
 }
 
+void tempUndoManager::commitPending() {
+  if (!currentUndo) return;
+  if (myTimer) {
+    myTimer->setMode(framework::Timer::Mode::Off);
+    myTimer = nullptr;
+  }
+  commit();
+}
+
 void tempUndoManager::commit() {
   const undoControlPtr engine = requireEngine("commit");
   engine->temporaryItem = currentUndo;

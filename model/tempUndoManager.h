@@ -48,6 +48,10 @@ class tempUndoManager : public framework::Object {
   // timer, or with a pending record and no engine, raises
   // NilObjectException.
   void timerCheck();
+  // Commits the pending record now, as the timer would, and stops and drops
+  // the timer; with nothing pending it does nothing. For records that go to
+  // the engine directly and must not overtake an edit still pending.
+  void commitPending();
 
   std::string className() const override { return "tempUndoManager"; }
 

@@ -52,6 +52,16 @@ void setIntegerforKey(int32_t value, const framework::String& key) {
   send("setInteger:forKey:", {native::Value::int64(value), k.get()});
 }
 
+double doubleForKey(const framework::String& key) {
+  TemporaryString k(key);
+  return send("doubleForKey:", {k.get()}).doubleValue();
+}
+
+void setDoubleforKey(double value, const framework::String& key) {
+  TemporaryString k(key);
+  send("setDouble:forKey:", {value, k.get()});
+}
+
 framework::String stringForKey(const framework::String& key) {
   TemporaryString k(key);
   native::Object* string = Mervane2015::objectOf(send("stringForKey:", {k.get()}));

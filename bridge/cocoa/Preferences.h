@@ -23,6 +23,8 @@ bool boolForKey(const framework::String& key);
 void setBoolforKey(const framework::String& key, bool value);
 int32_t integerForKey(const framework::String& key);
 void setIntegerforKey(int32_t value, const framework::String& key);
+double doubleForKey(const framework::String& key);
+void setDoubleforKey(double value, const framework::String& key);
 // The stored string as UTF-8 text; "" when the key holds none.
 framework::String stringForKey(const framework::String& key);
 // Stores the value converted by Mervane2015::NSObjectRef. A kind the

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/framework/Folders.h"
 #include "platform/framework/PathNames.h"
@@ -254,6 +255,30 @@ bool writeFileAtomically(const std::string& target, const std::vector<uint8_t>& 
 bool writeFileAtomically(const std::string& target, const std::string& bytes) {
   AtomicFile file(target);
   return file.isOpen() && file.write(bytes) && file.commit();
+}
+
+bool copyFileAtomically(const std::string& source, const std::string& target) {
+  const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  AtomicFile file(target);
+  bool ok = file.isOpen();
+  std::vector<char> buffer(1 << 18);
+  while (ok) {
+    const ssize_t got = ::read(in, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ok = got == 0;
+      break;
+    }
+    ok = file.write(buffer.data(), size_t(got));
+  }
+  const int readError = errno;
+  ::close(in);
+  if (!ok) {
+    errno = readError;
+    return false;
+  }
+  return file.commit();
 }
 
 std::string replacementTarget(const std::string& path) {

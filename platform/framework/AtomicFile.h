@@ -119,6 +119,10 @@ bool replaceWithTemporary(const std::string& temporary, const std::string& targe
 // Writes `bytes` through an AtomicFile; false (errno set) when any step fails.
 bool writeFileAtomically(const std::string& target, const std::vector<uint8_t>& bytes);
 bool writeFileAtomically(const std::string& target, const std::string& bytes);
+// Copies the source file's content, read in blocks, through an AtomicFile
+// to `target`; false (errno set) when the source cannot be read or any
+// step fails, the target then as it was.
+bool copyFileAtomically(const std::string& source, const std::string& target);
 
 // The file a write to `path` should replace: the file a symbolic link
 // leads to (so that the link stays), else `path` itself.

@@ -151,6 +151,21 @@ void NSTextField::setStringValue(const std::string& text) {
   if (auto* field = qobject_cast<QLineEdit*>(widget())) field->setText(QString::fromStdString(text));
 }
 
+void NSTextField::setSelectionColours(QPalette& palette, bool focused) {
+  palette.setColor(QPalette::Highlight,
+                   focused ? QGuiApplication::palette().color(QPalette::Highlight) : QColor(Qt::transparent));
+  palette.setColor(QPalette::HighlightedText, focused ? QGuiApplication::palette().color(QPalette::HighlightedText)
+                                                      : palette.color(QPalette::Text));
+}
+
+void NSTextField::focusChanged() {
+  auto* field = qobject_cast<QLineEdit*>(widget());
+  if (!field) return;
+  QPalette palette = field->palette();
+  setSelectionColours(palette, field->hasFocus());
+  field->setPalette(palette);
+}
+
 void NSTextField::attributesChanged() {
   NSControl::attributesChanged();
   auto* field = qobject_cast<QLineEdit*>(widget());
@@ -171,6 +186,7 @@ void NSTextField::attributesChanged() {
   }
   palette.setColor(QPalette::Base,
                    drawsBackground ? QGuiApplication::palette().color(QPalette::Base) : Qt::transparent);
+  setSelectionColours(palette, field->hasFocus());
   field->setPalette(palette);
   if (editable && !label_) return;
   if (!label_) {

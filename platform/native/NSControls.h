@@ -63,7 +63,8 @@ class NSButton : public NSControl {
 // -setBezelStyle:, -bezelStyle, -setDrawsBackground:, -drawsBackground,
 // -setEditable:, -isEditable, -setSelectable:, -isSelectable,
 // -setBezeled:, -isBezeled, -setTextColor: (retained), -textColor. The
-// rounded bezel style shows while the field is bezeled.
+// rounded bezel style shows while the field is bezeled. Its selection
+// shows only while it has the focus.
 class NSTextField : public NSControl {
  public:
   using NSControl::NSControl;
@@ -85,9 +86,14 @@ class NSTextField : public NSControl {
   // while the field is editable or before it first was not.
   QLabel* label() const { return label_; }
   void attributesChanged() override;
+  // Shows the selection while the field has the focus and hides it (the
+  // text in its own colour) otherwise; the field calls it as its focus
+  // changes.
+  void focusChanged();
 
  private:
   void applyBezelStyle();
+  static void setSelectionColours(QPalette& palette, bool focused);
 
   int32_t bezelStyle_ = 0;
   Object* textColor_ = nullptr;  // retained
@@ -149,6 +155,8 @@ class NSPopUpButton : public NSControl {
   QComboBox* box() const;
   NSImage* imageAt(int32_t row) const;
   void setImageAt(int32_t row, NSImage* image);
+  // -setBezelStyle: keeps the value; the box draws as the style draws it.
+  int32_t bezelStyle = 0;
 
  private:
   std::map<int32_t, NSImage*> images_;  // retained

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/native/NSPrintInfo.h"
 #include "platform/native/NSWindow.h"
@@ -23,7 +24,16 @@ void configure(QPrinter& printer, const NSPrintInfo& info) {
   raiseNativeException(kNSInvalidArgumentException, std::string("-[NSPageLayout ") + selector + "]: nil print info");
 }
 
+PageLayoutRunner& layoutRunner() {
+  static PageLayoutRunner runner;
+  return runner;
+}
+
 }  // namespace
+
+PageLayoutRunner setPageLayoutRunner(PageLayoutRunner runner) {
+  return std::exchange(layoutRunner(), std::move(runner));
+}
 
 NSPageLayout::NSPageLayout() : Object(&classRecord()) {}
 
@@ -37,6 +47,7 @@ ClassRecord& NSPageLayout::classRecord() {
 }
 
 bool NSPageLayout::runModal(NSPrintInfo* info) {
+  if (const PageLayoutRunner& runner = layoutRunner()) return runner(info);
   QPrinter printer;
   configure(printer, *info);
   QPageSetupDialog dialog(&printer);

@@ -11,6 +11,7 @@
 // nobody. -addAccessoryController: records the controller (retained),
 // shown nowhere: Qt's dialog has no accessory pane. +pageLayout answers a
 // new panel.
+#include <functional>
 #include <vector>
 
 #include "platform/runtime/Registry.h"
@@ -37,6 +38,14 @@ class NSPageLayout : public Object {
  private:
   std::vector<Object*> accessories_;  // retained
 };
+
+// Runs the page layout panel modally on a print info, which a confirmed
+// panel edits in place, and answers whether it was confirmed. The default
+// is Qt's page setup dialog (runModal above).
+using PageLayoutRunner = std::function<bool(NSPrintInfo* info)>;
+// Replaces the modal panel and answers the one it replaces (empty for the
+// default); empty puts the default back.
+PageLayoutRunner setPageLayoutRunner(PageLayoutRunner runner);
 
 // Registers "NSPageLayout" once; later calls do nothing.
 void registerPageLayoutClass();

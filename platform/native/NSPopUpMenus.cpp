@@ -146,6 +146,9 @@ void registerPopUpMenuClasses() {
   ClassRecord* popUp = &NSPopUpButton::classRecord();
   addInstanceMethod(popUp, "setPullsDown:", "v@:c", [](NSPopUpButton* self, bool pulls) { setPullsDown(self, pulls); });
   addInstanceMethod(popUp, "pullsDown", "c@:", [](NSPopUpButton* self) { return pullsDown(self); });
+  addInstanceMethod(popUp, "setBezelStyle:", "v@:i",
+                    [](NSPopUpButton* self, int32_t style) { self->bezelStyle = style; });
+  addInstanceMethod(popUp, "bezelStyle", "i@:", [](NSPopUpButton* self) { return self->bezelStyle; });
 }
 
 }  // namespace native

@@ -9,6 +9,7 @@
 // item's font (a row of a pop-up list is drawn in it). A pop-up button
 // takes -setPullsDown: and answers -pullsDown: a pull-down button always
 // shows its first row as its title and leaves that row out of its list.
+// It keeps a bezel style (-setBezelStyle:, -bezelStyle) and draws as before.
 #include <QMenu>
 #include <QPointer>
 

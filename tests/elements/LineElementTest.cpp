@@ -11,6 +11,7 @@
 #include "elements/lineElement.h"
 #include "elements/squarePiece.h"
 #include "model/elementFactory.h"
+#include "platform/framework/Exceptions.h"
 #include "tests/elements/ShapeFixtures.h"
 #include "tests/support/RecordingContext.h"
 
@@ -269,4 +270,25 @@ TEST(lineElement, HeadStylesAreNamedValues) {
   EXPECT_EQ(l->valueGet("EndArrowHead").int32Value(), -2);
   EXPECT_TRUE(l->getValue("bevel").isNull());
   EXPECT_FALSE(l->setValue("bevel", Variant(1)));
+}
+
+TEST(lineElement, TheEndPointsRoundTripWithTheirDirection) {
+  // A line running up and to the left: "rect" would lose that direction.
+  auto l = line(300, 200, 100.5f, 50);
+  const Variant ends = l->valueGet("endPoints");
+  const CFArrayPtr array = CoreFoundation::wrapperCast<CFArray>(ends);
+  ASSERT_TRUE(array);
+  ASSERT_EQ(array->Count(), 4);
+
+  auto other = line(0, 0, 10, 10);
+  EXPECT_TRUE(other->setValue("ENDPOINTS", ends));
+  EXPECT_FLOAT_EQ(other->topLeft->X, 300);
+  EXPECT_FLOAT_EQ(other->topLeft->Y, 200);
+  EXPECT_FLOAT_EQ(other->bottomRight->X, 100.5f);
+  EXPECT_FLOAT_EQ(other->bottomRight->Y, 50);
+  ASSERT_TRUE(other->topRight);
+  EXPECT_FLOAT_EQ(other->topRight->X, l->topRight->X);
+  EXPECT_FLOAT_EQ(other->bottomLeft->Y, l->bottomLeft->Y);
+  EXPECT_THROW(other->setValue("endPoints", Variant()), framework::NilObjectException);
+  EXPECT_FLOAT_EQ(other->topLeft->X, 300) << "a refused write keeps the ends";
 }

@@ -13,7 +13,8 @@
 
 namespace inspector_fixtures {
 
-// The inspector with its fill steps and its binding opened to the tests.
+// The inspector with its binding opened to the tests, calling onFill after
+// each of its own fill steps.
 class seamInspector : public propertyEditor::propertyEditor {
  public:
   std::function<void(ControlHolder*)> onFill;
@@ -21,6 +22,7 @@ class seamInspector : public propertyEditor::propertyEditor {
 
  protected:
   void fillPanel(ControlHolder* panel) override {
+    propertyEditor::fillPanel(panel);
     if (onFill) onFill(panel);
   }
 };

@@ -112,6 +112,39 @@ TEST(tempUndoManager, AnImmediateRecordOfThePendingPropertyWaitsForTheTick) {
   EXPECT_EQ(s.c.engine->undoStack[0], pending);
 }
 
+TEST(tempUndoManager, CommitPendingCommitsNowEvenWhileTheButtonIsHeld) {
+  {
+    SCOPED_TRACE("a changed pending record");
+    editing s;
+    s.mouse->button = true;
+    s.edit("opacity");
+    s.change(0.3);
+    const std::shared_ptr<undoTimer> timer = s.manager->myTimer;
+    s.manager->commitPending();
+    ASSERT_EQ(s.c.engine->undoStack.size(), 1u);
+    EXPECT_EQ(s.c.engine->undoStack[0]->Value, Variant(1.0));
+    EXPECT_FALSE(s.manager->currentUndo);
+    EXPECT_FALSE(s.manager->myTimer);
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->mode(), framework::Timer::Mode::Off);
+  }
+  {
+    SCOPED_TRACE("a pending record back at its start");
+    editing s;
+    s.edit("opacity");
+    s.manager->commitPending();
+    EXPECT_TRUE(s.c.engine->undoStack.empty());
+    EXPECT_FALSE(s.manager->currentUndo);
+  }
+  {
+    SCOPED_TRACE("nothing pending");
+    editing s;
+    s.manager->commitPending();
+    EXPECT_TRUE(s.c.engine->undoStack.empty());
+    EXPECT_FALSE(s.manager->myTimer);
+  }
+}
+
 TEST(tempUndoManager, AHeldButtonKeepsTheRecordPendingUntilTheFirstTickAfterRelease) {
   editing s;
   s.mouse->button = true;

@@ -5,6 +5,7 @@
 #include <QFileOpenEvent>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 #include "platform/framework/UnhandledException.h"
@@ -69,6 +70,9 @@ int Application::run() {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+  // Qt's own worker threads (the network's among them) deliver events too;
+  // the framework's dispatch scope belongs to the main thread alone.
+  if (QThread::currentThread() != thread()) return QApplication::notify(receiver, event);
   bool result = false;
   UnhandledException::guard([&] { result = QApplication::notify(receiver, event); });
   return result;
@@ -91,5 +95,17 @@ bool quittingNow = false;
 bool Application::quitting() { return quittingNow; }
 
 void Application::setQuitting(bool quitting) { quittingNow = quitting; }
+
+void Application::Quit(int32_t exitCode) {
+  setQuitting(true);
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    if (!window->close()) {
+      setQuitting(false);
+      return;
+    }
+  }
+  if (quitting()) QCoreApplication::exit(exitCode);
+}
 
 }  // namespace framework::ui

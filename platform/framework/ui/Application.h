@@ -2,7 +2,8 @@
 // The framework application object over QApplication. Every dispatched Qt
 // event runs guarded: an exception nothing caught goes to the unhandled-
 // exception handler and the program goes on. The framework's events are
-// virtual functions. While it lives it is the framework's input provider
+// virtual functions (events of Qt's worker threads are delivered unguarded).
+// While it lives it is the framework's input provider
 // (framework::inputState): the mouse buttons and the Shift, Alt and Ctrl
 // keys as the window system reports them at the moment of asking.
 #include <QApplication>
@@ -38,6 +39,10 @@ class Application : public QApplication {
   // windows are asked whether they may close, cleared when one cancels it.
   static bool quitting();
   static void setQuitting(bool quitting);
+  // The ordinary quit: sets quitting(), asks every visible top-level window
+  // to close (one that refuses stops the quit and clears quitting()), and
+  // when all have closed ends the event loop with the exit code.
+  static void Quit(int32_t exitCode = 0);
 
   // Hands a file to the application to open, as the system does: raises
   // OpenDocument() with the item. What it raises reaches the caller.

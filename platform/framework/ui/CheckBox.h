@@ -20,9 +20,16 @@ class CheckBox : public QCheckBox, public RectControl, public ControlSetMember {
   void setCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
   bool value() const { return isChecked(); }
   void setValue(bool value) { setChecked(value); }
+  // The text font by name ("System", the default, "SmallSystem" or a
+  // family) at its own size, as TextFont.h reads it.
+  const std::string& textFont() const { return textFont_; }
+  void setTextFont(const std::string& name);
 
  protected:
   virtual void Action() { raiseInSet(); }
+
+ private:
+  std::string textFont_ = "System";
 };
 
 }  // namespace framework::ui

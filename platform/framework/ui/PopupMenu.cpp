@@ -5,6 +5,7 @@
 
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/UnhandledException.h"
+#include "platform/framework/ui/TextFont.h"
 #include "platform/native/NSControls.h"
 
 namespace framework::ui {
@@ -94,6 +95,11 @@ void PopupMenu::selectionMoved() {
   if (now == reportedIndex_) return;
   reportedIndex_ = now;
   UnhandledException::guard([this] { Change(); });
+}
+
+void PopupMenu::setTextFont(const std::string& name) {
+  textFont_ = name;
+  setFont(fontFor(name, 0));
 }
 
 }  // namespace framework::ui

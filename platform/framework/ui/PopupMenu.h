@@ -47,6 +47,10 @@ class PopupMenu : public QComboBox, public RectControl {
   // outside the rows.
   Variant rowTag(int32_t row) const;
   void setRowTag(int32_t row, const Variant& tag);
+  // The text font by name ("System", the default, "SmallSystem" or a
+  // family) at its own size, as TextFont.h reads it.
+  const std::string& textFont() const { return textFont_; }
+  void setTextFont(const std::string& name);
 
  protected:
   virtual void Open() {}
@@ -63,6 +67,7 @@ class PopupMenu : public QComboBox, public RectControl {
   int32_t reportedIndex_ = -1;
   int32_t nextTagKey_ = 1;
   std::map<int32_t, Variant> tags_;
+  std::string textFont_ = "System";
 };
 
 }  // namespace framework::ui

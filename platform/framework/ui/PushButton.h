@@ -5,6 +5,11 @@
 // MouseDown, and one that MouseDown answers true for (or that it fails on)
 // is consumed: the button is not pressed and Action does not follow.
 //
+// The contextual-menu gesture (a right click) raises
+// ConstructContextualMenu, which adds items to the base item and answers
+// true to show them at the pointer; ContextualMenuAction then gets the item
+// chosen (after the item's own Action).
+//
 // In a framework window, Return or Enter presses the window's enabled
 // default button and Escape its enabled cancel button (Window's keys).
 #include <QPushButton>
@@ -14,6 +19,8 @@
 #include "platform/framework/ui/RectControl.h"
 
 namespace framework::ui {
+
+class MenuItem;
 
 class PushButton : public QPushButton, public RectControl {
  public:
@@ -34,8 +41,10 @@ class PushButton : public QPushButton, public RectControl {
 
   // The framework's frame styles of a push button; FlatPictureFrame draws
   // no bezel, no focus ring and no caption: only the button's picture,
-  // centred at the size its native view fits it to.
-  enum FrameStyle : int32_t { StandardFrame = 0, FlatPictureFrame = 7 };
+  // centred at the size its native view fits it to. HelpFrame is the round
+  // help button: a circle with a "?" in the middle of the button, no
+  // caption.
+  enum FrameStyle : int32_t { StandardFrame = 0, FlatPictureFrame = 7, HelpFrame = 9 };
   int32_t frameStyle() const { return frameStyle_; }
   void setFrameStyle(int32_t style);
 
@@ -44,11 +53,17 @@ class PushButton : public QPushButton, public RectControl {
   // A mouse button went down at (x, y), in the button's top-left points;
   // true consumes the press.
   virtual bool MouseDown(int32_t /*x*/, int32_t /*y*/) { return false; }
+  // (x, y) in the button's top-left points.
+  virtual bool ConstructContextualMenu(MenuItem* /*base*/, int32_t /*x*/, int32_t /*y*/) { return false; }
+  virtual bool ContextualMenuAction(MenuItem* /*item*/) { return false; }
 
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  void paintHelpButton();
+
   bool cancel_ = false;
   int32_t frameStyle_ = StandardFrame;
 };

@@ -220,6 +220,20 @@ void TextArea::setSelTextColor(Color color) {
   applyToSelection(format);
 }
 
+void TextArea::setSelBold(bool bold) {
+  QTextCharFormat format;
+  format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+  applyToSelection(format);
+}
+
+bool TextArea::selBold() const { return currentCharFormat().fontWeight() >= QFont::Bold; }
+
+void TextArea::setSelText(const std::string& text) {
+  QTextCursor cursor = textCursor();
+  cursor.insertText(QString::fromStdString(text), currentCharFormat());
+  setTextCursor(cursor);
+}
+
 void TextArea::setSelAlignment(int32_t alignment) {
   QTextCursor cursor = textCursor();
   QTextBlockFormat format;

@@ -76,6 +76,12 @@ class TextArea : public QTextEdit, public RectControl {
   void setSelTextFont(const std::string& name);
   void setSelTextSize(float size);
   void setSelTextColor(Color color);
+  // Bold on or off for the selection, or at the insertion point.
+  void setSelBold(bool bold);
+  bool selBold() const;
+  // Replaces the selection (at the insertion point: inserts) with the text
+  // in the insertion point's style; the insertion point follows it.
+  void setSelText(const std::string& text);
   // 0 default, 1 left, 2 centre, 3 right, 4 justified.
   void setSelAlignment(int32_t alignment);
   // What the selection shows (its first character's, or the insertion

@@ -13,6 +13,7 @@ namespace framework::ui {
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent), RectControl(this) {
   adoptNativeView(new native::NSTextField(&native::NSTextField::classRecord(), this, false));
+  static_cast<native::NSTextField*>(nativeView())->focusChanged();
   connect(this, &QLineEdit::textChanged, this, [this] { UnhandledException::guard([this] { TextChange(); }); });
 }
 
@@ -77,11 +78,13 @@ bool TextField::event(QEvent* event) {
 
 void TextField::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
+  static_cast<native::NSTextField*>(nativeView())->focusChanged();
   UnhandledException::guard([this] { GotFocus(); });
 }
 
 void TextField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  static_cast<native::NSTextField*>(nativeView())->focusChanged();
   UnhandledException::guard([this] { LostFocus(); });
 }
 

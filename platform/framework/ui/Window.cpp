@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "platform/framework/UnhandledException.h"
+#include "platform/framework/ui/Application.h"
 #include "platform/framework/ui/Canvas.h"
 #include "platform/framework/ui/MenuItem.h"
 #include "platform/framework/ui/PushButton.h"
@@ -184,6 +185,7 @@ void Window::closeEvent(QCloseEvent* event) {
   bool cancel = true;  // a CancelClose that fails keeps the window open
   UnhandledException::guard([&] { cancel = CancelClose(); });
   if (cancel) {
+    Application::setQuitting(false);
     event->ignore();
     return;
   }

@@ -62,6 +62,12 @@ class Window : public QMainWindow {
   void setMinimizeButton(bool shown);
   bool maximizeButton() const;
   void setMaximizeButton(bool shown);
+  // The least and the greatest content size the user can resize the
+  // window to, in points (at first none and Qt's largest).
+  QSize minimumContentSize() const { return minimumSize(); }
+  void setMinimumContentSize(int32_t width, int32_t height) { setMinimumSize(width, height); }
+  QSize maximumContentSize() const { return maximumSize(); }
+  void setMaximumContentSize(int32_t width, int32_t height) { setMaximumSize(width, height); }
   bool fullScreenButton() const { return fullScreenButton_; }
   void setFullScreenButton(bool shown) { fullScreenButton_ = shown; }
   // The title bar's close button. Without it the user closes the window
@@ -107,7 +113,8 @@ class Window : public QMainWindow {
  protected:
   // The window is about to be shown for the first time.
   virtual void Open() {}
-  // Asked before the window closes; true cancels the close.
+  // Asked before the window closes; true cancels the close, and a quit in
+  // progress with it (Application::quitting() is cleared).
   virtual bool CancelClose() { return false; }
   // The window has closed: raised once, after which closing again does
   // nothing (CancelClose is not asked again). The canvases in the window

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <QUrl>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -78,6 +79,10 @@ HTMLViewer::HTMLViewer(QWidget* parent) : QWebEngineView(parent), RectControl(th
   // A scheme nobody handles is never handed to the desktop.
   page_->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
   connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) { loadFinishedEvent(ok); });
+  connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+      loadFailedEvent(info.url().toString(QUrl::FullyEncoded).toStdString(), info.errorString().toStdString());
+  });
   adoptNativeView(new WebView(this, false));
 }
 
@@ -142,6 +147,10 @@ bool HTMLViewer::navigationRequested(const std::string& url) {
 
 void HTMLViewer::loadFinishedEvent(bool ok) {
   if (ok) UnhandledException::guard([this] { DocumentComplete(mainFrameURL()); });
+}
+
+void HTMLViewer::loadFailedEvent(const std::string& url, const std::string& reason) {
+  UnhandledException::guard([&] { LoadFailed(url, reason); });
 }
 
 void registerViewerSchemes() {

@@ -5,7 +5,9 @@
 //
 // Events: CancelLoad for every navigation the page asks for (links, loads
 // by code, redirects, form posts) before anything is loaded, true refusing
-// it; DocumentComplete once a document has finished loading successfully.
+// it; DocumentComplete once a document has finished loading successfully;
+// LoadFailed when the main frame's load failed (no answer, a refused or
+// broken connection, an unknown host), with the web engine's error text.
 // The Edit actions act on the page.
 //
 // Links of the program's own schemes ("newcardwithstyle", "action",
@@ -65,6 +67,10 @@ class HTMLViewer : public QWebEngineView, public framework::ui::RectControl {
     return false;
   }
   virtual void DocumentComplete(const std::string& url) { (void)url; }
+  virtual void LoadFailed(const std::string& url, const std::string& reason) {
+    (void)url;
+    (void)reason;
+  }
 
   // With false the page shows no context menu and no text on it can be
   // selected (a style sheet injected into every document).
@@ -75,6 +81,7 @@ class HTMLViewer : public QWebEngineView, public framework::ui::RectControl {
   friend class Page;
   bool navigationRequested(const std::string& url);
   void loadFinishedEvent(bool ok);
+  void loadFailedEvent(const std::string& url, const std::string& reason);
 
   Page* page_;
   bool interaction_ = true;

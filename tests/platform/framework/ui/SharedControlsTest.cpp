@@ -10,7 +10,9 @@
 #include "platform/framework/ui/CheckBox.h"
 #include "platform/framework/ui/ControlSet.h"
 #include "platform/framework/ui/ProgressBar.h"
+#include "platform/framework/ui/ProgressWheel.h"
 #include "platform/framework/ui/RadioButton.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -131,3 +133,17 @@ TEST(SharedControls, AProgressBarWithMaximumZeroIsBusy) {
 }
 
 }  // namespace
+
+TEST(SharedControls, AProgressWheelTurnsOnlyWhileShown) {
+  QWidget window;
+  window.resize(100, 100);
+  auto* wheel = new framework::ui::ProgressWheel(&window);
+  EXPECT_EQ(wheel->width(), 32);
+  EXPECT_FALSE(wheel->turning());
+  window.show();
+  EXPECT_TRUE(wheel->turning());
+  const int32_t first = wheel->step();
+  EXPECT_TRUE(testing_support::processEventsUntil([&] { return wheel->step() != first; }));
+  wheel->hide();
+  EXPECT_FALSE(wheel->turning());
+}

@@ -12,6 +12,7 @@
 
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/UnhandledException.h"
+#include "platform/framework/ui/Application.h"
 #include "tests/support/TestSupport.h"
 
 using testing_support::processEventsUntil;
@@ -93,12 +94,25 @@ TEST(Window, CancelCloseDecidesWhetherItCloses) {
     window.cancelClose = c.cancel;
     if (c.throws) window.onCancelClose = [] { throw framework::IOException("save failed"); };
     window.show();
+    framework::ui::Application::setQuitting(true);
     EXPECT_EQ(window.close(), c.closes);
+    EXPECT_EQ(framework::ui::Application::quitting(), c.closes) << "a window that stays open stops the quit";
+    framework::ui::Application::setQuitting(false);
     EXPECT_EQ(window.isVisible(), !c.closes);
     EXPECT_EQ(window.count("CancelClose"), 1);
     EXPECT_EQ(window.count("Close"), c.closes ? 1 : 0);
     EXPECT_EQ(probe.classNames.size(), c.throws ? 1u : 0u);
   }
+}
+
+TEST(Window, TheContentSizeLimitsBoundResizing) {
+  framework::ui::Window window;
+  window.setMinimumContentSize(64, 64);
+  window.setMaximumContentSize(32000, 32000);
+  window.resize(10, 10);
+  EXPECT_EQ(window.size(), QSize(64, 64));
+  EXPECT_EQ(window.minimumContentSize(), QSize(64, 64));
+  EXPECT_EQ(window.maximumContentSize(), QSize(32000, 32000));
 }
 
 TEST(Window, ASecondCloseDoesNothing) {

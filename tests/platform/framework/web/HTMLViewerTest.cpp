@@ -13,6 +13,7 @@
 #include "platform/framework/web/WebView.h"
 #include "platform/native/Foundation.h"
 #include "platform/runtime/Registry.h"
+#include "tests/support/LoopbackHTTPServer.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -24,6 +25,8 @@ class RecordingViewer : public framework::web::HTMLViewer {
   std::vector<std::string> asked;
   std::vector<std::string> completed;
   std::string refused;  // URLs beginning so are refused
+  std::vector<std::string> failed;
+  std::string reason;
 
  protected:
   bool CancelLoad(const std::string& url) override {
@@ -31,6 +34,10 @@ class RecordingViewer : public framework::web::HTMLViewer {
     return !refused.empty() && url.rfind(refused, 0) == 0;
   }
   void DocumentComplete(const std::string& url) override { completed.push_back(url); }
+  void LoadFailed(const std::string& url, const std::string& why) override {
+    failed.push_back(url);
+    reason = why;
+  }
 };
 
 TEST(HTMLViewer, LoadsAsksBeforeEveryNavigationAndReportsCompletion) {
@@ -73,6 +80,31 @@ TEST(HTMLViewer, LoadsAsksBeforeEveryNavigationAndReportsCompletion) {
   const size_t before = viewer.completed.size();
   native::sendMessage(view, "reload:", {native::Value(view)});
   EXPECT_TRUE(processEventsUntil([&] { return viewer.completed.size() > before; }, 20000));
+}
+
+TEST(HTMLViewer, AFailedMainFrameLoadIsReportedAndARefusedOneIsNot) {
+  testing_support::LoopbackHTTPServer server;
+  server.html("/page", "<html><body><a id='l' href='/other'>o</a></body></html>");
+  RecordingViewer viewer;
+  viewer.resize(300, 200);
+  viewer.show();
+  const std::string nowhere =
+      "http://127.0.0.1:" + std::to_string(testing_support::LoopbackHTTPServer::refusedPort()) + "/";
+  viewer.LoadURL(nowhere);
+  ASSERT_TRUE(processEventsUntil([&] { return !viewer.failed.empty(); }, 20000));
+  EXPECT_EQ(viewer.failed, std::vector<std::string>{nowhere});
+  EXPECT_FALSE(viewer.reason.empty());
+  EXPECT_TRUE(viewer.completed.empty());
+
+  viewer.failed.clear();
+  viewer.LoadURL(server.url("/page"));
+  ASSERT_TRUE(processEventsUntil([&] { return !viewer.completed.empty(); }, 20000));
+  viewer.refused = server.url("/other");
+  viewer.ExecuteJavaScript("document.getElementById('l').click();");
+  ASSERT_TRUE(processEventsUntil([&] { return viewer.asked.back() == server.url("/other"); }, 20000));
+  processEventsUntil([] { return false; }, 300);
+  EXPECT_TRUE(viewer.failed.empty());
+  EXPECT_EQ(server.requests("/other"), 0);
 }
 
 }  // namespace
