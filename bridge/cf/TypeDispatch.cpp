@@ -156,11 +156,11 @@ void storeItems(const framework::Collection& source, cf::ArrayObject& target, co
 void storeEntries(const framework::Dictionary& source, cf::DictionaryObject& target, const char* operation) {
   target.reserve(size_t(source.count()));
   source.forEach([&](const framework::Variant& key, const framework::Variant& value) {
-    const OwnedRef valueRef(createValueRef(value));
-    const OwnedRef keyRef(stringRefOf(key));
+    OwnedRef valueRef(createValueRef(value));
+    OwnedRef keyRef(stringRefOf(key));
     if (!keyRef) throw framework::NilObjectException(std::string(operation) + ": the wrapper holds no object");
     if (!valueRef) raiseNilValue(operation);
-    target.set(keyRef.get(), valueRef.get());
+    target.adopt(keyRef.release(), valueRef.release());
   });
 }
 
