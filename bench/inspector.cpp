@@ -4,13 +4,17 @@
 // selection costs as well. And the refill of the position fields at each
 // step of a drag (the element moved, then displayElementRect) against the
 // card editor's paint of that page at reduced quality, which each drag
-// step costs as well.
+// step costs as well. And the family popup's fill (one row per installed
+// family, each titled in its own font) against adding the same rows with
+// plain titles.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "bench/EditorPage.h"
 #include "bench/RatioReporter.h"
@@ -107,8 +111,39 @@ void BM_EditorPaintReducedPerDragStep(benchmark::State& state) {
   b.editor.reduceQuality(false);
 }
 
+// The family list the inspector's popup shows, read once.
+std::vector<std::string> familyTitles(propertyEditor::propertyEditor& inspector) {
+  std::vector<std::string> titles;
+  framework::ui::PopupMenu* families = inspector.fontFamily();
+  for (int32_t row = 0; row < families->listCount(); ++row) titles.push_back(families->list(row));
+  return titles;
+}
+
+void BM_FontFamilyOpen(benchmark::State& state) {
+  inspectorBench& b = shared();
+  framework::ui::PopupMenu* families = b.inspector.fontFamily();
+  for (auto _ : state) {
+    families->deleteAllRows();
+    b.inspector.fontFamily_Open();
+  }
+  state.counters["families"] = double(families->listCount());
+}
+
+void BM_FamilyRowsPlain(benchmark::State& state) {
+  inspectorBench& b = shared();
+  const std::vector<std::string> titles = familyTitles(b.inspector);
+  framework::ui::PopupMenu* families = b.inspector.fontFamily();
+  for (auto _ : state) {
+    families->deleteAllRows();
+    for (const std::string& title : titles) families->addRow(title);
+  }
+  b.inspector.fontFamily_Open();
+}
+
 }  // namespace
 
+BENCHMARK(BM_FontFamilyOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FamilyRowsPlain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DisplayElementRectPerDragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditorPaintReducedPerDragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditElement)->Unit(benchmark::kMicrosecond);
@@ -121,6 +156,7 @@ int main(int argc, char** argv) {
   pageLayout::registerImageKinds();
   return bench::runWithRatios(argc, argv,
                               {{"BM_EditElement", "BM_DrawPageOnce", 0.5},
-                               {"BM_DisplayElementRectPerDragStep", "BM_EditorPaintReducedPerDragStep", 0.1}},
+                               {"BM_DisplayElementRectPerDragStep", "BM_EditorPaintReducedPerDragStep", 0.1},
+                               {"BM_FontFamilyOpen", "BM_FamilyRowsPlain", 20}},
                               {true});
 }

@@ -3,7 +3,8 @@
 # Stages the resources folder the program and the tests read: the
 # repository's files, plus, in fonts/, every substitute file that the
 # substitution table names (taken from the installed font packages) and
-# each package's copyright file. No font file is kept in the repository.
+# each package's copyright file, and the card faces that fonts/faces lists.
+# No font file is kept in the repository.
 file(REMOVE_RECURSE "${TARGET}")
 file(COPY "${SOURCE}/" DESTINATION "${TARGET}")
 
@@ -18,6 +19,9 @@ foreach(row IN LISTS rows)
     list(APPEND wanted "${file}")
   endif()
 endforeach()
+# The card faces that styles name.
+file(STRINGS "${SOURCE}/fonts/faces" faces REGEX "^[^#]")
+list(APPEND wanted ${faces})
 list(REMOVE_DUPLICATES wanted)
 
 file(GLOB_RECURSE installed /usr/share/fonts/*.ttf /usr/share/fonts/*.otf)

@@ -134,6 +134,7 @@ class propertyEditor : public framework::ui::ContainerControl {
   // Nil for an index other than 0 and 1.
   marginSettings* marginSettingsAt(int32_t index) const;
   framework::ui::ControlSet* marginSettingsSet() const { return marginSettings_; }
+  NSLabel* MarginWarning1() const { return get<NSLabel>("MarginWarning1"); }
   checkBox* marginPreview() const { return get<checkBox>("marginPreview"); }
   ucSliderControl::ucSliderControl* ucSliderControl1() const {
     return get<ucSliderControl::ucSliderControl>("ucSliderControl1");
@@ -227,7 +228,6 @@ class propertyEditor : public framework::ui::ContainerControl {
     const auto it = controls_.find(name);
     return it == controls_.end() ? nullptr : dynamic_cast<T*>(it->second);
   }
-  NSLabel* MarginWarning1() const { return get<NSLabel>("MarginWarning1"); }
 
   void CreateControls();
   void _CreateControls0();

@@ -40,7 +40,7 @@ LAYERS = [
     ["app/shared"],
     ["editor", "inspector", "library", "print", "share", "services"],
     ["app"],
-    ["tests", "bench", "fuzz"],
+    ["tests", "bench", "fuzz", "tools/resourcegen"],
 ]
 
 # The includes a folder may make of a folder beside it.
@@ -51,13 +51,13 @@ SIDEWAYS = {
 }
 
 # Folders (and single files) whose sources may include anything of the tree.
-UNRESTRICTED = {"tests", "bench", "fuzz"}
+UNRESTRICTED = {"tests", "bench", "fuzz", "tools/resourcegen"}
 
 # Where the headers of Qt, libvips, exiv2, libzip, fontconfig, FreeType,
 # hunspell, boost and libplist may appear.
-LINUX_HEADERS_ALLOWED = ["platform/", "blockbridge/", "shareagent/", "tests/", "bench/", "fuzz/", "app/main.cpp"]
+LINUX_HEADERS_ALLOWED = ["platform/", "blockbridge/", "shareagent/", "tests/", "bench/", "fuzz/", "tools/resourcegen/", "app/main.cpp"]
 LINUX_HEADER = re.compile(
-    r"^(Q[A-Z]\w*(\.h)?|Qt\w+/.*|vips/.*|exiv2/.*|zip\.h|zipconf\.h|fontconfig/.*|ft2build\.h|hunspell/.*|boost/.*|plist/.*)$")
+    r"^(Q[A-Z]\w*(\.h)?|Qt\w+/.*|vips/.*|exiv2/.*|zip\.h|zipconf\.h|fontconfig/.*|ft2build\.h|hunspell/.*|boost/.*|plist/.*|librsvg/.*|cairo.*\.h)$")
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".c", ".cc", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

@@ -111,4 +111,10 @@ QImage CGBitmapContextGetQImage(CGContextRef c) {
   return store ? store->pixels.copy() : QImage();
 }
 
+const QImage& CGBitmapContextPeekQImage(CGContextRef c) {
+  static const QImage none;
+  const BitmapStore* store = storeOf(c);
+  return store ? store->pixels : none;
+}
+
 }  // namespace coregraphics

@@ -49,5 +49,8 @@ CGColorSpaceRef CGBitmapContextGetColorSpace(CGContextRef c);
 // A copy of the pixels of a bitmap context as they are now; a null QImage
 // for other contexts.
 QImage CGBitmapContextGetQImage(CGContextRef c);
+// The pixels themselves, not copied: valid until the context draws again
+// or goes (a null QImage for other contexts). For reading single pixels.
+const QImage& CGBitmapContextPeekQImage(CGContextRef c);
 
 }  // namespace coregraphics

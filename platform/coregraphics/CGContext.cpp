@@ -688,6 +688,31 @@ CGPoint CGContextGetTextPosition(CGContextRef c) { return c ? c->textPosition : 
 
 bool CGContextFillsPiecewiseExactly(CGContextRef c) { return c && c->fillsPiecewiseExactly(); }
 
+bool CGContextGetCoverageTransform(CGContextRef c, QTransform* userToPixels, QColor* color) {
+  if (!c || !c->coverageTransform(PaintKind::Fill, userToPixels)) return false;
+  if (color) *color = c->state().fill;
+  return true;
+}
+
+bool CGContextGetStrokeCoverage(CGContextRef c, QTransform* userToPixels, QColor* color, QPen* pen) {
+  if (!c || !c->coverageTransform(PaintKind::Stroke, userToPixels)) return false;
+  if (color) *color = c->state().stroke;
+  if (pen) *pen = c->strokePen();
+  return true;
+}
+
+QImage CGContextComposeCoverage(CGContextRef c, bool strokes, const CGCoverageStamp* stamps, size_t count, QPoint* at) {
+  const PaintKind kind = strokes ? PaintKind::Stroke : PaintKind::Fill;
+  if (!c || !c->coverageTransform(kind, nullptr)) return QImage();
+  return composeCoverage(stamps, count, strokes ? c->state().stroke : c->state().fill, at);
+}
+
+void CGContextDrawCoverage(CGContextRef c, bool strokes, const QImage& composite, QPoint at, CGRect box) {
+  if (!c || !c->coverageTransform(strokes ? PaintKind::Stroke : PaintKind::Fill, nullptr)) return;
+  c->drawCoverage(composite, at);
+  tell(c, strokes ? Call::StrokePath : Call::FillPath, box);
+}
+
 QPainter* CGContextBeginQtPainting(CGContextRef c) { return c ? c->painterForUserSpace() : nullptr; }
 
 void CGContextEndQtPainting(CGContextRef c) {

@@ -31,8 +31,13 @@
 #include "platform/coregraphics/CGImage.h"
 #include "platform/coregraphics/CGPath.h"
 
+class QColor;
+class QImage;
 class QPaintDevice;
 class QPainter;
+class QPen;
+class QPoint;
+class QTransform;
 
 namespace coregraphics {
 
@@ -224,6 +229,40 @@ CGPoint CGContextGetTextPosition(CGContextRef c);
 // the pixels of one fill of the whole (alpha 1, no shadow, mask or
 // composited blending). False for NULL.
 bool CGContextFillsPiecewiseExactly(CGContextRef c);
+
+// Coverage fills, for text drawn from images of its glyphs. A stamp is an
+// 8-bit coverage image (QImage::Format_Alpha8) whose top-left pixel lands
+// on pixel (x, y) of the target (columns to the right, rows downwards).
+struct CGCoverageStamp {
+  const QImage* coverage = nullptr;
+  int x = 0;
+  int y = 0;
+};
+// True, with the transform from user space onto the target's pixels and
+// the fill colour (either may be NULL), when a coverage fill gives the pixels of Qt's antialiased fills, one by one,
+// of the shapes the stamps were rasterised from on that pixel grid: paint
+// goes straight onto a raster image of 8-bit RGB or premultiplied RGBA
+// pixels (one device pixel a pixel) at alpha 1 with normal blending, no
+// shadow and no mask, antialiased, with a plain opaque fill colour, through
+// no clip but a rectangle. False otherwise, and for NULL.
+bool CGContextGetCoverageTransform(CGContextRef c, QTransform* userToPixels, QColor* color);
+// The same for strokes, with the stroke colour and without dashes; `pen`
+// is the pen strokes are drawn with in user space, so that stamps of
+// shapes stroked with it through userToPixels on transparent pixels give
+// the pixels of stroking the shapes one by one (up to the rounding of
+// pixels a stroke covers twice).
+bool CGContextGetStrokeCoverage(CGContextRef c, QTransform* userToPixels, QColor* color, QPen* pen);
+// The stamps composited, in their order, in the fill colour (the stroke
+// colour when `strokes`) onto transparent premultiplied pixels
+// (QImage::Format_ARGB32_Premultiplied), whose top-left pixel goes on the
+// target's pixel `at`. A null image when the matching question above
+// answers false or no stamp has pixels.
+QImage CGContextComposeCoverage(CGContextRef c, bool strokes, const CGCoverageStamp* stamps, size_t count, QPoint* at);
+// Draws a composite of the context's stamps with its top-left pixel on the
+// target's pixel `at`: the fill (the stroke when `strokes`) of the stamped
+// shapes, as an observer hears it: a FillPath (StrokePath) of `box`, their
+// user-space box. Does nothing when the matching question answers false.
+void CGContextDrawCoverage(CGContextRef c, bool strokes, const QImage& composite, QPoint at, CGRect box);
 
 // For the other stand-ins (text layout, image effects), which paint with
 // Qt themselves: the context's painter, set up for the current user space

@@ -207,6 +207,12 @@ class ContextObject : public corefoundation::CFObject {
   // pixels of one fill of the whole: paint goes straight onto the target
   // (no shadow, mask or composited blending) at alpha 1.
   bool fillsPiecewiseExactly() const { return painter_ && drawsStraight() && state_.alpha >= 1; }
+  // Coverage fills and strokes (CGContextGetCoverageTransform and the
+  // calls after it): whether they are exact for the kind (Fill or Stroke),
+  // with the transform from user space onto the target's pixels
+  // (userToPixels may be NULL); a composite of stamps drawn at a pixel.
+  bool coverageTransform(PaintKind kind, QTransform* userToPixels) const;
+  void drawCoverage(const QImage& composite, QPoint at);
 
   // Transparency layers: begin saves the state and opens a transparent
   // layer over the clip box (or `deviceRect` cut to it, when given); end
@@ -326,6 +332,11 @@ class ContextObject : public corefoundation::CFObject {
   QPicture qtPicture_;  // what other stand-ins paint on a recorded sheet
   std::unique_ptr<QPainter> qtPicturePainter_;
 };
+
+// The stamps composited in order in the colour onto transparent
+// premultiplied pixels, with the raster engine's arithmetic; `at` gets the
+// target pixel of its top-left. Null when no stamp has pixels.
+QImage composeCoverage(const CGCoverageStamp* stamps, size_t count, const QColor& color, QPoint* at);
 
 // The Qt composition mode that draws a blend mode straight (source over
 // for modes drawn by the compositing code).

@@ -147,6 +147,9 @@ struct State {
   std::set<std::string> inFontconfig;  // files fontconfig took from this process
   std::set<std::string> inQt;          // files Qt took
   std::vector<FontSubstitution> table;
+  // The folder the table and its substitute files were read from: the
+  // resources folder at the first look-up, kept for the process.
+  std::string tableFolder;
   bool tableLoaded = false;
   std::shared_ptr<const Catalog> catalog;  // null: to be built
 };
@@ -169,16 +172,15 @@ bool registerFileLocked(State& s, const std::string& path) {
   return s.inFontconfig.count(path) && s.inQt.count(path);
 }
 
-std::string tableFolder() { return framework::resourcesPath() + "/fonts"; }
-
 void loadTable(State& s) {
   if (s.tableLoaded) return;
   s.tableLoaded = true;
-  s.table = readFontSubstitutions(tableFolder() + "/substitutions");
+  s.tableFolder = framework::resourcesPath() + "/fonts";
+  s.table = readFontSubstitutions(s.tableFolder + "/substitutions");
   std::set<std::string> files;
   for (const FontSubstitution& row : s.table) files.insert(row.file);
   for (const std::string& file : files) {
-    const std::string path = tableFolder() + "/" + file;
+    const std::string path = s.tableFolder + "/" + file;
     if (!registerFileLocked(s, path))
       framework::SystemLog::log("coretext.FontCatalog could not register the substitute \"" + path + "\"");
   }
@@ -194,8 +196,8 @@ void addFaces(FcFontSet* set, const std::string& language, std::set<std::string>
   }
 }
 
-FontFacePtr aliasFace(const FontSubstitution& row, const std::vector<FontFacePtr>& real) {
-  const std::string path = tableFolder() + "/" + row.file;
+FontFacePtr aliasFace(const State& s, const FontSubstitution& row, const std::vector<FontFacePtr>& real) {
+  const std::string path = s.tableFolder + "/" + row.file;
   auto substitute = std::find_if(real.begin(), real.end(),
                                  [&](const FontFacePtr& f) { return f->file == path && f->index == row.index; });
   if (substitute == real.end()) return nullptr;
@@ -243,7 +245,7 @@ std::shared_ptr<const Catalog> catalog() {
   addFaces(FcConfigGetFonts(config, FcSetSystem), language, seen, built->real);
   addFaces(FcConfigGetFonts(config, FcSetApplication), language, seen, built->real);
   for (const FontSubstitution& row : s.table)
-    if (FontFacePtr face = aliasFace(row, built->real)) built->aliases.push_back(std::move(face));
+    if (FontFacePtr face = aliasFace(s, row, built->real)) built->aliases.push_back(std::move(face));
   index(*built);
   s.catalog = built;
   return built;

@@ -184,28 +184,11 @@ double alignmentOffset(int64_t alignment, bool justified, double width, double u
   }
 }
 
-// Glyph outlines at a reference size, where hinting changes nothing that
-// shows, made once per face and glyph and scaled to each size: outlines
-// never change with the size they are drawn at, and the font's
-// instructions run once per glyph, not at every drawing.
-constexpr double kOutlineSize = 1024;
 constexpr size_t kMostOutlines = 50000;
 
-QPainterPath outlineOf(const QRawFont& font, quint32 glyph) {
-  static std::mutex mutex;
-  static auto* cache = new std::unordered_map<std::string, QPainterPath>();
-  const std::string key = (font.familyName() + QChar('\n') + font.styleName()).toStdString() + "\n" +
-                          std::to_string(font.weight()) + "\n" + std::to_string(int(font.style())) + "\n" +
-                          std::to_string(glyph);
-  std::lock_guard<std::mutex> lock(mutex);
-  auto found = cache->find(key);
-  if (found == cache->end()) {
-    if (cache->size() >= kMostOutlines) cache->clear();
-    QRawFont reference = font;
-    reference.setPixelSize(kOutlineSize);
-    found = cache->emplace(key, reference.pathForGlyph(glyph)).first;
-  }
-  return found->second;
+std::string faceKey(const QRawFont& font) {
+  return (font.familyName() + QChar('\n') + font.styleName()).toStdString() + "\n" + std::to_string(font.weight()) +
+         "\n" + std::to_string(int(font.style()));
 }
 
 cf::CFIndex glyphsOf(const QTextLine& line) {
@@ -290,24 +273,66 @@ FrameLayout layOutFrame(const AttributedStringObject& string, cf::CFRange range,
   return frame;
 }
 
-std::vector<QPainterPath> glyphOutlines(const LineLayout& line, const StyledRun& run) {
-  std::vector<QPainterPath> outlines;
+// Glyph outlines at a reference size, where hinting changes nothing that
+// shows, made once per face and glyph and scaled to each size: outlines
+// never change with the size they are drawn at, and the font's
+// instructions run once per glyph, not at every drawing.
+QPainterPath referenceOutline(const QRawFont& font, quint32 glyph) {
+  static std::mutex mutex;
+  static auto* cache = new std::unordered_map<uint64_t, QPainterPath>();
+  const uint64_t key = (uint64_t(faceNumber(font)) << 32) | glyph;
+  std::lock_guard<std::mutex> lock(mutex);
+  auto found = cache->find(key);
+  if (found == cache->end()) {
+    if (cache->size() >= kMostOutlines) cache->clear();
+    QRawFont reference = font;
+    reference.setPixelSize(kOutlineSize);
+    found = cache->emplace(key, reference.pathForGlyph(glyph)).first;
+  }
+  return found->second;
+}
+
+uint32_t faceNumber(const QRawFont& font) {
+  static std::mutex mutex;
+  static auto* numbers = new std::unordered_map<std::string, uint32_t>();
+  const std::string key = faceKey(font);
+  std::lock_guard<std::mutex> lock(mutex);
+  return numbers->emplace(key, uint32_t(numbers->size())).first->second;
+}
+
+std::vector<PlacedGlyphs> placedGlyphs(const LineLayout& line, const StyledRun& run) {
+  std::vector<PlacedGlyphs> placed;
   const ParagraphLayout& paragraph = *line.paragraph;
   const QTextLine qtLine = paragraph.layout.lineAt(line.line);
   const cf::CFIndex from = std::max(run.start, line.range.location) - paragraph.start;
   const cf::CFIndex to = std::min(run.start + run.length, line.range.location + line.range.length) - paragraph.start;
-  if (from >= to) return outlines;
+  if (from >= to) return placed;
   const double baseline = qtLine.y() + qtLine.ascent();
   for (const QGlyphRun& glyphs : qtLine.glyphRuns(int(from), int(to - from))) {
-    const QRawFont font = glyphs.rawFont();
-    const double scale = font.pixelSize() / kOutlineSize;
+    PlacedGlyphs one;
+    one.font = glyphs.rawFont();
+    one.face = faceNumber(one.font);
+    one.scale = one.font.pixelSize() / kOutlineSize;
     const QList<quint32> indexes = glyphs.glyphIndexes();
     const QList<QPointF> positions = glyphs.positions();
     for (qsizetype i = 0; i < indexes.size(); ++i) {
-      const QPainterPath glyph = outlineOf(font, indexes[i]);
+      one.glyphs.push_back(indexes[i]);
+      // Qt's glyphs grow downwards from the baseline: the origin in y-up line space.
+      one.origins.emplace_back(positions[i].x() - qtLine.x(), baseline - positions[i].y());
+    }
+    placed.push_back(std::move(one));
+  }
+  return placed;
+}
+
+std::vector<QPainterPath> glyphOutlines(const LineLayout& line, const StyledRun& run) {
+  std::vector<QPainterPath> outlines;
+  for (const PlacedGlyphs& glyphs : placedGlyphs(line, run)) {
+    for (size_t i = 0; i < glyphs.glyphs.size(); ++i) {
+      const QPainterPath glyph = referenceOutline(glyphs.font, glyphs.glyphs[i]);
       if (glyph.isEmpty()) continue;
-      // Qt's glyphs grow downwards from the baseline: flip them upright.
-      const QTransform place(scale, 0, 0, -scale, positions[i].x() - qtLine.x(), baseline - positions[i].y());
+      // Flipped upright at the glyph's origin.
+      const QTransform place(glyphs.scale, 0, 0, -glyphs.scale, glyphs.origins[i].x(), glyphs.origins[i].y());
       outlines.push_back(place.map(glyph));
     }
   }

@@ -7,6 +7,7 @@
 // (default black), "NSParagraphStyle" (alignment, line-height multiple),
 // "NSStrokeWidth" and "CTStrokeColor". Others are kept and not used.
 #include <QPainterPath>
+#include <QRawFont>
 #include <QTextLayout>
 #include <memory>
 #include <vector>
@@ -61,6 +62,28 @@ struct FrameLayout {
 FrameLayout layOutFrame(const AttributedStringObject& string, corefoundation::CFRange range, double width,
                         double height);
 
+// Glyph outlines are made once per face and glyph at this pixel size and
+// scaled to each size.
+constexpr double kOutlineSize = 1024;
+
+// A glyph's outline at kOutlineSize, as Qt gives it (y down from the
+// baseline); the same path for every size of the face.
+QPainterPath referenceOutline(const QRawFont& font, quint32 glyph);
+// A number for the face of the font (its family, style, weight and
+// slant), the same for every size; one per process.
+uint32_t faceNumber(const QRawFont& font);
+
+// The glyphs of one shaped run on a line: indexes and origins (y up,
+// relative to the line's origin), in one face at one size.
+struct PlacedGlyphs {
+  QRawFont font;
+  uint32_t face = 0;  // faceNumber(font)
+  double scale = 1;   // of the reference outlines to the font's size
+  std::vector<quint32> glyphs;
+  std::vector<QPointF> origins;
+};
+// The shaped runs of the part of a run on the line.
+std::vector<PlacedGlyphs> placedGlyphs(const LineLayout& line, const StyledRun& run);
 // The line's glyph outlines of the part of a run on it, one path a glyph,
 // y up, relative to the line's origin.
 std::vector<QPainterPath> glyphOutlines(const LineLayout& line, const StyledRun& run);

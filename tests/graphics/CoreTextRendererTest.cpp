@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainterPath>
 #include <QRect>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "graphics/CoreText.h"
 #include "graphics/RAWCoreGraphics.h"
 #include "graphics/context.h"
 #include "platform/coregraphics/CGBitmap.h"
+#include "platform/coregraphics/CGContext.h"
 #include "platform/coretext/CTFont.h"
+#include "platform/coretext/CTLine.h"
 
 using namespace CoreText;
 using CoreGraphics::contextPtr;
@@ -46,6 +52,87 @@ simplifiedRenderer renderer(const char* text, float size, int32_t alignment = 0,
   r.verticalAlignment = vertical;
   r.bounds = CoreGraphics::makeRect(0, 0, 200, 100);
   return r;
+}
+
+// The first line of the text in DejaVu Sans, stroked at `strokeWidth`
+// percent of the size when it is not 0.
+textLinePtr firstLineOf(const char* text, double size, float strokeWidth = 0) {
+  AttributedStringPtr s = AttributedStringCreateMutable(text);
+  s->setFontAndSize("DejaVu Sans", size);
+  s->setTextColor(framework::Color(0x00204080));
+  if (strokeWidth != 0) {
+    s->setStrokeWidth(strokeWidth);
+    s->setStrokeColor(framework::Color(0x00802010));
+  }
+  CoreGraphics::pathPtr box = CoreGraphics::createPath();
+  box->addRect(CoreGraphics::makeRect(0, 0, 400, 100));
+  return FramesetterCreateWithAttributedString(s)
+      ->createFrame(CoreFoundation::CFRange{0, 0}, box, nullptr)
+      ->getLines()
+      .at(0);
+}
+
+// Fills (or strokes) the line's glyph outlines one by one as paths at the
+// text position, as lines draw where glyph images cannot be stamped.
+void drawOutlines(const textLinePtr& line, const contextPtr& c, double x, double y) {
+  namespace cg = coregraphics;
+  auto* object = static_cast<coretext::CTLineRef>(line->Handle());
+  cg::CGContextRef context = c->ID();
+  const cg::CGAffineTransform m = cg::CGContextGetTextMatrix(context);
+  const QTransform toUser(m.a, m.b, m.c, m.d, m.tx + x, m.ty + y);
+  for (const coretext::StyledRun& run : object->layout().paragraph->runs) {
+    const bool strokes = run.strokeWidth != 0;
+    cg::CGContextSaveGState(context);
+    cg::CGContextSetFillColorWithColor(context, run.fill);
+    if (strokes) {
+      cg::CGContextSetStrokeColorWithColor(context, run.stroke);
+      cg::CGContextSetLineWidth(context, std::fabs(run.strokeWidth) * run.font->size() / 100.0);
+    }
+    for (const QPainterPath& outline : coretext::glyphOutlines(object->layout(), run)) {
+      const QPainterPath glyph = toUser.map(outline);
+      cg::CGContextBeginPath(context);
+      for (int i = 0; i < glyph.elementCount(); ++i) {
+        const QPainterPath::Element& e = glyph.elementAt(i);
+        if (e.isMoveTo()) {
+          if (i > 0) cg::CGContextClosePath(context);
+          cg::CGContextMoveToPoint(context, e.x, e.y);
+        } else if (e.isLineTo()) {
+          cg::CGContextAddLineToPoint(context, e.x, e.y);
+        } else if (e.isCurveTo()) {
+          const QPainterPath::Element &c1 = glyph.elementAt(i + 1), &c2 = glyph.elementAt(i + 2);
+          cg::CGContextAddCurveToPoint(context, e.x, e.y, c1.x, c1.y, c2.x, c2.y);
+          i += 2;
+        }
+      }
+      cg::CGContextClosePath(context);
+      cg::CGContextDrawPath(context, strokes ? cg::kCGPathStroke : cg::kCGPathFill);
+    }
+    cg::CGContextRestoreGState(context);
+  }
+}
+
+// How two images of one size differ, premultiplied channel by channel:
+// the largest difference and the pixels that differ by more than `levels`.
+struct Difference {
+  int largest = 0;
+  int pixelsPast = 0;
+};
+Difference differenceOf(const QImage& a, const QImage& b, int levels) {
+  const QImage p = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QImage q = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  Difference d;
+  for (int y = 0; y < p.height(); ++y) {
+    const auto* from = reinterpret_cast<const uint32_t*>(p.constScanLine(y));
+    const auto* to = reinterpret_cast<const uint32_t*>(q.constScanLine(y));
+    for (int x = 0; x < p.width(); ++x) {
+      int most = 0;
+      for (int shift = 0; shift < 32; shift += 8)
+        most = std::max(most, std::abs(int((from[x] >> shift) & 0xff) - int((to[x] >> shift) & 0xff)));
+      d.largest = std::max(d.largest, most);
+      if (most > levels) ++d.pixelsPast;
+    }
+  }
+  return d;
 }
 
 pageLayout::paintAttributes attributesOfHeight(float height) {
@@ -273,5 +360,43 @@ TEST(CoreTextRenderer, AHostileFontSizeDrawsAndReturns) {
     r.bounds = CoreGraphics::makeRect(0, 0, 20000, 20000);
     contextPtr c = flippedBitmap();
     r.drawAttributedString(s, c, CoreGraphics::makeRect(0, 0, 200, 100));
+  }
+}
+
+TEST(CoreTextRenderer, StampedGlyphImagesDrawWhatTheirOutlinesDraw) {
+  // Glyph origins move to the nearest 64th of a pixel, and thin strokes
+  // (under a pixel wide, drawn by Qt's cosmetic stroker) shade their edges
+  // a little differently off the pixel grid: a few levels at some edges,
+  // where a glyph a pixel off differs by most of 255 along all its edges.
+  constexpr int kLevels = 8;
+  struct Case {
+    const char* name;
+    float strokeWidth;
+    int scale;
+    double turn;  // radians
+    double x, y;
+    int largest;     // difference allowed
+    int pixelsPast;  // pixels allowed to differ by more than kLevels
+  } cases[] = {
+      {"filled on whole pixels", 0, 1, 0, 10, 50, kLevels, 0},
+      {"filled between pixels", 0, 1, 0, 10.3, 50.77, kLevels, 0},
+      {"filled at twice the size", 0, 2, 0, 10.5, 40.25, kLevels, 0},
+      {"filled and turned", 0, 1, 0.3, 20.2, 30.6, kLevels, 0},
+      {"stroked between pixels", 3, 1, 0, 10.3, 50.77, 48, 40},
+      {"stroked at twice the size", 3, 2, 0, 10, 40, kLevels, 0},
+      {"stroked and turned", 3, 1, -0.2, 15.5, 60.1, 48, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const textLinePtr line = firstLineOf("Stamped ink, quick & wavy", 18, c.strokeWidth);
+    contextPtr stamped = flippedBitmap(c.scale), outlined = flippedBitmap(c.scale);
+    for (const contextPtr& context : {stamped, outlined}) RAWCoreGraphics::CGContextRotateCTM(context->ID(), c.turn);
+    line->DrawLine(stamped, CoreGraphics::makePoint(float(c.x), float(c.y)));
+    drawOutlines(line, outlined, double(float(c.x)), double(float(c.y)));
+    const QImage a = pixels(stamped), b = pixels(outlined);
+    ASSERT_FALSE(inkBox(a).isNull());
+    const Difference d = differenceOf(a, b, kLevels);
+    EXPECT_LE(d.largest, c.largest);
+    EXPECT_LE(d.pixelsPast, c.pixelsPast);
   }
 }

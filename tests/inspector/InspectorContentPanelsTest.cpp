@@ -29,36 +29,45 @@
 #include "images/imageManagement.h"
 #include "images/openFile.h"
 #include "images/photoElement.h"
+#include "inspector/effectListWindow.h"
 #include "model/cardSetup.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/ui/FileDialog.h"
+#include "platform/framework/ui/Label.h"
 #include "platform/framework/ui/MessageDialog.h"
 #include "platform/framework/ui/Picture.h"
 #include "platform/native/NSColorPanel.h"
+#include "platform/native/NSControls.h"
 #include "platform/native/NSPageLayout.h"
 #include "platform/native/NSPrintInfo.h"
 #include "platform/native/PrintInfoPaper.h"
 #include "tests/inspector/InspectorHost.h"
 #include "tests/support/ImageFixtures.h"
+#include "tests/ui/GridFixtures.h"
+#include "ui/staticProgressWindow.h"
 
 namespace {
 
 constexpr const char* kFixtureFace = "CardyHand-Regular";
 
-void registerFixtureFont() {
-  static const bool registered = NSFontManager().registerFontsInFolder(
-      framework::FolderItem::create(testing_support::fixturesPath() + "/fonts"), NSFontManager::scopeProcess);
-  ASSERT_TRUE(registered);
-}
+// The fixture face registered and the font catalogue read while the
+// resources folder is still the staged one, before any host points it at a
+// folder of its own: the substitute families are then listed for the whole
+// program.
+class fontsFirst : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(NSFontManager().registerFontsInFolder(
+        framework::FolderItem::create(testing_support::fixturesPath() + "/fonts"), NSFontManager::scopeProcess));
+    ASSERT_FALSE(NSFontManager().membersofFontFamily("Noteworthy") == nullptr);
+  }
+};
+::testing::Environment* const fonts = ::testing::AddGlobalTestEnvironment(new fontsFirst);
 
 // The host with the in-place text field over its editor, and card setup
 // records performed as the main window performs them.
 struct contentHost : inspector_fixtures::inspectorHost {
   contentHost() {
-    registerFixtureFont();
-    // The staged substitute families are listed once a font has been
-    // looked up.
-    tarnwell::NSFontWithName("Noteworthy-Light", 0);
     setup.host.field = &field;
     setup.host.editor = &setup.editor;
     setup.host.engine->setActionHandler([this](undoControl& e, const undoItemPtr& item, bool) {
@@ -106,17 +115,6 @@ struct contentHost : inspector_fixtures::inspectorHost {
   int pageUpdates = 0;
   bool bound = false;
 };
-
-// The first inspector of a process lists the substitute families only
-// once fonts were looked up on a shown card; one opened and dropped first.
-void openFirstInspector() {
-  static const bool opened = [] {
-    contentHost first;
-    first.show<pageLayout::textElement>();
-    return true;
-  }();
-  (void)opened;
-}
 
 void type(unitControl::unitControl* field, const char* text) {
   field->tf()->setFocus();
@@ -221,35 +219,39 @@ TEST(ContentPanelOpenHandlers, HelpTagsAndSliderLinks) {
 // ------------------------------------------------------------ fonts
 
 TEST(TextPanelFonts, FamilyAndFacePopupsFollowTheElement) {
-  openFirstInspector();
   struct fontCase {
     const char* name;
+    std::string shownBefore;  // the element shown just before
     std::string font;
     std::string family;  // "" : the popups as before
     std::string face;
     bool faceEnabled;
   };
   const std::vector<fontCase> cases = {
-      {"one face", kFixtureFace, cardyFamily(), kFixtureFace, false},
-      {"other letter case", "cardyhand-regular", cardyFamily(), kFixtureFace, false},
-      {"unknown", "Zzyzx-Light", "", "", true},
+      {"a substitute face", kFixtureFace, "Noteworthy-Bold", "Noteworthy", "Noteworthy-Bold", true},
+      {"one face", "Noteworthy-Bold", kFixtureFace, cardyFamily(), kFixtureFace, false},
+      {"other letter case", "Noteworthy-Bold", "cardyhand-regular", cardyFamily(), kFixtureFace, false},
+      {"unknown", kFixtureFace, "Zzyzx-Light", "", "", true},
+      {"the second of one family", "Noteworthy-Light", "Noteworthy-Bold", "Noteworthy", "Noteworthy-Bold", true},
+      {"the first of one family", "Noteworthy-Bold", "Noteworthy-Light", "Noteworthy", "Noteworthy-Light", true},
   };
   for (const fontCase& c : cases) {
     SCOPED_TRACE(c.name);
     contentHost h;
     auto before = h.show<pageLayout::textElement>();
-    before->Font(kFixtureFace);
+    before->Font(c.shownBefore);
     h.inspector.editElement(before, &h);
+    const std::string familyBefore = h.inspector.fontFamily()->text();
     auto text = h.setup.add<pageLayout::textElement>(40, 200, 200, 100);
     text->Font(c.font);
     h.inspector.editElement(text, &h);
     propertyEditor::popup* faces = h.inspector.messageFontVariation();
+    ASSERT_GE(faces->listIndex(), 0);
     if (c.family.empty()) {
-      EXPECT_EQ(h.inspector.fontFamily()->text(), cardyFamily());
-      EXPECT_EQ(faces->rowTag(faces->listIndex()).utf8(), kFixtureFace);
+      EXPECT_EQ(h.inspector.fontFamily()->text(), familyBefore);
+      EXPECT_EQ(faces->rowTag(faces->listIndex()).utf8(), c.shownBefore);
     } else {
       EXPECT_EQ(h.inspector.fontFamily()->text(), c.family);
-      ASSERT_GE(faces->listIndex(), 0);
       EXPECT_EQ(faces->rowTag(faces->listIndex()).utf8(), c.face);
       EXPECT_EQ(faces->isEnabled(), c.faceEnabled);
     }
@@ -259,28 +261,43 @@ TEST(TextPanelFonts, FamilyAndFacePopupsFollowTheElement) {
 }
 
 TEST(TextPanelFonts, AnotherFamilySetsItsFirstFaceInTheElementAndTheOpenField) {
-  openFirstInspector();
-  contentHost h;
-  auto text = h.show<pageLayout::textElement>();
-  text->Font("Noteworthy-Bold");
-  h.inspector.editElement(text, &h);
-  h.openField(text);
-  h.inspector.fontFamily()->setListIndex(familyRow(h.inspector, cardyFamily()));
-  EXPECT_EQ(text->Font().toUTF8(), kFixtureFace);
-  EXPECT_EQ(h.field.defaultTextFont(), kFixtureFace);
-  EXPECT_EQ(h.records(), 1u);
-
-  // Family rows are titled in their own fonts.
-  const int row = familyRow(h.inspector, cardyFamily());
-  const QFont shown = h.inspector.fontFamily()->itemData(row, Qt::FontRole).value<QFont>();
-  EXPECT_EQ(shown.family().toStdString(), cardyFamily());
+  struct familyCase {
+    const char* name;
+    std::string from;
+    std::string family;
+    std::string firstFace;
+    std::string drawnIn;  // the family of the face the row is drawn in
+  };
+  // The substitute family draws from its substitute's file.
+  for (const familyCase& c :
+       {familyCase{"to the one-face family", "Noteworthy-Bold", cardyFamily(), kFixtureFace, cardyFamily()},
+        familyCase{"to the substitute family", kFixtureFace, "Noteworthy", "Noteworthy-Light", "Comic Neue"}}) {
+    SCOPED_TRACE(c.name);
+    contentHost h;
+    auto text = h.show<pageLayout::textElement>();
+    text->Font(c.from);
+    h.inspector.editElement(text, &h);
+    h.openField(text);
+    const int row = familyRow(h.inspector, c.family);
+    ASSERT_GE(row, 0);
+    h.inspector.fontFamily()->setListIndex(row);
+    EXPECT_EQ(text->Font().toUTF8(), c.firstFace);
+    EXPECT_EQ(h.field.defaultTextFont(), c.firstFace);
+    EXPECT_EQ(h.records(), 1u);
+    // Family rows are titled in their own fonts.
+    const QFont shown = h.inspector.fontFamily()->itemData(row, Qt::FontRole).value<QFont>();
+    EXPECT_EQ(shown.family().toStdString(), c.drawnIn);
+  }
 }
 
 // ------------------------------------------------------------ text attributes
 
 TEST(TextPanelAttributes, ChangesReachTheOpenFieldOnlyWhereTheyShow) {
   contentHost h;
+  // The 400-point page fitted into 600 of the editor's points.
+  h.setup.editor.resize(620, 920);
   auto text = h.show<pageLayout::textElement>();
+  ASSERT_DOUBLE_EQ(h.setup.editor.previewScale(), 1.5);
   text->fillColor(opaque(10, 20, 30));
   text->Size(24);
   h.inspector.editElement(text, &h);
@@ -303,7 +320,7 @@ TEST(TextPanelAttributes, ChangesReachTheOpenFieldOnlyWhereTheyShow) {
   type(h.inspector.textSize(), "300");
   EXPECT_EQ(text->Size(), 300.0f);
   type(h.inspector.textSize(), "24");
-  EXPECT_FLOAT_EQ(h.field.defaultTextSize(), float(24 * h.setup.editor.previewScale()));
+  EXPECT_FLOAT_EQ(h.field.defaultTextSize(), 36);
 
   // Outline and line height only redraw.
   const float sizeShown = h.field.defaultTextSize();
@@ -331,7 +348,6 @@ TEST(TextPanelAttributes, ATextBoxTakesTheColourPanelFromASquaresFill) {
 }
 
 TEST(TextPanelAsAUser, ChoosingAFamilyWithTheKeyboardRedrawsTheText) {
-  openFirstInspector();
   contentHost h;
   auto text = h.setup.add<pageLayout::textElement>(40, 40, 300, 120);
   text->Text("Wonderful");
@@ -376,6 +392,56 @@ struct photoHost : contentHost {
   testing_support::ScopedAppFolders& folders = setup.folders;
 };
 
+// A frame whose file is a small PNG, recording the icon sizes asked of it.
+struct recordingFrame : imageManagement::imageRef {
+  explicit recordingFrame(const std::string& folder) {
+    QImage pixels(90, 90, QImage::Format_ARGB32);
+    pixels.fill(QColor(160, 30, 200));
+    const std::string path = folder + "/frame.png";
+    EXPECT_TRUE(pixels.save(QString::fromStdString(path)));
+    UUID = "FRAME";
+    location = "library";
+    file = framework::FolderItem::create(path);
+  }
+  Pixelbrae::PBPicturePtr previewIcon(int32_t size) override {
+    askedSizes.push_back(size);
+    return imageManagement::imageRef::previewIcon(size);
+  }
+  std::vector<int32_t> askedSizes;
+};
+
+// The colour in the middle of the control as it is drawn.
+QColor centreOf(QWidget* control) {
+  const QImage shot = control->grab().toImage();
+  return shot.pixelColor(shot.rect().center());
+}
+
+// The picture the picker button shows; nil without one.
+native::NSImage* shownPicture(propertyEditor::pickerButton* button) {
+  auto* shown = dynamic_cast<native::NSButton*>(button->nativeView());
+  return shown ? shown->image() : nullptr;
+}
+
+// The messages of the wait panels shown while it lives.
+struct waitPanelWatch : QObject {
+  waitPanelWatch() { qApp->installEventFilter(this); }
+  ~waitPanelWatch() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* panel = dynamic_cast<staticProgressWindow::staticProgressWindow*>(object))
+        messages.push_back(panel->Label1()->text());
+    return false;
+  }
+  std::vector<std::string> messages;
+};
+
+effectListWindow::effectListWindow* shownEffectPicker() {
+  for (QWidget* widget : QApplication::allWidgets())
+    if (auto* picker = dynamic_cast<effectListWindow::effectListWindow*>(widget))
+      if (picker->shown()) return picker;
+  return nullptr;
+}
+
 TEST(PhotoPanel, ZoomIsClampedToTheFieldAndRotationTurnsInFourSteps) {
   photoHost h;
   auto photo = h.show<pageLayout::photoElement>();
@@ -414,9 +480,35 @@ TEST(PhotoPanel, PickersSetEffectAndFrameWithOneStepEach) {
   auto frame = std::make_shared<imageManagement::imageRef>();
   frame->UUID = "FRAME";
   photo->frame = frame;
+  const size_t steps = h.stack().size();
+  h.inspector.frameButton()->Update(anyPicture(), framework::Variant(frame), true);
+  EXPECT_EQ(h.stack().size(), steps) << "the same frame records nothing";
   h.inspector.frameButton()->Update(anyPicture(), framework::Variant(), true);
   EXPECT_EQ(photo->frame, nullptr);
+  EXPECT_EQ(h.stack().size(), steps + 1);
   EXPECT_EQ(h.stack().back()->caption.toUTF8(), "Change Photo Frame");
+}
+
+TEST(PhotoPanel, AClickOpensTheEffectPickerBehindTheWaitMessage) {
+  photoHost h;
+  auto photo = h.show<pageLayout::photoElement>();
+  waitPanelWatch panels;
+  QTest::mouseClick(h.inspector.effectsButton(), Qt::LeftButton);
+  ASSERT_EQ(panels.messages.size(), 1u);
+  EXPECT_NE(panels.messages[0].find("Preparing Effect Previews..."), std::string::npos) << panels.messages[0];
+  effectListWindow::effectListWindow* picker = shownEffectPicker();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->sPhotoElement, photo);
+  iconList2015r2* grid = picker->nIconView();
+  grid->scrollToShowItem(17);  // "Sepia"
+  QApplication::processEvents();
+  const framework::ui::RectPtr cell = grid->cellOf(17);
+  grid_fixtures::Pointer(grid).click(QPoint(int(cell->Left + cell->Width / 2), int(cell->Top + cell->Height / 2)));
+  EXPECT_EQ(photo->photoEffect, 2);
+  ASSERT_EQ(h.stack().size(), 1u);
+  EXPECT_EQ(h.stack().back()->caption.toUTF8(), "Change Photo Effect");
+  picker->closePopover(false);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(PhotoPanel, APhotoFromAFileIsOneStepUndoneOnThePage) {
@@ -424,6 +516,7 @@ TEST(PhotoPanel, APhotoFromAFileIsOneStepUndoneOnThePage) {
   auto photo = h.show<pageLayout::photoElement>(40, 40, 200, 150);
   EXPECT_FALSE(h.inspector.userPhotoScale()->isEnabled());
   EXPECT_FALSE(h.inspector.photoRotate()->isEnabled());
+  EXPECT_GT(centreOf(h.inspector.effectsButton()).green(), 120) << "the sample photo";
   framework::ui::FileDialogRecorder dialogs;
   dialogs.answerWith({{h.jpeg("red.jpg", QColor(220, 0, 0)), ""},
                       {h.jpeg("blue.jpg", QColor(0, 0, 220)), ""},
@@ -439,6 +532,7 @@ TEST(PhotoPanel, APhotoFromAFileIsOneStepUndoneOnThePage) {
   EXPECT_EQ(h.inspector.userPhotoScale()->tf()->text(), "100 %");
   EXPECT_TRUE(h.inspector.userPhotoScale()->isEnabled());
   EXPECT_TRUE(h.inspector.photoRotate()->isEnabled());
+  EXPECT_GT(centreOf(h.inspector.effectsButton()).blue(), 150) << "the effect button shows the new photo";
   const QColor blue = QColor(h.setup.render().pixel(150, 125));
   EXPECT_GT(blue.blue(), 150);
 
@@ -492,6 +586,15 @@ TEST(PhotoAndGraphicFilling, ZoomFrameEffectAndFlips) {
   EXPECT_EQ(h.inspector.userPhotoScale()->tf()->text(), "150 %");
   EXPECT_TRUE(h.inspector.frameButton()->tag.isNull());
   EXPECT_EQ(h.inspector.effectsButton()->tag.int32Value(), 0);
+  auto frame = std::make_shared<recordingFrame>(h.folders.data());
+  photo->frame = frame;
+  h.inspector.editElement(photo, &h);
+  EXPECT_EQ(frame->askedSizes, std::vector<int32_t>{120});
+  EXPECT_EQ(h.inspector.frameButton()->tag.objectAs<imageManagement::imageRef>(), frame);
+  ASSERT_NE(shownPicture(h.inspector.frameButton()), nullptr);
+  const QColor icon = centreOf(h.inspector.frameButton());
+  EXPECT_GT(icon.blue(), 150) << "the frame's icon";
+  EXPECT_LT(icon.green(), 100);
 
   struct flipCase {
     int32_t flip;
@@ -526,8 +629,20 @@ bool toPaper(native::NSPrintInfo* info, QPageSize::PageSizeId paper, double marg
   return true;
 }
 
+// The printer's margins for every paper replaced for the test's life.
+struct printerMarginSeam {
+  printerMarginSeam()
+      : previous(native::setPrinterMarginSource([this](native::NSSize32 paper) { return forPaper(paper); })) {}
+  ~printerMarginSeam() { native::setPrinterMarginSource(previous); }
+  std::function<native::PrinterMargins(native::NSSize32)> forPaper = [](native::NSSize32) {
+    return native::PrinterMargins();
+  };
+  native::PrinterMarginSource previous;
+};
+
 struct cardHost : contentHost {
-  cardHost() {
+  explicit cardHost(native::PrinterMargins margins = native::PrinterMargins()) {
+    printer.forPaper = [margins](native::NSSize32) { return margins; };
     start();
     setup.card->setup->NSPageSetup = NSPrintInfo::initWithDictionary(nullptr);
     toPaper(static_cast<native::NSPrintInfo*>(setup.card->setup->NSPageSetup->ID()), QPageSize::A4, 18);
@@ -535,28 +650,51 @@ struct cardHost : contentHost {
     inspector.editElement(nullptr, &h());
   }
   cardHost& h() { return *this; }
+  printerMarginSeam printer;
   cardSetup& cs() { return *setup.card->setup; }
   std::string paper() { return cs().NSPageSetup->localizedPaperName(); }
-  // Chooses the orientation through the button's contextual menu.
-  void contextMenu(const char* choice) {
+  // Chooses the item titled `choice` (nil: dismisses the menu) in the
+  // next pop-up menu shown.
+  static void answerNextMenu(const char* choice) {
     QTimer::singleShot(0, [choice] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (!menu) return;
       for (QAction* a : menu->actions())
         if (choice && a->text() == choice) {
-          a->trigger();
-          menu->close();
+          QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
           return;
         }
       menu->close();
     });
+  }
+  // Chooses the orientation through the button's contextual menu.
+  void contextMenu(const char* choice) {
+    answerNextMenu(choice);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                             inspector.pageSetupButton()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(inspector.pageSetupButton(), &event);
   }
+  // Chooses the orientation through an Alt+click on the button.
+  void altClick(const char* choice) {
+    answerNextMenu(choice);
+    setup.input->keys.option = true;
+    QTest::mouseClick(inspector.pageSetupButton(), Qt::LeftButton, Qt::AltModifier);
+    setup.input->keys.option = false;
+  }
+  bool twoFoldOffered() { return tarnwell::segmentEnabled(inspector.cardFolds(), 2); }
 };
 
 TEST(CardOptions, PaperChangesAreOneWholeSetupStepEach) {
+  {
+    cardHost unchanged;
+    layoutSeam seam([](native::NSPrintInfo*) { return true; });
+    const double width = unchanged.cs().pageSize.width;
+    unchanged.cs().pageSize.width = 1;
+    unchanged.inspector.pageSetupButton()->click();
+    ASSERT_EQ(unchanged.stack().size(), 1u) << "confirmed unchanged";
+    EXPECT_EQ(unchanged.stack().back()->caption.toUTF8(), "Change Page Setup");
+    EXPECT_EQ(unchanged.cs().pageSize.width, width) << "the setup applied again";
+  }
   cardHost h;
   ASSERT_TRUE(h.inspector.cardOPtions()->isVisible());
   {
@@ -619,8 +757,144 @@ TEST(CardOptions, FillingShowsFoldsMarginsAndPaper) {
     EXPECT_EQ(h.inspector.marginSettingsAt(0)->value(), c.thinnest);
     EXPECT_EQ(h.inspector.marginSettingsAt(1)->value(), c.thickest);
     EXPECT_EQ(h.inspector.marginOptions()->isVisible(), c.marginsShown);
+    EXPECT_EQ(h.inspector.MarginWarning1()->isVisible(), c.warning);
+    if (c.foldsEnabled) {
+      EXPECT_TRUE(tarnwell::segmentEnabled(h.inspector.cardFolds(), 0));
+      EXPECT_TRUE(tarnwell::segmentEnabled(h.inspector.cardFolds(), 1));
+    }
     EXPECT_EQ(h.records(), 0u);
   }
+}
+
+TEST(CardOptions, MarginButtonsSetTheOptionAndTheWarningInOneStep) {
+  struct marginCase {
+    const char* name;
+    int32_t start;
+    int clicked;  // 0 "Thinnest", 1 "Thickest"
+    int32_t option;
+    double margin;
+    bool recorded;
+  };
+  const std::vector<marginCase> cases = {
+      {"Thickest after Thinnest", 0, 1, 1, 40, true},
+      {"Thinnest after Thickest", 1, 0, 0, 10, true},
+      {"Thickest with neither chosen", 2, 1, 1, 40, true},
+      {"Thinnest with neither chosen", 2, 0, 0, 10, true},
+      {"Thinnest again", 0, 0, 0, 10, false},
+  };
+  for (const marginCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    cardHost h(native::PrinterMargins{10, 20, 30, 40});
+    h.cs().marginOption = c.start;
+    h.cs().calcPages();
+    h.inspector.editElement(nullptr, &h);
+    QTest::mouseClick(h.inspector.marginSettingsAt(c.clicked), Qt::LeftButton);
+    EXPECT_EQ(h.cs().marginOption, c.option);
+    EXPECT_DOUBLE_EQ(h.cs().margin, c.margin);
+    EXPECT_EQ(h.inspector.marginSettingsAt(0)->value(), c.option == 0);
+    EXPECT_EQ(h.inspector.marginSettingsAt(1)->value(), c.option == 1);
+    EXPECT_EQ(h.inspector.MarginWarning1()->isVisible(), c.option == 0);
+    if (!c.recorded) {
+      EXPECT_TRUE(h.stack().empty());
+      continue;
+    }
+    EXPECT_EQ(h.pageUpdates, 1);
+    ASSERT_EQ(h.stack().size(), 1u);
+    EXPECT_EQ(h.stack().back()->caption.toUTF8(), "Change Margins");
+    h.setup.host.engine->Undo();
+    EXPECT_EQ(h.cs().marginOption, c.start);
+    EXPECT_EQ(h.inspector.marginSettingsAt(c.clicked)->value(), c.start == c.clicked);
+  }
+}
+
+TEST(CardOptions, OrientationFromTheAltClickOrTheContextMenu) {
+  struct orientationCase {
+    const char* name;
+    bool altClick;
+    const char* choice;  // nil: the menu dismissed
+    int32_t orientation;
+  };
+  const std::vector<orientationCase> cases = {
+      {"Alt+click, Square", true, "Square", 1},           {"context menu, Square", false, "Square", 1},
+      {"context menu, Landscape", false, "Landscape", 2}, {"Alt+click dismissed", true, nullptr, 0},
+      {"context menu dismissed", false, nullptr, 0},
+  };
+  for (const orientationCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    cardHost h;
+    int layouts = 0;
+    layoutSeam seam([&layouts](native::NSPrintInfo*) { return ++layouts, false; });
+    const Mervane2015::TQSize64 portrait = h.cs().pageSize;
+    if (c.altClick)
+      h.altClick(c.choice);
+    else
+      h.contextMenu(c.choice);
+    EXPECT_EQ(layouts, 0) << "no page layout panel";
+    EXPECT_EQ(int(h.cs().cardOrientation), c.orientation);
+    EXPECT_EQ(h.twoFoldOffered(), c.orientation != 1);
+    if (!c.choice) {
+      EXPECT_TRUE(h.stack().empty());
+      continue;
+    }
+    if (c.orientation == 1) {
+      EXPECT_EQ(h.cs().pageSize.width, h.cs().pageSize.height);
+    } else {
+      EXPECT_EQ(h.cs().pageSize.width, portrait.height);
+    }
+    ASSERT_EQ(h.stack().size(), 1u);
+    EXPECT_EQ(h.stack().back()->caption.toUTF8(), "Change Card Orientation");
+    h.setup.host.engine->Undo();
+    EXPECT_EQ(int(h.cs().cardOrientation), 0);
+    EXPECT_EQ(h.cs().pageSize.width, portrait.width);
+    EXPECT_TRUE(h.twoFoldOffered());
+  }
+}
+
+TEST(CardOptions, BorderlessPaperHidesTheWholeMarginGroup) {
+  cardHost h;
+  // The printer prints A4 to its edges and keeps 18 points off others.
+  h.printer.forPaper = [](native::NSSize32 paper) {
+    return paper.width < 600 && paper.height > 830 ? native::PrinterMargins{0, 0, 0, 0} : native::PrinterMargins();
+  };
+  h.inspector.editElement(nullptr, &h);
+  EXPECT_TRUE(h.cs().NSPageSetup->borderless());
+  EXPECT_FALSE(h.inspector.marginOptions()->isVisible());
+  {
+    layoutSeam seam([](native::NSPrintInfo* info) { return toPaper(info, QPageSize::Letter, 18); });
+    h.inspector.pageSetupButton()->click();
+    EXPECT_TRUE(h.inspector.marginOptions()->isVisible());
+  }
+  layoutSeam seam([](native::NSPrintInfo* info) { return toPaper(info, QPageSize::A4, 0); });
+  h.inspector.pageSetupButton()->click();
+  EXPECT_FALSE(h.inspector.marginOptions()->isVisible());
+}
+
+TEST(CardOptions, ShowMarginsInEditorReachesEveryEditorAndANewInspector) {
+  cardHost h;
+  ASSERT_FALSE(pageLayout::cardEditor::showMargins());
+  ASSERT_FALSE(h.inspector.marginPreview()->value());
+  const double plainScale = h.setup.editor.previewScale();
+  QTest::mouseClick(h.inspector.marginPreview(), Qt::LeftButton);
+  EXPECT_TRUE(pageLayout::cardEditor::showMargins());
+  EXPECT_LT(h.setup.editor.previewScale(), plainScale) << "the editor fits the page with its margins";
+  EXPECT_EQ(h.records(), 0u);
+
+  // A new editor and inspector, the setting read back from the preference.
+  pageLayout::cardEditor::resetSharedStateForTests();
+  pageLayout::cardEditor editor;
+  editor.resize(h.setup.editor.size());
+  editor.myCard(h.setup.card);
+  editor.show();
+  editor.grab();
+  EXPECT_DOUBLE_EQ(editor.previewScale(), h.setup.editor.previewScale());
+  inspector_fixtures::seamInspector inspector;
+  inspector.setParent(&h.window);
+  inspector.show();
+  inspector.editElement(nullptr, &h);
+  EXPECT_TRUE(inspector.marginPreview()->value());
+
+  QTest::mouseClick(h.inspector.marginPreview(), Qt::LeftButton);
+  EXPECT_FALSE(pageLayout::cardEditor::showMargins());
 }
 
 TEST(CardOptionsAsAUser, PostCardWithNothingSelected) {
@@ -640,14 +914,16 @@ TEST(ContentPanelsScreenshot, ThePhotoPanelOfAFramedPhotoWithAnEffect) {
   photo->setPhoto(
       imageManagement::openFile(framework::FolderItem::create(h.jpeg("p.jpg", QColor(200, 120, 30))), "file", false));
   photo->photoEffect = 3;
+  photo->frame = std::make_shared<recordingFrame>(h.folders.data());
   h.inspector.editElement(photo, &h);
   const QImage shot = h.inspector.grab().toImage();
   shot.save("photo-panel.png");
-  // The effect button's inset holds the preview.
-  const QRect button = h.inspector.effectsButton()->geometry().translated(
-      h.inspector.effectsButton()->parentWidget()->mapTo(&h.inspector, QPoint()));
-  const QColor centre = shot.pixelColor(button.center());
-  EXPECT_NE(centre, shot.pixelColor(button.topLeft() + QPoint(2, 2)));
+  // Each picker button's 60 × 60 inset holds its picture.
+  for (propertyEditor::pickerButton* button : {h.inspector.effectsButton(), h.inspector.frameButton()}) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    const QRect area = button->geometry().translated(button->parentWidget()->mapTo(&h.inspector, QPoint()));
+    EXPECT_NE(shot.pixelColor(area.center()), shot.pixelColor(area.topLeft() + QPoint(2, 2)));
+  }
 }
 
 }  // namespace

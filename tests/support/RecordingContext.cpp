@@ -163,8 +163,7 @@ size_t RecordingContext::count(Kind kind) const { return callsOf(kind).size(); }
 int RecordingContext::openSaves() const { return int(count(Kind::SaveGState)) - int(count(Kind::RestoreGState)); }
 
 QColor RecordingContext::pixel(int x, int y) const {
-  const QImage image = coregraphics::CGBitmapContextGetQImage(context_->ID());
-  return image.pixelColor(x, y);
+  return coregraphics::CGBitmapContextPeekQImage(context_->ID()).pixelColor(x, y);
 }
 
 }  // namespace testing_support

@@ -53,7 +53,8 @@ TEST(PBPictureNames, NamesAreAskedForWithoutTheirExtensionAndTheConstantWord) {
     const char* asked;
     bool found;
   } cases[] = {
-      {"frontLoader.png", "frontLoader", false},
+      {"frontLoader.png", "frontLoader", true},
+      {"noSuchPicture.png", "noSuchPicture", false},
       {"a.b.png", "a.b", false},
       {"trailing.", "trailing", false},
       {"NSImageNameFolder", "NSFolder", true},

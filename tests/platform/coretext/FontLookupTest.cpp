@@ -11,6 +11,7 @@
 #include "platform/coretext/FontCatalog.h"
 #include "platform/coretext/FontSubstitutions.h"
 #include "platform/framework/SystemLog.h"
+#include "tests/support/TestSupport.h"
 
 namespace cf = corefoundation;
 namespace ct = coretext;
@@ -155,6 +156,21 @@ TEST(FontLookup, FamilyMembersAreOrderedByWeightWidthThenUprightFirst) {
   }
   EXPECT_TRUE(ct::FontCatalog::familyMembers("No Such Family").empty());
   auto families = ct::FontCatalog::familyNames();
+  EXPECT_NE(std::find(families.begin(), families.end(), "Noteworthy"), families.end());
+}
+
+TEST(FontLookup, SubstitutesStayWhenTheResourcesFolderChangesAndTheCatalogIsRebuilt) {
+  ASSERT_TRUE(ct::FontCatalog::faceNamed("Noteworthy-Bold"));
+  testing_support::ScopedAppFolders elsewhere;
+  // A file not seen before: registering it rebuilds the catalog.
+  const std::string copy = elsewhere.data() + "/RebuildProbe.otf";
+  testing_support::writeFile(
+      copy, testing_support::readFile(testing_support::fixturesPath() + "/fonts/CardyHand-Regular.otf"));
+  ASSERT_TRUE(ct::FontCatalog::registerFile(copy));
+  const auto bold = ct::FontCatalog::faceNamed("Noteworthy-Bold");
+  ASSERT_TRUE(bold);
+  EXPECT_EQ(bold->family, "Noteworthy");
+  const auto families = ct::FontCatalog::familyNames();
   EXPECT_NE(std::find(families.begin(), families.end(), "Noteworthy"), families.end());
 }
 
