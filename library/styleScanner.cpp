@@ -4,6 +4,7 @@
 // library images no style uses.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -42,21 +43,31 @@ struct scanRun {
   std::string libraryPath;
   stylesManagement::styleThemePtr blankMessages;
   std::array<int32_t, 4> editions{{0, 0, 0, 0}};
+  std::map<std::string, bool> systemFonts;  // by PostScript name, as first answered in the run
+
+  // Whether the family of the font of that PostScript name is a system
+  // font; the font manager is asked once per name in a run.
+  bool isSystemFont(const framework::String& postScriptName) {
+    const auto [known, added] = systemFonts.try_emplace(postScriptName.toUTF8(), false);
+    if (added) known->second = fonts.isSystemFont(fonts.familyName(postScriptName));
+    return known->second;
+  }
 
   void report(const std::string& header, const std::string& text, const std::string& kind) {
     window.addHeader(header);
     window.AddMessage(text, kind);
   }
 
+  // The header of a finding is made only when there is one.
   void checkImage(const imageManagement::imageRefPtr& r, const std::string& elementText, int32_t page,
-                  const std::string& header) {
+                  const std::function<std::string()>& header) {
     const std::string result = window.validateImage(r);
     if (!result.empty()) {
-      report(header, result + elementText + std::to_string(page), "error");
+      report(header(), result + elementText + std::to_string(page), "error");
       return;
     }
     if (window.scanUserLibrary && !framework::startsWithIgnoringCase(r->file->nativePath(), libraryPath))
-      report(header, "Image file is not application library. File \"" + window.getImagePath(r->file) + "\"", "error");
+      report(header(), "Image file is not application library. File \"" + window.getImagePath(r->file) + "\"", "error");
     ++usage[r->UUID.foldedKey()];
   }
 };
@@ -117,11 +128,13 @@ void styleDiagnostics::styleScanner_Run() {
           }
         } else {
           for (const pageLayout::elementPtr& element : page->item) {
-            const std::string header = styleHeader + " (" + element->elementTitle().toUTF8() + ")";
+            const std::function<std::string()> header = [&styleHeader, &element] {
+              return styleHeader + " (" + element->elementTitle().toUTF8() + ")";
+            };
             if (const auto text = std::dynamic_pointer_cast<pageLayout::textCoreElement>(element)) {
-              if (!run.fonts.isSystemFont(run.fonts.familyName(text->Font())))
+              if (!run.isSystemFont(text->Font()))
                 run.report(
-                    header,
+                    header(),
                     "uses a non-standard font \"" + text->Font().toUTF8() + "\" on page " + std::to_string(pageIndex),
                     "error");
             } else if (const auto graphic = std::dynamic_pointer_cast<pageLayout::graphicElement>(element)) {

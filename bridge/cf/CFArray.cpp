@@ -41,6 +41,7 @@ std::shared_ptr<framework::Collection> CFArray::CollectionValue() const {
   cf::CFArrayRef array = arrayRef(requireHandle("CFArray.CollectionValue"), "CFArray.CollectionValue");
   auto collection = std::make_shared<framework::Collection>();
   const cf::CFIndex count = cf::CFArrayGetCount(array);
+  collection->reserve(size_t(count));
   for (cf::CFIndex i = 0; i < count; ++i)
     collection->add(CFType::CreateVariant(cf::CFArrayGetValueAtIndex(array, i), true));
   return collection;

@@ -80,8 +80,12 @@ framework::Variant readAs(cf::CFNumberRef number, cf::CFNumberType type) {
 
 CFNumber::CFNumber(const framework::Variant& value) { setHandle(createNumber(value)); }
 
-framework::Variant CFNumber::NumberValue() const {
-  cf::CFNumberRef number = numberRef(requireHandle("CFNumber.NumberValue"));
+cf::CFTypeRef CFNumber::CreateNumberRef(const framework::Variant& value) { return createNumber(value); }
+
+framework::Variant CFNumber::NumberValue() const { return ValueOf(requireHandle("CFNumber.NumberValue")); }
+
+framework::Variant CFNumber::ValueOf(cf::CFTypeRef ref) {
+  cf::CFNumberRef number = numberRef(ref);
   const cf::CFNumberType type = cf::CFNumberGetType(number);
   switch (type) {
     case cf::kCFNumberSInt8Type: {

@@ -10,10 +10,15 @@ class CFNumber : public CFType {
   using CFType::CFType;
   // Constructor (variant).
   explicit CFNumber(const framework::Variant& value);
+  // The number a numeric value is stored as, owned by the caller.
+  static corefoundation::CFTypeRef CreateNumberRef(const framework::Variant& value);
   // The value read in its own type: codes 1, 2, 3, 8, 9, 10 give a
   // 32-bit integer, 4 a 64-bit integer, 11 an unsigned 64-bit integer, any
   // other a double; nil when it cannot be read exactly.
   virtual framework::Variant NumberValue() const;
+  // The same for a number reference (borrowed); TypeMismatchException for
+  // a reference that is no number.
+  static framework::Variant ValueOf(corefoundation::CFTypeRef ref);
 
   static int32_t CFNumberGetTypeID();
   static std::shared_ptr<CFNumber> Create(corefoundation::CFTypeRef ref, bool retain);

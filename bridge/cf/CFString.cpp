@@ -50,7 +50,7 @@ framework::String CFString::TextOf(cf::CFTypeRef ref) {
   if (!object || object->cfTypeID() != cf::kCFStringTypeID) return framework::String();
   auto* string = static_cast<cf::StringObject*>(ref);
   // ASCII units are their own UTF-8 bytes.
-  const std::u16string& units = string->units();
+  const std::u16string_view units = string->units();
   if (std::all_of(units.begin(), units.end(), [](char16_t unit) { return unit < 0x80; }))
     return framework::String(std::string(units.begin(), units.end()));
   const cf::CFIndex length = cf::CFStringGetLength(string);

@@ -57,10 +57,18 @@ struct BuiltInType {
   framework::Variant (*value)(cf::CFTypeRef ref, bool retain);
 };
 
+// What read(ref) gives, the caller's reference given back afterwards when
+// retain is false (also when the reading raises).
+template <class Read>
+V consumed(cf::CFTypeRef ref, bool retain, Read&& read) {
+  const native::Owned<native::Object> givenBack(retain ? nullptr : ref);
+  return V(read(ref));
+}
+
 const BuiltInType kBuiltInTypes[] = {
-    {cf::kCFStringTypeID, make<CFString>, [](cf::CFTypeRef r, bool k) -> V { return CFString(r, k).StringValue(); }},
+    {cf::kCFStringTypeID, make<CFString>, [](cf::CFTypeRef r, bool k) { return consumed(r, k, CFString::TextOf); }},
     {cf::kCFDataTypeID, make<CFData>, [](cf::CFTypeRef r, bool k) -> V { return CFData(r, k).StringValue(); }},
-    {cf::kCFNumberTypeID, make<CFNumber>, [](cf::CFTypeRef r, bool k) -> V { return CFNumber(r, k).NumberValue(); }},
+    {cf::kCFNumberTypeID, make<CFNumber>, [](cf::CFTypeRef r, bool k) { return consumed(r, k, CFNumber::ValueOf); }},
     {cf::kCFTimeZoneTypeID, make<CFTimeZone>, [](cf::CFTypeRef r, bool k) -> V { return CFTimeZone(r, k).Name(); }},
     {cf::kCFBooleanTypeID, make<CFBoolean>,
      [](cf::CFTypeRef r, bool k) -> V { return CFBoolean(r, k).BooleanValue(); }},
@@ -123,7 +131,7 @@ cf::CFTypeRef createValueRef(const framework::Variant& value) {
     return cf::CFRetain(value.booleanValue() ? cf::kCFBooleanTrue() : cf::kCFBooleanFalse());
   if (value.isText() || value.kind() == Kind::Color) return stringRefOf(value);
   if (value.kind() == Kind::Date) return retainedHandle(CFDate(value.dateValue()));
-  if (value.isNumeric()) return retainedHandle(CFNumber(value));
+  if (value.isNumeric()) return CFNumber::CreateNumberRef(value);
   if (value.kind() != Kind::Object) return nullptr;
   const framework::ObjectPtr object = value.objectValue();
   if (auto* dictionary = dynamic_cast<const framework::Dictionary*>(object.get())) return dictionaryRefOf(*dictionary);
@@ -148,11 +156,11 @@ void storeItems(const framework::Collection& source, cf::ArrayObject& target, co
 void storeEntries(const framework::Dictionary& source, cf::DictionaryObject& target, const char* operation) {
   target.reserve(size_t(source.count()));
   source.forEach([&](const framework::Variant& key, const framework::Variant& value) {
-    const OwnedRef valueRef(createValueRef(value));
-    const OwnedRef keyRef(stringRefOf(key));
+    OwnedRef valueRef(createValueRef(value));
+    OwnedRef keyRef(stringRefOf(key));
     if (!keyRef) throw framework::NilObjectException(std::string(operation) + ": the wrapper holds no object");
     if (!valueRef) raiseNilValue(operation);
-    target.set(keyRef.get(), valueRef.get());
+    target.adopt(keyRef.release(), valueRef.release());
   });
 }
 

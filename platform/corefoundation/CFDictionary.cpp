@@ -118,6 +118,26 @@ void DictionaryObject::set(CFTypeRef key, CFTypeRef value) {
   if (!index_.add(entries_.size() - 1, hash)) rebuildIndex(live_);
 }
 
+void DictionaryObject::adopt(CFTypeRef key, CFTypeRef value) {
+  native::Owned<native::Object> heldKey(key);
+  native::Owned<native::Object> heldValue(value);
+  checkEntry(*this, key, value);
+  const uint64_t hash = spreadHash(key);
+  const size_t slot = findSlot(key, hash);
+  if (slot != framework::PositionIndex::kNotFound) {
+    Entry& entry = entries_[index_.positionAt(slot)];
+    CFTypeRef old = entry.value;
+    entry.value = heldValue.release();
+    CFRelease(old);
+    return;  // the entry keeps its first key object: heldKey gives the new one back
+  }
+  entries_.push_back(Entry{key, value, hash});
+  heldKey.release();
+  heldValue.release();
+  ++live_;
+  if (!index_.add(entries_.size() - 1, hash)) rebuildIndex(live_);
+}
+
 void DictionaryObject::add(CFTypeRef key, CFTypeRef value) {
   checkEntry(*this, key, value);
   if (!find(key)) set(key, value);

@@ -46,6 +46,10 @@ class DictionaryObject : public CFObject {
   // object, and releases its old value. These calls do not check
   // mutability: the CFDictionary... calls do (requireMutable).
   void set(CFTypeRef key, CFTypeRef value);
+  // As set, taking over one reference to each of key and value from the
+  // caller instead of retaining them: what the dictionary does not keep (a
+  // present key's new key object), and both on a raise, is released.
+  void adopt(CFTypeRef key, CFTypeRef value);
   // Only when absent.
   void add(CFTypeRef key, CFTypeRef value);
   // Only when present.

@@ -60,7 +60,7 @@ CFTypeRef copyValue(CFTypeRef value, CFOptionFlags option, int depth) {
     case kCFStringTypeID:
       // Strings never change: only a copy with mutable leaves gets a string of its own.
       if (option != kCFPropertyListMutableContainersAndLeaves) return CFRetain(value);
-      return new StringObject(static_cast<const StringObject&>(*object).units());
+      return StringObject::create(static_cast<const StringObject&>(*object).units());
     case kCFDataTypeID:
       return new DataObject(static_cast<const DataObject&>(*object).bytes(),
                             option == kCFPropertyListMutableContainersAndLeaves);

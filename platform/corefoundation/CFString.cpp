@@ -69,6 +69,13 @@ const ByteTable& byteTable(framework::TextEncoding encoding) {
   return it->second;
 }
 
+// The ASCII prefix of bytes: those that are their own UTF-16 units.
+size_t asciiPrefix(const uint8_t* bytes, size_t n) {
+  size_t ascii = 0;
+  while (ascii < n && bytes[ascii] < 0x80) ++ascii;
+  return ascii;
+}
+
 // ---- decoding -----------------------------------------------------------
 
 // Calls sink with each code point; false for bytes that are no strict UTF-8.
@@ -181,8 +188,7 @@ std::optional<std::u16string> decode(const uint8_t* bytes, size_t n, CFStringEnc
       }
       {
         // ASCII bytes are their own code units.
-        size_t ascii = 0;
-        while (ascii < n && bytes[ascii] < 0x80) ++ascii;
+        const size_t ascii = asciiPrefix(bytes, n);
         std::u16string units(bytes, bytes + ascii);
         if (ascii == n) return units;
         if (!decodeUTF8(bytes + ascii, n - ascii, [&units](char32_t cp) { appendUTF16(cp, units); }))
@@ -225,7 +231,7 @@ std::optional<std::u16string> decode(const uint8_t* bytes, size_t n, CFStringEnc
 
 // The code point starting at units[i]; `width` gets 1 or 2. Unpaired
 // surrogates are answered as themselves.
-char32_t codePointAt(const std::u16string& units, size_t i, size_t end, size_t& width) {
+char32_t codePointAt(std::u16string_view units, size_t i, size_t end, size_t& width) {
   char16_t u = units[i];
   width = 1;
   if (u >= 0xD800 && u <= 0xDBFF && i + 1 < end) {
@@ -279,7 +285,7 @@ bool encodeCodePoint(char32_t cp, size_t width, const char16_t* units, CFStringE
 bool knownEncoding(CFStringEncoding encoding) { return CFStringGetMaximumSizeForEncoding(1, encoding) != kCFNotFound; }
 
 // The whole range encoded; nothing when a character has no code.
-std::optional<std::string> encodeAll(const std::u16string& units, CFStringEncoding encoding) {
+std::optional<std::string> encodeAll(std::u16string_view units, CFStringEncoding encoding) {
   std::string out;
   out.reserve(units.size());
   const bool utf8 = encoding == kCFStringEncodingUTF8;
@@ -295,37 +301,74 @@ std::optional<std::string> encodeAll(const std::u16string& units, CFStringEncodi
   return out;
 }
 
-CFHashCode hashUnits(const std::u16string& units) {
-  uint64_t h = 1469598103934665603ULL;
-  for (char16_t u : units) {
-    h ^= uint64_t(u);
-    h *= 1099511628211ULL;
+// Four units at a time, each word mixed in with one multiplication, so that
+// the cost grows with a quarter of the length.
+CFHashCode hashUnits(std::u16string_view units) {
+  constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+  const char16_t* data = units.data();
+  const size_t n = units.size();
+  uint64_t h = 0xCBF29CE484222325ULL ^ (uint64_t(n) * kMultiplier);
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    uint64_t word;
+    std::memcpy(&word, data + i, sizeof word);
+    h = (h ^ word) * kMultiplier;
+    h ^= h >> 29;
   }
-  return CFHashCode(h);
+  uint64_t tail = 0;
+  if (i < n) std::memcpy(&tail, data + i, (n - i) * sizeof(char16_t));
+  h = (h ^ tail) * kMultiplier;
+  return CFHashCode(h ^ (h >> 32));
 }
 
 }  // namespace
 
-StringObject::StringObject(std::u16string units)
-    : CFObject(&stringClass(), kCFStringTypeID), units_(std::move(units)) {}
+StringObject::StringObject(Length length)
+    : CFObject(&stringClass(), kCFStringTypeID), units_(trailingUnits()), length_(length.units), ownsUnits_(false) {}
+
+StringObject::StringObject(std::u16string_view units)
+    : CFObject(&stringClass(), kCFStringTypeID), units_(nullptr), length_(units.size()), ownsUnits_(true) {
+  auto* copy = new char16_t[units.size()];
+  std::copy(units.begin(), units.end(), copy);
+  units_ = copy;
+}
+
+StringObject::~StringObject() {
+  if (ownsUnits_) delete[] units_;
+}
+
+void* StringObject::operator new(size_t size) { return ::operator new(size); }
+
+void* StringObject::operator new(size_t size, Length length) {
+  return ::operator new(size + length.units * sizeof(char16_t));
+}
+
+void StringObject::operator delete(void* block, Length) { ::operator delete(block); }
+
+void StringObject::operator delete(void* block) { ::operator delete(block); }
+
+StringObject* StringObject::create(std::u16string_view units) {
+  return create(units.size(), [units](char16_t* out) { std::copy(units.begin(), units.end(), out); });
+}
 
 std::string StringObject::utf8() const {
+  const std::u16string_view all = units();
   std::string out;
-  out.reserve(units_.size());
-  for (size_t i = 0, width = 0; i < units_.size(); i += width) {
-    char32_t cp = codePointAt(units_, i, units_.size(), width);
+  out.reserve(all.size());
+  for (size_t i = 0, width = 0; i < all.size(); i += width) {
+    char32_t cp = codePointAt(all, i, all.size(), width);
     framework::appendUTF8(out, cp);  // a lone surrogate becomes U+FFFD
   }
   return out;
 }
 
 bool StringObject::isEqual(const CFObject& other) const {
-  return units_ == static_cast<const StringObject&>(other).units_;
+  return units() == static_cast<const StringObject&>(other).units();
 }
 
 CFHashCode StringObject::hash() const {
   if (hashed_.load(std::memory_order_acquire)) return hash_.load(std::memory_order_relaxed);
-  const CFHashCode h = hashUnits(units_);
+  const CFHashCode h = hashUnits(units());
   hash_.store(h, std::memory_order_relaxed);
   hashed_.store(true, std::memory_order_release);
   return h;
@@ -344,32 +387,35 @@ CFStringRef CFStringCreateWithBytes(CFAllocatorRef, const uint8_t* bytes, CFInde
   if (numBytes < 0 || (!bytes && numBytes > 0))
     raiseNativeException(kNSInvalidArgumentException, "CFStringCreateWithBytes: bad byte range");
   static const uint8_t empty = 0;
-  std::optional<std::u16string> units =
-      decode(bytes ? bytes : &empty, size_t(numBytes), encoding, isExternalRepresentation);
-  return units ? new StringObject(std::move(*units)) : nullptr;
+  if (!bytes) bytes = &empty;
+  const size_t n = size_t(numBytes);
+  if (encoding == kCFStringEncodingUTF8 && asciiPrefix(bytes, n) == n)
+    return StringObject::create(n, [bytes, n](char16_t* out) { std::copy(bytes, bytes + n, out); });
+  std::optional<std::u16string> units = decode(bytes, n, encoding, isExternalRepresentation);
+  return units ? StringObject::create(*units) : nullptr;
 }
 
 CFStringRef CFStringCreateWithCharacters(CFAllocatorRef, const UniChar* chars, CFIndex numChars) {
   if (numChars < 0 || (!chars && numChars > 0))
     raiseNativeException(kNSInvalidArgumentException, "CFStringCreateWithCharacters: bad character range");
-  return new StringObject(numChars ? std::u16string(chars, size_t(numChars)) : std::u16string());
+  return StringObject::create(std::u16string_view(chars ? chars : u"", size_t(numChars)));
 }
 
 CFStringRef CFStringCreateCopy(CFAllocatorRef, CFStringRef string) {
-  return new StringObject(checked(string, "CFStringCreateCopy").units());
+  return StringObject::create(checked(string, "CFStringCreateCopy").units());
 }
 
 CFIndex CFStringGetLength(CFStringRef string) { return CFIndex(checked(string, "CFStringGetLength").units().size()); }
 
 UniChar CFStringGetCharacterAtIndex(CFStringRef string, CFIndex index) {
-  const std::u16string& units = checked(string, "CFStringGetCharacterAtIndex").units();
+  const std::u16string_view units = checked(string, "CFStringGetCharacterAtIndex").units();
   if (index < 0 || size_t(index) >= units.size())
     raiseNativeException(kNSRangeException, "CFStringGetCharacterAtIndex: index out of bounds");
   return units[size_t(index)];
 }
 
 void CFStringGetCharacters(CFStringRef string, CFRange range, UniChar* buffer) {
-  const std::u16string& units = checked(string, "CFStringGetCharacters").units();
+  const std::u16string_view units = checked(string, "CFStringGetCharacters").units();
   if (range.location < 0 || range.length < 0 || size_t(range.location + range.length) > units.size())
     raiseNativeException(kNSRangeException, "CFStringGetCharacters: range out of bounds");
   std::copy_n(units.begin() + range.location, range.length, buffer);
@@ -389,7 +435,7 @@ CFIndex CFStringGetMaximumSizeForEncoding(CFIndex length, CFStringEncoding encod
 }
 
 bool CFStringGetCString(CFStringRef string, char* buffer, CFIndex bufferSize, CFStringEncoding encoding) {
-  const std::u16string& units = checked(string, "CFStringGetCString").units();
+  const std::u16string_view units = checked(string, "CFStringGetCString").units();
   if (!buffer || bufferSize <= 0) return false;
   std::optional<std::string> bytes = encodeAll(units, encoding);
   if (!bytes || CFIndex(bytes->size()) + 1 > bufferSize) return false;
@@ -400,7 +446,7 @@ bool CFStringGetCString(CFStringRef string, char* buffer, CFIndex bufferSize, CF
 
 CFIndex CFStringGetBytes(CFStringRef string, CFRange range, CFStringEncoding encoding, uint8_t lossByte,
                          bool isExternalRepresentation, uint8_t* buffer, CFIndex maxBufLen, CFIndex* usedBufLen) {
-  const std::u16string& units = checked(string, "CFStringGetBytes").units();
+  const std::u16string_view units = checked(string, "CFStringGetBytes").units();
   if (range.location < 0 || range.length < 0 || size_t(range.location + range.length) > units.size())
     raiseNativeException(kNSRangeException, "CFStringGetBytes: range out of bounds");
   CFIndex used = 0;
@@ -444,8 +490,8 @@ CFIndex CFStringGetBytes(CFStringRef string, CFRange range, CFStringEncoding enc
 }
 
 CFComparisonResult CFStringCompare(CFStringRef a, CFStringRef b, CFOptionFlags compareOptions) {
-  const std::u16string& x = checked(a, "CFStringCompare").units();
-  const std::u16string& y = checked(b, "CFStringCompare").units();
+  const std::u16string_view x = checked(a, "CFStringCompare").units();
+  const std::u16string_view y = checked(b, "CFStringCompare").units();
   int result;
   if (compareOptions & kCFCompareCaseInsensitive) {
     result = QString::compare(QString::fromUtf16(x.data(), qsizetype(x.size())),
@@ -471,7 +517,7 @@ CFStringRef CFStringMakeConstant(const char* utf8) {
   auto it = constants.find(utf8);
   if (it != constants.end()) return it->second;
   CFStringRef string = CFStringCreateWithUTF8(utf8);
-  if (!string) string = new StringObject(std::u16string());
+  if (!string) string = StringObject::create(std::u16string_view());
   string->makePermanent();
   constants.emplace(utf8, string);
   return string;

@@ -2,6 +2,7 @@
 // Core Foundation strings: immutable sequences of UTF-16 code units.
 #include <atomic>
 #include <string>
+#include <string_view>
 
 #include "platform/corefoundation/CFBase.h"
 
@@ -30,10 +31,34 @@ enum : CFOptionFlags {
   kCFCompareCaseInsensitive = 1,
 };
 
-class StringObject : public CFObject {
+// The units of a string, valid while the string lives. It converts to an
+// owned copy for callers that keep the units.
+class StringUnits : public std::u16string_view {
  public:
-  explicit StringObject(std::u16string units);
-  const std::u16string& units() const { return units_; }
+  StringUnits(const char16_t* units, size_t length) : std::u16string_view(units, length) {}
+  operator std::u16string() const { return std::u16string(data(), size()); }  // NOLINT(google-explicit-constructor)
+};
+
+// A string made by create() keeps its units in its own heap block, behind
+// the object: making one allocates once, whatever its length.
+class StringObject final : public CFObject {
+ public:
+  // A new string (retain count 1) of a copy of the units.
+  static StringObject* create(std::u16string_view units);
+  // A new string (retain count 1) of `length` units that `fill` writes
+  // through the pointer it is given, before the string is shared.
+  template <class Fill>
+  static StringObject* create(size_t length, Fill&& fill) {
+    StringObject* string = new (Length{length}) StringObject(Length{length});
+    fill(string->trailingUnits());
+    return string;
+  }
+  // A string wherever the caller puts it (on the stack, or by new), with a
+  // copy of the units in a block of its own.
+  explicit StringObject(std::u16string_view units);
+  ~StringObject() override;
+
+  StringUnits units() const { return StringUnits(units_, length_); }
   // The string as UTF-8 (unpaired surrogates become U+FFFD).
   std::string utf8() const;
 
@@ -42,10 +67,27 @@ class StringObject : public CFObject {
   CFHashCode hash() const override;
   std::string description() const override { return utf8(); }
 
+  static void* operator new(size_t size);
+  // Either kind of block goes back whole.
+  static void operator delete(void* block);
+
  private:
-  std::u16string units_;
+  struct Length {
+    size_t units;
+  };
+  // The units follow the object in its block (create()).
+  explicit StringObject(Length length);
+  static void* operator new(size_t size, Length length);
+  // Gives the block back when the constructor raises.
+  static void operator delete(void* block, Length length);
+
+  char16_t* trailingUnits() { return reinterpret_cast<char16_t*>(this + 1); }
+
+  const char16_t* units_;
+  size_t length_;
   mutable std::atomic<CFHashCode> hash_{0};
   mutable std::atomic<bool> hashed_{false};
+  bool ownsUnits_;  // units_ is a block of its own, freed with the string
 };
 template <>
 struct TypeIDOf<StringObject> {

@@ -425,7 +425,7 @@ class BinaryWriter {
     return out;
   }
 
-  static void encodeString(std::vector<uint8_t>& out, const std::u16string& units) {
+  static void encodeString(std::vector<uint8_t>& out, std::u16string_view units) {
     bool ascii = true;
     for (char16_t u : units) ascii = ascii && u < 0x80;
     appendMarker(out, ascii ? kASCIIString : kUnicodeString, units.size());

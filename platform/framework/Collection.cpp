@@ -32,6 +32,11 @@ void Collection::add(const Variant& value, const String& key) {
   keys_.push_back(key);
 }
 
+void Collection::reserve(size_t count) {
+  items_.reserve(count);
+  keys_.reserve(count);
+}
+
 Variant Collection::item(int32_t index) const {
   checkIndex("Collection.item", index, count());
   return items_[size_t(index - 1)];

@@ -16,6 +16,9 @@ class Collection : public Object {
 
   int32_t count() const { return int32_t(items_.size()); }
   void add(const Variant& value, const String& key = String());
+  // Room for `count` values in all, so that adding up to them allocates
+  // nothing more.
+  void reserve(size_t count);
   // 1-based; OutOfBoundsException outside.
   Variant item(int32_t index) const;
   // Nil when no entry has the key.

@@ -326,6 +326,29 @@ TEST_F(StyleDiagnostics, ElementFindingsHaveTheirOwnHeaderAndPreviewsAreDroppedN
   EXPECT_EQ(testing_support::readFile(preview), "preview");
 }
 
+// Each text element in a font that is no system font is reported, on its
+// own page and in every style that uses it: a font asked about before
+// gives the same finding again.
+TEST_F(StyleDiagnostics, EveryTextInANonStandardFontIsReportedEachTime) {
+  addStyle("First", {{0, textIn("NoSuchFont-Regular")},
+                     {0, textIn("DejaVuSans")},
+                     {1, textIn("NoSuchFont-Regular")},
+                     {2, textIn("OtherMissing-Bold")}});
+  addStyle("Second", {{1, textIn("NoSuchFont-Regular")}, {2, textIn("DejaVuSans")}});
+  styleDiagnostics* w = styleDiagnostics::instance();
+  scan(w);
+  std::vector<std::string> findings;
+  for (const std::string& text : texts(w))
+    if (text.find("non-standard font") != std::string::npos) findings.push_back(text);
+  const std::vector<std::string> expected = {
+      "uses a non-standard font \"NoSuchFont-Regular\" on page 0",
+      "uses a non-standard font \"NoSuchFont-Regular\" on page 1",
+      "uses a non-standard font \"OtherMissing-Bold\" on page 2",
+      "uses a non-standard font \"NoSuchFont-Regular\" on page 1",
+  };
+  EXPECT_EQ(findings, expected);
+}
+
 TEST_F(StyleDiagnostics, BlankMessageCardsJoinTheirThemeOnce) {
   auto blank = addStyle("Blank");
   addStyle("Written", {{2, textIn("Helvetica")}});

@@ -98,3 +98,27 @@ TEST(Ownership, ConversionsGiveEmptyValuesForNilAndConsumeOwnedReferences) {
   EXPECT_FALSE(CFBoolean::ConvertToBoolean(nullptr, false));
   EXPECT_TRUE(CFBoolean::ConvertToBoolean(cf::kCFBooleanTrue(), false));
 }
+
+// CreateVariant reads a string or a number and gives back exactly the
+// reference it was handed: one with retain false, none with retain true.
+TEST(Ownership, CreateVariantConsumesOnlyAnOwnedReference) {
+  const double half = 0.5;
+  const struct {
+    const char* name;
+    std::function<cf::CFTypeRef()> make;
+    std::string text;
+  } rows[] = {
+      {"string", newString, "text"},
+      {"number", [&] { return cf::CFNumberCreate(nullptr, cf::kCFNumberFloat64Type, &half); }, "0.5"},
+  };
+  for (const auto& row : rows) {
+    for (bool retain : {true, false}) {
+      SCOPED_TRACE(std::string(row.name) + (retain ? ", borrowed" : ", owned"));
+      cf::CFTypeRef ref = row.make();
+      if (!retain) cf::CFRetain(ref);  // the reference handed over
+      EXPECT_EQ(CFType::CreateVariant(ref, retain).utf8(), row.text);
+      EXPECT_EQ(cf::CFGetRetainCount(ref), 1);
+      cf::CFRelease(ref);
+    }
+  }
+}

@@ -142,3 +142,32 @@ TEST(CFArray, ChecksIndexesNullAndMutability) {
   EXPECT_EQ(CFArrayGetCount(array.get()), 1);
   EXPECT_EQ(CFArrayGetCount(frozen.get()), 2);
 }
+
+// adopt stores like set but takes over the caller's references: it keeps
+// what it stores, gives back what it does not keep, and both on a raise.
+TEST(CFDictionary, AdoptTakesOverTheReferencesItIsHanded) {
+  auto dict = own(newDictionary());
+  auto firstKey = own(CFStringCreateWithUTF8("a"));
+  auto sameText = own(CFStringCreateWithUTF8("a"));
+  auto first = own(CFStringCreateWithUTF8("first"));
+  auto second = own(CFStringCreateWithUTF8("second"));
+
+  dict->adopt(CFRetain(firstKey.get()), CFRetain(first.get()));  // a new key
+  EXPECT_EQ(CFGetRetainCount(firstKey.get()), 2);
+  EXPECT_EQ(CFGetRetainCount(first.get()), 2);
+
+  dict->adopt(CFRetain(sameText.get()), CFRetain(second.get()));  // the same key, another key object
+  EXPECT_EQ(CFDictionaryGetCount(dict.get()), 1);
+  EXPECT_EQ(CFDictionaryGetValue(dict.get(), firstKey.get()), second.get());
+  CFTypeRef keptKey = nullptr;
+  CFDictionaryGetKeysAndValues(dict.get(), &keptKey, nullptr);
+  EXPECT_EQ(keptKey, firstKey.get());
+  EXPECT_EQ(CFGetRetainCount(sameText.get()), 1);
+  EXPECT_EQ(CFGetRetainCount(first.get()), 1);
+  EXPECT_EQ(CFGetRetainCount(second.get()), 2);
+
+  auto other = own(CFStringCreateWithUTF8("b"));
+  EXPECT_THROW(dict->adopt(CFRetain(other.get()), nullptr), NativeException);
+  EXPECT_EQ(CFGetRetainCount(other.get()), 1);
+  EXPECT_EQ(CFDictionaryGetCount(dict.get()), 1);
+}

@@ -88,3 +88,33 @@ TEST(CFString, EqualityAndHashFollowTheCharacters) {
   EXPECT_EQ(CFStringCompare(a.get(), c.get(), kCFCompareCaseInsensitive), kCFCompareEqualTo);
   EXPECT_NE(CFStringCompare(a.get(), c.get(), 0), kCFCompareEqualTo);
 }
+
+// Every way of making a string keeps all of its units, whatever the length
+// (the units live in the string's own block), and equal texts stay equal.
+TEST(CFString, EveryMakerKeepsEveryUnitAtEveryLength) {
+  for (size_t length : {size_t(0), size_t(1), size_t(7), size_t(8), size_t(15), size_t(16), size_t(1000)}) {
+    std::string ascii;
+    std::u16string wide;
+    for (size_t i = 0; i < length; ++i) {
+      ascii.push_back(char('a' + i % 26));
+      wide.push_back(i % 3 == 0 ? u'\u00E9' : char16_t('a' + i % 26));
+    }
+    SCOPED_TRACE(length);
+    auto fromBytes = own(CFStringCreateWithUTF8(ascii));
+    auto fromLatin1 = own(CFStringCreateWithCString(nullptr, ascii.c_str(), kCFStringEncodingISOLatin1));
+    auto fromUnits = own(CFStringCreateWithCharacters(nullptr, wide.data(), CFIndex(wide.size())));
+    auto copy = own(CFStringCreateCopy(nullptr, fromUnits.get()));
+    ASSERT_TRUE(fromBytes && fromLatin1 && fromUnits && copy);
+    const StringObject onTheStack(wide);
+    EXPECT_EQ(CFStringGetUTF8(fromBytes.get()), ascii);
+    EXPECT_TRUE(CFEqual(fromBytes.get(), fromLatin1.get()));
+    EXPECT_EQ(CFHash(fromBytes.get()), CFHash(fromLatin1.get()));
+    for (const StringObject* s : {static_cast<const StringObject*>(fromUnits.get()),
+                                  static_cast<const StringObject*>(copy.get()), &onTheStack}) {
+      EXPECT_EQ(std::u16string(s->units()), wide);
+      EXPECT_EQ(s->utf8(), onTheStack.utf8());
+    }
+    EXPECT_TRUE(CFEqual(fromUnits.get(), copy.get()));
+    EXPECT_EQ(CFGetRetainCount(copy.get()), 1);
+  }
+}
