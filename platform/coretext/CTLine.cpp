@@ -84,6 +84,11 @@ bool stampRun(cg::CGContextRef context, const LineObject& line, size_t index, co
     return true;
   }
   const QTransform userLinear(userToPixels.m11(), userToPixels.m12(), userToPixels.m21(), userToPixels.m22(), 0, 0);
+  // A pen wider than a stamped glyph may be is drawn from the outlines.
+  if (strokes && !(composite.pen.widthF() * std::max(1.0, composite.pen.miterLimit()) *
+                       std::sqrt(std::fabs(userLinear.determinant())) <=
+                   kLargestStampedSize))
+    return false;
   std::vector<std::shared_ptr<const GlyphImage>> images;
   std::vector<cg::CGCoverageStamp> stamps;
   for (const PlacedGlyphs& run : line.placed()[index]) {
