@@ -227,7 +227,10 @@ void Window::changeEvent(QEvent* event) {
 
 void Window::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (opened_ && event->size() != event->oldSize()) UnhandledException::guard([this] { Resized(); });
+  // The size a window is first shown at (no old size: its pending resize)
+  // is no change, even after an open phase raised Open before the show.
+  if (opened_ && event->oldSize().isValid() && event->size() != event->oldSize())
+    UnhandledException::guard([this] { Resized(); });
 }
 
 }  // namespace framework::ui
