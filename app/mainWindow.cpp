@@ -139,6 +139,19 @@ void mainWindow::_CreateControls0() {
   createShelfAndEditor();
   createSidebarPanels();
   createPrintControls();
+  setTabOrderOfContent();
+}
+
+void mainWindow::setTabOrderOfContent() {
+  // The content area's controls that Tab reaches, by their tab index.
+  const char* const order[] = {"propsEditor",  "cardShelf",      "myEditor",        "AddShapePanel",      "sideBar",
+                               "clipartPanel", "myPrintOptions", "printableEditor", "NSVisualEffectView1"};
+  QWidget* previous = nullptr;
+  for (const char* name : order) {
+    auto* next = dynamic_cast<QWidget*>(control(name));
+    if (previous && next) setTabOrder(previous, next);
+    previous = next;
+  }
 }
 
 void mainWindow::createToolbarSegments() {

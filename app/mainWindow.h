@@ -180,6 +180,7 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   // width × height.
   void fitContentArea(int32_t width, int32_t height);
   void createToolbarSegments();
+  void setTabOrderOfContent();
   void createShelfAndEditor();
   void createSidebarPanels();
   void createPrintControls();

@@ -111,6 +111,7 @@ TEST_F(MainWindowTest, ControlsAreMadeInOrderWithTheirCreationValues) {
   EXPECT_EQ(window->sharingService()->period(), 1000);
   EXPECT_EQ(window->control("MYEDITOR"), window->control("myEditor")) << "names match ignoring case";
   EXPECT_EQ(window->control("noSuchControl"), nullptr);
+  EXPECT_EQ(window->cardShelf()->nextInFocusChain(), window->myEditor()) << "tab order 8, then 10";
 }
 
 TEST_F(MainWindowTest, SegmentsAtCreation) {
