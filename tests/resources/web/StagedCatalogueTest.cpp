@@ -24,8 +24,9 @@ using testing_support::processEventsUntil;
 
 QVariant evaluate(framework::web::HTMLViewer& viewer, const std::string& script) {
   auto result = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
-  viewer.page()->runJavaScript(QString::fromStdString(script),
-                               [result](const QVariant& value) { *result = {true, value}; });
+  viewer.page()->runJavaScript(QString::fromStdString(script), [result](const QVariant& value) {
+    *result = {true, value};
+  });
   processEventsUntil([&] { return result->first; }, 10000);
   return result->second;
 }
