@@ -31,6 +31,8 @@ class NSVisualEffectView : public framework::ui::Canvas {
   // The native view made on opening; nil before that or when none exists.
   native::Object* NSVisualEffectViewRef() const { return effectView_; }
 
+  // The material stored for the native view (applied when it exists).
+  tarnwell::NSVisualEffectMaterial material() const { return material_; }
   void setMaterial(tarnwell::NSVisualEffectMaterial material);
   void setState(int32_t state);
   void setBlending(int32_t mode);

@@ -34,7 +34,8 @@ class EdgeAnchor : public QObject {
     lastSize_ = size;
     if (control_->lockRight() && control_->lockLeft()) control_->setWidth(control_->width() + delta.width());
     if (control_->lockRight() && !control_->lockLeft()) control_->setLeft(control_->left() + delta.width());
-    if (control_->lockBottom()) control_->setHeight(control_->height() + delta.height());
+    if (control_->lockBottom() && control_->lockTop()) control_->setHeight(control_->height() + delta.height());
+    if (control_->lockBottom() && !control_->lockTop()) control_->setTop(control_->top() + delta.height());
     return false;
   }
 

@@ -43,9 +43,12 @@ class RectControl {
   // With LockRight the control keeps its distance from the parent's right
   // edge: its width follows the parent's while LockLeft holds too (the
   // default), and it moves with the edge when LockLeft is off; LockBottom
-  // does the same for the height.
+  // with LockTop (the default) does the same for the height, and without
+  // LockTop the control moves with the bottom edge.
   bool lockLeft() const { return lockLeft_; }
   void setLockLeft(bool lock) { lockLeft_ = lock; }
+  bool lockTop() const { return lockTop_; }
+  void setLockTop(bool lock) { lockTop_ = lock; }
   bool lockRight() const { return lockRight_; }
   void setLockRight(bool lock);
   bool lockBottom() const { return lockBottom_; }
@@ -72,6 +75,7 @@ class RectControl {
 
   QWidget* widget_;
   bool lockLeft_ = true;
+  bool lockTop_ = true;
   bool lockRight_ = false;
   bool lockBottom_ = false;
   QObject* anchor_ = nullptr;

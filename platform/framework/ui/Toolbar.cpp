@@ -1,5 +1,9 @@
 #include "platform/framework/ui/Toolbar.h"
 
+#include <QEvent>
+
+#include "platform/framework/UnhandledException.h"
+
 namespace framework::ui {
 
 namespace {
@@ -34,6 +38,14 @@ ToolItem* Toolbar::item(int32_t index) const {
     if (n++ == index) return item;
   }
   return nullptr;
+}
+
+bool Toolbar::event(QEvent* event) {
+  if (event->type() == QEvent::Show && !opened_) {
+    opened_ = true;
+    UnhandledException::guard([this] { Open(); });
+  }
+  return QToolBar::event(event);
 }
 
 }  // namespace framework::ui

@@ -16,6 +16,17 @@ class ToolItem : public QAction {
   explicit ToolItem(const std::string& name, const std::string& caption = std::string(), QObject* parent = nullptr);
   std::string name() const { return objectName().toStdString(); }
   void setName(const std::string& name) { setObjectName(QString::fromStdString(name)); }
+
+  // The item's kind: a button (0, the default) or a flexible space (6).
+  enum Style : int32_t { ButtonStyle = 0, FlexibleSpaceStyle = 6 };
+  int32_t style() const { return style_; }
+  void setStyle(int32_t style) { style_ = style; }
+  // The tip shown while the pointer rests on the item.
+  std::string helpTag() const { return toolTip().toStdString(); }
+  void setHelpTag(const std::string& tag) { setToolTip(QString::fromStdString(tag)); }
+
+ private:
+  int32_t style_ = ButtonStyle;
 };
 
 class Toolbar : public QToolBar, public RectControl {
@@ -29,6 +40,14 @@ class Toolbar : public QToolBar, public RectControl {
   int32_t count() const;
   // The item at an index; nil outside the items.
   ToolItem* item(int32_t index) const;
+
+ protected:
+  // Raised once, at the toolbar's first show event.
+  virtual void Open() {}
+  bool event(QEvent* event) override;
+
+ private:
+  bool opened_ = false;
 };
 
 }  // namespace framework::ui

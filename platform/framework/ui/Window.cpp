@@ -1,6 +1,7 @@
 #include "platform/framework/ui/Window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -13,6 +14,7 @@
 #include "platform/framework/ui/MenuBar.h"
 #include "platform/framework/ui/MenuItem.h"
 #include "platform/framework/ui/PushButton.h"
+#include "platform/framework/ui/RectControl.h"
 #include "platform/framework/ui/TextArea.h"
 #include "platform/native/NSWindow.h"
 
@@ -163,6 +165,26 @@ void Window::keyPressEvent(QKeyEvent* event) {
   QMainWindow::keyPressEvent(event);
 }
 
+RectControl* Window::control(const std::string& name) const {
+  const QString wanted = QString::fromStdString(name);
+  for (QWidget* child : findChildren<QWidget*>()) {
+    if (child->objectName().compare(wanted, Qt::CaseInsensitive) != 0) continue;
+    if (auto* control = dynamic_cast<RectControl*>(child)) return control;
+  }
+  return nullptr;
+}
+
+void Window::raiseOpenPhase(const std::vector<QWidget*>& controlsInOrder) {
+  for (QWidget* control : controlsInOrder) {
+    QShowEvent show;
+    QCoreApplication::sendEvent(control, &show);
+  }
+  if (!opened_) {
+    opened_ = true;
+    UnhandledException::guard([this] { Open(); });
+  }
+}
+
 void Window::showEvent(QShowEvent* event) {
   if (!opened_) {
     opened_ = true;
@@ -205,7 +227,10 @@ void Window::changeEvent(QEvent* event) {
 
 void Window::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (opened_ && event->size() != event->oldSize()) UnhandledException::guard([this] { Resized(); });
+  // The size a window is first shown at (no old size: its pending resize)
+  // is no change, even after an open phase raised Open before the show.
+  if (opened_ && event->oldSize().isValid() && event->size() != event->oldSize())
+    UnhandledException::guard([this] { Resized(); });
 }
 
 }  // namespace framework::ui

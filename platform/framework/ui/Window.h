@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class QEventLoop;
 
@@ -14,6 +15,8 @@ class Object;
 }
 
 namespace framework::ui {
+
+class RectControl;
 
 class Window : public QMainWindow {
  public:
@@ -111,6 +114,10 @@ class Window : public QMainWindow {
   // bar's while the application's menu bar carries an item of that name (a
   // key bound twice would fire neither).
   bool handleMenuCommand(const std::string& itemName);
+  // The control in the window whose name (its object name) equals `name`,
+  // letter case ignored; nil when there is none.
+  RectControl* control(const std::string& name) const;
+
   // Raises EnableMenuItems (the menu bar's enabling pass does, while the
   // window is in front).
   void runMenuEnabling() { EnableMenuItems(); }
@@ -131,6 +138,12 @@ class Window : public QMainWindow {
   // The window's part of the menu enabling pass, after the items' own and
   // before the application's.
   virtual void EnableMenuItems() {}
+
+  // The open phase of a window built from its controls: sends each control
+  // in the order given its first show event, which raises its once-only
+  // Open even while it is hidden, then raises the window's own Open. A
+  // later first show raises none of them again.
+  void raiseOpenPhase(const std::vector<QWidget*>& controlsInOrder);
 
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -90,4 +90,13 @@ TEST(RectControl, LockedEdgesFollowTheParent) {
   EXPECT_EQ(child->width(), 110);
   EXPECT_EQ(child->height(), 50);
   EXPECT_EQ(child->ownerWindow(), nullptr);
+
+  auto* footer = new framework::ui::ContainerControl(&parent);
+  footer->setGeometry(0, 150, 40, 30);
+  EXPECT_TRUE(footer->lockTop()) << "on by default";
+  footer->setLockTop(false);
+  footer->setLockBottom(true);
+  parent.resize(200, 100);
+  EXPECT_EQ(footer->top(), 110) << "anchored bottom only, it moves with the edge";
+  EXPECT_EQ(footer->height(), 30);
 }

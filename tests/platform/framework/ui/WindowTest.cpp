@@ -13,6 +13,8 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/UnhandledException.h"
 #include "platform/framework/ui/Application.h"
+#include "platform/framework/ui/SegmentedControl.h"
+#include "platform/framework/ui/Toolbar.h"
 #include "tests/support/TestSupport.h"
 
 using testing_support::processEventsUntil;
@@ -172,4 +174,75 @@ TEST(Window, MenuHandlersAreFoundByNameIgnoringCaseAndTakeTheirShortcut) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
   EXPECT_EQ(closes, 2);
+}
+
+namespace {
+
+// A toolbar and a segmented control that log their Open into one list.
+class loggingToolbar : public framework::ui::Toolbar {
+ public:
+  loggingToolbar(std::vector<std::string>& log, QWidget* parent) : Toolbar(parent), log_(log) {}
+
+ protected:
+  void Open() override { log_.push_back(objectName().toStdString()); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class loggingSegments : public framework::ui::SegmentedControl {
+ public:
+  loggingSegments(std::vector<std::string>& log, QWidget* parent) : SegmentedControl(parent), log_(log) {}
+
+ protected:
+  void Open() override { log_.push_back(objectName().toStdString()); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class builtWindow : public RecordingWindow {
+ public:
+  void open(const std::vector<QWidget*>& controls) { raiseOpenPhase(controls); }
+};
+
+}  // namespace
+
+TEST(Window, TheOpenPhaseOpensControlsInOrderHiddenOnesTooThenTheWindowOnce) {
+  builtWindow window;
+  auto* toolbar = new loggingToolbar(window.events, &window);
+  toolbar->setObjectName("toolie");
+  window.addToolBar(toolbar);
+  auto* hidden = new loggingSegments(window.events, window.centralWidget());
+  hidden->setObjectName("hiddenSegments");
+  hidden->hide();
+  auto* shown = new loggingSegments(window.events, window.centralWidget());
+  shown->setObjectName("shownSegments");
+
+  window.open({hidden, toolbar, shown});
+  const std::vector<std::string> order = {"hiddenSegments", "toolie", "shownSegments", "Open while hidden"};
+  EXPECT_EQ(window.events, order);
+  window.show();
+  hidden->show();
+  QApplication::processEvents();
+  // Activation is the window system's business here.
+  window.events.erase(std::remove(window.events.begin(), window.events.end(), "Activate"), window.events.end());
+  EXPECT_EQ(window.events, order) << "a later first show opens nothing again, nor tells a size change";
+
+  EXPECT_EQ(window.control("SHOWNsegments"), shown) << "found by name, letter case ignored";
+  EXPECT_EQ(window.control("toolie"), toolbar);
+  EXPECT_EQ(window.control("missing"), nullptr);
+  EXPECT_EQ(window.control(""), nullptr) << "unnamed widgets are not controls by name";
+}
+
+TEST(Toolbar, ItemsCarryTheirStyleAndHelpTag) {
+  framework::ui::Toolbar toolbar;
+  framework::ui::ToolItem* button = toolbar.addItem("navButton", "Back");
+  framework::ui::ToolItem* space = toolbar.addItem("space");
+  EXPECT_EQ(button->style(), framework::ui::ToolItem::ButtonStyle);
+  space->setStyle(framework::ui::ToolItem::FlexibleSpaceStyle);
+  EXPECT_EQ(space->style(), 6);
+  button->setHelpTag("Go back to your cards");
+  EXPECT_EQ(button->helpTag(), "Go back to your cards");
+  EXPECT_EQ(space->helpTag(), "");
 }

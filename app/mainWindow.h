@@ -1,0 +1,193 @@
+#pragma once
+// The application's single document window: the card shelf over the whole
+// content area, or the card editor with a side bar holding the Add panel,
+// the clip-art panel or the property inspector; the toolbar carries the
+// navigation, page, panel, print-and-share and New segments.
+//
+// Construction makes the twenty controls in a fixed order, each under its
+// name, with its values at creation, and binds each control event to the
+// window's virtual handler `<control>_<event>`, the control first. The
+// open phase then raises every control's once-only Open in creation order
+// (hidden ones included) and the window's own Open last.
+//
+// Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/mainWindowControls.h"
+#include "editor/cardEditorHost.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/String.h"
+#include "platform/framework/Variant.h"
+#include "platform/framework/ui/Window.h"
+
+class NSVisualEffectView;
+class TQScrollView2015r21;
+class TQSharingDelegate;
+class cardAndStyleManager;
+class cardprinter;
+namespace propertyEditor {
+class propertyEditor;
+}
+namespace printOptions {
+class printOptions;
+}
+class undoControl;
+class undoItem;
+namespace pageLayout {
+class page;
+class textCoreElement;
+}  // namespace pageLayout
+
+namespace mainWindow {
+
+class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHost {
+ public:
+  // What the window shows; 3 is not used.
+  enum windowDisplayMode : int32_t { shelf = 0, editorWithAdd = 1, editorWithClipart = 2, editorWithInspector = 4 };
+
+  // Makes the window (or a subclass) and runs its open phase, once the
+  // object is whole, so that the events reach the subclass's handlers.
+  template <class Window = mainWindow>
+  static Window* create() {
+    auto* window = new Window();
+    window->raiseOpenPhase(window->controlsInCreationOrder());
+    return window;
+  }
+  ~mainWindow() override;
+
+  // Set when the display mode, the window size or the open card changes.
+  bool viewSettingsNeedSaving = false;
+
+  // 0 while the card shelf is shown (its width is not 100, the parked
+  // width); otherwise from the panel switcher's selected segment: 0 → 1,
+  // 1 → 2, 2 → 4, anything else 0.
+  windowDisplayMode displayMode() const;
+
+  // The controls, looked up by name.
+  NSVisualEffectView* NSVisualEffectView1() const;
+  std::shared_ptr<undoControl> undoEngine() override;
+  mainWindowToolbar* toolie() const;
+  mainSegments* tbNavigationButton() const;
+  mainSegments* tbPageSelector() const;
+  mainSegments* tbPanelSwitcher() const;
+  propertyEditor::propertyEditor* propsEditor() const;
+  cardAndStyleManager* cardShelf() const;
+  mainCardEditor* myEditor() const;
+  mainTextEditor* myTextEditor() const;
+  forwardingGrid<AddListControl>* AddShapePanel() const;
+  TQScrollView2015r21* sideBar() const;
+  framework::ui::Canvas* clipartPanel() const;
+  mainPopup* clipartCategory() const;
+  forwardingGrid<clipartListControl>* clipartList() const;
+  mainSegments* tbPrintAndShareButton() const;
+  TQSharingDelegate* sharingService() const { return sharingService_.get(); }
+  printOptions::printOptions* myPrintOptions() const;
+  cardprinter* printableEditor() const;
+  mainSegments* tbNewButton() const;
+
+  // The controls with a view, in creation order (the undo engine and the
+  // sharing task have none).
+  const std::vector<QWidget*>& controlsInCreationOrder() const { return created_; }
+
+  // cardEditorHost: the card editor's events, forwarded to the handlers.
+  void showTextEditor(const std::shared_ptr<pageLayout::textCoreElement>& element, const CoreGraphics::rect& box,
+                      double scale) override {
+    myEditor_showTextEditor(*myEditor(), element, box, scale);
+  }
+  bool textEditorVisible() override { return myEditor_textEditorVisible(*myEditor()); }
+  void hideTextEditor() override { myEditor_hideTextEditor(*myEditor()); }
+  void showElementEditor() override { myEditor_showElementEditor(*myEditor()); }
+  void hideElementEditor() override { myEditor_hideElementEditor(*myEditor()); }
+  void changedPage(int32_t index) override { myEditor_changedPage(*myEditor(), index); }
+  void updatedSelObjectLocation() override { myEditor_updatedSelObjectLocation(*myEditor()); }
+
+ protected:
+  // Layout, then _CreateControls0; the open phase is create()'s.
+  mainWindow();
+
+  // Installs the application's menu bar (MenuBar1), then the window
+  // settings: 1024 × 650 content, 600 × 400 to 32000 × 32000, "Cards",
+  // every title-bar button, centred on the main screen's available area.
+  virtual void Layout();
+  // Makes, names and sets up every control and binds its events.
+  virtual void _CreateControls0();
+
+  // Stores material 8 (medium light) in the visual-effect view.
+  virtual void NSVisualEffectView1_Open(NSVisualEffectView& control);
+
+  // The control event handlers below are the hooks of the main window's
+  // later work (undo dispatch, the toolbar segments, the shelf, editor,
+  // side-bar panels, sharing and print options). Until that work fills
+  // them, each does nothing and answers the event's neutral result.
+  virtual framework::Variant undoEngine_Action(undoControl& control, const std::shared_ptr<undoItem>& item,
+                                               bool isUndo);
+  virtual std::shared_ptr<pageLayout::page> undoEngine_pageByID(undoControl& control, const framework::String& id);
+  virtual void undoEngine_changed(undoControl& control);
+  virtual void toolie_Open(mainWindowToolbar& control) { (void)control; }
+  virtual void tbNavigationButton_Action(mainSegments& control, int32_t index) { (void)control, (void)index; }
+  virtual void tbNavigationButton_Open(mainSegments& control) { (void)control; }
+  virtual void tbPageSelector_Action(mainSegments& control, int32_t index) { (void)control, (void)index; }
+  virtual void tbPageSelector_Open(mainSegments& control) { (void)control; }
+  virtual void tbPanelSwitcher_Open(mainSegments& control) { (void)control; }
+  virtual void tbPanelSwitcher_Action(mainSegments& control, int32_t index) { (void)control, (void)index; }
+  virtual void cardShelf_newCardWithStyleID(cardAndStyleManager& control, const std::string& id);
+  virtual void cardShelf_openCard(cardAndStyleManager& control, const std::string& url);
+  virtual void cardShelf_cardRemoved(cardAndStyleManager& control, const std::string& urlPath);
+  virtual void cardShelf_cardRenamed(cardAndStyleManager& control, const std::string& oldURLPath,
+                                     const std::string& newName);
+  virtual void cardShelf_ExportCard(cardAndStyleManager& control, const framework::FolderItemPtr& card);
+  virtual void cardShelf_handleExternalAction(cardAndStyleManager& control, const std::string& action);
+  virtual void cardShelf_duplicateCard(cardAndStyleManager& control, const framework::FolderItemPtr& card);
+  virtual void myEditor_showTextEditor(mainCardEditor& control,
+                                       const std::shared_ptr<pageLayout::textCoreElement>& element,
+                                       const CoreGraphics::rect& box, double scale);
+  virtual bool myEditor_textEditorVisible(mainCardEditor& control);
+  virtual void myEditor_hideTextEditor(mainCardEditor& control) { (void)control; }
+  virtual void myEditor_showElementEditor(mainCardEditor& control) { (void)control; }
+  virtual void myEditor_hideElementEditor(mainCardEditor& control) { (void)control; }
+  virtual void myEditor_changedPage(mainCardEditor& control, int32_t index) { (void)control, (void)index; }
+  virtual bool myEditor_ConstructContextualMenu(mainCardEditor& control, framework::ui::MenuItem* base, int32_t x,
+                                                int32_t y);
+  virtual void myEditor_updatedSelObjectLocation(mainCardEditor& control) { (void)control; }
+  virtual bool myEditor_ContextualMenuAction(mainCardEditor& control, framework::ui::MenuItem* item);
+  virtual void myTextEditor_Open(mainTextEditor& control) { (void)control; }
+  virtual void AddShapePanel_DoubleClick(AddListControl& control, int32_t index) { (void)control, (void)index; }
+  virtual void AddShapePanel_Open(AddListControl& control) { (void)control; }
+  virtual void AddShapePanel_beginDrag(AddListControl& control, int32_t x, int32_t y);
+  virtual void clipartCategory_Open(mainPopup& control) { (void)control; }
+  virtual void clipartCategory_Change(mainPopup& control) { (void)control; }
+  virtual void clipartList_DoubleClick(clipartListControl& control, int32_t index) { (void)control, (void)index; }
+  virtual void clipartList_Open(clipartListControl& control) { (void)control; }
+  virtual void clipartList_beginDrag(clipartListControl& control, int32_t x, int32_t y);
+  virtual void tbPrintAndShareButton_Action(mainSegments& control, int32_t index) { (void)control, (void)index; }
+  virtual void tbPrintAndShareButton_Open(mainSegments& control) { (void)control; }
+  virtual void sharingService_collectItem(TQSharingDelegate& control, const framework::String& serviceName,
+                                          framework::FolderItemPtr& file, framework::String& text);
+  virtual void sharingService_completed(TQSharingDelegate& control) { (void)control; }
+  virtual void myPrintOptions_valueChanged(printOptions::printOptions& control) { (void)control; }
+  virtual void tbNewButton_Action(mainSegments& control, int32_t index) { (void)control, (void)index; }
+  virtual void tbNewButton_Open(mainSegments& control) { (void)control; }
+
+ private:
+  template <class Control>
+  Control* find(const char* name) const;
+  template <class Control>
+  Control* make(const char* name, QWidget* parent, int32_t left, int32_t top, int32_t width, int32_t height);
+  // Sizes the window so that its content area (under the toolbar) is
+  // width × height.
+  void fitContentArea(int32_t width, int32_t height);
+  void createToolbarSegments();
+  void setTabOrderOfContent();
+  void createShelfAndEditor();
+  void createSidebarPanels();
+  void createPrintControls();
+
+  std::shared_ptr<undoControl> undoEngine_;
+  std::unique_ptr<TQSharingDelegate> sharingService_;
+  std::vector<QWidget*> created_;
+};
+
+}  // namespace mainWindow
