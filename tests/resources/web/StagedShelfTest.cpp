@@ -1,7 +1,7 @@
 // The staged styles as a user meets them: the card shelf built from the
 // staged tree shows every style with its preview, a click on a style's link
-// names the style, and that style on a new card paints more than the bare
-// paper on every page of a real card editor.
+// names the style, and that style on a new card, shown page by page in a
+// real card editor, paints its front beyond what an empty card shows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -129,7 +129,7 @@ pageLayout::cardDocumentPtr newCard(const stylesManagement::stylePtr& s = nullpt
 
 }  // namespace
 
-TEST_F(stagedTreeTest, TheShelfShowsEveryStyleAndEachClickedStylePaintsEveryPageOfANewCard) {
+TEST_F(stagedTreeTest, TheShelfShowsEveryStyleAndEachClickedStylePaintsTheFrontOfANewCard) {
   cardShelfPage::setSubscriptionCheck([] { return true; });
   cardAndStyleManager shelf;
   std::vector<std::string> clicked;
