@@ -84,11 +84,6 @@ bool stampRun(cg::CGContextRef context, const LineObject& line, size_t index, co
     return true;
   }
   const QTransform userLinear(userToPixels.m11(), userToPixels.m12(), userToPixels.m21(), userToPixels.m22(), 0, 0);
-  // A pen wider than a stamped glyph may be is drawn from the outlines.
-  if (strokes && !(composite.pen.widthF() * std::max(1.0, composite.pen.miterLimit()) *
-                       std::sqrt(std::fabs(userLinear.determinant())) <=
-                   kLargestStampedSize))
-    return false;
   std::vector<std::shared_ptr<const GlyphImage>> images;
   std::vector<cg::CGCoverageStamp> stamps;
   for (const PlacedGlyphs& run : line.placed()[index]) {
@@ -105,6 +100,7 @@ bool stampRun(cg::CGContextRef context, const LineObject& line, size_t index, co
       std::shared_ptr<const GlyphImage> image =
           glyphImage(run.font, run.face, run.glyphs[i], toUser, userLinear, int(x64 - x * 64), int(y64 - y * 64),
                      strokes ? &composite.pen : nullptr);
+      if (image->tooLarge) return false;
       if (image->coverage.isNull()) continue;
       stamps.push_back({&image->coverage, int(x) + image->offset.x(), int(y) + image->offset.y()});
       images.push_back(std::move(image));

@@ -83,13 +83,15 @@ std::shared_ptr<GlyphImage> rasterised(const QPainterPath& outline, const QTrans
   const QPainterPath path = pen ? toUser.map(outline) : (toUser * place).map(outline);
   const QRectF bounds = pen ? place.mapRect(path.boundingRect()) : path.boundingRect();
   const double reach = reachOf(pen, toPixels);
-  // Nothing for a glyph whose picture would be larger than any the
-  // callers stamp (their own limits keep them far below).
+  if (path.isEmpty() || bounds.isEmpty()) return image;
+  // A picture larger than this (a hostile pen or outline) is not made.
   constexpr double kLargestSide = 4096;
-  if (path.isEmpty() || bounds.isEmpty() ||
-      !(bounds.width() + 2 * reach <= kLargestSide && bounds.height() + 2 * reach <= kLargestSide) ||
-      !(std::fabs(bounds.left()) + reach <= kLargestSide * 16 && std::fabs(bounds.top()) + reach <= kLargestSide * 16))
+  if (!(bounds.width() + 2 * reach <= kLargestSide && bounds.height() + 2 * reach <= kLargestSide) ||
+      !(std::fabs(bounds.left()) + reach <= kLargestSide * 16 &&
+        std::fabs(bounds.top()) + reach <= kLargestSide * 16)) {
+    image->tooLarge = true;
     return image;
+  }
   const int left = int(std::floor(bounds.left() - reach)) - 1, top = int(std::floor(bounds.top() - reach)) - 1;
   const int right = int(std::ceil(bounds.right() + reach)) + 1, bottom = int(std::ceil(bounds.bottom() + reach)) + 1;
   QImage pixels(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied);

@@ -17,6 +17,9 @@ namespace coretext {
 struct GlyphImage {
   QImage coverage;  // Format_Alpha8; null for a glyph without ink
   QPoint offset;    // of the image's top-left pixel from the origin's pixel
+  // True (and no coverage) when the picture would be too large to stamp:
+  // the glyph is then drawn from its outline.
+  bool tooLarge = false;
 };
 
 // The image of the glyph of the face (faceNumber(font)) whose reference
