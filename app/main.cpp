@@ -9,6 +9,7 @@
 #include "platform/coreimage/CoreImageClasses.h"
 #include "platform/framework/Resources.h"
 #include "platform/framework/web/HTMLViewer.h"
+#include "platform/framework/web/WebEngineSanitizerOptions.h"
 #include "platform/native/ServiceClasses.h"
 #include "services/errorReporter2014r2.h"
 

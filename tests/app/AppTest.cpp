@@ -21,6 +21,8 @@ TEST(App, TheProgramStartsShowsItsWindowOffscreenAndExitsCleanly) {
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
   EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
   EXPECT_FALSE(errors.contains("QFontDatabase")) << errors.toStdString();  // fonts are installed
+  // Its windows, the hidden sign-up page's among them, go before the web engine does.
+  EXPECT_FALSE(errors.contains("WebEnginePage still not deleted")) << errors.toStdString();
 }
 
 TEST(App, OpenShowsTheMainWindowTitledMerrowick) {

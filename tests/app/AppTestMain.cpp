@@ -8,11 +8,10 @@
 #include <QCoreApplication>
 
 #include "platform/framework/web/HTMLViewer.h"
+#include "platform/framework/web/WebEngineSanitizerOptions.h"
 #include "tests/app/AppUnderTest.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestSupport.h"
-
-extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
 
 int main(int argc, char** argv) {
   testing_support::setTestEnvironmentDefaults();

@@ -11,11 +11,8 @@
 #include "platform/framework/web/HTMLViewer.h"
 #include "tests/support/TestSupport.h"
 
-// The web engine library frees some of its objects with a size other than
-// the one they were made with, which AddressSanitizer reports on every
-// page torn down; that check is off in the programs that run it. Included
-// by one test entry per program only.
-extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+// Included by one test entry per program only.
+#include "platform/framework/web/WebEngineSanitizerOptions.h"
 
 namespace testing_support {
 

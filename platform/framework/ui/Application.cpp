@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "platform/framework/UnhandledException.h"
 #include "platform/framework/ui/MenuBar.h"
 #include "platform/framework/ui/Picture.h"
+#include "platform/framework/ui/Window.h"
 #include "platform/framework/ui/WindowList.h"
 #include "platform/native/NSApplication.h"
 
@@ -53,6 +55,12 @@ Application::Application(int& argc, char** argv)
 }
 
 Application::~Application() {
+  // The windows still there go before the application does: what they hold
+  // (web pages above all) must not outlive the services it tears down.
+  std::vector<QPointer<Window>> remaining;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = dynamic_cast<Window*>(widget)) remaining.emplace_back(window);
+  for (const QPointer<Window>& window : remaining) delete window.data();
   native::setApplicationWindowOrder(nullptr);
   setInputProvider(std::move(previousInputProvider_));
 }
