@@ -626,19 +626,22 @@ TEST_F(MainWindowLife, TheEnablingPassFollowsTheFaceTheSelectionAndTheClipboard)
        selected + " elementMovetoBack elementMoveBackwards elementmoveForwards elementMovetoFront ViewFrontPage"},
       {"the top element", [&] { return page->item.back(); },
        selected + " elementMovetoBack elementMoveBackwards ViewFrontPage"},
-      {"a library graphic on top", [&] {
+      {"a library graphic on top",
+       [&] {
          auto graphic = std::make_shared<pageLayout::graphicElement>();
          graphic->image = library;
          return inserted(graphic);
        },
        selected + " elementMovetoBack elementMoveBackwards ElementRevealinFinder ViewFrontPage"},
-      {"a user graphic on top", [&] {
+      {"a user graphic on top",
+       [&] {
          auto graphic = std::make_shared<pageLayout::graphicElement>();
          graphic->image = userFile;
          return inserted(graphic);
        },
        selected + " elementMovetoBack elementMoveBackwards ElementRevealinFinder ViewFrontPage"},
-      {"a photo with an image", [&] {
+      {"a photo with an image",
+       [&] {
          auto photo = std::make_shared<pageLayout::photoElement>();
          photo->image = userFile;
          return inserted(photo);

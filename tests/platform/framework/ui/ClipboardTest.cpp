@@ -24,31 +24,36 @@ TEST(Clipboard, AnswersWhatTheSystemClipboardHolds) {
   };
   const std::vector<row> rows = {
       {"empty", nullptr, false, false, false},
-      {"text", [] {
+      {"text",
+       [] {
          auto* data = new QMimeData;
          data->setText("Hello");
          return data;
        },
        false, true, false},
-      {"empty text", [] {
+      {"empty text",
+       [] {
          auto* data = new QMimeData;
          data->setText("");
          return data;
        },
        false, false, false},
-      {"raw data of the type", [] {
+      {"raw data of the type",
+       [] {
          auto* data = new QMimeData;
          data->setData(kElementType, QByteArray("bytes"));
          return data;
        },
        true, false, false},
-      {"raw data of another type", [] {
+      {"raw data of another type",
+       [] {
          auto* data = new QMimeData;
          data->setData("com.example.other", QByteArray("bytes"));
          return data;
        },
        false, false, false},
-      {"picture", [] {
+      {"picture",
+       [] {
          auto* data = new QMimeData;
          QImage image(4, 4, QImage::Format_ARGB32);
          image.fill(Qt::red);
