@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <QPointer>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -285,9 +283,9 @@ void App::makeDefaultWindow() {
   if (auto* cardWindow = dynamic_cast<mainWindow::mainWindow*>(mainWindow_)) {
     // The autosave before the error reporter ends the program, without
     // any question.
-    QPointer<mainWindow::mainWindow> window(cardWindow);
+    framework::ui::WeakWindowRef window(cardWindow);
     errorReporter2014r2::setPreExitHook([window] {
-      if (window) window->saveDocAndSettings();
+      if (auto* shown = dynamic_cast<mainWindow::mainWindow*>(window.value())) shown->saveDocAndSettings();
     });
   }
   if (Pixelbrae::PBPicturePtr icon = Pixelbrae::imageNamed("NSApplicationIcon"))
