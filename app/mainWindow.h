@@ -14,14 +14,19 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/mainWindowControls.h"
+#include "bridge/cocoa/NSPrintOperation.h"
+#include "bridge/cocoa/PrintAccessoryNSViewController.h"
 #include "editor/cardEditorHost.h"
+#include "inspector/cardWindow.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/String.h"
 #include "platform/framework/Variant.h"
 #include "platform/framework/ui/Window.h"
+#include "storage/simpleCardDocument.h"
 
 class NSVisualEffectView;
 class TQScrollView2015r21;
@@ -34,6 +39,8 @@ class propertyEditor;
 namespace printOptions {
 class printOptions;
 }
+class cardDocumentHost;
+class tqNotificationListener;
 class undoControl;
 class undoItem;
 namespace pageLayout {
@@ -43,7 +50,7 @@ class textCoreElement;
 
 namespace mainWindow {
 
-class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHost {
+class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHost, public propertyEditor::cardWindow {
  public:
   // What the window shows; 3 is not used.
   enum windowDisplayMode : int32_t { shelf = 0, editorWithAdd = 1, editorWithClipart = 2, editorWithInspector = 4 };
@@ -104,7 +111,45 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   void changedPage(int32_t index) override { myEditor_changedPage(*myEditor(), index); }
   void updatedSelObjectLocation() override { myEditor_updatedSelObjectLocation(*myEditor()); }
 
+  // ---- The window towards the lower layers.
+  // propertyEditor::cardWindow: the inspector's view of the window.
+  mainCardEditor* myEditor() override { return std::as_const(*this).myEditor(); }
+  mainTextEditor* myTextEditor() override { return std::as_const(*this).myTextEditor(); }
+  // The open card's window (cardDocumentHost, held weakly by the card):
+  // answers this window's undo engine, and nil once the window has gone.
+  std::shared_ptr<cardDocumentHost> documentHost() const;
+  // The window's listener for the notification centre: forwards to
+  // notificationReceived while the window lives.
+  std::shared_ptr<tqNotificationListener> notificationListener() const;
+
+  // ---- The open card and the operations of the window's lifecycle.
+  // The open card, or nil.
+  simpleCardDocumentPtr document() const { return mdocument; }
+  // Makes the card (or nil) the open card.
+  virtual void setDocument(const simpleCardDocumentPtr& card);
+  // Opens a card package or a compressed card; true when it is now the
+  // open card.
+  virtual bool openCardFile(const framework::FolderItemPtr& file);
+  // Prints the open card, with or without the print panel.
+  virtual void printCard(bool withPrintPanel);
+  // Enables and labels the page segments for the card's layout.
+  void updateAvailablePages() override;
+  // The notification centre's delivery of a notification the window
+  // listens for.
+  virtual void notificationReceived(const framework::String& name, const framework::Variant& value1,
+                                    const framework::Variant& value2);
+  // The controller showing the print options in the print panel; nil
+  // until a print starts.
+  PrintAccessoryNSViewControllerPtr printAccessoryView;
+
  protected:
+  // The print operation being run; nil otherwise.
+  NSPrintOperationPtr currentPrintOp;
+  // Switches between the card shelf (0) and the editor modes (1, 2, 4).
+  virtual void setDisplayMode(windowDisplayMode mode, bool animate);
+  // Shows the page of that index (0 to 3) of the open card.
+  virtual void selectPage(int32_t index);
+
   // Layout, then _CreateControls0; the open phase is create()'s.
   mainWindow();
 
@@ -185,8 +230,17 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   void createSidebarPanels();
   void createPrintControls();
 
+  // Hands the lower layers their view of the window: the share panel's
+  // card, the open card's window and the notification listener.
+  void bindLowerLayers();
+  // Leaves the lower layers without the window (the destructor's).
+  void releaseLowerLayers();
+
+  class forwarder;
+  simpleCardDocumentPtr mdocument;
   std::shared_ptr<undoControl> undoEngine_;
-  std::unique_ptr<TQSharingDelegate> sharingService_;
+  std::shared_ptr<TQSharingDelegate> sharingService_;
+  std::shared_ptr<forwarder> forwarder_;
   std::vector<QWidget*> created_;
 };
 
