@@ -44,13 +44,11 @@ RsvgHandle* openSVG(const std::string& svgPath) {
 }
 
 // Draws the part `region` of the document (in its user units, the canvas
-// being `viewport`) at `scale` pixels per unit; nothing outside the canvas
-// is cut away.
-QImage renderRegion(RsvgHandle* handle, const RsvgRectangle& viewport, const QRectF& region, double scale,
-                    const std::string& svgPath) {
-  const int width = std::max(1, int(std::lround(region.width() * scale)));
-  const int height = std::max(1, int(std::lround(region.height() * scale)));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+// being `viewport`) onto the surface at `scale` units per unit, `region`'s
+// corner at the surface's origin; nothing outside the canvas is cut away.
+// False when librsvg cannot draw it.
+bool drawRegion(cairo_surface_t* surface, RsvgHandle* handle, const RsvgRectangle& viewport, const QRectF& region,
+                double scale) {
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, scale, scale);
   cairo_translate(cr, -region.x(), -region.y());
@@ -58,6 +56,16 @@ QImage renderRegion(RsvgHandle* handle, const RsvgRectangle& viewport, const QRe
   const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error);
   if (error) g_error_free(error);
   cairo_destroy(cr);
+  return drawn;
+}
+
+// The part `region` of the document at `scale` pixels per unit.
+QImage renderRegion(RsvgHandle* handle, const RsvgRectangle& viewport, const QRectF& region, double scale,
+                    const std::string& svgPath) {
+  const int width = std::max(1, int(std::lround(region.width() * scale)));
+  const int height = std::max(1, int(std::lround(region.height() * scale)));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  const bool drawn = drawRegion(surface, handle, viewport, region, scale);
   cairo_surface_flush(surface);
   QImage pixels;
   if (drawn && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
@@ -203,13 +211,7 @@ void writePDF(const std::string& svgPath, const std::string& pdfPath, double lon
   const QRectF region = clipArtRegion(handle, canvas, svgPath);
   const double scale = longSide / std::max(region.width(), region.height());
   cairo_surface_t* surface = cairo_pdf_surface_create(pdfPath.c_str(), region.width() * scale, region.height() * scale);
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, scale, scale);
-  cairo_translate(cr, -region.x(), -region.y());
-  GError* error = nullptr;
-  const bool drawn = rsvg_handle_render_document(handle, cr, &canvas, &error);
-  if (error) g_error_free(error);
-  cairo_destroy(cr);
+  const bool drawn = drawRegion(surface, handle, canvas, region, scale);
   cairo_surface_finish(surface);
   const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
