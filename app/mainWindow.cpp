@@ -55,6 +55,8 @@ mainWindow::mainWindow() {
   Layout();
   _CreateControls0();
   fitContentArea(1024, 650);
+  bindLowerLayers();
+  AddMenuHandlers();
 }
 
 void mainWindow::fitContentArea(int32_t width, int32_t height) {
@@ -68,6 +70,7 @@ void mainWindow::fitContentArea(int32_t width, int32_t height) {
 mainWindow::~mainWindow() {
   // The editor outlives no host: it raises nothing once the window goes.
   if (mainCardEditor* editor = myEditor()) editor->setHost(nullptr);
+  releaseLowerLayers();
 }
 
 template <class Control>
@@ -268,7 +271,7 @@ void mainWindow::createPrintControls() {
   share->onAction = [this](mainSegments& c, int32_t i) { tbPrintAndShareButton_Action(c, i); };
   share->onOpen = [this](mainSegments& c) { tbPrintAndShareButton_Open(c); };
 
-  sharingService_ = std::make_unique<TQSharingDelegate>();
+  sharingService_ = std::make_shared<TQSharingDelegate>();
   sharingService_->setPeriod(1000);
   sharingService_->setCollectItemHandler(
       [this](const framework::String& service, framework::FolderItemPtr& file, framework::String& text) {

@@ -5,12 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "app/mainWindowToolbar.h"
 #include "editor/cardEditor.h"
 #include "editor/textEditor.h"
 #include "platform/framework/ui/Canvas.h"
 #include "platform/framework/ui/PopupMenu.h"
 #include "platform/framework/ui/SegmentedControl.h"
-#include "platform/framework/ui/Toolbar.h"
 #include "ui/AddListControl.h"
 #include "ui/clipartListControl.h"
 
@@ -29,19 +29,6 @@ class mainSegments : public framework::ui::SegmentedControl {
   void Action(int32_t index) override {
     if (onAction) onAction(*this, index);
   }
-  void Open() override {
-    if (onOpen) onOpen(*this);
-  }
-};
-
-// The window's toolbar. Its items are made by the toolbar's own set-up;
-// Open raises the holder's handler once.
-class mainWindowToolbar : public framework::ui::Toolbar {
- public:
-  using Toolbar::Toolbar;
-  std::function<void(mainWindowToolbar&)> onOpen;
-
- protected:
   void Open() override {
     if (onOpen) onOpen(*this);
   }

@@ -1,6 +1,7 @@
 #include "platform/framework/ui/Toolbar.h"
 
 #include <QEvent>
+#include <QWidget>
 
 #include "platform/framework/UnhandledException.h"
 
@@ -13,6 +14,23 @@ constexpr const char* kHostProperty = "merrowickToolbarHost";
 ToolItem::ToolItem(const std::string& name, const std::string& caption, QObject* parent)
     : QAction(QString::fromStdString(caption), parent) {
   setName(name);
+}
+
+void ToolItem::setStyle(int32_t style) {
+  style_ = style;
+  auto* bar = dynamic_cast<QToolBar*>(parent());
+  if (!bar) return;
+  const bool flexible = style == FlexibleSpaceStyle;
+  if (flexible && !space_) {
+    auto* stretch = new QWidget(bar);
+    stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    space_ = bar->insertWidget(this, stretch);
+    space_->setProperty(kHostProperty, true);
+  } else if (!flexible && space_) {
+    bar->removeAction(space_);
+    delete space_.data();
+  }
+  setVisible(!flexible);
 }
 
 Toolbar::Toolbar(QWidget* parent) : QToolBar(parent), RectControl(this) {}

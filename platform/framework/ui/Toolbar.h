@@ -3,6 +3,7 @@
 // QAction with a name) in order. Its window is the framework window that
 // holds it; the native toolbar is that window's.
 #include <QAction>
+#include <QPointer>
 #include <QToolBar>
 #include <cstdint>
 #include <string>
@@ -18,15 +19,17 @@ class ToolItem : public QAction {
   void setName(const std::string& name) { setObjectName(QString::fromStdString(name)); }
 
   // The item's kind: a button (0, the default) or a flexible space (6).
+  // In a toolbar a flexible space shows as an empty stretch in its place.
   enum Style : int32_t { ButtonStyle = 0, FlexibleSpaceStyle = 6 };
   int32_t style() const { return style_; }
-  void setStyle(int32_t style) { style_ = style; }
+  void setStyle(int32_t style);
   // The tip shown while the pointer rests on the item.
   std::string helpTag() const { return toolTip().toStdString(); }
   void setHelpTag(const std::string& tag) { setToolTip(QString::fromStdString(tag)); }
 
  private:
   int32_t style_ = ButtonStyle;
+  QPointer<QAction> space_;  // the stretch shown for a flexible space
 };
 
 class Toolbar : public QToolBar, public RectControl {
