@@ -70,7 +70,7 @@ void imageRef::Delete() {
 
 void imageRef::dropCaches() {
   mPBImage = nullptr;
-  mscreenPreview = nullptr;
+  flushPreview();
   mhighRez = nullptr;
 }
 
@@ -94,10 +94,16 @@ CoreGraphics::imagePtr imageRef::getImage(pageLayout::drawMode mode) {
 
 CoreGraphics::imagePtr imageRef::loadScreenPreview(loadAttempt& attempt) {
   if (mscreenPreview) return mscreenPreview;
-  attempt.source = CoreGraphics::createImageSourceWithFile(file);
-  attempt.openedSource = attempt.source != nullptr;
-  if (!attempt.source) return nullptr;
-  mscreenPreview = attempt.source->Thumbnail(0, mainScreenWidth(), true);
+  const int32_t screenWidth = mainScreenWidth();
+  if (offeredThumbnail && offeredWidth == screenWidth) {
+    mscreenPreview = std::move(offeredThumbnail);
+  } else {
+    offeredThumbnail = nullptr;
+    attempt.source = CoreGraphics::createImageSourceWithFile(file);
+    attempt.openedSource = attempt.source != nullptr;
+    if (!attempt.source) return nullptr;
+    mscreenPreview = attempt.source->Thumbnail(0, screenWidth, true);
+  }
   attempt.loaded = mscreenPreview != nullptr;
   if (mscreenPreview && mscreenPreview->AlphaInfo() == RAWCoreGraphics::kCGImageAlphaNoneSkipFirst) {
     // Redrawn as 16-bit RGB with the skipped byte last.
@@ -156,7 +162,15 @@ CoreGraphics::imagePtr imageRef::maskOf(const CoreGraphics::imagePtr& decoded, C
 
 void imageRef::releaseHighRezOnly() { mhighRez = nullptr; }
 
-void imageRef::flushPreview() { mscreenPreview = nullptr; }
+void imageRef::flushPreview() {
+  mscreenPreview = nullptr;
+  offeredThumbnail = nullptr;
+}
+
+void imageRef::offerScreenThumbnail(CoreGraphics::imagePtr thumbnail, int32_t width) {
+  offeredThumbnail = std::move(thumbnail);
+  offeredWidth = width;
+}
 
 framework::String imageRef::description() const {
   std::string text = UUID.toUTF8() + "  " + std::to_string(refCount) + "  " + location.toUTF8() + "  ";

@@ -85,6 +85,10 @@ class imageRef : public framework::Object {
   virtual void releaseHighRezOnly();
   // Drops the screen preview.
   virtual void flushPreview();
+  // A thumbnail of the file decoded at most `width` pixels wide, kept for
+  // the next screen preview made at that width instead of decoding the
+  // file again; dropped with the preview.
+  void offerScreenThumbnail(CoreGraphics::imagePtr thumbnail, int32_t width);
   // "<UUID>  <refCount>  <location>  <path with ~ for the home folder>",
   // for logs; nothing after the last blanks without a file.
   virtual framework::String description() const;
@@ -130,6 +134,8 @@ class imageRef : public framework::Object {
   imageRefPtr self();
 
   CoreGraphics::imagePtr mscreenPreview;
+  CoreGraphics::imagePtr offeredThumbnail;
+  int32_t offeredWidth = 0;
   CoreGraphics::imagePtr mhighRez;
   Pixelbrae::PBPicturePtr mPBImage;
   Pixelbrae::PBPicturePtr cachedPreviewIcon;

@@ -8,6 +8,7 @@
 #include "bridge/cocoa/Mervane2015Names.h"
 #include "imageio/imageSourceFactories.h"
 #include "images/imageManagement.h"
+#include "images/mainScreen.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/ui/MsgBox.h"
 
@@ -27,19 +28,29 @@ std::string unknownFormat(const framework::FolderItemPtr& file) {
          "\") to see it's contents, it may not be an image file or may be corrupted.";
 }
 
-// Why the image reader cannot use the file; "" when it can.
-std::string unreadableImage(const framework::FolderItemPtr& file) {
+// A thumbnail the checks made, of at most `width` pixels.
+struct checkThumbnail {
+  CoreGraphics::imagePtr image;
+  int32_t width = 0;
+};
+
+// Why the image reader cannot use the file; "" when it can. The thumbnail
+// that proves the file decodes is made at the screen preview's size, so
+// that showing the file needs no second decode.
+std::string unreadableImage(const framework::FolderItemPtr& file, checkThumbnail& made) {
   CoreGraphics::imageSourcePtr source = CoreGraphics::createImageSourceWithFile(file);
   if (!source) return unknownFormat(file);
   const int32_t count = source->Count();
-  const bool hasThumbnail = source->Thumbnail(0, 256, true) != nullptr;
+  made.width = mainScreenWidth();
+  made.image = source->Thumbnail(0, made.width, true);
+  const bool hasThumbnail = made.image != nullptr;
   if (count < 1) return kNoImages;
   return hasThumbnail ? std::string() : kNoImageData;
 }
 
 // Why the file cannot be used; "" when it can. An alias in `file` is
 // replaced by the item it leads to.
-std::string checkUserFile(framework::FolderItemPtr& file) {
+std::string checkUserFile(framework::FolderItemPtr& file, checkThumbnail& made) {
   std::string reason;
   if (file->isAlias()) {
     const framework::FolderItemPtr folder = file->parent();
@@ -48,7 +59,7 @@ std::string checkUserFile(framework::FolderItemPtr& file) {
   }
   if (!file->exists() || !file->isReadable()) return kUnreadable;
   if (!reason.empty()) return reason;
-  return unreadableImage(file);
+  return unreadableImage(file, made);
 }
 
 void showRefusal(const framework::FolderItemPtr& file, const std::string& reason) {
@@ -69,8 +80,9 @@ framework::String newIdentifier() {
 imageRefPtr openFile(const framework::FolderItemPtr& file, const framework::String& location, bool report) {
   if (!file) throw framework::NilObjectException("imageManagement.openFile: nil file");
   framework::FolderItemPtr opened = file;
+  checkThumbnail made;
   if (report) {
-    const std::string reason = checkUserFile(opened);
+    const std::string reason = checkUserFile(opened, made);
     if (!reason.empty()) {
       showRefusal(opened, reason);
       return nullptr;
@@ -78,6 +90,7 @@ imageRefPtr openFile(const framework::FolderItemPtr& file, const framework::Stri
   }
   auto reference = std::make_shared<imageRef>();
   reference->file = opened;
+  if (made.image) reference->offerScreenThumbnail(std::move(made.image), made.width);
   reference->location = location;
   const framework::FolderItemPtr artwork = reference->artworkDataFile();
   reference->isArtwork = artwork && artwork->exists();

@@ -87,9 +87,12 @@ void styleDiagnostics::styleScanner_Run() {
   run.fonts.isSystemFont(framework::String());
   yieldScan();
 
+  // Each style's pass starts with the memory in use where the last one
+  // ended: one reading of the heap per style, which costs as much as a
+  // whole heap walk.
+  double startMemory = memoryInUse();
   for (int32_t i = 0; i <= lastStyle; ++i) {
     const double startTime = microsecondClock();
-    const double startMemory = memoryInUse();
     UpdateProgressBar(percentOf(i, lastStyle));
     const stylesManagement::stylePtr style = stylesManagement::item.at(size_t(i));
     const std::string styleHeader = style->name.toUTF8();
@@ -153,12 +156,14 @@ void styleDiagnostics::styleScanner_Run() {
       }
     }
 
+    const double endMemory = memoryInUse();
     framework::SystemLog::log(
         "styleDiagnostics.styleScanner.Run updating item " + std::to_string(i) + " took " +
         framework::NumberFormat::formatFixed((microsecondClock() - startTime) / 1000.0,
                                              "###,###,###,###,###,###,###,###,###") +
         " ms; " +
-        framework::NumberFormat::formatFixed(memoryInUse() - startMemory, "-###,###,###,###,###,###,###,###,###"));
+        framework::NumberFormat::formatFixed(endMemory - startMemory, "-###,###,###,###,###,###,###,###,###"));
+    startMemory = endMemory;
     yieldScan();
   }
 

@@ -10,6 +10,7 @@
 #include "bridge/cocoa/Mervane2015Identity.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/ui/MessageDialog.h"
+#include "platform/imageio/ImageIOCalls.h"
 #include "tests/images/ImageRefTestSupport.h"
 
 namespace {
@@ -159,6 +160,35 @@ TEST_F(OpenFile, WithoutReportAnythingBecomesAReference) {
   }
   EXPECT_TRUE(dialogs.dialogs().empty());
   EXPECT_THROW(imageManagement::openFile(nullptr, "file", false), framework::NilObjectException);
+}
+
+// The check's thumbnail is the screen preview: showing a checked photo
+// decodes it once, unless the preview was flushed in between.
+TEST_F(OpenFile, ACheckedPhotoIsDecodedOnceToBeShown) {
+  const framework::FolderItemPtr photo = imagesTesting::imageFile("photo.jpg");
+  const CoreGraphics::imagePtr unchecked =
+      imageManagement::openFile(photo, "card", false)->getImage(pageLayout::drawMode::editing);
+  ASSERT_TRUE(unchecked);
+  struct Case {
+    const char* name;
+    bool flushFirst;
+    size_t decodes;
+  } cases[] = {
+      {"shown after the check", false, 1},
+      {"preview flushed before it is shown", true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    size_t decodes = 0;
+    imageio::setCallObserver([&](const imageio::ImageIOCall& call) { decodes += call.function == "decode"; });
+    const imageRefPtr reference = imageManagement::openFile(photo, "file", true);
+    if (reference && c.flushFirst) reference->flushPreview();
+    const CoreGraphics::imagePtr shown = reference ? reference->getImage(pageLayout::drawMode::editing) : nullptr;
+    imageio::setCallObserver({});
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(decodes, c.decodes);
+    EXPECT_EQ(shown->imageRef()->pixels(), unchecked->imageRef()->pixels());
+  }
 }
 
 }  // namespace
