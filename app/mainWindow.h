@@ -258,8 +258,7 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   bool performUndoItem(undoControl& engine, const std::shared_ptr<undoItem>& item, bool isUndo,
                        framework::Variant& result);
   bool performElementStep(undoControl& engine, const std::shared_ptr<undoItem>& item,
-                          const std::shared_ptr<pageLayout::element>& element, bool isUndo,
-                          framework::Variant& result);
+                          const std::shared_ptr<pageLayout::element>& element, bool isUndo, framework::Variant& result);
   // A card setup (isSetup) or card settings step with the dictionary.
   bool performCardStep(const CFDictionaryPtr& value, bool isSetup, framework::Variant& result);
 

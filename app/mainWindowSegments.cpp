@@ -30,8 +30,7 @@ void setSegmentImage(mainSegments& control, int32_t segment, const char* imageNa
 // points), over its whole height.
 framework::ui::RectPtr thirdOf(const mainSegments& control, double fraction) {
   const int32_t width = control.width();
-  return std::make_shared<framework::ui::Rect>(int32_t(fraction * width), 0, int32_t(0.33 * width),
-                                               control.height());
+  return std::make_shared<framework::ui::Rect>(int32_t(fraction * width), 0, int32_t(0.33 * width), control.height());
 }
 
 }  // namespace
@@ -84,7 +83,12 @@ void mainWindow::tbPrintAndShareButton_Open(mainSegments& control) {
     print->setSize(print->width() * kPrintPictureScale, print->height() * kPrintPictureScale);
     Pixelbrae::setIcon(&control, 0, print);
   } else {
+    // As wide as the title; a control already in its toolbar item is put
+    // there again at its new size.
     tarnwell::setSegmentLabel(&control, 0, "Print");
+    tarnwell::setSegmentWidth(&control, 0, 0);
+    control.sizeToFit();
+    if (control.parentWidget() == toolie()) tarnwell::setItemControl(toolie(), "shareControl", &control);
   }
   tarnwell::setSegmentHelpTag(&control, 0, "Print");
   setSegmentImage(control, 1, "NSImageNameShareTemplate");
