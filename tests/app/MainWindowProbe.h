@@ -36,6 +36,7 @@ class probeWindow : public ::mainWindow::mainWindow {
   using ::mainWindow::mainWindow::selectPage;
   using ::mainWindow::mainWindow::setDisplayMode;
   using ::mainWindow::mainWindow::undoEngine_Action;
+  using ::mainWindow::mainWindow::undoEngine_pageByID;
   size_t count(const std::string& call) const {
     size_t n = 0;
     for (const std::string& c : calls) n += c == call;
