@@ -105,8 +105,10 @@ bool mainWindow::performCardStep(const CFDictionaryPtr& value, bool isSetup, fra
     }
   }
   // New pages need the engine, and one of them may now be the shown one.
-  editor->myCard(card);
-  editor->SelectPage(index);
+  if (!isSetup) {
+    editor->myCard(card);
+    editor->SelectPage(index);
+  }
   updateAvailablePages();
   if (!propsEditor()->myElement()) propsEditor()->editElement(nullptr, this);
   return performed;
