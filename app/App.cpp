@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/MenuBar1.h"
+#include "app/mainWindow.h"
 #include "bridge/cf/CFLocale.h"
 #include "bridge/cocoa/Mervane2015HelpMenu.h"
 #include "bridge/cocoa/Mervane2015Identity.h"
@@ -277,12 +278,16 @@ void App::Open() {
 void App::makeDefaultWindow() {
   if (mainWindow_) return;
   if (defaultWindowMaker()) mainWindow_ = defaultWindowMaker()();
-  if (!mainWindow_) {
-    mainWindow_ = new framework::ui::Window();
-    mainWindow_->setTitle("Merrowick");
-    mainWindow_->resize(1024, 720);
-  }
+  if (!mainWindow_) mainWindow_ = mainWindow::mainWindow::create();
   menuBar()->showIn(mainWindow_);
+  if (auto* cardWindow = dynamic_cast<mainWindow::mainWindow*>(mainWindow_)) {
+    // The autosave before the error reporter ends the program, without
+    // any question.
+    framework::ui::WeakWindowRef window(cardWindow);
+    errorReporter2014r2::setPreExitHook([window] {
+      if (auto* shown = dynamic_cast<mainWindow::mainWindow*>(window.value())) shown->saveDocAndSettings();
+    });
+  }
   if (Pixelbrae::PBPicturePtr icon = Pixelbrae::imageNamed("NSApplicationIcon"))
     setApplicationIcon(icon->pictureValue(-1, -1));
   mainWindow_->show();
@@ -305,6 +310,10 @@ void App::OpenDocument(const framework::FolderItemPtr& item) {
   if (!item) return;
   if (cardOpener()) {
     cardOpener()(item);
+    return;
+  }
+  if (auto* cardWindow = dynamic_cast<mainWindow::mainWindow*>(mainWindow_)) {
+    cardWindow->openFromOutside(item);
     return;
   }
   framework::SystemLog::log("App.OpenDocument has no card window for " + item->nativePath());

@@ -64,9 +64,10 @@ class App : public framework::ui::Application {
   // A fresh MenuBar1 as the application's bar (the start-up configures it).
   void installMenuBar();
 
-  // The hooks of the main window: what makes the default window (nil: an
-  // empty window titled "Merrowick") and what opens a card file
-  // (OpenDocument; nil: the file is logged and left alone).
+  // The hooks of the main window: what makes the default window (nil: the
+  // card window, mainWindow::mainWindow) and what opens a card file
+  // (OpenDocument; nil: the card window opens it, or, with another default
+  // window, the file is logged and left alone).
   using windowMaker = std::function<framework::ui::Window*()>;
   static void setDefaultWindowMaker(windowMaker maker);
   using cardFileOpener = std::function<bool(const framework::FolderItemPtr&)>;

@@ -56,6 +56,7 @@ mainWindow::mainWindow() {
   _CreateControls0();
   fitContentArea(1024, 650);
   bindLowerLayers();
+  AddMenuHandlers();
 }
 
 void mainWindow::fitContentArea(int32_t width, int32_t height) {

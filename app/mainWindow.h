@@ -23,6 +23,7 @@
 #include "editor/cardEditorHost.h"
 #include "inspector/cardWindow.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/Localized.h"
 #include "platform/framework/String.h"
 #include "platform/framework/Variant.h"
 #include "platform/framework/ui/Window.h"
@@ -126,8 +127,12 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   // ---- The open card and the operations of the window's lifecycle.
   // The open card, or nil.
   simpleCardDocumentPtr document() const { return mdocument; }
-  // Makes the card (or nil) the open card.
-  virtual void setDocument(const simpleCardDocumentPtr& card);
+  // Makes the card (or nil) the open card: a previous card with changes is
+  // saved first, and when that save fails (it shows why) the previous card
+  // stays open and the answer is false, for the caller to give up its
+  // action. The undo engine is emptied, the editor shows the card (nil
+  // keeps the editor's card) and takes its saved history.
+  virtual bool setDocument(const simpleCardDocumentPtr& card);
   // Opens a card package or a compressed card; true when it is now the
   // open card.
   virtual bool openCardFile(const framework::FolderItemPtr& file);
@@ -228,7 +233,8 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
                                           framework::FolderItemPtr& file, framework::String& text);
   virtual void sharingService_completed(TQSharingDelegate& control) { (void)control; }
   virtual void myPrintOptions_valueChanged(printOptions::printOptions& control) { (void)control; }
-  virtual void tbNewButton_Action(mainSegments& control, int32_t index) { (void)control, (void)index; }
+  // Opens the news page (which marks the news as seen).
+  virtual void tbNewButton_Action(mainSegments& control, int32_t index);
   virtual void tbNewButton_Open(mainSegments& control) { (void)control; }
 
  private:
@@ -268,6 +274,118 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   std::shared_ptr<TQSharingDelegate> sharingService_;
   std::shared_ptr<forwarder> forwarder_;
   std::vector<QWidget*> created_;
+
+  // ------------------------------------------------------------ life, faces and menus
+ public:
+  // The data type of copied elements on the clipboard.
+  static constexpr const char* kElementClipboardType = "com.pellorin.jollipostTamberel.pageLayout.element";
+
+  // The window's localised texts: (language) → the text, English when the
+  // language has none. The window's own controls and menus do not use them.
+  static FRAMEWORK_K(kOpenFileMessage, "mainWindow.kOpenFileMessage",
+                     "Opening the file \"<fileName>\"...") static FRAMEWORK_K(kshareFrontPageOnly,
+                                                                              "mainWindow.kshareFrontPageOnly",
+                                                                              "Front Page") static FRAMEWORK_K(kshareFrontAndInsidePages,
+                                                                                                               "mainWin"
+                                                                                                               "dow."
+                                                                                                               "kshareF"
+                                                                                                               "rontAnd"
+                                                                                                               "InsideP"
+                                                                                                               "ages",
+                                                                                                               "Front "
+                                                                                                               "&& "
+                                                                                                               "Inside "
+                                                                                                               "Messag"
+                                                                                                               "e") static FRAMEWORK_K(kEditSnapfitStyleProperties,
+                                                                                                                                       "mainWindow.kEditSnapfitStyleProperties",
+                                                                                                                                       "Edit Snapfit Style Properties...") static FRAMEWORK_K(kMyStyles,
+                                                                                                                                                                                              "mainWindow.kMyStyles",
+                                                                                                                                                                                              "My Styles") static FRAMEWORK_K(kDeleteSnapfitStyle,
+                                                                                                                                                                                                                              "mainWindow.kDeleteSnapfitStyle",
+                                                                                                                                                                                                                              "Delete Snapfit Style") static FRAMEWORK_K(kUpdateSnapfitStyle,
+                                                                                                                                                                                                                                                                         "mainWindow.kUpdateSnapfitStyle",
+                                                                                                                                                                                                                                                                         "Update Snapfit Style") static FRAMEWORK_K(kExportSnapfitStyle,
+                                                                                                                                                                                                                                                                                                                    "mainWindow.kExportSnapfitStyle",
+                                                                                                                                                                                                                                                                                                                    "Export Snapfit Style...") static FRAMEWORK_K(kFromAFile,
+                                                                                                                                                                                                                                                                                                                                                                  "mainWindow.kFromAFile",
+                                                                                                                                                                                                                                                                                                                                                                  "From a File...") static FRAMEWORK_K(kFromGraphicLibrary,
+                                                                                                                                                                                                                                                                                                                                                                                                       "mainWindow.kFromGraphicLibrary",
+                                                                                                                                                                                                                                                                                                                                                                                                       "From Graphic Library") static FRAMEWORK_K(kAddText,
+                                                                                                                                                                                                                                                                                                                                                                                                                                                  "mainWindow.kAddText",
+                                                                                                                                                                                                                                                                                                                                                                                                                                                  "Add Text") static FRAMEWORK_K(kAddShape,
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                 "mainWindow.kAddShape",
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                 "Add Shape") static FRAMEWORK_K(kGettingStarted,
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                 "mainWindow.kGettingStarted",
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                 "Getting Started") static FRAMEWORK_K(kSnapfitStyles,
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                       "mainWindow.kSnapfitStyles",
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                       "Snapfit Styles") static FRAMEWORK_K(kAddGraphic,
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                            "mainWindow.kAddGraphic",
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                            "Add Graphic") static FRAMEWORK_K(kAddPhotoHolder,
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                              "mainWindow.kAddPhotoHolder",
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                              "Add Photo Holder") static FRAMEWORK_K(kCardSetup,
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                     "mainWindow.kCardSetup",
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                     "Card Setup") static FRAMEWORK_K(kShare,
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                      "mainWindow.kShare",
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                      "Share") static FRAMEWORK_K(kPrint,
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                  "mainWindow.kPrint",
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                  "Print") static FRAMEWORK_K(kNoPrinterSelected,
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                              "mainWindow.kNoPrinterSelected",
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                              "No Printer Selected") static FRAMEWORK_K(kClickHereToChooseYourPrinter,
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                        "mainWindow.kClickHereToChooseYourPrinter",
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                        "Click here to choose your printer") static FRAMEWORK_K(kChoosePrinter,
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                "mainWindow.kChoosePrinter",
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                "Choose Printer")
+
+      // Saves the open card when it has changes (a save that wrote marks the
+      // shelf for rebuilding), then writes the view settings when they are
+      // marked (a failure is logged, nothing shown).
+      void saveDocAndSettings();
+  // Binds the window to the package as the document it shows, then titles
+  // it with the package's name without its card extension. Every binding
+  // of a package to the window goes through here.
+  void representPackage(const framework::FolderItemPtr& package);
+  // A card handed to the application from outside: opened with
+  // openCardFile; over the shelf the editor then shows its front page.
+  // Whether it opened.
+  bool openFromOutside(const framework::FolderItemPtr& file);
+
+  // The menu commands bound here (each answers true).
+  bool _FileClose_Action();
+  bool _FileNew_Action();
+  bool _viewcardEditor_Action();
+  bool _viewCardsTemplares_Action();
+  bool _ViewFrontPage_Action();
+  bool _ViewInsideLeft_Action();
+  bool _ViewInsideRight_Action();
+  bool _ViewBackPage_Action();
+  bool _ViewWindowTitle_Action();
+  bool _ViewReload_Action();
+
+ protected:
+  void Open() override;
+  // Commits an in-place text edit and asks the editor for reduced quality.
+  void Resizing() override;
+  // As Resizing, then marks the view settings.
+  void Resized() override;
+  void Restore() override;
+  void Deactivate() override;
+  // Hides the window and saves; when the card could not be saved, shows
+  // the window again and asks: true (keep the window, stop a quit) unless
+  // the user closes anyway.
+  bool CancelClose() override;
+  void EnableMenuItems() override;
+  // Binds the window's menu commands by item name, once, while it is made.
+  void AddMenuHandlers();
+
+ private:
+  // Closes the in-place text editor with its edit committed, when it shows.
+  void commitTextEdit();
+  // The card the editor shows is the open card.
+  bool editorShowsDocument() const;
+  void enableElementCommands();
+  void enablePageCommands();
+  void enableUndoCommands();
+  void enableDocumentCommands();
 };
 
 }  // namespace mainWindow

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include "app/mainWindow.h"
 #include "platform/framework/ui/Window.h"
 #include "tests/app/AppUnderTest.h"
 
@@ -25,7 +26,7 @@ TEST(App, TheProgramStartsShowsItsWindowOffscreenAndExitsCleanly) {
   EXPECT_FALSE(errors.contains("WebEnginePage still not deleted")) << errors.toStdString();
 }
 
-TEST(App, OpenShowsTheMainWindowTitledMerrowick) {
+TEST(App, OpenShowsTheCardWindowOverTheShelf) {
   AppUnderTest& app = AppUnderTest::get();
   if (app.mainWindow()) GTEST_SKIP() << "an earlier test of this process made the default window";
   EXPECT_EQ(app.applicationName(), "Merrowick");
@@ -33,5 +34,8 @@ TEST(App, OpenShowsTheMainWindowTitledMerrowick) {
   app.raiseOpen();
   ASSERT_NE(app.mainWindow(), nullptr);
   EXPECT_TRUE(app.mainWindow()->isVisible());
-  EXPECT_EQ(app.mainWindow()->title(), "Merrowick");
+  auto* cards = dynamic_cast<mainWindow::mainWindow*>(app.mainWindow());
+  ASSERT_NE(cards, nullptr) << "the card window is the default window";
+  EXPECT_EQ(cards->title(), "Cards");
+  EXPECT_EQ(cards->displayMode(), mainWindow::mainWindow::shelf) << "no view settings yet";
 }

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <fstream>
 #include <map>
@@ -13,6 +12,8 @@
 #include <sstream>
 
 #include "bridge/cocoa/PixelbraePicture.h"
+#include "graphics/CoreText.h"
+#include "graphics/path.h"
 #include "images/frameDataObject.h"
 #include "images/openFile.h"
 #include "images/photoElement.h"
@@ -57,6 +58,21 @@ double spread(const QImage& picture) {
         ++differing;
     }
   return double(differing) / ((picture.width() / 2) * (picture.height() / 2));
+}
+
+// How far a line of the words reaches in the face at 40 points, laid out by
+// the program's own text layout.
+float advanceIn(const std::string& face, const char* words) {
+  const auto string = CoreText::AttributedStringCreateMutable(words);
+  string->setAlignmentAndLineHeight(CoreText::left, 1);
+  string->setFontAndSize(face, 40);
+  const auto box = CoreGraphics::createPath();
+  box->addRect(CoreGraphics::makeRect(0, 0, 4000, 200));
+  const auto lines = CoreText::FramesetterCreateWithAttributedString(string)
+                         ->createFrame(CoreFoundation::CFRange{0, 0}, box, nullptr)
+                         ->getLines();
+  if (lines.size() != 1) return 0;
+  return lines.front()->offsetForIndex(string->len())->X;
 }
 
 }  // namespace
@@ -218,12 +234,14 @@ TEST_F(stagedTreeTest, TheCardFacesAndEverySubstituteAreStagedWithTheirCopyright
   const std::vector<std::string> families = {"Dancing Script", "Kaushan Script", "Lobster Two", "EB Garamond",
                                              "Cabin Sketch",   "Leckerli One",   "Comic Neue"};
   const auto installed = NSFontManager().fontFamilies();
-  const QFontMetricsF fallback(QFont("No Such Face At All", 40));
+  const float fallback = advanceIn("No Such Face At All", "Happy Birthday");
+  ASSERT_GT(fallback, 0);
   for (const std::string& family : families) {
     SCOPED_TRACE(family);
     EXPECT_NE(std::find(installed.begin(), installed.end(), framework::String(family)), installed.end());
-    const QFontMetricsF metrics(QFont(QString::fromStdString(family), 40));
-    EXPECT_NE(metrics.horizontalAdvance("Happy Birthday"), fallback.horizontalAdvance("Happy Birthday"));
+    const float advance = advanceIn(family, "Happy Birthday");
+    EXPECT_GT(advance, 0);
+    EXPECT_NE(advance, fallback);
   }
   std::istringstream rows(readText(staged("fonts/substitutions")));
   std::string row;

@@ -16,6 +16,8 @@
 #include "bridge/cf/CoreFoundationFiles.h"
 #include "elements/textCoreElement.h"
 #include "elements/textElement.h"
+#include "graphics/CoreText.h"
+#include "graphics/path.h"
 #include "images/graphicElement.h"
 #include "images/photoElement.h"
 #include "library/messagesGenerator.h"
@@ -45,7 +47,34 @@ double meanDifference(const QImage& a, const QImage& b) {
   return total / (3.0 * a.width() * a.height());
 }
 
+// Whether the text box shows all its words: the element's own styled text
+// laid out in its box, within the margins it draws with, takes every
+// character.
+bool showsAllItsText(pageLayout::textElement& text) {
+  const auto string = CoreText::AttributedStringCreateMutable(text.Text());
+  string->setAlignmentAndLineHeight(text.coreTextAlignment, text.lineHeight());
+  string->setFontAndSize(text.Font(), text.Size());
+  const auto box = CoreGraphics::createPath();
+  box->addRect(CoreGraphics::makeRect(5, 0, text.Width() - 10, text.Height()));
+  const auto layout =
+      CoreText::FramesetterCreateWithAttributedString(string)->createFrame(CoreFoundation::CFRange{0, 0}, box, nullptr);
+  return layout->visibleStringRange().length >= string->len();
+}
+
 }  // namespace
+
+TEST_F(stagedTreeTest, EveryTextBoxOfEveryStyleShowsAllItsWords) {
+  for (const auto& s : stylesManagement::item) {
+    SCOPED_TRACE(s->name.toUTF8());
+    const pageLayout::cardDocumentPtr card = cardOf(s);
+    for (size_t p = 0; p < 3; ++p)
+      for (const auto& e : card->pages[p]->item)
+        if (auto text = std::dynamic_pointer_cast<pageLayout::textElement>(e)) {
+          SCOPED_TRACE("page " + std::to_string(p) + ": " + text->Text().toUTF8());
+          EXPECT_TRUE(showsAllItsText(*text));
+        }
+  }
+}
 
 TEST_F(stagedTreeTest, TheStylesCoverTheOccasionsWithBlankMessageStylesAndEveryStyleInATheme) {
   EXPECT_GE(stylesManagement::item.size(), 24u);

@@ -92,8 +92,9 @@ void cardBuilder::balloon(int page, box where, const std::string& words, const t
   add(page, e);
 }
 
-void cardBuilder::shape(int page, const std::string& kind, box where, const std::string& fill, const std::string& line,
-                        double lineWidth, float rotation) {
+std::shared_ptr<pageLayout::simpleShape> cardBuilder::shape(int page, const std::string& kind, box where,
+                                                            const std::string& fill, const std::string& line,
+                                                            double lineWidth, float rotation) {
   std::shared_ptr<pageLayout::simpleShape> e;
   if (kind == "heart")
     e = std::make_shared<pageLayout::heartElement>();
@@ -119,6 +120,7 @@ void cardBuilder::shape(int page, const std::string& kind, box where, const std:
   }
   if (rotation != 0) e->rotation(rotation);
   add(page, e);
+  return e;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "elements/simpleShape.h"
 #include "graphics/CGColor.h"
 #include "model/cardDocument.h"
 #include "model/cardSetup.h"
@@ -60,9 +61,9 @@ class cardBuilder {
   void balloon(int page, box where, const std::string& words, const textLook& look, const std::string& fill,
                bool thought, float tailAngle);
   // A shape: "heart", "star", "oval", "roundRect", "seal", "square";
-  // `line` empty for no outline.
-  void shape(int page, const std::string& kind, box where, const std::string& fill, const std::string& line,
-             double lineWidth = 2, float rotation = 0);
+  // `line` empty for no outline. Answers the shape made.
+  std::shared_ptr<pageLayout::simpleShape> shape(int page, const std::string& kind, box where, const std::string& fill,
+                                                 const std::string& line, double lineWidth = 2, float rotation = 0);
   // Library clip-art by identifier, fitted to the box.
   void clipArt(int page, box where, const std::string& uuid, float rotation = 0);
   // An empty photo holder, framed by the library frame (none for "").

@@ -44,6 +44,8 @@ int32_t showDialog(const MessageDialogContent& content) {
     box.setDefaultButton(action);
     if (!content.cancelCaption.empty())
       box.setEscapeButton(box.addButton(QString::fromStdString(content.cancelCaption), QMessageBox::RejectRole));
+    else if (content.escapePressesAction)
+      box.setEscapeButton(action);
     if (!content.alternateCaption.empty())
       alternate = box.addButton(QString::fromStdString(content.alternateCaption), QMessageBox::DestructiveRole);
   }

@@ -28,6 +28,9 @@ struct MessageDialogContent {
   std::string actionCaption;
   std::string cancelCaption;
   std::string alternateCaption;
+  // Escape presses the action button too (a dialog whose default is its
+  // safe choice and that has no cancel button).
+  bool escapePressesAction = false;
 };
 
 // Which button closed an asking dialog.

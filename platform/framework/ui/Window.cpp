@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QWindowStateChangeEvent>
 #include <cctype>
 
 #include "platform/framework/UnhandledException.h"
@@ -191,6 +192,7 @@ void Window::showEvent(QShowEvent* event) {
     UnhandledException::guard([this] { Open(); });
   }
   QMainWindow::showEvent(event);
+  shown_ = true;
 }
 
 void Window::closeEvent(QCloseEvent* event) {
@@ -218,6 +220,12 @@ void Window::closeEvent(QCloseEvent* event) {
 
 void Window::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) {
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+      UnhandledException::guard([this] { Restore(); });
+    return;
+  }
   if (event->type() != QEvent::ActivationChange) return;
   if (isActiveWindow())
     UnhandledException::guard([this] { Activate(); });
@@ -229,8 +237,10 @@ void Window::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   // The size a window is first shown at (no old size: its pending resize)
   // is no change, even after an open phase raised Open before the show.
-  if (opened_ && event->oldSize().isValid() && event->size() != event->oldSize())
+  if (shown_ && opened_ && event->oldSize().isValid() && event->size() != event->oldSize()) {
+    UnhandledException::guard([this] { Resizing(); });
     UnhandledException::guard([this] { Resized(); });
+  }
 }
 
 }  // namespace framework::ui

@@ -134,7 +134,14 @@ class Window : public QMainWindow {
   virtual void Close() {}
   virtual void Activate() {}
   virtual void Deactivate() {}
+  // Just before each Resized: the size is changing (raised for every
+  // change, since the window system tells no live resize from its end).
+  virtual void Resizing() {}
+  // The size changed, once the window has been shown; the sizes it takes
+  // before its first show raise neither event.
   virtual void Resized() {}
+  // The window has left the minimised state.
+  virtual void Restore() {}
   // The window's part of the menu enabling pass, after the items' own and
   // before the application's.
   virtual void EnableMenuItems() {}
@@ -158,6 +165,7 @@ class Window : public QMainWindow {
   void applyFloatingFrame();
 
   bool opened_ = false;
+  bool shown_ = false;
   bool closed_ = false;
   bool resizeable_ = true;
   bool fullScreenButton_ = true;

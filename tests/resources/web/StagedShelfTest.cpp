@@ -1,13 +1,15 @@
 // The staged styles as a user meets them: the card shelf built from the
 // staged tree shows every style with its preview, a click on a style's link
 // names the style, and that style on a new card, shown page by page in a
-// real card editor, paints its front beyond what an empty card shows.
+// real card editor, paints every page it carries beyond what an empty card
+// shows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QWebEnginePage>
 #include <algorithm>
 #include <cstdlib>
@@ -120,6 +122,28 @@ class stagedEditor {
   pageLayout::cardEditor editor_;
 };
 
+// The editor's pictures of every page of every style, a row of pages per
+// style, saved as one review image.
+class pageSheet {
+ public:
+  void add(const QImage& page) { pages_.push_back(page.scaledToWidth(kCell, Qt::SmoothTransformation)); }
+  void save(const std::string& path, size_t pagesPerRow) const {
+    if (pages_.empty()) return;
+    const int rows = int((pages_.size() + pagesPerRow - 1) / pagesPerRow), height = pages_.front().height();
+    QImage sheet(int(pagesPerRow) * kCell, rows * height, QImage::Format_RGB32);
+    sheet.fill(Qt::darkGray);
+    QPainter painter(&sheet);
+    for (size_t i = 0; i < pages_.size(); ++i)
+      painter.drawImage(int(i % pagesPerRow) * kCell, int(i / pagesPerRow) * height, pages_[i]);
+    painter.end();
+    EXPECT_TRUE(sheet.save(QString::fromStdString(path)));
+  }
+
+ private:
+  static constexpr int kCell = 260;
+  std::vector<QImage> pages_;
+};
+
 pageLayout::cardDocumentPtr newCard(const stylesManagement::stylePtr& s = nullptr) {
   auto card = std::make_shared<pageLayout::cardDocument>();
   card->CreateNew();
@@ -129,7 +153,7 @@ pageLayout::cardDocumentPtr newCard(const stylesManagement::stylePtr& s = nullpt
 
 }  // namespace
 
-TEST_F(stagedTreeTest, TheShelfShowsEveryStyleAndEachClickedStylePaintsTheFrontOfANewCard) {
+TEST_F(stagedTreeTest, TheShelfShowsEveryStyleAndEachClickedStylePaintsEveryPageItCarriesOnANewCard) {
   cardShelfPage::setSubscriptionCheck([] { return true; });
   cardAndStyleManager shelf;
   std::vector<std::string> clicked;
@@ -173,7 +197,10 @@ TEST_F(stagedTreeTest, TheShelfShowsEveryStyleAndEachClickedStylePaintsTheFrontO
   // A style shows once under each of its themes.
   EXPECT_EQ(shownStyles, expected);
 
+  const auto blankMessage = stylesManagement::getThemeByID(kBlankMessageID);
+  ASSERT_TRUE(blankMessage);
   stagedEditor editor;
+  pageSheet sheet;
   std::vector<std::string> seen;
   for (const std::string& id : shownStyles) {
     if (std::find(seen.begin(), seen.end(), id) != seen.end()) continue;
@@ -191,21 +218,25 @@ TEST_F(stagedTreeTest, TheShelfShowsEveryStyleAndEachClickedStylePaintsTheFrontO
     empty->setup = card->setup;
     empty->changeCardSize();
     ASSERT_EQ(card->pages.size(), empty->pages.size());
+    const auto& blankStyles = blankMessage->item;
+    const bool leavesTheMessage = std::find(blankStyles.begin(), blankStyles.end(), s) != blankStyles.end();
     for (int32_t i = 0; i < int32_t(card->pages.size()); ++i) {
       SCOPED_TRACE("page " + std::to_string(i));
       const QImage bare = editor.page(empty, i), shown = editor.page(card, i);
-      if (seen.size() == 1) {
-        const std::string name = MERROWICK_SCREENSHOTS "/stagedStyle" + std::to_string(i);
-        bare.save(QString::fromStdString(name + "Empty.png"));
-        shown.save(QString::fromStdString(name + ".png"));
-      }
-      // Every staged style designs the front; the inside left, the back and,
-      // for blank-message styles, the inside stay as an empty card's.
-      if (i == 0) {
-        EXPECT_GT(changedShare(shown, bare), 0.01);
-      }
+      sheet.add(shown);
+      // A style carries the front, the inside left and the inside message;
+      // a blank-message style leaves the message to the user, and the back
+      // stays the card's own.
+      const bool leftEmpty = i == pageLayout::cardDocument::backPage ||
+                             (i == pageLayout::cardDocument::insideMessagePage && leavesTheMessage);
+      // A short line of text on a narrow page changes about 1 % of the view.
+      if (leftEmpty)
+        EXPECT_EQ(changedShare(shown, bare), 0.0);
+      else
+        EXPECT_GT(changedShare(shown, bare), 0.005);
     }
   }
+  sheet.save(MERROWICK_SCREENSHOTS "/stagedStylePages.png", 8);
   EXPECT_EQ(clicked, seen);
   cardShelfPage::setSubscriptionCheck(nullptr);
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 TEST(MessageDialog, ShowsTheExplanationUnderTheMessageWithTheCautionIcon) {
@@ -87,6 +88,25 @@ TEST(MessageDialog, TheAskingFormAnswersWhichOfItsThreeButtonsWasPressed) {
     EXPECT_EQ(framework::ui::MessageDialogAsk(content), row.answer);
     EXPECT_TRUE(seen);
   }
+}
+
+TEST(MessageDialog, EscapeCanPressTheSafeDefaultOfADialogWithoutACancelButton) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    seen = true;
+    EXPECT_EQ(box->buttons().size(), 2);
+    EXPECT_EQ(box->defaultButton(), buttonCaptioned(box, "Keep"));
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  framework::ui::MessageDialogContent content;
+  content.message = "Close anyway?";
+  content.actionCaption = "Keep";
+  content.alternateCaption = "Close Anyway";
+  content.escapePressesAction = true;
+  EXPECT_EQ(framework::ui::MessageDialogAsk(content), framework::ui::MessageDialogActionButton);
+  EXPECT_TRUE(seen);
 }
 
 TEST(MessageDialog, ARecorderKeepsTheAlternateCaptionAndGivesItsAnswer) {

@@ -43,7 +43,9 @@ class RecordingWindow : public framework::ui::Window {
   void Close() override { events.push_back("Close"); }
   void Activate() override { events.push_back("Activate"); }
   void Deactivate() override { events.push_back("Deactivate"); }
+  void Resizing() override { events.push_back("Resizing"); }
   void Resized() override { events.push_back("Resized"); }
+  void Restore() override { events.push_back("Restore"); }
 };
 
 }  // namespace
@@ -66,6 +68,7 @@ TEST(Window, OpenComesOnceBeforeTheFirstShow) {
   EXPECT_EQ(window.count("Open"), 1);
   EXPECT_EQ(window.events.front(), "Open");
   EXPECT_EQ(window.count("Resized"), 0);  // the sizes before the first show raise nothing
+  EXPECT_EQ(window.count("Resizing"), 0);
 }
 
 TEST(Window, AFailingOpenIsReportedAndTheWindowShows) {
@@ -151,6 +154,36 @@ TEST(Window, ResizedFollowsSizeChangesOfAnOpenWindow) {
   window.resize(420, 260);
   ASSERT_TRUE(processEventsUntil([&] { return window.count("Resized") > before; }));
   EXPECT_EQ(window.size(), QSize(420, 260));
+  EXPECT_EQ(window.count("Resizing"), window.count("Resized"));
+  const auto last = std::find(window.events.rbegin(), window.events.rend(), "Resized");
+  ASSERT_NE(std::next(last), window.events.rend());
+  EXPECT_EQ(*std::next(last), "Resizing") << "Resizing comes just before Resized";
+}
+
+TEST(Window, ResizesOfAWindowNotYetShownRaiseNothingEvenAfterItsOpenPhase) {
+  struct openedEarly : RecordingWindow {
+    void openNow() { raiseOpenPhase({}); }
+  } window;
+  window.resize(300, 200);
+  window.openNow();
+  window.resize(360, 240);  // as a restored frame does, while hidden
+  window.show();
+  QApplication::processEvents();
+  EXPECT_EQ(window.count("Resizing") + window.count("Resized"), 0);
+}
+
+TEST(Window, RestoreFollowsLeavingTheMinimisedState) {
+  RecordingWindow window;
+  window.resize(300, 200);
+  window.show();
+  QApplication::processEvents();
+  window.showMaximized();
+  window.showNormal();
+  EXPECT_EQ(window.count("Restore"), 0) << "only the minimised state counts";
+  window.showMinimized();
+  EXPECT_EQ(window.count("Restore"), 0);
+  window.showNormal();
+  EXPECT_EQ(window.count("Restore"), 1);
 }
 
 TEST(Window, MenuHandlersAreFoundByNameIgnoringCaseAndTakeTheirShortcut) {
