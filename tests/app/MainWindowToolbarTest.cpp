@@ -181,6 +181,7 @@ TEST_F(MainWindowToolbarTest, ClicksReachTheOperations) {
   s.show();
   probeWindow& w = *s.window;
   // Without a card in the editor printing and sharing do nothing.
+  w.calls.clear();
   click(w.tbPrintAndShareButton(), 0);
   click(w.tbPrintAndShareButton(), 1);
   EXPECT_TRUE(w.calls.empty());
