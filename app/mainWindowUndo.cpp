@@ -14,13 +14,6 @@ namespace mainWindow {
 
 namespace {
 
-constexpr const char* kObjectAdd = "objectAdd";
-constexpr const char* kObjectRemove = "objectRemove";
-constexpr const char* kObjectMove = "objectMoveThroughStack";
-constexpr const char* kObjectChange = "objectChangeProperty";
-constexpr const char* kEditCardSetup = "cardDocumentWindow.editCardSetup";
-constexpr const char* kStyleChange = "cardDocument.style.change";
-
 // The page's position of the shown page in the card; 0 when none is shown.
 int32_t shownPageIndex(const pageLayout::cardDocumentPtr& card, const pageLayout::pagePtr& shown) {
   auto at = std::find(card->pages.begin(), card->pages.end(), shown);
@@ -45,8 +38,8 @@ bool mainWindow::performUndoItem(undoControl& engine, const undoItemPtr& item, b
   if (auto element = std::dynamic_pointer_cast<pageLayout::element>(item->objectRef))
     return performElementStep(engine, item, element, isUndo, result);
   const CFDictionaryPtr value = item->Value.objectAs<CFDictionary>();
-  if (item->action == kEditCardSetup) return value && performCardStep(value, true, result);
-  if (item->action == kStyleChange) return value && performCardStep(value, false, result);
+  if (item->action == undoItem::kEditCardSetup) return value && performCardStep(value, true, result);
+  if (item->action == undoItem::kStyleChange) return value && performCardStep(value, false, result);
   return true;
 }
 
@@ -62,14 +55,14 @@ bool mainWindow::performElementStep(undoControl& engine, const undoItemPtr& item
   };
   const auto putBack = [&] { page->insertElement(element, item->Value.int32Value()); };
 
-  const bool adds = item->action == kObjectAdd;
-  const bool removes = item->action == kObjectRemove;
+  const bool adds = item->action == undoItem::kObjectAdd;
+  const bool removes = item->action == undoItem::kObjectRemove;
   if (adds || removes) {
     if (page && adds == isUndo) takeOut();
     if (page && adds != isUndo) putBack();
     return page != nullptr;
   }
-  if (item->action == kObjectMove) {
+  if (item->action == undoItem::kObjectMove) {
     if (!page) return false;
     const int32_t position = page->ItemIndex(element);
     page->removeElement(position);
@@ -78,7 +71,7 @@ bool mainWindow::performElementStep(undoControl& engine, const undoItemPtr& item
     if (page == myEditor()->selectedPage()) page->selectItem(element);
     return true;
   }
-  if (item->action == kObjectChange) {
+  if (item->action == undoItem::kObjectChangeProperty) {
     result = engine.swapValue(item);
     const pageLayout::elementPtr inspected = propsEditor()->myElement();
     if (inspected == element) propsEditor()->editElement(inspected, this);

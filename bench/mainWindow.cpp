@@ -68,7 +68,7 @@ void BM_UndoRedoCardSetup(benchmark::State& state) {
   const undoControlPtr engine = b.window->undoEngine();
   engine->reset();
   auto item = std::make_shared<undoItem>();
-  item->action = "cardDocumentWindow.editCardSetup";
+  item->action = undoItem::kEditCardSetup;
   item->Value = framework::Variant(b.card->setup->settings());
   b.orient(Orientation::landscape);
   engine->add(item);
