@@ -24,6 +24,13 @@ namespace {
 
 using Orientation = cardSetup::orientationOption;
 
+// The window without its own open handler: no view settings read and no
+// card shelf shown, the editor as the benchmark binds it.
+class benchWindow : public mainWindow::mainWindow {
+ protected:
+  void Open() override {}
+};
+
 template <class... Kinds>
 void fillPage(const pageLayout::pagePtr& page) {
   for (int i = 0; i < 40; i += int(sizeof...(Kinds))) {
@@ -53,7 +60,7 @@ struct windowBench {
   void paint() { window->myEditor()->refresh(false); }
 
   framework::ui::PosedScreens screen{{framework::ui::Screen{0, 0, 0, 1280, 800, 0, 0, 1280, 800}}};
-  std::unique_ptr<mainWindow::mainWindow> window{mainWindow::mainWindow::create()};
+  std::unique_ptr<mainWindow::mainWindow> window{mainWindow::mainWindow::create<benchWindow>()};
   pageLayout::cardDocumentPtr card = std::make_shared<pageLayout::cardDocument>();
   simpleCardDocumentPtr open = std::make_shared<simpleCardDocument>();
 };
