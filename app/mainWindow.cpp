@@ -318,13 +318,6 @@ void mainWindow::NSVisualEffectView1_Open(NSVisualEffectView& control) {
 
 // The hooks of the later main-window work: each does nothing yet and
 // answers the event's neutral result.
-framework::Variant mainWindow::undoEngine_Action(undoControl&, const undoItemPtr&, bool) {
-  return framework::Variant();
-}
-std::shared_ptr<pageLayout::page> mainWindow::undoEngine_pageByID(undoControl&, const framework::String&) {
-  return nullptr;
-}
-void mainWindow::undoEngine_changed(undoControl&) {}
 void mainWindow::cardShelf_newCardWithStyleID(cardAndStyleManager&, const std::string&) {}
 void mainWindow::cardShelf_openCard(cardAndStyleManager&, const std::string&) {}
 void mainWindow::cardShelf_cardRemoved(cardAndStyleManager&, const std::string&) {}

@@ -45,6 +45,7 @@ class tqNotificationListener;
 class undoControl;
 class undoItem;
 namespace pageLayout {
+class element;
 class page;
 class textCoreElement;
 }  // namespace pageLayout
@@ -168,21 +169,35 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   // Stores material 8 (medium light) in the visual-effect view.
   virtual void NSVisualEffectView1_Open(NSVisualEffectView& control);
 
-  // The control event handlers below are the hooks of the main window's
-  // later work (undo dispatch, the toolbar segments, the shelf, editor,
-  // side-bar panels, sharing and print options). Until that work fills
-  // them, each does nothing and answers the event's neutral result.
+  // The control event handlers, in the order they are bound.
+  //
+  // Undo dispatch: Action performs the record (undo or redo) and answers
+  // the value the opposite step needs; a record the open card cannot take
+  // is refused: nothing changes, "mainWindow.undoEngine_Action skipped
+  // <action>" is logged and the answer is empty. The editor redraws either
+  // way. pageByID answers the editor card's page of the identifier (any
+  // case), nil when none; changed marks the open card modified.
+  //
+  // Toolbar: toolie_Open puts the segmented controls into the toolbar's
+  // items; the segments' Open handlers give them their images, tooltips
+  // and style, their Action handlers switch modes and pages, print and
+  // show the share and social popovers. An index without a row does
+  // nothing (the page selector passes every index on).
+  //
+  // The handlers of the shelf, editor, side-bar panels, sharing and print
+  // options are the hooks of the later work: until filled, each does
+  // nothing and answers the event's neutral result.
   virtual framework::Variant undoEngine_Action(undoControl& control, const std::shared_ptr<undoItem>& item,
                                                bool isUndo);
   virtual std::shared_ptr<pageLayout::page> undoEngine_pageByID(undoControl& control, const framework::String& id);
   virtual void undoEngine_changed(undoControl& control);
-  virtual void toolie_Open(mainWindowToolbar& control) { (void)control; }
-  virtual void tbNavigationButton_Action(mainSegments& control, int32_t index) { (void)control, (void)index; }
-  virtual void tbNavigationButton_Open(mainSegments& control) { (void)control; }
-  virtual void tbPageSelector_Action(mainSegments& control, int32_t index) { (void)control, (void)index; }
-  virtual void tbPageSelector_Open(mainSegments& control) { (void)control; }
-  virtual void tbPanelSwitcher_Open(mainSegments& control) { (void)control; }
-  virtual void tbPanelSwitcher_Action(mainSegments& control, int32_t index) { (void)control, (void)index; }
+  virtual void toolie_Open(mainWindowToolbar& control);
+  virtual void tbNavigationButton_Action(mainSegments& control, int32_t index);
+  virtual void tbNavigationButton_Open(mainSegments& control);
+  virtual void tbPageSelector_Action(mainSegments& control, int32_t index);
+  virtual void tbPageSelector_Open(mainSegments& control);
+  virtual void tbPanelSwitcher_Open(mainSegments& control);
+  virtual void tbPanelSwitcher_Action(mainSegments& control, int32_t index);
   virtual void cardShelf_newCardWithStyleID(cardAndStyleManager& control, const std::string& id);
   virtual void cardShelf_openCard(cardAndStyleManager& control, const std::string& url);
   virtual void cardShelf_cardRemoved(cardAndStyleManager& control, const std::string& urlPath);
@@ -212,8 +227,8 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   virtual void clipartList_DoubleClick(clipartListControl& control, int32_t index) { (void)control, (void)index; }
   virtual void clipartList_Open(clipartListControl& control) { (void)control; }
   virtual void clipartList_beginDrag(clipartListControl& control, int32_t x, int32_t y);
-  virtual void tbPrintAndShareButton_Action(mainSegments& control, int32_t index) { (void)control, (void)index; }
-  virtual void tbPrintAndShareButton_Open(mainSegments& control) { (void)control; }
+  virtual void tbPrintAndShareButton_Action(mainSegments& control, int32_t index);
+  virtual void tbPrintAndShareButton_Open(mainSegments& control);
   virtual void sharingService_collectItem(TQSharingDelegate& control, const framework::String& serviceName,
                                           framework::FolderItemPtr& file, framework::String& text);
   virtual void sharingService_completed(TQSharingDelegate& control) { (void)control; }
@@ -241,6 +256,17 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   void bindLowerLayers();
   // Leaves the lower layers without the window (the destructor's).
   void releaseLowerLayers();
+  // Shows the share panel from the middle third of the control.
+  void showSharePanel(mainSegments& control);
+  // The undo dispatch's steps: each answers false for a record the open
+  // card cannot take (changing nothing) and puts the step's answer in
+  // result.
+  bool performUndoItem(undoControl& engine, const std::shared_ptr<undoItem>& item, bool isUndo,
+                       framework::Variant& result);
+  bool performElementStep(undoControl& engine, const std::shared_ptr<undoItem>& item,
+                          const std::shared_ptr<pageLayout::element>& element, bool isUndo, framework::Variant& result);
+  // A card setup (isSetup) or card settings step with the dictionary.
+  bool performCardStep(const CFDictionaryPtr& value, bool isSetup, framework::Variant& result);
 
   class forwarder;
   simpleCardDocumentPtr mdocument;

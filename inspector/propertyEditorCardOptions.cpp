@@ -21,7 +21,7 @@ namespace propertyEditor {
 
 namespace {
 
-constexpr const char* kEditCardSetup = "cardDocumentWindow.editCardSetup";
+constexpr const char* kEditCardSetup = undoItem::kEditCardSetup;
 
 // The three orientations, their tags the setup's numbers.
 void addOrientationItems(framework::ui::MenuItem* base) {

@@ -17,10 +17,10 @@
 
 namespace {
 
-const char* const kObjectAdd = "objectAdd";
-const char* const kObjectRemove = "objectRemove";
-const char* const kObjectMove = "objectMoveThroughStack";
-const char* const kObjectChangeProperty = "objectChangeProperty";
+const char* const kObjectAdd = undoItem::kObjectAdd;
+const char* const kObjectRemove = undoItem::kObjectRemove;
+const char* const kObjectMove = undoItem::kObjectMove;
+const char* const kObjectChangeProperty = undoItem::kObjectChangeProperty;
 
 const char* const kUndoStackKey = "undoStack";
 const char* const kRedoStackKey = "redoStack";

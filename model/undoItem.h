@@ -33,6 +33,14 @@ using undoItemPtr = std::shared_ptr<undoItem>;
 
 class undoItem {
  public:
+  // The kinds of record, by action (compared ignoring case).
+  static constexpr const char* kObjectAdd = "objectAdd";
+  static constexpr const char* kObjectRemove = "objectRemove";
+  static constexpr const char* kObjectMove = "objectMoveThroughStack";
+  static constexpr const char* kObjectChangeProperty = "objectChangeProperty";
+  static constexpr const char* kEditCardSetup = "cardDocumentWindow.editCardSetup";
+  static constexpr const char* kStyleChange = "cardDocument.style.change";
+
   // The record's identifier text: saved and loaded unchanged, never
   // assigned by the program.
   framework::String ID;

@@ -1,6 +1,8 @@
 #include "platform/native/NSToolbar.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QWidget>
 #include <map>
 
 #include "platform/corefoundation/CFArray.h"
@@ -16,6 +18,24 @@ namespace {
 constexpr const char* kHostProperty = "merrowickToolbarHost";
 
 QSize wholeSize(NSSize32 s) { return QSize(framework::truncateToInt32(s.width), framework::truncateToInt32(s.height)); }
+
+// Keeps an item's view hidden or shown as its owner sets it: the action
+// that hosts the view follows the view's own visibility, so that the
+// toolbar neither shows a hidden view nor leaves room for it.
+class visibilityFollower : public QObject {
+ public:
+  visibilityFollower(QWidget* view, QAction* host) : QObject(host), host_(host) { view->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShowToParent) host_->setVisible(true);
+    if (event->type() == QEvent::HideToParent) host_->setVisible(false);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QAction* host_;
+};
 
 }  // namespace
 
@@ -37,6 +57,11 @@ NSToolbarItem* NSToolbarItem::of(QAction* action, QToolBar* toolbar) {
 }
 
 void NSToolbarItem::setView(NSView* view) {
+  // The view it shows already: only its size may have changed.
+  if (view && view == view_.get() && host_) {
+    applySizes();
+    return;
+  }
   if (view) view->retain();
   view_.reset(view);
   if (host_ && toolbar_) {
@@ -49,10 +74,11 @@ void NSToolbarItem::setView(NSView* view) {
     action_->setVisible(true);
     return;
   }
+  const bool hidden = widget->isHidden();
   host_ = toolbar_->insertWidget(action_, widget);
   host_->setProperty(kHostProperty, true);
-  host_->setVisible(true);
-  widget->show();
+  host_->setVisible(!hidden);
+  new visibilityFollower(widget, host_);
   action_->setVisible(false);
   applySizes();
 }

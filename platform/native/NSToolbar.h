@@ -5,7 +5,8 @@
 // NSToolbar: -items (an array of NSToolbarItem, in the toolbar's order),
 // -setDisplayMode: (0 the style's, 1 icon and label, 2 icon, 3 label),
 // -displayMode.
-// NSToolbarItem: -setView: (the view's widget takes the item's place),
+// NSToolbarItem: -setView: (the view's widget takes the item's place and
+// keeps its own visibility: a hidden view takes no room until shown),
 // -view, -setMinSize:, -minSize, -setMaxSize:, -maxSize (equal sizes fix
 // the view's size), -itemIdentifier, -label.
 #include <QPointer>

@@ -24,11 +24,16 @@ class ToolItem : public QAction {
   int32_t style() const { return style_; }
   void setStyle(int32_t style);
   // The tip shown while the pointer rests on the item.
-  std::string helpTag() const { return toolTip().toStdString(); }
-  void setHelpTag(const std::string& tag) { setToolTip(QString::fromStdString(tag)); }
+  // (An empty tag stays empty: the caption does not stand in for it.)
+  const std::string& helpTag() const { return helpTag_; }
+  void setHelpTag(const std::string& tag) {
+    helpTag_ = tag;
+    setToolTip(QString::fromStdString(tag));
+  }
 
  private:
   int32_t style_ = ButtonStyle;
+  std::string helpTag_;
   QPointer<QAction> space_;  // the stretch shown for a flexible space
 };
 

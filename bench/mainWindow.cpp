@@ -1,0 +1,121 @@
+// The main window's undo dispatch. A shown window holds a card of four
+// pages of 40 shapes each (filled, outlined, turned, some with shadows) in
+// its editor. One round undoes and then redoes a change of the card setup
+// through the window's engine, the editor painting after each step; the
+// reference round applies the two setups directly (setCardSetup), with
+// one editor paint after each.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <memory>
+
+#include "app/mainWindow.h"
+#include "bench/EditorPage.h"
+#include "bench/RatioReporter.h"
+#include "model/cardSetup.h"
+#include "model/undoControl.h"
+#include "platform/framework/ui/Screens.h"
+#include "platform/framework/web/HTMLViewer.h"
+#include "platform/framework/web/WebEngineSanitizerOptions.h"
+#include "storage/simpleCardDocument.h"
+
+namespace {
+
+using Orientation = cardSetup::orientationOption;
+
+// The window without its own open handler: no view settings read and no
+// card shelf shown, the editor as the benchmark binds it.
+class benchWindow : public mainWindow::mainWindow {
+ protected:
+  void Open() override {}
+};
+
+template <class... Kinds>
+void fillPage(const pageLayout::pagePtr& page) {
+  for (int i = 0; i < 40; i += int(sizeof...(Kinds))) {
+    int n = i;
+    (bench_editor::addShape<Kinds>(page, n++), ...);
+  }
+}
+
+struct windowBench {
+  windowBench() {
+    card->CreateNew();
+    card->adjustPageSize(CoreGraphics::makeSize(600, 800));
+    for (const pageLayout::pagePtr& page : card->pages)
+      fillPage<pageLayout::squarePiece, pageLayout::ovalPiece, pageLayout::heartElement, pageLayout::sealPiece>(page);
+    card->setCardSetup(card->setup);
+    open->myCard = card;
+    window->setDocument(open);
+    window->myEditor()->myCard(card);
+    window->myEditor()->SelectPage(0);
+    window->show();
+    QApplication::processEvents();
+  }
+  void orient(Orientation orientation) {
+    card->setup->cardOrientation = orientation;
+    card->setCardSetup(card->setup);
+  }
+  void paint() { window->myEditor()->refresh(false); }
+
+  framework::ui::PosedScreens screen{{framework::ui::Screen{0, 0, 0, 1280, 800, 0, 0, 1280, 800}}};
+  std::unique_ptr<mainWindow::mainWindow> window{mainWindow::mainWindow::create<benchWindow>()};
+  pageLayout::cardDocumentPtr card = std::make_shared<pageLayout::cardDocument>();
+  simpleCardDocumentPtr open = std::make_shared<simpleCardDocument>();
+};
+
+windowBench& shared() {
+  static windowBench* bench = new windowBench;
+  return *bench;
+}
+
+void BM_UndoRedoCardSetup(benchmark::State& state) {
+  windowBench& b = shared();
+  const undoControlPtr engine = b.window->undoEngine();
+  engine->reset();
+  auto item = std::make_shared<undoItem>();
+  item->action = undoItem::kEditCardSetup;
+  item->Value = framework::Variant(b.card->setup->settings());
+  b.orient(Orientation::landscape);
+  engine->add(item);
+  b.paint();
+  for (auto _ : state) {
+    engine->Undo();
+    b.paint();
+    engine->Redo();
+    b.paint();
+  }
+  engine->Undo();
+}
+
+void BM_SetCardSetupAndPaint(benchmark::State& state) {
+  windowBench& b = shared();
+  b.paint();
+  for (auto _ : state) {
+    b.orient(Orientation::portrait);
+    b.paint();
+    b.orient(Orientation::landscape);
+    b.paint();
+  }
+  b.orient(Orientation::portrait);
+}
+
+}  // namespace
+
+BENCHMARK(BM_UndoRedoCardSetup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetCardSetupAndPaint)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window's card shelf is a web view: the engine as a benchmark (never
+  // a user) runs it.
+  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+  setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing", 1);
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  framework::web::registerViewerSchemes();
+  QApplication app(argc, argv);
+  pageLayout::registerElementKinds();
+  pageLayout::registerImageKinds();
+  return bench::runWithRatios(argc, argv, {{"BM_UndoRedoCardSetup", "BM_SetCardSetupAndPaint", 1.2}}, {true});
+}
