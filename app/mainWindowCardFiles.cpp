@@ -52,9 +52,7 @@ std::string failureText(const std::string& headline, const std::string& explanat
   return headline + "\n\n" + explanation;
 }
 
-std::string baseName(const framework::FolderItemPtr& item) {
-  return Mervane2015::nameWithoutExtension(item).toUTF8();
-}
+std::string baseName(const framework::FolderItemPtr& item) { return Mervane2015::nameWithoutExtension(item).toUTF8(); }
 
 std::string packageName(const std::string& name) {
   return name + "." + jollipostFormats::cardsGreetingsCardUncompressed()->firstExtension();
@@ -116,8 +114,7 @@ framework::FolderItemPtr dataFolder() {
 // made.
 framework::FolderItemPtr makeImportFolder(const framework::FolderItemPtr& dataFolder) {
   if (!dataFolder) return nullptr;
-  const framework::FolderItemPtr folder =
-      dataFolder->child(kImportFolderPrefix + Mervane2015::CFUUIDCreate().toUTF8());
+  const framework::FolderItemPtr folder = dataFolder->child(kImportFolderPrefix + Mervane2015::CFUUIDCreate().toUTF8());
   try {
     framework::makePrivateFolder(folder->nativePath());
   } catch (const framework::IOException& error) {
@@ -253,7 +250,7 @@ bool mainWindow::_FileReverttoSaved_Action() {
   const simpleCardDocumentPtr card = document();
   if (!card || !card->file || !editorShowsDocument()) return true;
   const filePackagePtr package = filePackage::Create(card->file, jollipostFormats::cardsGreetingsCardUncompressed());
-  if (!package) return true;  // Create showed why
+  if (!package) return true;                             // Create showed why
   auto* browser = new historyBrowser::historyBrowser();  // it deletes itself once closed
   browser->prepare(this, package, card->myCard->generateCardImage(1024, false, false),
                    [this](const framework::FolderItemPtr& point) { restoreDocument(point); });
@@ -264,8 +261,7 @@ void mainWindow::restoreDocument(const framework::FolderItemPtr& restorePoint) {
   const simpleCardDocumentPtr card = document();
   if (!card || !card->file || !restorePoint) return;
   const std::string error = restoreFrom(*card, restorePoint);
-  if (!error.empty())
-    framework::ui::MsgBox(failureText("Unable to revert the document \"" + title() + "\".", error));
+  if (!error.empty()) framework::ui::MsgBox(failureText("Unable to revert the document \"" + title() + "\".", error));
 }
 
 std::string mainWindow::restoreFrom(simpleCardDocument& card, const framework::FolderItemPtr& restorePoint) {
@@ -277,9 +273,8 @@ std::string mainWindow::restoreFrom(simpleCardDocument& card, const framework::F
   const CFDictionaryPtr point = CoreFoundation::CFTypeReadFromDisk(restorePoint, 0).objectAs<CFDictionary>();
   if (!point) return "Unable to open the restore point \"" + name + "\".";
   const corefoundation::CFTypeRef entry = point->GetValue(framework::String("documentData"));
-  const CFDictionaryPtr documentData = corefoundation::cf_cast<corefoundation::DictionaryObject>(entry)
-                                   ? CFDictionary::Create(entry, true)
-                                   : nullptr;
+  const CFDictionaryPtr documentData =
+      corefoundation::cf_cast<corefoundation::DictionaryObject>(entry) ? CFDictionary::Create(entry, true) : nullptr;
   const std::string noData = "Unable to extract the document data from restore point \"" + name + "\".";
   if (!documentData) return noData;
   try {
@@ -372,8 +367,7 @@ void mainWindow::exportCard(const framework::FolderItemPtr& package, bool allowP
   std::string types = compressed->name() + ";";
   if (allowPDF) types += pdf->name() + ";";
   const framework::ui::SaveFileAnswer answer = framework::ui::SaveFileDialog(
-      this, "Choose a location to export the card too", baseName(package) + "." + compressed->firstExtension(),
-      types);
+      this, "Choose a location to export the card too", baseName(package) + "." + compressed->firstExtension(), types);
   const framework::FolderItemPtr target = answer.file;
   if (!target) return;
   const bool extensionVisible = target->extensionVisible();
@@ -402,8 +396,8 @@ void mainWindow::exportPDF(const framework::FolderItemPtr& target) {
     cardprinter::applyExportRange(info, card->setup->doubleSided());
     const Mervane2015::TQSize64 size = card->setup->printSize;
     const NSPrintOperationPtr operation = NSPrintOperation::PDFOperationWithView(
-        view->handle(), std::make_shared<framework::ui::Rect>(0, 0, int32_t(size.width), int32_t(size.height)),
-        target, info);
+        view->handle(), std::make_shared<framework::ui::Rect>(0, 0, int32_t(size.width), int32_t(size.height)), target,
+        info);
     written = operation && operation->runOperation();
   }
   if (written)

@@ -225,8 +225,7 @@ TEST_F(MainWindowCardFiles, OpeningAPackageReportsEachFailureAndBindsOnSuccess) 
        "Can't correctly open the file, suggest restoring from a backup. " + garbled->file->nativePath(), true},
       {"a good package", good->file, true, nullptr, "", false},
   };
-  framework::FolderItem::setReadableCheck(
-      [&](const std::string& path) { return path != locked->file->nativePath(); });
+  framework::FolderItem::setReadableCheck([&](const std::string& path) { return path != locked->file->nativePath(); });
   w.setDisplayMode(mode::editorWithAdd, false);
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -367,15 +366,14 @@ TEST_F(MainWindowCardFiles, ArchivesThatHoldNoCardImportNothing) {
   const char* unableToImport = "Unable to import the file into the card library ";
   const char* couldNotDecompress = "Couldn't decompress the data at ";
   const std::vector<row> rows = {
-      {"a top folder that is no package", [](auto& z) { z.folder("Notes/").file("Notes/a.txt", "x"); },
-       unableToImport},
+      {"a top folder that is no package", [](auto& z) { z.folder("Notes/").file("Notes/a.txt", "x"); }, unableToImport},
       {"two top items", [](auto& z) { z.folder("A.cardsU/").file("A.cardsU/info.plist", "x").file("b.txt", "y"); },
        unableToImport},
       {"a top file with the package extension", [](auto& z) { z.file("Flat.cardsU", "x"); }, unableToImport},
       {"a parent step", [&](auto& z) { z.file("../" + outsideName, "x"); }, couldNotDecompress},
       {"an absolute path", [&](auto& z) { z.file("/tmp/" + outsideName, "x"); }, couldNotDecompress},
-      {"a duplicate entry",
-       [](auto& z) { z.folder("D.cardsU/").file("D.cardsU/a", "1").file("D.cardsU/b", "2"); }, couldNotDecompress},
+      {"a duplicate entry", [](auto& z) { z.folder("D.cardsU/").file("D.cardsU/a", "1").file("D.cardsU/b", "2"); },
+       couldNotDecompress},
       {"an empty archive", [](auto&) {}, couldNotDecompress},
   };
   for (const row& r : rows) {
@@ -433,7 +431,8 @@ TEST_F(MainWindowCardFiles, RestoringAVersionBringsItBackAndKeepsThePresentOne) 
   const framework::FolderItemPtr history = w.document()->file->child("documentHistory");
   auto points = [&] {
     size_t n = 0;
-    for (const auto& item : history->children()) n += item->name().size() > 6 && item->name().substr(item->name().size() - 6) == ".plist";
+    for (const auto& item : history->children())
+      n += item->name().size() > 6 && item->name().substr(item->name().size() - 6) == ".plist";
     return n;
   };
   EXPECT_EQ(points(), 2u);
