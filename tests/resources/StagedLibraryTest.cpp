@@ -280,31 +280,21 @@ TEST(MadeHere, NothingGeneratedIsCommittedAndTheClipArtIsCleanVectorArt) {
     SCOPED_TRACE(generated);
     EXPECT_FALSE(QFile::exists(QString(MERROWICK_SOURCE_DIR "/") + generated));
   }
-  std::istringstream rows(readText(MERROWICK_SOURCE_DIR "/tools/resourcegen/clipart.tsv"));
-  std::string row;
-  int checked = 0;
-  while (std::getline(rows, row)) {
-    if (row.empty() || row[0] == '#') continue;
-    std::vector<std::string> fields;
-    std::istringstream split(row);
-    for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-    ASSERT_EQ(fields.size(), 5u) << row;
-    SCOPED_TRACE(fields[1]);
-    const std::string svg = readText("/usr/share/openclipart/svg/" + fields[1]);
+  for (const clipArtEntry& row : clipArtTable(MERROWICK_SOURCE_DIR)) {
+    SCOPED_TRACE(row.svg);
+    const std::string svg = readText(row.svgPath());
     ASSERT_FALSE(svg.empty());
     EXPECT_EQ(svg.find("<image"), std::string::npos) << "embeds a raster";
     EXPECT_EQ(svg.find("xlink:href=\"http"), std::string::npos) << "names an outside file";
     EXPECT_EQ(svg.find("xlink:href=\"file"), std::string::npos) << "names an outside file";
     // The staged image carries the stable identifier of its slugs.
-    const std::string uuid = resourcegen::libraryImageUUID(fields[0], fields[2]);
+    const std::string uuid = resourcegen::libraryImageUUID(row.theme, row.slug);
     bool found = false;
     QDirIterator files(QString::fromStdString(staged("imageLibrary")), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext())
-      if (files.next().endsWith(QString::fromStdString(uuid + "." + fields[4]))) found = true;
+      if (files.next().endsWith(QString::fromStdString(uuid + "." + row.kind))) found = true;
     EXPECT_TRUE(found) << uuid;
-    ++checked;
   }
-  EXPECT_GT(checked, 0);
 }
 
 TEST_F(stagedTreeTest, TheContactSheetOfPreviewsAndLibraryImagesHasNoBlankTile) {

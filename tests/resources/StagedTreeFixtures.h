@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,28 @@ inline const std::vector<requiredTheme>& requiredStyleThemes() {
   };
   return themes;
 }
+// One row of the committed clip-art table.
+struct clipArtEntry {
+  std::string theme, svg, slug, caption, kind;
+  std::string svgPath() const { return "/usr/share/openclipart/svg/" + svg; }
+};
+// The rows of the table in the source tree; a row without its five fields
+// fails the test.
+inline std::vector<clipArtEntry> clipArtTable(const std::string& sourceTree) {
+  std::ifstream in(sourceTree + "/tools/resourcegen/clipart.tsv");
+  std::vector<clipArtEntry> rows;
+  for (std::string row; std::getline(in, row);) {
+    if (row.empty() || row[0] == '#') continue;
+    std::vector<std::string> fields;
+    std::istringstream split(row);
+    for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+    EXPECT_EQ(fields.size(), 5u) << row;
+    if (fields.size() == 5) rows.push_back({fields[0], fields[1], fields[2], fields[3], fields[4]});
+  }
+  EXPECT_FALSE(rows.empty());
+  return rows;
+}
+
 inline const char* const kBlankMessageID = "2239E7F1-BF96-4AA5-AE67-AFB691D08C1F";
 inline const char* const kOtherID = "08149F30-122F-4815-9F5D-AADD8C0F2EF7";
 

@@ -55,28 +55,6 @@ void writeCaption(const std::string& folder, const std::string& uuid, const std:
   writeText(folder + "/" + uuid + ".artwork", "caption:" + caption + "\n");
 }
 
-// The drawing of the SVG cut to what it covers (many drawings lie in a
-// corner of a page-sized canvas), 1024 pixels on its longer side.
-QImage clipArtPixels(const std::string& svg) {
-  const QImage canvas = rasteriseSVG(svg, 2048);
-  int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
-  for (int y = 0; y < canvas.height(); ++y) {
-    const auto* line = canvas.constScanLine(y);
-    for (int x = 0; x < canvas.width(); ++x) {
-      if (line[x * 4 + 3] <= 8) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  }
-  if (right < 0) throw std::runtime_error("the SVG draws nothing: " + svg);
-  const int margin = std::max(right - left, bottom - top) / 50;
-  const QRect used =
-      QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-margin, -margin, margin, margin) & canvas.rect();
-  return canvas.copy(used).scaled(1024, 1024, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
 void writeClipArt(const clipArtRow& row, const std::string& library, identifierRegistry& ids) {
   const std::string folder = library + "/" + themeIDOfSlug(row.theme);
   makeFolder(folder);
@@ -86,9 +64,9 @@ void writeClipArt(const clipArtRow& row, const std::string& library, identifierR
   if (row.kind == "pdf")
     writePDF(svg, target, 512);
   else if (row.kind == "jp2")
-    writeJPEG2000(clipArtPixels(svg), target);
+    writeJPEG2000(rasteriseDrawing(svg, 1024), target);
   else
-    writePNG(clipArtPixels(svg), target);
+    writePNG(rasteriseDrawing(svg, 1024), target);
   writeCaption(folder, uuid, row.caption);
 }
 

@@ -5,6 +5,9 @@
 #include <librsvg/rsvg.h>
 #include <vips/vips.h>
 
+#include <QRect>
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -12,6 +15,7 @@
 #include "imageio/imageDestination.h"
 #include "imageio/imageSourceFactories.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/ScopeExit.h"
 
 namespace resourcegen {
 
@@ -37,6 +41,88 @@ RsvgHandle* openSVG(const std::string& svgPath) {
     fail("cannot read the SVG", svgPath);
   }
   return handle;
+}
+
+// Draws the part `region` of the document (in its user units, the canvas
+// being `viewport`) onto the surface at `scale` units per unit, `region`'s
+// corner at the surface's origin; nothing outside the canvas is cut away.
+// False when librsvg cannot draw it.
+bool drawRegion(cairo_surface_t* surface, RsvgHandle* handle, const RsvgRectangle& viewport, const QRectF& region,
+                double scale) {
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, -region.x(), -region.y());
+  GError* error = nullptr;
+  const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error);
+  if (error) g_error_free(error);
+  cairo_destroy(cr);
+  return drawn;
+}
+
+// The part `region` of the document at `scale` pixels per unit.
+QImage renderRegion(RsvgHandle* handle, const RsvgRectangle& viewport, const QRectF& region, double scale,
+                    const std::string& svgPath) {
+  const int width = std::max(1, int(std::lround(region.width() * scale)));
+  const int height = std::max(1, int(std::lround(region.height() * scale)));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  const bool drawn = drawRegion(surface, handle, viewport, region, scale);
+  cairo_surface_flush(surface);
+  QImage pixels;
+  if (drawn && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
+    pixels = QImage(cairo_image_surface_get_data(surface), width, height, cairo_image_surface_get_stride(surface),
+                    QImage::Format_ARGB32_Premultiplied)
+                 .convertToFormat(QImage::Format_ARGB32);
+  cairo_surface_destroy(surface);
+  if (pixels.isNull()) fail("librsvg cannot draw the SVG", svgPath);
+  return pixels;
+}
+
+// The box of the pixels that are more than faintly opaque; empty when none is.
+QRect opaqueBounds(const QImage& pixels) {
+  int left = pixels.width(), top = pixels.height(), right = -1, bottom = -1;
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    for (int x = 0; x < pixels.width(); ++x) {
+      if (qAlpha(line[x]) <= 8) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// What the document draws, in its user units, wherever it lies: librsvg's
+// ink rectangle ignores clipping, so the drawing is measured within it.
+QRectF drawnExtent(RsvgHandle* handle, const RsvgRectangle& viewport, const std::string& svgPath) {
+  RsvgRectangle ink{}, logical{};
+  if (!rsvg_handle_get_geometry_for_layer(handle, nullptr, &viewport, &ink, &logical, nullptr) || ink.width <= 0 ||
+      ink.height <= 0)
+    fail("the SVG draws nothing", svgPath);
+  const double slack = std::max(ink.width, ink.height) / 50;
+  const QRectF searched = QRectF(ink.x, ink.y, ink.width, ink.height).adjusted(-slack, -slack, slack, slack);
+  const double scale = 2048 / std::max(searched.width(), searched.height());
+  const QRect used = opaqueBounds(renderRegion(handle, viewport, searched, scale, svgPath));
+  if (used.isEmpty()) fail("the SVG draws nothing", svgPath);
+  return QRectF(searched.x() + used.x() / scale, searched.y() + used.y() / scale, (used.width() + 1) / scale,
+                (used.height() + 1) / scale);
+}
+
+// The part of the document a clip-art picture shows: its whole drawing with
+// a margin of a fiftieth of its longer side, the margin kept within the
+// canvas where the drawing reaches the canvas edge (a picture that fills its
+// canvas keeps its edges).
+QRectF clipArtRegion(RsvgHandle* handle, const RsvgRectangle& viewport, const std::string& svgPath) {
+  const QRectF drawn = drawnExtent(handle, viewport, svgPath);
+  const double margin = std::max(drawn.width(), drawn.height()) / 50;
+  const QRectF canvas(viewport.x, viewport.y, viewport.width, viewport.height);
+  return drawn.adjusted(-margin, -margin, margin, margin) & (canvas | drawn);
+}
+
+RsvgRectangle canvasOf(const std::string& svgPath) {
+  const QSizeF size = svgSize(svgPath);
+  return RsvgRectangle{0, 0, size.width(), size.height()};
 }
 
 }  // namespace
@@ -110,23 +196,25 @@ QImage rasteriseSVG(const std::string& svgPath, int longSide) {
   return pixels;
 }
 
-void writePDF(const std::string& svgPath, const std::string& pdfPath, double longSide) {
-  const QSizeF natural = svgSize(svgPath);
-  const double scale = longSide / std::max(natural.width(), natural.height());
-  const double width = natural.width() * scale;
-  const double height = natural.height() * scale;
+QImage rasteriseDrawing(const std::string& svgPath, int longSide) {
+  const RsvgRectangle canvas = canvasOf(svgPath);
   RsvgHandle* handle = openSVG(svgPath);
-  cairo_surface_t* surface = cairo_pdf_surface_create(pdfPath.c_str(), width, height);
-  cairo_t* cr = cairo_create(surface);
-  const RsvgRectangle viewport{0, 0, width, height};
-  GError* error = nullptr;
-  const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error);
-  if (error) g_error_free(error);
-  cairo_destroy(cr);
+  const framework::ScopeExit release([handle] { g_object_unref(handle); });
+  const QRectF region = clipArtRegion(handle, canvas, svgPath);
+  return renderRegion(handle, canvas, region, longSide / std::max(region.width(), region.height()), svgPath);
+}
+
+void writePDF(const std::string& svgPath, const std::string& pdfPath, double longSide) {
+  const RsvgRectangle canvas = canvasOf(svgPath);
+  RsvgHandle* handle = openSVG(svgPath);
+  const framework::ScopeExit release([handle] { g_object_unref(handle); });
+  const QRectF region = clipArtRegion(handle, canvas, svgPath);
+  const double scale = longSide / std::max(region.width(), region.height());
+  cairo_surface_t* surface = cairo_pdf_surface_create(pdfPath.c_str(), region.width() * scale, region.height() * scale);
+  const bool drawn = drawRegion(surface, handle, canvas, region, scale);
   cairo_surface_finish(surface);
   const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  g_object_unref(handle);
   if (!drawn || !written) fail("cannot write the PDF", pdfPath);
 }
 
