@@ -46,6 +46,7 @@
 #include "storage/simpleCardDocument.h"
 #include "tests/platform/archive/ArchiveTestSupport.h"
 #include "tests/support/PdfRaster.h"
+#include "tests/support/RenameSheet.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -86,21 +87,7 @@ class RevealRecorder {
   native::Implementation previous_;
 };
 
-// Acts on the rename sheet once it shows.
-void actOnRenameSheet(std::function<void(renameWindow::renameWindow&)> act) {
-  QTimer::singleShot(20, [act] {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (auto* sheet = dynamic_cast<renameWindow::renameWindow*>(widget); sheet && sheet->isVisible()) {
-        act(*sheet);
-        if (sheet->isVisible()) {
-          ADD_FAILURE() << "the rename sheet stayed open";
-          sheet->close();
-        }
-        return;
-      }
-    actOnRenameSheet(act);
-  });
-}
+using testing_support::actOnRenameSheet;
 
 // Types the name into the sheet and presses its action button; the
 // button's state before the press goes to `enabled` when given.
