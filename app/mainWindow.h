@@ -386,6 +386,41 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   void enablePageCommands();
   void enableUndoCommands();
   void enableDocumentCommands();
+
+  // ------------------------------------------------------------ card files
+ public:
+  // The File commands on the open card (each answers true): a save with a
+  // restore point; the history browser over its restore points; a new
+  // name for its package; a copy of it; an export of it.
+  bool _FileSave_Action();
+  bool _FileReverttoSaved_Action();
+  bool _FileRename_Action();
+  bool _FileDuplicate_Action();
+  bool _FileExport_Action();
+  // Puts the restore point (a saved version's property list) back into the
+  // open card, after keeping the current state as a restore point; a
+  // restore point that cannot be used is reported and changes nothing.
+  void restoreDocument(const framework::FolderItemPtr& restorePoint);
+  // Asks for a name and copies the package into a new card of the library;
+  // over the shelf the shelf shows it, else the window opens the copy.
+  void duplicateCardFile(const framework::FolderItemPtr& package);
+  // Asks for a target and writes the package there as a compressed card,
+  // or (allowPDF) the card open in the editor as a PDF of its sheet.
+  void exportCard(const framework::FolderItemPtr& package, bool allowPDF);
+
+ private:
+  bool openPackage(const framework::FolderItemPtr& package);
+  bool importCompressedCard(const framework::FolderItemPtr& archive);
+  // Opens the package the importer placed in the library; a copy that
+  // cannot be opened goes back into `staging`, its card folder removed.
+  bool openImportedCard(const framework::FolderItemPtr& imported, const framework::FolderItemPtr& staging);
+  // A dirty open card whose package is `package` is saved first; false
+  // when that save failed (it showed why).
+  bool savePackageReadBy(const framework::FolderItemPtr& package);
+  void exportCompressed(const framework::FolderItemPtr& package, const framework::FolderItemPtr& target);
+  void exportPDF(const framework::FolderItemPtr& target);
+  // The error text why the restore point cannot be put back; "" once it is.
+  std::string restoreFrom(simpleCardDocument& card, const framework::FolderItemPtr& restorePoint);
 };
 
 }  // namespace mainWindow

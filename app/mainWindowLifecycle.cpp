@@ -121,11 +121,6 @@ bool mainWindow::setDocument(const simpleCardDocumentPtr& card) {
   return true;
 }
 
-bool mainWindow::openCardFile(const framework::FolderItemPtr&) {
-  framework::SystemLog::log("mainWindow.openCardFile not available");
-  return false;
-}
-
 bool mainWindow::openFromOutside(const framework::FolderItemPtr& file) {
   if (!openCardFile(file)) return false;
   if (displayMode() == shelf) {

@@ -41,7 +41,9 @@ void mainWindow::AddMenuHandlers() {
   // In registration order; the commands of the document flow, the
   // clipboard and the elements join at their places in this list.
   const std::pair<const char*, bool (mainWindow::*)()> bindings[] = {
+      {"FileSave", &mainWindow::_FileSave_Action},
       {"FileClose", &mainWindow::_FileClose_Action},
+      {"FileReverttoSaved", &mainWindow::_FileReverttoSaved_Action},
       {"FileNew", &mainWindow::_FileNew_Action},
       {"viewcardEditor", &mainWindow::_viewcardEditor_Action},
       {"viewCardsTemplares", &mainWindow::_viewCardsTemplares_Action},
@@ -49,8 +51,11 @@ void mainWindow::AddMenuHandlers() {
       {"ViewInsideLeft", &mainWindow::_ViewInsideLeft_Action},
       {"ViewInsideRight", &mainWindow::_ViewInsideRight_Action},
       {"ViewBackPage", &mainWindow::_ViewBackPage_Action},
+      {"FileExport", &mainWindow::_FileExport_Action},
       {"ViewWindowTitle", &mainWindow::_ViewWindowTitle_Action},
       {"ViewReload", &mainWindow::_ViewReload_Action},
+      {"FileRename", &mainWindow::_FileRename_Action},
+      {"FileDuplicate", &mainWindow::_FileDuplicate_Action},
   };
   for (const auto& [name, handler] : bindings)
     addMenuHandler(name, [this, handler = handler] { return (this->*handler)(); });

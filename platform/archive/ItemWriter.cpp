@@ -11,6 +11,7 @@
 
 #include "platform/archive/LinkTarget.h"
 #include "platform/archive/ZipHandle.h"
+#include "platform/framework/AtomicFile.h"
 #include "platform/framework/SystemLog.h"
 
 namespace archive {
@@ -66,6 +67,7 @@ UniqueFd ItemWriter::openParent(const PlannedItem& item) {
   UniqueFd current(::dup(root_));
   const std::vector<std::string>& c = item.path.components;
   for (size_t i = 0; current && i + 1 < c.size(); ++i) {
+    framework::beforeFileSystemChange("mkdir", c[i]);
     if (::mkdirat(current.get(), c[i].c_str(), 0700) != 0 && errno != EEXIST) return UniqueFd();
     current = UniqueFd(::openat(current.get(), c[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   }
@@ -84,6 +86,7 @@ bool ItemWriter::write(const PlannedItem& item) {
 }
 
 bool ItemWriter::makeFolder(const PlannedItem& item, int parent) {
+  framework::beforeFileSystemChange("mkdir", item.name);
   if (::mkdirat(parent, lastName(item).c_str(), 0700) == 0) return true;
   struct stat info {};
   // A folder made before as the parent of an earlier entry.
@@ -94,6 +97,7 @@ bool ItemWriter::makeFolder(const PlannedItem& item, int parent) {
 }
 
 bool ItemWriter::writeFile(const PlannedItem& item, int parent) {
+  framework::beforeFileSystemChange("create", item.name);
   UniqueFd fd(::openat(parent, lastName(item).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (!fd) return failErrno(item);
   ZipFile file(zip_fopen_index(zip_, item.index, 0));
@@ -149,6 +153,7 @@ bool ItemWriter::writeLink(const PlannedItem& item, int parent) {
       return true;
     case LinkVerdict::Inside: break;
   }
+  framework::beforeFileSystemChange("symlink", item.name);
   if (::symlinkat(text.c_str(), parent, lastName(item).c_str()) != 0) return failErrno(item);
   if (item.hasMtime) {
     struct timespec times[2] = {timesOf(item), timesOf(item)};
@@ -163,6 +168,7 @@ bool ItemWriter::finishFolder(const PlannedItem& item) {
   const char* name = lastName(item).c_str();
   struct stat info {};
   if (::fstatat(parent.get(), name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(info.st_mode)) return failErrno(item);
+  framework::beforeFileSystemChange("chmod", item.name);
   if (::fchmodat(parent.get(), name, item.mode, 0) != 0) return failErrno(item);
   if (item.hasMtime) {
     struct timespec times[2] = {timesOf(item), timesOf(item)};

@@ -14,6 +14,7 @@
 #include "platform/archive/ItemWriter.h"
 #include "platform/archive/UniqueFd.h"
 #include "platform/archive/ZipHandle.h"
+#include "platform/framework/AtomicFile.h"
 #include "platform/framework/TreeRemoval.h"
 
 namespace archive {
@@ -28,9 +29,11 @@ class PrivateFolder {
  public:
   PrivateFolder(const std::string& destination, int destinationFd) : destinationFd_(destinationFd) {
     std::string pattern = destination + "/.unpacking-XXXXXX";
+    framework::beforeFileSystemChange("mkdir", pattern);
     if (!::mkdtemp(pattern.data())) return;
     name_ = pattern.substr(pattern.rfind('/') + 1);
     root_ = UniqueFd(::openat(destinationFd, name_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    framework::beforeFileSystemChange("mkdir", kItemsFolder);
     if (root_ && ::mkdirat(root_.get(), kItemsFolder, 0700) == 0 &&
         ::mkdirat(root_.get(), kReplacedFolder, 0700) == 0) {
       items_ = openFolder(kItemsFolder);
@@ -94,6 +97,7 @@ class PlaceMover {
   bool move(const std::string& name) {
     moves_.push_back({name});
     Move& m = moves_.back();
+    framework::beforeFileSystemChange("rename", name);
     if (exists(destination_, name)) {
       if (::renameat(destination_, name.c_str(), folder_.replaced(), name.c_str()) != 0) return false;
       m.replaced = true;

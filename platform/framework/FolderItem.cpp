@@ -274,6 +274,7 @@ std::vector<FolderItemPtr> FolderItem::children() const {
 }
 
 void FolderItem::createAsFolder() const {
+  beforeFileSystemChange("mkdir", path_);
   if (mkdir(path_.c_str(), 0777) == 0) return;
   int error = errno;
   if (error == EEXIST && isFolder()) return;
@@ -283,6 +284,7 @@ void FolderItem::createAsFolder() const {
 void FolderItem::remove() const {
   struct stat info;
   if (lstat(path_.c_str(), &info) != 0) raiseIOError("FolderItem.remove", "remove", path_, errno);
+  beforeFileSystemChange("unlink", path_);
   int result = S_ISDIR(info.st_mode) ? rmdir(path_.c_str()) : unlink(path_.c_str());
   if (result != 0) raiseIOError("FolderItem.remove", "remove", path_, errno);
 }
@@ -304,6 +306,7 @@ std::string folderOf(const std::string& path) { return parentPath(path); }
 // systems without the no-replace rename get a hard link (files) or an
 // existence test just before the rename (folders).
 int renameWithoutReplacing(const std::string& from, const std::string& to) {
+  beforeFileSystemChange("rename", to);
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
   struct stat info {};
@@ -342,6 +345,7 @@ int copyItem(const std::string& from, const std::string& to, bool& created);
 int copyFile(const std::string& from, const std::string& to, const struct stat& info, bool& created) {
   const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (in < 0) return errno;
+  beforeFileSystemChange("create", to);
   const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (out < 0) {
     const int error = errno;
@@ -364,12 +368,14 @@ int copyLink(const std::string& from, const std::string& to, const struct stat& 
   if (length < 0) return errno;
   if (size_t(length) >= target.size()) return ENAMETOOLONG;  // the link grew meanwhile
   target.resize(size_t(length));
+  beforeFileSystemChange("symlink", to);
   if (::symlink(target.c_str(), to.c_str()) != 0) return errno;
   created = true;
   return 0;
 }
 
 int copyFolder(const std::string& from, const std::string& to, const struct stat& info, bool& created) {
+  beforeFileSystemChange("mkdir", to);
   if (::mkdir(to.c_str(), 0700) != 0) return errno;
   created = true;
   DIR* folder = ::opendir(from.c_str());
@@ -385,6 +391,7 @@ int copyFolder(const std::string& from, const std::string& to, const struct stat
     if (const int error = copyItem(from + "/" + entryName, to + "/" + entryName, inner)) return error;
   }
   const struct timespec times[2] = {info.st_atim, info.st_mtim};
+  beforeFileSystemChange("chmod", to);
   if (::chmod(to.c_str(), info.st_mode & 07777) != 0) return errno;
   return ::utimensat(AT_FDCWD, to.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
 }

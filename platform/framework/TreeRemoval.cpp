@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/framework/AtomicFile.h"
+
 namespace framework {
 
 namespace {
@@ -26,6 +28,7 @@ std::vector<std::string> namesIn(DIR* dir) {
 bool removeTreeAt(int folderFd, const std::string& name) {
   struct stat info {};
   if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+  beforeFileSystemChange("unlink", name);
   if (!S_ISDIR(info.st_mode)) return ::unlinkat(folderFd, name.c_str(), 0) == 0;
   // A folder its owner may not write or search cannot be emptied.
   if ((info.st_mode & 0700) != 0700) ::fchmodat(folderFd, name.c_str(), (info.st_mode & 07777) | 0700, 0);
@@ -39,6 +42,7 @@ bool removeTreeAt(int folderFd, const std::string& name) {
   bool ok = true;
   for (const std::string& child : namesIn(dir)) ok = removeTreeAt(::dirfd(dir), child) && ok;
   ::closedir(dir);
+  beforeFileSystemChange("unlink", name);
   return ::unlinkat(folderFd, name.c_str(), AT_REMOVEDIR) == 0 && ok;
 }
 

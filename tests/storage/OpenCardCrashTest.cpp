@@ -174,6 +174,9 @@ TEST_F(OpenCardCrash, AKillBeforeAnyChangeOfASaveWithANewPhotoLeavesACardThatOpe
 }
 
 TEST_F(OpenCardCrash, AFirstSaveKilledBeforeItIsWholeLeavesNoCardAndTheScanRemovesIt) {
+  // The library is there before the dry run, so that every run makes the
+  // same changes.
+  ASSERT_TRUE(cardManagement::usersCards());
   ASSERT_EQ(firstSaveInChild("whole", -1), 0);
   const long changes = std::atol(readFile(data.file("whole.count")).c_str());
   ASSERT_GT(changes, 5);

@@ -27,6 +27,7 @@
 #include "platform/native/AddressOpener.h"
 #include "storage/cardManagement.h"
 #include "tests/library/StyleLibraryFixtures.h"
+#include "tests/support/RenameSheet.h"
 #include "tests/support/ScopedPreferences.h"
 #include "tests/support/TestSupport.h"
 
@@ -142,20 +143,8 @@ class shelfTest : public ::testing::Test {
     });
   }
 
-  // Acts on the rename sheet once it shows.
   static void actOnRenameSheet(std::function<void(renameWindow::renameWindow&)> act) {
-    QTimer::singleShot(20, [act] {
-      for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* sheet = dynamic_cast<renameWindow::renameWindow*>(widget); sheet && sheet->isVisible()) {
-          act(*sheet);
-          if (sheet->isVisible()) {
-            ADD_FAILURE() << "the rename sheet stayed open";
-            sheet->close();
-          }
-          return;
-        }
-      actOnRenameSheet(act);
-    });
+    testing_support::actOnRenameSheet(std::move(act));
   }
 
   const std::string& data() const { return data_; }
