@@ -96,6 +96,7 @@ mainWindow::mainWindow& window() {
 
 void BM_OpenPackage(benchmark::State& state) {
   const Fixture& f = fixture();
+  window();
   for (auto _ : state)
     if (!window().openCardFile(f.card->file)) state.SkipWithError("the package did not open");
 }
@@ -107,6 +108,7 @@ void BM_CreateWithFile(benchmark::State& state) {
 
 void BM_OpenCompressedCard(benchmark::State& state) {
   const Fixture& f = fixture();
+  window();
   for (auto _ : state)
     if (!window().openCardFile(f.archive)) state.SkipWithError("the compressed card did not open");
 }
