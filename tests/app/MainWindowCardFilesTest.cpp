@@ -9,6 +9,7 @@
 #include <zip.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -643,12 +644,49 @@ TEST_F(MainWindowCardFiles, FailedExportsSayWhyAndRevealNothing) {
 TEST_F(MainWindowCardFiles, AQuarterFoldPDFHasOnePageShowingTheShapesGradient) {
   cardWindow& w = open();
   const simpleCardDocumentPtr card = savedCard("Quarter", 0, cardSetup::cardTypeOption::quarterFold);
+  auto shape = addShape(*card, 20);
+  shape->setSizeFromRect(CoreGraphics::makeRect(20, 20, 100, 60));
+  if (!shape->fill) shape->fill = std::make_shared<pageLayout::fillSetter>();
+  shape->fill->style = 1;  // from the second colour at the top to the fill colour at the bottom
+  shape->fill->gradientDirection = 0;
+  shape->fill->fillColor(CGColor::RGB(0, 0, 1, 1));
+  shape->fill->secondFillColor(CGColor::RGB(1, 0, 0, 1));
+  card->save(nullptr, false);
   ASSERT_TRUE(w.openCardFile(card->file));
   const std::string pdf = outside.file("Quarter.pdf");
   files.answerWith({{pdf, "PDF Document"}});
   w.exportCard(card->file, true);
   ASSERT_TRUE(fs::exists(pdf));
   EXPECT_EQ(pdf_raster::pageCount(readFile(pdf)), 1);
+  const pdf_raster::Page page = pdf_raster::render(readFile(pdf), 72);
+  ASSERT_GT(page.width, 0);
+  QImage shown(page.rgba.data(), page.width, page.height, page.width * 4, QImage::Format_RGBA8888);
+  shown.save(QString::fromStdString(outside.file("quarterFold.png")));
+  if (const char* keep = std::getenv("MERROWICK_KEEP_GRABS")) shown.save(QString(keep) + "/quarterFold.png");
+  // The front lies in the page's top-left corner, turned half a turn: the
+  // shape's page rectangle (20, 20, 100 × 60) lands mirrored about the
+  // front's centre.
+  const Mervane2015::TQSize64 front = card->myCard->setup->pageSize;
+  const double right = front.width - 20, bottom = front.height - 20;
+  const double left = right - 100, top = bottom - 60;
+  auto pixel = [&](double x, double y) {
+    const uint8_t* p = page.at(int(x), int(y));
+    return std::vector<int>{p[0], p[1], p[2]};
+  };
+  struct probe {
+    const char* name;
+    double x, y;
+    std::vector<int> colour;  // within 40 each
+  };
+  for (const probe& at : {probe{"the top edge: red", (left + right) / 2, top + 3, {255, 0, 0}},
+                          probe{"the bottom edge: blue", (left + right) / 2, bottom - 3, {0, 0, 255}},
+                          probe{"the middle: both", (left + right) / 2, (top + bottom) / 2, {128, 0, 128}},
+                          probe{"above the shape: paper", (left + right) / 2, top - 6, {255, 255, 255}},
+                          probe{"left of the shape: paper", left - 6, (top + bottom) / 2, {255, 255, 255}}}) {
+    SCOPED_TRACE(at.name);
+    const std::vector<int> got = pixel(at.x, at.y);
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(got[i], at.colour[i], 40) << "channel " << i;
+  }
 }
 
 }  // namespace
