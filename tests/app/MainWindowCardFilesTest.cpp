@@ -14,24 +14,30 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/mainWindow.h"
+#include "bridge/cf/CFDictionary.h"
 #include "bridge/cocoa/Mervane2015Archive.h"
 #include "bridge/cocoa/Mervane2015Paths.h"
 #include "bridge/cocoa/jollipostFormats.h"
 #include "bridge/cocoa/tarnwellControls.h"
 #include "elements/elementKinds.h"
 #include "elements/squarePiece.h"
+#include "elements/textElement.h"
+#include "images/graphicElement.h"
 #include "images/imageElementKinds.h"
 #include "images/imageKinds.h"
+#include "images/openFile.h"
 #include "library/cardAndStyleManager.h"
 #include "library/historyBrowser.h"
 #include "library/renameWindow.h"
 #include "model/cardSetup.h"
 #include "model/undoControl.h"
+#include "platform/corefoundation/CFBase.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/ui/FileDialog.h"
 #include "platform/framework/ui/MessageDialog.h"
@@ -45,6 +51,7 @@
 #include "platform/runtime/Registry.h"
 #include "storage/cardManagement.h"
 #include "storage/simpleCardDocument.h"
+#include "tests/app/AppUnderTest.h"
 #include "tests/platform/archive/ArchiveTestSupport.h"
 #include "tests/support/PdfRaster.h"
 #include "tests/support/RenameSheet.h"
@@ -183,6 +190,92 @@ class MainWindowCardFiles : public ::testing::Test {
   }
   std::vector<std::string> boxTexts() const { return boxes.texts(); }
 };
+
+// ------------------------------------------------------------ end to end
+
+// The files of the package's attachments folder, by name.
+std::map<std::string, std::string> attachmentsOf(const framework::FolderItemPtr& package) {
+  std::map<std::string, std::string> found;
+  for (const auto& entry : fs::directory_iterator(package->nativePath() + "/attachments"))
+    found[entry.path().filename().string()] = readFile(entry.path().string());
+  return found;
+}
+
+size_t restorePointsOf(const framework::FolderItemPtr& package) {
+  size_t points = 0;
+  for (const auto& entry : fs::directory_iterator(package->nativePath() + "/documentHistory"))
+    points += entry.path().extension() == ".plist";
+  return points;
+}
+
+TEST_F(MainWindowCardFiles, ACardMadeSavedRenamedReopenedExportedAndImportedKeepsEverything) {
+  cardWindow& w = open();
+  w.setDisplayMode(mode::editorWithInspector, false);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 5000));
+  ASSERT_TRUE(w.setDocument(simpleCardDocument::createBlank(nullptr)));
+  auto text = std::make_shared<pageLayout::textElement>();
+  text->Text("Happy Birthday");
+  auto shape = std::make_shared<pageLayout::squarePiece>();
+  if (!shape->fill) shape->fill = std::make_shared<pageLayout::fillSetter>();
+  shape->fill->style = 1;
+  shape->fill->fillColor(CGColor::RGB(0, 0, 1, 1));
+  shape->fill->secondFillColor(CGColor::RGB(1, 0, 0, 1));
+  const std::string png = outside.file("user.png");
+  QImage pixels(40, 30, QImage::Format_RGB32);
+  pixels.fill(QColor(30, 160, 90));
+  ASSERT_TRUE(pixels.save(QString::fromStdString(png), "PNG"));
+  auto graphic = std::make_shared<pageLayout::graphicElement>();
+  graphic->image = imageManagement::openFile(framework::FolderItem::create(png), "file", false);
+  ASSERT_TRUE(graphic->image);
+  graphic->image->retain();
+  for (const pageLayout::elementPtr& element : std::vector<pageLayout::elementPtr>{text, shape, graphic})
+    w.myEditor()->addItemToSelectedPage(element, true, "Add ");
+
+  QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_TRUE(w.document()->file);
+  EXPECT_FALSE(w.document()->dirty);
+  answerRenameSheet("Birthday");
+  EXPECT_TRUE(w.handleMenuCommand("FileRename"));
+  ASSERT_EQ(w.document()->file->name(), "Birthday.cardsU");
+  // As read back: colours read in calibrated RGB whatever space they were made in.
+  const CFDictionaryPtr made = simpleCardDocument::createWithFile(w.document()->file)->myCard->settings();
+  const std::map<std::string, std::string> attachments = attachmentsOf(w.document()->file);
+  const std::string undoCaption = w.undoEngine()->getUndoMenuCaption().toUTF8();
+  ASSERT_EQ(attachments.size(), 1u);
+  EXPECT_EQ(undoCaption.rfind("Undo \"Add ", 0), 0u) << undoCaption;
+
+  EXPECT_TRUE(w.handleMenuCommand("FileClose"));
+  window.reset();
+  cardWindow& again = open();
+  ASSERT_TRUE(again.document()) << "the last card is restored";
+  EXPECT_EQ(again.document()->file->name(), "Birthday.cardsU");
+  EXPECT_EQ(again.displayMode(), mode::editorWithInspector);
+
+  const std::string archive = outside.file("Birthday.cards");
+  files.answerWith({{archive, "Greetings Card"}});
+  EXPECT_TRUE(again.handleMenuCommand("FileExport"));
+  ASSERT_FALSE(archive_test::rawEntries(archive).empty());
+  EXPECT_EQ(archive_test::rawEntries(archive)[0].name, "Birthday.cardsU/");
+
+  App::setCardFileOpener([&](const framework::FolderItemPtr& file) { return again.openFromOutside(file); });
+  AppUnderTest::get().raiseOpenDocument(framework::FolderItem::create(archive));
+  App::setCardFileOpener(nullptr);
+  EXPECT_EQ(libraryCards().size(), 2u);
+  EXPECT_EQ(again.displayMode(), mode::editorWithInspector);
+  ASSERT_FALSE(dialogs.dialogs().empty());
+  EXPECT_EQ(dialogs.dialogs().back().message, "The card \"Birthday\" has been imported into your card library");
+  EXPECT_EQ(dialogs.dialogs().back().explanation,
+            "Any changes you make to the card will occur to the version within your library not the original card "
+            "file.");
+  const simpleCardDocumentPtr imported = again.document();
+  ASSERT_TRUE(imported);
+  EXPECT_TRUE(corefoundation::CFEqual(imported->myCard->settings()->Handle(), made->Handle()))
+      << "the imported card is the card made, identifiers included";
+  EXPECT_EQ(attachmentsOf(imported->file), attachments);
+  EXPECT_EQ(restorePointsOf(imported->file), 1u);
+  EXPECT_EQ(again.undoEngine()->getUndoMenuCaption().toUTF8(), undoCaption);
+}
 
 // ------------------------------------------------------------ opening
 
@@ -647,7 +740,7 @@ TEST_F(MainWindowCardFiles, AQuarterFoldPDFHasOnePageShowingTheShapesGradient) {
   auto shape = addShape(*card, 20);
   shape->setSizeFromRect(CoreGraphics::makeRect(20, 20, 100, 60));
   if (!shape->fill) shape->fill = std::make_shared<pageLayout::fillSetter>();
-  shape->fill->style = 1;  // from the second colour at the top to the fill colour at the bottom
+  shape->fill->style = 1;  // a two-colour gradient: red to blue
   shape->fill->gradientDirection = 0;
   shape->fill->fillColor(CGColor::RGB(0, 0, 1, 1));
   shape->fill->secondFillColor(CGColor::RGB(1, 0, 0, 1));
