@@ -258,14 +258,16 @@ class MainWindowCardFilesCrash : public testing::TestWithParam<const char*> {
     return "";
   }
 
-  // Every change for a short command, a spread of them for a long one.
+  // Every change for a short command; for a long one (a save of the card
+  // makes some forty) its first and last two and eight spread between.
   static std::set<long> killPoints(long changes) {
     std::set<long> points;
-    if (changes <= 8) {
+    if (changes <= 12) {
       for (long k = 1; k <= changes; ++k) points.insert(k);
-    } else {
-      for (long k : {1L, 2L, changes / 4, changes / 2, 3 * changes / 4, changes - 1, changes}) points.insert(k);
+      return points;
     }
+    points = {1, 2, changes - 1, changes};
+    for (long i = 1; i <= 8; ++i) points.insert(changes * i / 9);
     return points;
   }
 };
