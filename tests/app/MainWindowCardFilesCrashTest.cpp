@@ -5,8 +5,6 @@
 // export target absent, old or whole; the same command then completes on
 // what the kill left.
 #include <gtest/gtest.h>
-#include <signal.h>
-
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -32,7 +30,6 @@
 #include "images/imageManagement.h"
 #include "images/openFile.h"
 #include "model/page.h"
-#include "platform/framework/AtomicFile.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/ui/FileDialog.h"
 #include "platform/framework/ui/MessageDialog.h"
@@ -45,6 +42,7 @@
 #include "platform/native/ServiceClasses.h"
 #include "storage/cardManagement.h"
 #include "storage/simpleCardDocument.h"
+#include "tests/support/ChangeKiller.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/PdfRaster.h"
 #include "tests/support/RenameSheet.h"
@@ -55,13 +53,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::readFile;
 using testing_support::writeFile;
-
-long changesSeen = 0;
-long killBefore = 0;
-
-void countOrDie(const char* /*change*/, const std::string& /*path*/) {
-  if (++changesSeen == killBefore) ::raise(SIGKILL);
-}
 
 void registerKinds() {
   native::registerServiceClasses();
@@ -195,12 +186,9 @@ MERROWICK_CHILD_PART(CardCommandKilled) {
   if (!package || !window->openCardFile(package)) return 1;
   if (fresh) addShape(*window->document(), 200);
   const size_t dialogsBefore = dialogs.dialogs().size();
-  changesSeen = 0;
-  killBefore = std::atol(args.at(1).c_str());
-  framework::fileSystemChangeHook = countOrDie;
+  testing_support::startCountingChanges(std::atol(args.at(1).c_str()));
   commands().at(args.at(0))(*window, files, run);
-  framework::fileSystemChangeHook = nullptr;
-  writeFile(run + "/count", std::to_string(changesSeen));
+  writeFile(run + "/count", std::to_string(testing_support::stopCountingChanges()));
   bool failed = !boxes.texts().empty();
   for (const std::string& text : boxes.texts()) std::fprintf(stderr, "box: %s\n", text.c_str());
   for (size_t i = dialogsBefore; i < dialogs.dialogs().size(); ++i)
