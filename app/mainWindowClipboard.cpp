@@ -1,6 +1,5 @@
 // Copy, Cut and Paste of elements through the system clipboard, and the
 // paste of plain text as a new text box.
-#include <QApplication>
 #include <exception>
 
 #include "app/elementClipboard.h"
@@ -30,8 +29,9 @@ pageLayout::elementPtr elementOf(const CFDictionaryPtr& settings, std::string& r
   return nullptr;
 }
 
-bool holdsFocus(QWidget* editor) {
-  QWidget* focus = QApplication::focusWidget();
+// The window's focus is in the editor.
+bool holdsFocus(const QWidget& window, QWidget* editor) {
+  QWidget* focus = window.focusWidget();
   return editor && focus && (focus == editor || editor->isAncestorOf(focus));
 }
 
@@ -77,7 +77,7 @@ bool mainWindow::_EditPaste_Action() {
     const framework::String text(clipboard.Text());
     clipboard.Close();
     // The text being edited in place takes its own pastes.
-    if (!holdsFocus(myTextEditor())) pasteText(text);
+    if (!holdsFocus(*this, myTextEditor())) pasteText(text);
   }
   return false;
 }
