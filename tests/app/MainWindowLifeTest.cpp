@@ -699,6 +699,56 @@ TEST_F(MainWindowLife, TheEnablingPassFollowsTheFaceTheSelectionAndTheClipboard)
 
 // ------------------------------------------------------------ notifications
 
+// The shelf's page takes the Edit keys while it has the focus; the editor
+// leaves them to the window.
+TEST_F(MainWindowLife, TheShelfTakesTheEditKeysWhileFocusedAndTheEditorLeavesThemToTheWindow) {
+  lifeWindow& w = open();
+  showWindow();
+  ASSERT_EQ(w.displayMode(), mode::shelf);
+  cardAndStyleManager& shelf = *w.cardShelf();
+  ASSERT_TRUE(processEventsUntil([&] { return shelf.pageLoaded(); }, 30000));
+  std::vector<std::string> taken;
+  for (const char* name : {"EditCopy", "EditSelectAll"})
+    w.addMenuHandler(name, [&taken, name] { return taken.push_back(name), true; });
+  MenuBar1& bar = *App::instance()->menus();
+  QApplication::clipboard()->clear();
+
+  shelf.setFocus();
+  ASSERT_TRUE(processEventsUntil([&] { return shelf.hasFocus() || shelf.isAncestorOf(QApplication::focusWidget()); }));
+  // The shelf's page has no selectable text; its fields have.
+  QString focused;
+  shelf.page()->runJavaScript(
+      "if (!document.getElementById('field'))"
+      "  document.body.innerHTML = '<input id=\"field\" value=\"Shelf words\">';"
+      "document.getElementById('field').focus(); document.activeElement.id",
+      [&focused](const QVariant& id) { focused = id.toString(); });
+  ASSERT_TRUE(processEventsUntil([&] { return focused == "field"; }));
+  bar.runEnablingPass();
+  for (const char* name : {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+    EXPECT_TRUE(bar.named(name)->Enabled()) << name << " while the shelf has the focus";
+  bar.named("EditSelectAll")->trigger();
+  ASSERT_TRUE(processEventsUntil([&] { return shelf.page()->selectedText().contains("Shelf words"); }));
+  bar.named("EditCopy")->trigger();
+  EXPECT_TRUE(processEventsUntil([] { return QApplication::clipboard()->text().contains("Shelf words"); }));
+  QApplication::clipboard()->clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(processEventsUntil([] { return QApplication::clipboard()->text().contains("Shelf words"); }))
+      << "Ctrl+C copies the shelf's selection";
+  EXPECT_TRUE(taken.empty()) << "the window's handlers come after the shelf's";
+
+  simpleCardDocumentPtr card = savedCard("Keys", 2);
+  ASSERT_TRUE(w.setDocument(card));
+  w.setDisplayMode(mode::editorWithInspector, true);
+  w.selectPage(0);
+  card->myCard->selItem = std::make_shared<pageLayout::selectedPiece>();
+  card->myCard->selItem->piece = card->myCard->pages[0]->item[0];
+  card->myCard->selItem->pageID = card->myCard->pages[0]->ID;
+  w.myEditor()->setFocus();
+  ASSERT_TRUE(processEventsUntil([&] { return w.myEditor()->hasFocus(); }));
+  QTest::keyClick(w.myEditor(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(taken, std::vector<std::string>{"EditCopy"}) << "the editor leaves Copy to the window";
+}
+
 TEST_F(MainWindowLife, ASubscriptionChangeRedisplaysTheShelfOnlyWhenItShows) {
   lifeWindow& w = open();
   framework::ui::MsgBoxRecorder boxes;
