@@ -7,9 +7,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "library/cardAndStyleManager.h"
 #include "platform/framework/ui/MenuItem.h"
 #include "tests/app/MainWindowProbe.h"
+#include "tests/support/PopupMenus.h"
 
 namespace {
 
@@ -127,16 +126,7 @@ TEST(mainWindowEvents, TheEditorsContextMenuIsTheWindows) {
   s.show();
   QWidget* canvas = w.myEditor()->widget();
   const QPoint at(40, 50);
-  // Chooses the first item of the menu shown, if any.
   bool shown = false;
-  auto chooseFirst = [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    shown = menu != nullptr;
-    if (menu && !menu->actions().isEmpty())
-      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
-    else if (menu)
-      menu->close();
-  };
   struct row {
     const char* name;
     bool offers;
@@ -148,8 +138,7 @@ TEST(mainWindowEvents, TheEditorsContextMenuIsTheWindows) {
     SCOPED_TRACE(r.name);
     w.offersMenu = r.offers;
     w.events.clear();
-    shown = false;
-    QTimer::singleShot(0, chooseFirst);
+    testing_support::chooseFirstItemOfNextMenu(shown);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
     QApplication::sendEvent(canvas, &event);
     QApplication::processEvents();
