@@ -73,8 +73,12 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   // Set when the display mode, the window size or the open card changes.
   bool viewSettingsNeedSaving = false;
 
-  // 0 while the card shelf is shown (its width is not 100, the parked
-  // width); otherwise from the panel switcher's selected segment: 0 → 1,
+  // The card shelf's width and height while it is parked outside the
+  // content area.
+  static constexpr int32_t kParkedShelfSide = 100;
+
+  // 0 while the card shelf is shown (its width is not kParkedShelfSide);
+  // otherwise from the panel switcher's selected segment: 0 → 1,
   // 1 → 2, 2 → 4, anything else 0.
   windowDisplayMode displayMode() const;
 
