@@ -102,20 +102,7 @@ CFTypeRef DictionaryObject::find(CFTypeRef key) const {
 
 void DictionaryObject::set(CFTypeRef key, CFTypeRef value) {
   checkEntry(*this, key, value);
-  const uint64_t hash = spreadHash(key);
-  const size_t slot = findSlot(key, hash);
-  if (slot != framework::PositionIndex::kNotFound) {
-    Entry& entry = entries_[index_.positionAt(slot)];
-    CFTypeRef old = entry.value;
-    entry.value = CFRetain(value);
-    CFRelease(old);
-    return;
-  }
-  CFRetain(key);
-  CFRetain(value);
-  entries_.push_back(Entry{key, value, hash});
-  ++live_;
-  if (!index_.add(entries_.size() - 1, hash)) rebuildIndex(live_);
+  adopt(CFRetain(key), CFRetain(value));
 }
 
 void DictionaryObject::adopt(CFTypeRef key, CFTypeRef value) {
