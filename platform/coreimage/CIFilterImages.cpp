@@ -209,8 +209,12 @@ void BlurImage::computeWhole(RenderPass& pass, const PixelRect& region, float* o
     source = kept->pixels.get();
   } else {
     own = std::make_unique<ScratchPixels>(wide.pixels());
-    pass.evaluate(input(0), wide, own->data());
-    source = own->data();
+    float* into = own->data();
+    parallelRows(int(wide.height), [&](int first, int end) {
+      const PixelRect band{wide.x, wide.y + wide.height - end, wide.width, end - first};
+      pass.evaluate(input(0), band, into + size_t(first) * size_t(wide.width) * 4);
+    });
+    source = into;
   }
   const size_t count = wide.pixels();
   ScratchPixels planeBuffer((count + 3) / 4);  // one float a pixel
