@@ -312,16 +312,7 @@ void BlendImage::compute(RenderPass& pass, const PixelRect& region, float* out) 
   pass.evaluate(input(1), region, out);
   ScratchPixels source(region.pixels());
   pass.evaluate(input(0), region, source.data());
-  const size_t count = region.pixels();
-  for (size_t i = 0; i < count; ++i) {
-    float* b = out + i * 4;
-    const float* s = source.data() + i * 4;
-    const cg::blend::Pixel made = cg::blend::composite(mode_, {s[0], s[1], s[2], s[3]}, {b[0], b[1], b[2], b[3]});
-    b[0] = made.r;
-    b[1] = made.g;
-    b[2] = made.b;
-    b[3] = made.a;
-  }
+  cg::blend::compositeRun(mode_, source.data(), out, region.pixels());
 }
 
 cg::CGRect MaskBlendImage::extent() const { return unionExtent(input(0).extent(), input(1).extent()); }
