@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/coregraphics/CGShadowBlur.h"
 #include "platform/coreimage/CIRenderPass.h"
@@ -43,6 +46,17 @@ cg::CGRect unionExtent(const cg::CGRect& a, const cg::CGRect& b) {
 }
 
 float mix(float a, float b, float t) { return a + (b - a) * t; }
+
+// std::clamp(v, 0.0, 1.0), NaN and -0 alike, without branches: the edges
+// of halftone dots fall between the bounds too irregularly to predict.
+double clampedToUnit(double v) {
+#ifdef __SSE2__
+  // max(a, b) is a > b ? a : b and min(a, b) is a < b ? a : b.
+  return _mm_cvtsd_f64(_mm_min_sd(_mm_set_sd(1.0), _mm_max_sd(_mm_set_sd(0.0), _mm_set_sd(v))));
+#else
+  return std::clamp(v, 0.0, 1.0);
+#endif
+}
 
 }  // namespace
 
@@ -352,7 +366,7 @@ double ScreenImage::wave(double along) const { return std::cos(2 * kPi * along /
 
 float ScreenImage::inkOf(double waveU, double waveV, float coverage) const {
   const double pattern = 0.5 + 0.25 * (waveU + waveV);
-  return float(std::clamp((pattern - (1.0 - double(coverage))) / edgeWidth_ + 0.5, 0.0, 1.0));
+  return float(clampedToUnit((pattern - (1.0 - double(coverage))) / edgeWidth_ + 0.5));
 }
 
 float ScreenImage::ink(double x, double y, const Screen& screen, float coverage) const {
