@@ -19,9 +19,6 @@ namespace mainWindow {
 
 namespace {
 
-// The shelf's width while it is parked outside the content area.
-constexpr int32_t kParkedShelfWidth = 100;
-
 // Appends the segments (title, width, selected) and sizes the control to
 // fit them.
 struct segment {
@@ -180,7 +177,7 @@ void mainWindow::createToolbarSegments() {
 }
 
 void mainWindow::createShelfAndEditor() {
-  auto* shelfView = make<cardAndStyleManager>("cardShelf", nullptr, -279, -146, kParkedShelfWidth, 100);
+  auto* shelfView = make<cardAndStyleManager>("cardShelf", nullptr, -279, -146, kParkedShelfSide, kParkedShelfSide);
   shelfView->rebuild = false;
   shelfView->handlers.newCardWithStyleID = [this, shelfView](const std::string& id) {
     cardShelf_newCardWithStyleID(*shelfView, id);
@@ -301,7 +298,7 @@ void mainWindow::createPrintControls() {
 }
 
 mainWindow::windowDisplayMode mainWindow::displayMode() const {
-  if (cardShelf()->width() != kParkedShelfWidth) return shelf;
+  if (cardShelf()->width() != kParkedShelfSide) return shelf;
   mainSegments* switcher = tbPanelSwitcher();
   for (int32_t i = 0; i < switcher->segmentCount(); ++i) {
     if (!switcher->item(i)->selected()) continue;

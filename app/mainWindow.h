@@ -40,6 +40,9 @@ class propertyEditor;
 namespace printOptions {
 class printOptions;
 }
+namespace stylesManagement {
+class style;
+}
 class cardDocumentHost;
 class tqNotificationListener;
 class undoControl;
@@ -70,8 +73,12 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   // Set when the display mode, the window size or the open card changes.
   bool viewSettingsNeedSaving = false;
 
-  // 0 while the card shelf is shown (its width is not 100, the parked
-  // width); otherwise from the panel switcher's selected segment: 0 → 1,
+  // The card shelf's width and height while it is parked outside the
+  // content area.
+  static constexpr int32_t kParkedShelfSide = 100;
+
+  // 0 while the card shelf is shown (its width is not kParkedShelfSide);
+  // otherwise from the panel switcher's selected segment: 0 → 1,
   // 1 → 2, 2 → 4, anything else 0.
   windowDisplayMode displayMode() const;
 
@@ -421,6 +428,63 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   void exportPDF(const framework::FolderItemPtr& target);
   // The error text why the restore point cannot be put back; "" once it is.
   std::string restoreFrom(simpleCardDocument& card, const framework::FolderItemPtr& restorePoint);
+
+  // ------------------------------------------- printing and element commands
+ public:
+  // The second side of the sheet alone, without the panel (the fold
+  // instructions' button).
+  virtual void printBackPage();
+  // The page range of the chosen sides: the print options' side choice
+  // for a double-sided card; pages 1 to 1, not all, for any other card.
+  // Collation follows duplexing. A nil print info raises.
+  void updatePageSetup(const NSPrintInfoPtr& printInfo);
+  // The end of a print with the panel: on success the fold instructions
+  // when due, and the run's print info becomes the card's page setup
+  // (the card is then changed); always clears currentPrintOp and redraws.
+  virtual void printingFinished(const NSPrintOperationPtr& operation, bool success);
+  bool _FilePrint_Action();
+
+  // The clipboard and element commands (each answers true, except Paste:
+  // true only when element data was pasted, and Reveal: true when the
+  // selection is an image element).
+  bool _EditCopy_Action();
+  bool _EditCut_Action();
+  bool _EditPaste_Action();
+  bool _EditClear_Action();
+  bool _ElementDuplicate_Action();
+  bool _ElementMovetoBack_Action();
+  bool _ElementMoveBackwards_Action();
+  bool _ElementMoveForwards_Action();
+  bool _ElementMovetoFront_Action();
+  bool _EditUndo_Action();
+  bool _EditRedo_Action();
+  bool _ElementImportclipartfromfile_Action();
+  bool _ElementAddGraphictoLibrary_Action();
+  bool _ElementRevealinFinder_Action();
+  bool _fileCardSetup_Action();
+  // Stores the open card's back page as the default signature of new cards.
+  bool _FileUsetheBackPageasmydefaultsignature_Action();
+  // Makes a style of the card through the style editor; once saved, offers
+  // the card's own clip-art to the image library and marks the shelf.
+  bool _FileSaveCardasSnapfitStyle_Action();
+
+  // The style editor createNewStyle runs in; a new one by default.
+  virtual bool runStyleEditor(const std::shared_ptr<stylesManagement::style>& style);
+
+ private:
+  // The selected element of the shown page; nil when none.
+  std::shared_ptr<pageLayout::element> selectedElement() const;
+  // Removes the selected element of the shown page, recorded as
+  // "<caption> <title>", and redraws.
+  void deleteSelectedItem(const framework::String& caption);
+  // Puts the selected element's settings on the clipboard; false without a
+  // selection.
+  bool copySelectionToClipboard();
+  bool pasteText(const framework::String& text);
+  void moveSelection(int32_t moveCode);
+  // Fills the fold window's second pass and the print view's window
+  // access with this window.
+  void bindPrinting();
 };
 
 }  // namespace mainWindow

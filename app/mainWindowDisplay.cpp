@@ -15,8 +15,7 @@ namespace mainWindow {
 
 namespace {
 
-// The shelf's size and left edge while it is parked outside the content.
-constexpr int32_t kParkedShelfSide = 100;
+// The shelf's left edge while it is parked outside the content.
 constexpr int32_t kParkedShelfLeft = -200;
 
 constexpr int32_t kShelfSegment = 0;

@@ -33,6 +33,7 @@ void mainWindow::bindLowerLayers() {
     mainCardEditor* editor = myEditor();
     return editor ? editor->myCard() : nullptr;
   });
+  bindPrinting();
 }
 
 void mainWindow::releaseLowerLayers() {

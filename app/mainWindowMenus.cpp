@@ -38,12 +38,28 @@ void caption(const char* name, const framework::String& text) {
 }  // namespace
 
 void mainWindow::AddMenuHandlers() {
-  // In registration order; the commands of the document flow, the
-  // clipboard and the elements join at their places in this list.
+  // In registration order.
   const std::pair<const char*, bool (mainWindow::*)()> bindings[] = {
+      {"ElementMovetoBack", &mainWindow::_ElementMovetoBack_Action},
+      {"ElementMoveBackwards", &mainWindow::_ElementMoveBackwards_Action},
+      {"ElementMovetoFront", &mainWindow::_ElementMovetoFront_Action},
+      {"ElementMoveForwards", &mainWindow::_ElementMoveForwards_Action},
       {"FileSave", &mainWindow::_FileSave_Action},
       {"FileClose", &mainWindow::_FileClose_Action},
+      {"ElementAddGraphictoLibrary", &mainWindow::_ElementAddGraphictoLibrary_Action},
+      {"EditUndo", &mainWindow::_EditUndo_Action},
+      {"EditRedo", &mainWindow::_EditRedo_Action},
+      {"fileCardSetup", &mainWindow::_fileCardSetup_Action},
+      {"EditCopy", &mainWindow::_EditCopy_Action},
+      {"EditPaste", &mainWindow::_EditPaste_Action},
+      {"EditCut", &mainWindow::_EditCut_Action},
+      {"ElementDuplicate", &mainWindow::_ElementDuplicate_Action},
+      {"EditClear", &mainWindow::_EditClear_Action},
+      {"ElementRevealinFinder", &mainWindow::_ElementRevealinFinder_Action},
+      {"FilePrint", &mainWindow::_FilePrint_Action},
       {"FileReverttoSaved", &mainWindow::_FileReverttoSaved_Action},
+      {"FileUsetheBackPageasmydefaultsignature", &mainWindow::_FileUsetheBackPageasmydefaultsignature_Action},
+      {"FileSaveCardasSnapfitStyle", &mainWindow::_FileSaveCardasSnapfitStyle_Action},
       {"FileNew", &mainWindow::_FileNew_Action},
       {"viewcardEditor", &mainWindow::_viewcardEditor_Action},
       {"viewCardsTemplares", &mainWindow::_viewCardsTemplares_Action},
@@ -51,6 +67,7 @@ void mainWindow::AddMenuHandlers() {
       {"ViewInsideLeft", &mainWindow::_ViewInsideLeft_Action},
       {"ViewInsideRight", &mainWindow::_ViewInsideRight_Action},
       {"ViewBackPage", &mainWindow::_ViewBackPage_Action},
+      {"ElementImportclipartfromfile", &mainWindow::_ElementImportclipartfromfile_Action},
       {"FileExport", &mainWindow::_FileExport_Action},
       {"ViewWindowTitle", &mainWindow::_ViewWindowTitle_Action},
       {"ViewReload", &mainWindow::_ViewReload_Action},

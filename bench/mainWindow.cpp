@@ -1,9 +1,16 @@
-// The main window's undo dispatch. A shown window holds a card of four
-// pages of 40 shapes each (filled, outlined, turned, some with shadows) in
-// its editor. One round undoes and then redoes a change of the card setup
-// through the window's engine, the editor painting after each step; the
-// reference round applies the two setups directly (setCardSetup), with
-// one editor paint after each.
+// The main window's work around the editor. A shown window holds a card of
+// four pages of 40 shapes each (filled, outlined, turned, some with
+// shadows) in its editor.
+// - Undo dispatch: one round undoes and then redoes a change of the card
+//   setup through the window's engine, the editor painting after each step;
+//   the reference round applies the two setups directly (setCardSetup), with
+//   one editor paint after each.
+// - Page selection: the window's selectPage of the next page (the editor
+//   paints it at once), then the window's pending paints, against drawing
+//   that page alone at the editor's size and scale into a bitmap context.
+// - Display modes: from the Add panel (1) to the inspector (4) and back,
+//   each followed by the window's pending paints and an editor paint,
+//   against two such page drawings.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +20,8 @@
 #include "app/mainWindow.h"
 #include "bench/EditorPage.h"
 #include "bench/RatioReporter.h"
+#include "graphics/RAWCoreGraphics.h"
+#include "graphics/context.h"
 #include "model/cardSetup.h"
 #include "model/undoControl.h"
 #include "platform/framework/ui/Screens.h"
@@ -27,6 +36,10 @@ using Orientation = cardSetup::orientationOption;
 // The window without its own open handler: no view settings read and no
 // card shelf shown, the editor as the benchmark binds it.
 class benchWindow : public mainWindow::mainWindow {
+ public:
+  using mainWindow::selectPage;
+  using mainWindow::setDisplayMode;
+
  protected:
   void Open() override {}
 };
@@ -58,9 +71,27 @@ struct windowBench {
     card->setCardSetup(card->setup);
   }
   void paint() { window->myEditor()->refresh(false); }
+  // Whatever the window still has to paint (side bar, toolbar segments).
+  static void paintPending() { QApplication::processEvents(); }
+  // The page as the editor's last paint placed it, drawn alone into a
+  // bitmap context of the editor's size.
+  void drawShownPageAlone(const CoreGraphics::contextPtr& c) {
+    const pageLayout::pagePtr page = window->myEditor()->selectedPage();
+    const double s = window->myEditor()->previewScale();
+    c->saveState();
+    c->flipContextCoords();
+    c->translate(page->drawOffSet->X, page->drawOffSet->Y);
+    RAWCoreGraphics::CGContextScaleCTM(c->ID(), s, s);
+    page->drawPage(c, 1.0, pageLayout::drawMode::editing);
+    c->restoreState();
+  }
+  CoreGraphics::contextPtr editorSizedContext() const {
+    return CoreGraphics::createContext(window->myEditor()->width(), window->myEditor()->height(),
+                                       RAWCoreGraphics::kCGImageAlphaPremultipliedLast, 8, nullptr);
+  }
 
   framework::ui::PosedScreens screen{{framework::ui::Screen{0, 0, 0, 1280, 800, 0, 0, 1280, 800}}};
-  std::unique_ptr<mainWindow::mainWindow> window{mainWindow::mainWindow::create<benchWindow>()};
+  std::unique_ptr<benchWindow> window{mainWindow::mainWindow::create<benchWindow>()};
   pageLayout::cardDocumentPtr card = std::make_shared<pageLayout::cardDocument>();
   simpleCardDocumentPtr open = std::make_shared<simpleCardDocument>();
 };
@@ -101,10 +132,64 @@ void BM_SetCardSetupAndPaint(benchmark::State& state) {
   b.orient(Orientation::portrait);
 }
 
+void BM_SelectPage(benchmark::State& state) {
+  windowBench& b = shared();
+  int32_t index = 0;
+  b.window->selectPage(index);
+  b.paintPending();
+  for (auto _ : state) {
+    index = (index + 1) % 4;
+    b.window->selectPage(index);
+    b.paintPending();
+  }
+  b.window->selectPage(0);
+}
+
+void BM_DrawPageAtEditorSize(benchmark::State& state) {
+  windowBench& b = shared();
+  b.window->selectPage(0);
+  b.paint();
+  const CoreGraphics::contextPtr c = b.editorSizedContext();
+  b.drawShownPageAlone(c);  // warm
+  for (auto _ : state) b.drawShownPageAlone(c);
+}
+
+void BM_SwitchAddPanelAndInspector(benchmark::State& state) {
+  windowBench& b = shared();
+  using mode = mainWindow::mainWindow::windowDisplayMode;
+  b.window->setDisplayMode(mode::editorWithAdd, true);  // the Add panel's icons made once
+  b.paintPending();
+  b.paint();
+  for (auto _ : state) {
+    b.window->setDisplayMode(mode::editorWithInspector, true);
+    b.paintPending();
+    b.paint();
+    b.window->setDisplayMode(mode::editorWithAdd, true);
+    b.paintPending();
+    b.paint();
+  }
+  b.window->setDisplayMode(mode::editorWithInspector, true);
+}
+
+void BM_DrawPageTwiceAtEditorSize(benchmark::State& state) {
+  windowBench& b = shared();
+  b.paint();
+  const CoreGraphics::contextPtr c = b.editorSizedContext();
+  b.drawShownPageAlone(c);  // warm
+  for (auto _ : state) {
+    b.drawShownPageAlone(c);
+    b.drawShownPageAlone(c);
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_UndoRedoCardSetup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetCardSetupAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawPageAtEditorSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchAddPanelAndInspector)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawPageTwiceAtEditorSize)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -117,5 +202,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   pageLayout::registerElementKinds();
   pageLayout::registerImageKinds();
-  return bench::runWithRatios(argc, argv, {{"BM_UndoRedoCardSetup", "BM_SetCardSetupAndPaint", 1.2}}, {true});
+  return bench::runWithRatios(argc, argv,
+                              {{"BM_UndoRedoCardSetup", "BM_SetCardSetupAndPaint", 1.2},
+                               {"BM_SelectPage", "BM_DrawPageAtEditorSize", 1.3},
+                               {"BM_SwitchAddPanelAndInspector", "BM_DrawPageTwiceAtEditorSize", 1.5}},
+                              {true});
 }

@@ -41,15 +41,20 @@
 #include "platform/framework/ui/MessageDialog.h"
 #include "platform/framework/ui/MsgBox.h"
 #include "platform/framework/ui/Screens.h"
+#include "platform/native/AddressOpener.h"
 #include "platform/native/NSWindow.h"
+#include "services/errorReporter2014r2.h"
 #include "share/subscribe.h"
+#include "share/whatsNewLite.h"
 #include "storage/simpleCardDocument.h"
+#include "tests/app/AppUnderTest.h"
 #include "tests/support/TestSupport.h"
 #include "ui/TQScrollView2015r21.h"
 
 namespace {
 
 using mode = mainWindow::mainWindow::windowDisplayMode;
+using mainWindow::mainSegments;
 using testing_support::processEventsUntil;
 
 // The window with its protected operations reachable, and a card opener
@@ -533,10 +538,13 @@ TEST_F(MainWindowLife, TheViewCommandsSwitchFacesAndTheWindowTitleSettingToggles
     EXPECT_EQ(w.displayMode(), r.to);
   }
   const int32_t first = App::WindowTitleVisibility();
+  const std::string title = w.title();
   EXPECT_TRUE(w.handleMenuCommand("ViewWindowTitle"));
   EXPECT_EQ(App::WindowTitleVisibility(), first == 0 ? 1 : 0);
+  EXPECT_EQ(w.title(), title) << "the title stays shown on this desktop";
   EXPECT_TRUE(w.handleMenuCommand("ViewWindowTitle"));
-  EXPECT_EQ(App::WindowTitleVisibility(), first);
+  EXPECT_EQ(App::WindowTitleVisibility(), first) << "twice: as at first";
+  EXPECT_EQ(w.title(), title);
 
   w.cardShelf()->rebuild = false;
   EXPECT_TRUE(w.handleMenuCommand("ViewReload"));
@@ -699,6 +707,56 @@ TEST_F(MainWindowLife, TheEnablingPassFollowsTheFaceTheSelectionAndTheClipboard)
 
 // ------------------------------------------------------------ notifications
 
+// The shelf's page takes the Edit keys while it has the focus; the editor
+// leaves them to the window.
+TEST_F(MainWindowLife, TheShelfTakesTheEditKeysWhileFocusedAndTheEditorLeavesThemToTheWindow) {
+  lifeWindow& w = open();
+  showWindow();
+  ASSERT_EQ(w.displayMode(), mode::shelf);
+  cardAndStyleManager& shelf = *w.cardShelf();
+  ASSERT_TRUE(processEventsUntil([&] { return shelf.pageLoaded(); }, 30000));
+  std::vector<std::string> taken;
+  for (const char* name : {"EditCopy", "EditSelectAll"})
+    w.addMenuHandler(name, [&taken, name] { return taken.push_back(name), true; });
+  MenuBar1& bar = *App::instance()->menus();
+  QApplication::clipboard()->clear();
+
+  shelf.setFocus();
+  ASSERT_TRUE(processEventsUntil([&] { return shelf.hasFocus() || shelf.isAncestorOf(QApplication::focusWidget()); }));
+  // The shelf's page has no selectable text; its fields have.
+  QString focused;
+  shelf.page()->runJavaScript(
+      "if (!document.getElementById('field'))"
+      "  document.body.innerHTML = '<input id=\"field\" value=\"Shelf words\">';"
+      "document.getElementById('field').focus(); document.activeElement.id",
+      [&focused](const QVariant& id) { focused = id.toString(); });
+  ASSERT_TRUE(processEventsUntil([&] { return focused == "field"; }));
+  bar.runEnablingPass();
+  for (const char* name : {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+    EXPECT_TRUE(bar.named(name)->Enabled()) << name << " while the shelf has the focus";
+  bar.named("EditSelectAll")->trigger();
+  ASSERT_TRUE(processEventsUntil([&] { return shelf.page()->selectedText().contains("Shelf words"); }));
+  bar.named("EditCopy")->trigger();
+  EXPECT_TRUE(processEventsUntil([] { return QApplication::clipboard()->text().contains("Shelf words"); }));
+  QApplication::clipboard()->clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(processEventsUntil([] { return QApplication::clipboard()->text().contains("Shelf words"); }))
+      << "Ctrl+C copies the shelf's selection";
+  EXPECT_TRUE(taken.empty()) << "the window's handlers come after the shelf's";
+
+  simpleCardDocumentPtr card = savedCard("Keys", 2);
+  ASSERT_TRUE(w.setDocument(card));
+  w.setDisplayMode(mode::editorWithInspector, true);
+  w.selectPage(0);
+  card->myCard->selItem = std::make_shared<pageLayout::selectedPiece>();
+  card->myCard->selItem->piece = card->myCard->pages[0]->item[0];
+  card->myCard->selItem->pageID = card->myCard->pages[0]->ID;
+  w.myEditor()->setFocus();
+  ASSERT_TRUE(processEventsUntil([&] { return w.myEditor()->hasFocus(); }));
+  QTest::keyClick(w.myEditor(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(taken, std::vector<std::string>{"EditCopy"}) << "the editor leaves Copy to the window";
+}
+
 TEST_F(MainWindowLife, ASubscriptionChangeRedisplaysTheShelfOnlyWhenItShows) {
   lifeWindow& w = open();
   framework::ui::MsgBoxRecorder boxes;
@@ -723,6 +781,57 @@ TEST_F(MainWindowLife, ASubscriptionChangeRedisplaysTheShelfOnlyWhenItShows) {
   tqNotificationCenter::send(tqNotificationCenter::kWhatsNewStatusHasChanged);
   QTest::qWait(20);
   EXPECT_FALSE(w.tbNewButton()->isVisibleTo(&w)) << "no news";
+}
+
+// The What's New button shows exactly while there is unseen news: at open
+// and on each status notification; its click opens the news page.
+TEST_F(MainWindowLife, TheNewsButtonShowsWhileThereIsNewsAndItsClickOpensThePage) {
+  whatsNewLite::resetForTesting();
+  native::AddressOpenRecorder opened;
+  auto newsShown = [this] { return window->tbNewButton()->isVisibleTo(window.get()); };
+  open();
+  showWindow();
+  EXPECT_FALSE(newsShown()) << "no news at open";
+  whatsNewLite::check(true);  // unseen news at once
+  EXPECT_TRUE(processEventsUntil(newsShown)) << "the status notification shows it";
+
+  mainSegments* button = window->tbNewButton();
+  QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->segmentRect(0).center());
+  EXPECT_EQ(opened.addresses().size(), 1u) << "the news page";
+  EXPECT_TRUE(processEventsUntil([&] { return !newsShown(); })) << "seen: hidden again";
+
+  whatsNewLite::check(true);
+  window.reset();
+  open();
+  showWindow();
+  EXPECT_TRUE(newsShown()) << "news at open";
+  whatsNewLite::resetForTesting();
+}
+
+// The error reporter's Quit saves the default window's changed card first,
+// asking nothing.
+TEST_F(MainWindowLife, TheReportersQuitSavesAChangedCardWithoutAsking) {
+  AppUnderTest& app = AppUnderTest::get();
+  if (!app.mainWindow()) app.raiseOpen();
+  auto* cards = dynamic_cast<mainWindow::mainWindow*>(app.mainWindow());
+  ASSERT_NE(cards, nullptr);
+  simpleCardDocumentPtr card = savedCard("Reported", 2);
+  ASSERT_TRUE(cards->setDocument(card));
+  card->myCard->pages[0]->removeElement(1);
+  card->dirty = true;
+  int exitStatus = -1;
+  errorReporter2014r2::setExitFunction([&exitStatus](int status) { exitStatus = status; });
+  auto* report = new errorReporter2014r2;
+  report->reportError(framework::RuntimeException("quit"));
+  QTest::mouseClick(report->quitButton(), Qt::LeftButton);
+  errorReporter2014r2::setExitFunction(nullptr);
+  EXPECT_EQ(exitStatus, 0);
+  EXPECT_FALSE(card->dirty);
+  EXPECT_TRUE(dialogs.dialogs().empty()) << "nothing asked";
+  EXPECT_EQ(simpleCardDocument::createWithFile(card->file)->myCard->pages[0]->item.size(), 1u);
+  report->close();
+  delete report;
+  EXPECT_TRUE(cards->setDocument(nullptr));
 }
 
 // ------------------------------------------------------------ texts

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "print/cardprinter.h"
 #include "share/TQSharingDelegate.h"
 #include "ui/TQScrollView2015r21.h"
+#include "ui/iconList2015r2.h"
 
 namespace {
 
@@ -27,6 +29,16 @@ class recordingWindow : public mainWindow::mainWindow {
  public:
   std::vector<std::string> opened;
   bool laterControlsMadeAtToolbarOpen = false;
+  // Each icon grid's values as its Open handler found them.
+  std::map<std::string, std::string> gridAtOpen;
+
+  static std::string valuesOf(const iconList2015r2& g) {
+    std::string text = "iconSize " + std::to_string(g.iconSize) + ", buffer " + std::to_string(g.buffer);
+    text += ", topBuffer " + std::to_string(g.topBuffer) + ", minListHeight " + std::to_string(g.minListHeight);
+    text += std::string(g.useDropShadow ? ", shadow" : ", no shadow") + (g.allowsSelection ? ", selects" : "");
+    text += ", listIndex " + std::to_string(g.listIndex()) + (g.acceptFocus() ? ", focus" : ", no focus");
+    return text + (g.transparent() ? ", transparent" : "") + (g.eraseBackground() ? ", erased" : "");
+  }
 
  protected:
   void Open() override { opened.push_back("window"); }
@@ -38,9 +50,15 @@ class recordingWindow : public mainWindow::mainWindow {
   void tbPageSelector_Open(mainSegments&) override { opened.push_back("tbPageSelector"); }
   void tbPanelSwitcher_Open(mainSegments&) override { opened.push_back("tbPanelSwitcher"); }
   void myTextEditor_Open(::mainWindow::mainTextEditor&) override { opened.push_back("myTextEditor"); }
-  void AddShapePanel_Open(AddListControl&) override { opened.push_back("AddShapePanel"); }
+  void AddShapePanel_Open(AddListControl& grid) override {
+    opened.push_back("AddShapePanel");
+    gridAtOpen["AddShapePanel"] = valuesOf(grid);
+  }
   void clipartCategory_Open(::mainWindow::mainPopup&) override { opened.push_back("clipartCategory"); }
-  void clipartList_Open(clipartListControl&) override { opened.push_back("clipartList"); }
+  void clipartList_Open(clipartListControl& grid) override {
+    opened.push_back("clipartList");
+    gridAtOpen["clipartList"] = valuesOf(grid);
+  }
   void tbPrintAndShareButton_Open(mainSegments&) override { opened.push_back("tbPrintAndShareButton"); }
   void tbNewButton_Open(mainSegments&) override { opened.push_back("tbNewButton"); }
   void NSVisualEffectView1_Open(NSVisualEffectView& view) override {
@@ -109,6 +127,11 @@ TEST_F(MainWindowTest, ControlsAreMadeInOrderWithTheirCreationValues) {
   EXPECT_NE(window->undoEngine(), nullptr);
   EXPECT_NE(window->sharingService(), nullptr);
   EXPECT_EQ(window->sharingService()->period(), 1000);
+  const std::string grid =
+      "iconSize 64, buffer 8, topBuffer 0, minListHeight 0, no shadow, selects, listIndex 0, no focus";
+  EXPECT_EQ(window->gridAtOpen["AddShapePanel"], grid + ", transparent, erased");
+  EXPECT_EQ(window->gridAtOpen["clipartList"].rfind(grid + ", transparent", 0), 0u)
+      << window->gridAtOpen["clipartList"];
   EXPECT_EQ(window->control("MYEDITOR"), window->control("myEditor")) << "names match ignoring case";
   EXPECT_EQ(window->control("noSuchControl"), nullptr);
   EXPECT_EQ(window->cardShelf()->nextInFocusChain(), window->myEditor()) << "tab order 8, then 10";
@@ -163,6 +186,8 @@ TEST_F(MainWindowTest, WindowSettingsAndAfterConstruction) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 5000));
   EXPECT_EQ(content()->size(), QSize(1024, 650));
   EXPECT_EQ(window->toolie()->geometry().bottom() + 1, content()->geometry().top()) << "the toolbar is above";
+  EXPECT_EQ(window->height() - content()->geometry().top(), 650) << "650 under the toolbar, to the bottom edge";
+  EXPECT_EQ(window->width(), 1024);
   EXPECT_EQ(window->displayMode(), ::mainWindow::mainWindow::editorWithAdd);
   EXPECT_EQ(window->NSVisualEffectView1()->material(), 8);
   EXPECT_EQ(window->myEditor()->myCard(), nullptr);

@@ -65,12 +65,14 @@ TEST(mainWindowToolbar, SevenItemsInOrderWithCaptionsStylesAndEmptyHelpTags) {
   struct expected {
     const char* name;
     const char* caption;
+    const char* shown;
     int32_t style;
   };
   const std::vector<expected> table = {
-      {"navButton", "Navigation", 0},       {"newButton", "What's New", 0}, {"ToolItem2", "Untitled", 6},
-      {"pageSelector", "Page Selector", 0}, {"ToolItem4", "Untitled", 6},   {"shareControl", "Print && Share", 0},
-      {"sideBarButtons", "Sidebar", 0},
+      {"navButton", "Navigation", "Navigation", 0}, {"newButton", "What's New", "What's New", 0},
+      {"ToolItem2", "Untitled", "Untitled", 6},     {"pageSelector", "Page Selector", "Page Selector", 0},
+      {"ToolItem4", "Untitled", "Untitled", 6},     {"shareControl", "Print && Share", "Print & Share", 0},
+      {"sideBarButtons", "Sidebar", "Sidebar", 0},
   };
   ASSERT_EQ(bar.count(), int32_t(table.size()));
   for (size_t i = 0; i < table.size(); ++i) {
@@ -78,6 +80,7 @@ TEST(mainWindowToolbar, SevenItemsInOrderWithCaptionsStylesAndEmptyHelpTags) {
     framework::ui::ToolItem* item = bar.item(int32_t(i));
     EXPECT_EQ(item->name(), table[i].name);
     EXPECT_EQ(item->text().toStdString(), table[i].caption);
+    EXPECT_EQ(item->iconText().toStdString(), table[i].shown);
     EXPECT_EQ(item->style(), table[i].style);
     EXPECT_EQ(item->helpTag(), "");
     // A flexible space shows as a stretch in place of its (hidden, so

@@ -221,6 +221,7 @@ TEST(MenuBar, CommandsGoToTheFocusedControlThenTheFrontWindowThenTheApplication)
       taken.push_back(name);
       return name == "EditCut";
     }
+    std::vector<std::string> menuCommandsTaken() const override { return {"EditCut"}; }
     std::vector<std::string> taken;
   };
   auto* control = new Target(window.centralWidget());
@@ -237,6 +238,13 @@ TEST(MenuBar, CommandsGoToTheFocusedControlThenTheFrontWindowThenTheApplication)
   EXPECT_EQ(control->taken, (std::vector<std::string>{"EditCut", "EditCopy"}));
   EXPECT_EQ(window.taken, std::vector<std::string>{"EditCopy"});
   EXPECT_EQ(applicationTook, 1);
+
+  bar.runEnablingPass();
+  EXPECT_TRUE(bar.named("EditCut")->Enabled()) << "the focused control's own item";
+  EXPECT_FALSE(bar.named("EditPaste")->Enabled());
+  control->clearFocus();
+  bar.runEnablingPass();
+  EXPECT_FALSE(bar.named("EditCut")->Enabled()) << "not once the control has lost the focus";
 }
 
 TEST(MenuBar, TheEnablingPassDecidesWhetherAShortcutFires) {

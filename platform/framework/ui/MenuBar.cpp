@@ -36,6 +36,16 @@ bool focusedControlTakes(const std::string& itemName) {
   return false;
 }
 
+// The focused control's own commands (and its parents') are enabled.
+void enableFocusedControlCommands(const MenuBar& bar) {
+  for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+    if (auto* target = dynamic_cast<MenuCommandTarget*>(widget))
+      for (const std::string& name : target->menuCommandsTaken())
+        if (MenuItem* item = bar.find(name)) item->setEnabled(true);
+    if (widget->isWindow()) break;
+  }
+}
+
 }  // namespace
 
 std::string menuNameKey(std::string name) {
@@ -107,6 +117,7 @@ void MenuBar::runEnablingPass() {
       watch(item);  // items other code added later take part too
       item->runOwnEnabling();
     }
+    enableFocusedControlCommands(*this);
     if (Window* window = frontWindow()) window->runMenuEnabling();
     if (Application* application = Application::instance()) application->runMenuEnabling();
   });

@@ -7,8 +7,9 @@
 //
 // Enabling pass, run before any menu of the bar opens and before one of
 // its shortcuts fires: every item is enabled when it has AutoEnable and
-// disabled when it has not, then its own EnableMenu runs, then the front
-// window's EnableMenuItems, then the application's. A shortcut fires only
+// disabled when it has not, then its own EnableMenu runs; the items the
+// focused control (or one of its parents) takes are enabled, then the
+// front window's EnableMenuItems runs, then the application's. A shortcut fires only
 // when its item is visible and enabled after the pass.
 //
 // Items whose command the bar dispatches (dispatchCommands) go, by name
@@ -39,6 +40,9 @@ class MenuCommandTarget {
   virtual ~MenuCommandTarget() = default;
   // Whether the control took the command of that item name.
   virtual bool handleMenuCommand(const std::string& itemName) = 0;
+  // The names of the items the control takes; the enabling pass enables
+  // them while the control has the focus.
+  virtual std::vector<std::string> menuCommandsTaken() const { return {}; }
 };
 
 class MenuBar : public QObject {

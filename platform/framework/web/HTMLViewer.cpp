@@ -179,4 +179,8 @@ bool HTMLViewer::handleMenuCommand(const std::string& itemName) {
   return false;
 }
 
+std::vector<std::string> HTMLViewer::menuCommandsTaken() const {
+  return {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"};
+}
+
 }  // namespace framework::web

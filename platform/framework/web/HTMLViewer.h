@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QWebEngineView>
 #include <string>
+#include <vector>
 
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/ui/MenuBar.h"
@@ -55,6 +56,7 @@ class HTMLViewer : public QWebEngineView, public framework::ui::RectControl, pub
   void paste();
   void selectAll();
   bool handleMenuCommand(const std::string& itemName) override;
+  std::vector<std::string> menuCommandsTaken() const override;
 
   // The screen updates of the viewer's window stop until
   // enableScreenUpdates, or until two seconds have passed.

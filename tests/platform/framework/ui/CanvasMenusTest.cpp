@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
-#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "platform/framework/ui/TextArea.h"
 #include "platform/framework/ui/Window.h"
 #include "platform/native/NSScrollView.h"
+#include "tests/support/PopupMenus.h"
 
 namespace {
 
@@ -80,14 +79,7 @@ TEST_F(CanvasMenus, ADeclinedMenuShowsNothing) {
 TEST_F(CanvasMenus, AnOfferedMenuShowsAndItsChoiceComesBack) {
   canvas->offersMenu = true;
   bool shown = false;
-  QTimer::singleShot(0, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    shown = menu != nullptr;
-    if (menu && !menu->actions().isEmpty())
-      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
-    else if (menu)
-      menu->close();
-  });
+  testing_support::chooseFirstItemOfNextMenu(shown);
   QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, inWindow(QPoint(30, 40)));
   QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, inWindow(QPoint(30, 40)));
   EXPECT_TRUE(shown);
