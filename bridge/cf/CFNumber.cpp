@@ -1,5 +1,6 @@
 #include "bridge/cf/CFNumber.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -114,6 +115,42 @@ framework::Variant CFNumber::ValueOf(cf::CFTypeRef ref) {
     }
     default: return readAs<double>(number, cf::kCFNumberFloat64Type);
   }
+}
+
+bool CFNumber::Int32ValueOf(cf::CFTypeRef ref, int32_t& value) {
+  auto* number = cf::cf_cast<cf::NumberObject>(ref);
+  if (!number) return false;
+  const cf::CFNumberType type = cf::CFNumberGetType(number);
+  int64_t read = 0;
+  bool done = false;
+  switch (type) {
+    case cf::kCFNumberSInt8Type: {
+      int8_t v = 0;
+      done = cf::CFNumberGetValue(number, type, &v);
+      read = v;
+      break;
+    }
+    case cf::kCFNumberSInt16Type:
+    case cf::kCFNumberShortType: {
+      int16_t v = 0;
+      done = cf::CFNumberGetValue(number, type, &v);
+      read = v;
+      break;
+    }
+    case cf::kCFNumberSInt32Type:
+    case cf::kCFNumberIntType:
+    case cf::kCFNumberLongType: {
+      int32_t v = 0;
+      done = cf::CFNumberGetValue(number, type, &v);
+      read = v;
+      break;
+    }
+    case cf::kCFNumberSInt64Type: done = cf::CFNumberGetValue(number, type, &read); break;
+    default: return false;
+  }
+  if (!done) read = 0;  // as a nil value reads
+  value = int32_t(std::clamp<int64_t>(read, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  return true;
 }
 
 int32_t CFNumber::CFNumberGetTypeID() { return int32_t(cf::CFNumberGetTypeID()); }
