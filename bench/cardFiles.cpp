@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "app/mainWindow.h"
@@ -96,6 +97,7 @@ mainWindow::mainWindow& window() {
 
 void BM_OpenPackage(benchmark::State& state) {
   const Fixture& f = fixture();
+  window();
   for (auto _ : state)
     if (!window().openCardFile(f.card->file)) state.SkipWithError("the package did not open");
 }
@@ -107,6 +109,7 @@ void BM_CreateWithFile(benchmark::State& state) {
 
 void BM_OpenCompressedCard(benchmark::State& state) {
   const Fixture& f = fixture();
+  window();
   for (auto _ : state)
     if (!window().openCardFile(f.archive)) state.SkipWithError("the compressed card did not open");
 }
@@ -152,10 +155,13 @@ void BM_PDFOperationAlone(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OpenPackage)->Unit(benchmark::kMillisecond)->Iterations(8);
-BENCHMARK(BM_CreateWithFile)->Unit(benchmark::kMillisecond)->Iterations(8);
-BENCHMARK(BM_OpenCompressedCard)->Unit(benchmark::kMillisecond)->Iterations(4);
-BENCHMARK(BM_UnzipAndCreateWithFile)->Unit(benchmark::kMillisecond)->Iterations(4);
+// The opening pairs take a few milliseconds a run: their repetitions run in
+// random order, so that a change of load on the machine falls on both sides
+// alike, and the ratios compare their medians.
+BENCHMARK(BM_OpenPackage)->Unit(benchmark::kMillisecond)->Iterations(8)->Repetitions(7);
+BENCHMARK(BM_CreateWithFile)->Unit(benchmark::kMillisecond)->Iterations(8)->Repetitions(7);
+BENCHMARK(BM_OpenCompressedCard)->Unit(benchmark::kMillisecond)->Iterations(4)->Repetitions(7);
+BENCHMARK(BM_UnzipAndCreateWithFile)->Unit(benchmark::kMillisecond)->Iterations(4)->Repetitions(7);
 BENCHMARK(BM_ExportPDF)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PDFOperationAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -178,7 +184,10 @@ int main(int argc, char** argv) {
   // Reveals are not shown while measuring.
   native::replaceMethod(native::classNamed("NSWorkspace"), "activateFileViewerSelectingURLs:", "v@:@",
                         [](const native::Value&, native::SEL, const native::Arguments&) { return native::Value(); });
-  return bench::runWithRatios(argc, argv,
+  std::vector<char*> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);  // a later argument may still turn it off
+  return bench::runWithRatios(int(args.size()), args.data(),
                               {{"BM_OpenPackage", "BM_CreateWithFile", 1.25},
                                {"BM_OpenCompressedCard", "BM_UnzipAndCreateWithFile", 1.2},
                                {"BM_ExportPDF", "BM_PDFOperationAlone", 1.1}});

@@ -9,28 +9,35 @@
 #include <zip.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/mainWindow.h"
+#include "bridge/cf/CFDictionary.h"
 #include "bridge/cocoa/Mervane2015Archive.h"
 #include "bridge/cocoa/Mervane2015Paths.h"
 #include "bridge/cocoa/jollipostFormats.h"
 #include "bridge/cocoa/tarnwellControls.h"
 #include "elements/elementKinds.h"
 #include "elements/squarePiece.h"
+#include "elements/textElement.h"
+#include "images/graphicElement.h"
 #include "images/imageElementKinds.h"
 #include "images/imageKinds.h"
+#include "images/openFile.h"
 #include "library/cardAndStyleManager.h"
 #include "library/historyBrowser.h"
 #include "library/renameWindow.h"
 #include "model/cardSetup.h"
 #include "model/undoControl.h"
+#include "platform/corefoundation/CFBase.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/ui/FileDialog.h"
 #include "platform/framework/ui/MessageDialog.h"
@@ -44,6 +51,7 @@
 #include "platform/runtime/Registry.h"
 #include "storage/cardManagement.h"
 #include "storage/simpleCardDocument.h"
+#include "tests/app/AppUnderTest.h"
 #include "tests/platform/archive/ArchiveTestSupport.h"
 #include "tests/support/PdfRaster.h"
 #include "tests/support/RenameSheet.h"
@@ -182,6 +190,92 @@ class MainWindowCardFiles : public ::testing::Test {
   }
   std::vector<std::string> boxTexts() const { return boxes.texts(); }
 };
+
+// ------------------------------------------------------------ end to end
+
+// The files of the package's attachments folder, by name.
+std::map<std::string, std::string> attachmentsOf(const framework::FolderItemPtr& package) {
+  std::map<std::string, std::string> found;
+  for (const auto& entry : fs::directory_iterator(package->nativePath() + "/attachments"))
+    found[entry.path().filename().string()] = readFile(entry.path().string());
+  return found;
+}
+
+size_t restorePointsOf(const framework::FolderItemPtr& package) {
+  size_t points = 0;
+  for (const auto& entry : fs::directory_iterator(package->nativePath() + "/documentHistory"))
+    points += entry.path().extension() == ".plist";
+  return points;
+}
+
+TEST_F(MainWindowCardFiles, ACardMadeSavedRenamedReopenedExportedAndImportedKeepsEverything) {
+  cardWindow& w = open();
+  w.setDisplayMode(mode::editorWithInspector, false);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 5000));
+  ASSERT_TRUE(w.setDocument(simpleCardDocument::createBlank(nullptr)));
+  auto text = std::make_shared<pageLayout::textElement>();
+  text->Text("Happy Birthday");
+  auto shape = std::make_shared<pageLayout::squarePiece>();
+  if (!shape->fill) shape->fill = std::make_shared<pageLayout::fillSetter>();
+  shape->fill->style = 1;
+  shape->fill->fillColor(CGColor::RGB(0, 0, 1, 1));
+  shape->fill->secondFillColor(CGColor::RGB(1, 0, 0, 1));
+  const std::string png = outside.file("user.png");
+  QImage pixels(40, 30, QImage::Format_RGB32);
+  pixels.fill(QColor(30, 160, 90));
+  ASSERT_TRUE(pixels.save(QString::fromStdString(png), "PNG"));
+  auto graphic = std::make_shared<pageLayout::graphicElement>();
+  graphic->image = imageManagement::openFile(framework::FolderItem::create(png), "file", false);
+  ASSERT_TRUE(graphic->image);
+  graphic->image->retain();
+  for (const pageLayout::elementPtr& element : std::vector<pageLayout::elementPtr>{text, shape, graphic})
+    w.myEditor()->addItemToSelectedPage(element, true, "Add ");
+
+  QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_TRUE(w.document()->file);
+  EXPECT_FALSE(w.document()->dirty);
+  answerRenameSheet("Birthday");
+  EXPECT_TRUE(w.handleMenuCommand("FileRename"));
+  ASSERT_EQ(w.document()->file->name(), "Birthday.cardsU");
+  // As read back: colours read in calibrated RGB whatever space they were made in.
+  const CFDictionaryPtr made = simpleCardDocument::createWithFile(w.document()->file)->myCard->settings();
+  const std::map<std::string, std::string> attachments = attachmentsOf(w.document()->file);
+  const std::string undoCaption = w.undoEngine()->getUndoMenuCaption().toUTF8();
+  ASSERT_EQ(attachments.size(), 1u);
+  EXPECT_EQ(undoCaption.rfind("Undo \"Add ", 0), 0u) << undoCaption;
+
+  EXPECT_TRUE(w.handleMenuCommand("FileClose"));
+  window.reset();
+  cardWindow& again = open();
+  ASSERT_TRUE(again.document()) << "the last card is restored";
+  EXPECT_EQ(again.document()->file->name(), "Birthday.cardsU");
+  EXPECT_EQ(again.displayMode(), mode::editorWithInspector);
+
+  const std::string archive = outside.file("Birthday.cards");
+  files.answerWith({{archive, "Greetings Card"}});
+  EXPECT_TRUE(again.handleMenuCommand("FileExport"));
+  ASSERT_FALSE(archive_test::rawEntries(archive).empty());
+  EXPECT_EQ(archive_test::rawEntries(archive)[0].name, "Birthday.cardsU/");
+
+  App::setCardFileOpener([&](const framework::FolderItemPtr& file) { return again.openFromOutside(file); });
+  AppUnderTest::get().raiseOpenDocument(framework::FolderItem::create(archive));
+  App::setCardFileOpener(nullptr);
+  EXPECT_EQ(libraryCards().size(), 2u);
+  EXPECT_EQ(again.displayMode(), mode::editorWithInspector);
+  ASSERT_FALSE(dialogs.dialogs().empty());
+  EXPECT_EQ(dialogs.dialogs().back().message, "The card \"Birthday\" has been imported into your card library");
+  EXPECT_EQ(dialogs.dialogs().back().explanation,
+            "Any changes you make to the card will occur to the version within your library not the original card "
+            "file.");
+  const simpleCardDocumentPtr imported = again.document();
+  ASSERT_TRUE(imported);
+  EXPECT_TRUE(corefoundation::CFEqual(imported->myCard->settings()->Handle(), made->Handle()))
+      << "the imported card is the card made, identifiers included";
+  EXPECT_EQ(attachmentsOf(imported->file), attachments);
+  EXPECT_EQ(restorePointsOf(imported->file), 1u);
+  EXPECT_EQ(again.undoEngine()->getUndoMenuCaption().toUTF8(), undoCaption);
+}
 
 // ------------------------------------------------------------ opening
 
@@ -643,12 +737,49 @@ TEST_F(MainWindowCardFiles, FailedExportsSayWhyAndRevealNothing) {
 TEST_F(MainWindowCardFiles, AQuarterFoldPDFHasOnePageShowingTheShapesGradient) {
   cardWindow& w = open();
   const simpleCardDocumentPtr card = savedCard("Quarter", 0, cardSetup::cardTypeOption::quarterFold);
+  auto shape = addShape(*card, 20);
+  shape->setSizeFromRect(CoreGraphics::makeRect(20, 20, 100, 60));
+  if (!shape->fill) shape->fill = std::make_shared<pageLayout::fillSetter>();
+  shape->fill->style = 1;  // a two-colour gradient: red to blue
+  shape->fill->gradientDirection = 0;
+  shape->fill->fillColor(CGColor::RGB(0, 0, 1, 1));
+  shape->fill->secondFillColor(CGColor::RGB(1, 0, 0, 1));
+  card->save(nullptr, false);
   ASSERT_TRUE(w.openCardFile(card->file));
   const std::string pdf = outside.file("Quarter.pdf");
   files.answerWith({{pdf, "PDF Document"}});
   w.exportCard(card->file, true);
   ASSERT_TRUE(fs::exists(pdf));
   EXPECT_EQ(pdf_raster::pageCount(readFile(pdf)), 1);
+  const pdf_raster::Page page = pdf_raster::render(readFile(pdf), 72);
+  ASSERT_GT(page.width, 0);
+  QImage shown(page.rgba.data(), page.width, page.height, page.width * 4, QImage::Format_RGBA8888);
+  shown.save(QString::fromStdString(outside.file("quarterFold.png")));
+  if (const char* keep = std::getenv("MERROWICK_KEEP_GRABS")) shown.save(QString(keep) + "/quarterFold.png");
+  // The front lies in the page's top-left corner, turned half a turn: the
+  // shape's page rectangle (20, 20, 100 × 60) lands mirrored about the
+  // front's centre.
+  const Mervane2015::TQSize64 front = card->myCard->setup->pageSize;
+  const double right = front.width - 20, bottom = front.height - 20;
+  const double left = right - 100, top = bottom - 60;
+  auto pixel = [&](double x, double y) {
+    const uint8_t* p = page.at(int(x), int(y));
+    return std::vector<int>{p[0], p[1], p[2]};
+  };
+  struct probe {
+    const char* name;
+    double x, y;
+    std::vector<int> colour;  // within 40 each
+  };
+  for (const probe& at : {probe{"the top edge: red", (left + right) / 2, top + 3, {255, 0, 0}},
+                          probe{"the bottom edge: blue", (left + right) / 2, bottom - 3, {0, 0, 255}},
+                          probe{"the middle: both", (left + right) / 2, (top + bottom) / 2, {128, 0, 128}},
+                          probe{"above the shape: paper", (left + right) / 2, top - 6, {255, 255, 255}},
+                          probe{"left of the shape: paper", left - 6, (top + bottom) / 2, {255, 255, 255}}}) {
+    SCOPED_TRACE(at.name);
+    const std::vector<int> got = pixel(at.x, at.y);
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(got[i], at.colour[i], 40) << "channel " << i;
+  }
 }
 
 }  // namespace

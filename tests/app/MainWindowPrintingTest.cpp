@@ -80,8 +80,11 @@ TEST_F(MainWindowPrintingTest, PageRangeBySideDuplexingAndCardType) {
   }
 }
 
-// Hangs in the offscreen print panel when run under ctest; kept for the follow-up.
+// Disabled until the second pass writes its page: its PDF comes out empty
+// (the panel's pass writes its one page).
 TEST_F(MainWindowPrintingTest, DISABLED_APrintWithThePanelSavesThePdfAndOffersTheSecondSide) {
+  // A card with a package of its own, which the print saves first.
+  s.open->file = framework::FolderItem::create(folder.file("Birthday.cardsU"));
   setCardType(cardType::halfFold);
   CFPreferences::BooleanValue("duplexing") = false;
   window->myPrintOptions()->setWhichSide(0);
@@ -103,6 +106,7 @@ TEST_F(MainWindowPrintingTest, DISABLED_APrintWithThePanelSavesThePdfAndOffersTh
   ASSERT_TRUE(print);
   QTest::mouseClick(print, Qt::LeftButton);
   ASSERT_TRUE(testing_support::processEventsUntil([&] { return !window->currentPrintOp; }, 20000));
+  EXPECT_EQ(pdf_raster::pageCount(front), 1);
   EXPECT_TRUE(s.open->dirty) << "the card holds the panel's print settings";
   ASSERT_TRUE(testing_support::processEventsUntil([&] {
     auto* fold = howToFoldWindow::howToFoldWindow::existingInstance();

@@ -23,6 +23,7 @@
 #include "storage/cardManagement.h"
 #include "storage/simpleCardDocument.h"
 #include "tests/storage/StorageTestSupport.h"
+#include "tests/support/ChangeKiller.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ImageFixtures.h"
 
@@ -30,13 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::readFile;
-
-long changesSeen = 0;
-long killBefore = 0;
-
-void countOrDie(const char* /*change*/, const std::string& /*path*/) {
-  if (++changesSeen == killBefore) ::raise(SIGKILL);
-}
 
 void registerKinds() {
   native::registerServiceClasses();
@@ -49,12 +43,10 @@ void registerKinds() {
 // when the save succeeded, 2 when it failed.
 int saveCountingChanges(simpleCardDocument& card, const std::string& folder, const std::string& container,
                         bool storeHistory, long killAt) {
-  changesSeen = 0;
-  killBefore = killAt;
-  framework::fileSystemChangeHook = countOrDie;
+  testing_support::startCountingChanges(killAt);
   card.save(nullptr, storeHistory);
-  framework::fileSystemChangeHook = nullptr;
-  testing_support::writeFile(folder + "/" + container + ".count", std::to_string(changesSeen));
+  const long changes = testing_support::stopCountingChanges();
+  testing_support::writeFile(folder + "/" + container + ".count", std::to_string(changes));
   return card.dirty ? 2 : 0;
 }
 

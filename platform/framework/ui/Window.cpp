@@ -166,11 +166,33 @@ void Window::keyPressEvent(QKeyEvent* event) {
   QMainWindow::keyPressEvent(event);
 }
 
+namespace {
+
+// Whether `object` is a child of `ancestor` at any depth (as findChildren
+// sees it: other top-level windows owned by it included).
+bool descendsFrom(const QObject* object, const QObject* ancestor) {
+  for (const QObject* parent = object->parent(); parent; parent = parent->parent())
+    if (parent == ancestor) return true;
+  return false;
+}
+
+}  // namespace
+
 RectControl* Window::control(const std::string& name) const {
   const QString wanted = QString::fromStdString(name);
+  const auto found = foundControls_.find(wanted);
+  if (found != foundControls_.end()) {
+    QWidget* child = found->second.data();
+    if (child && child->objectName().compare(wanted, Qt::CaseInsensitive) == 0 && descendsFrom(child, this))
+      if (auto* control = dynamic_cast<RectControl*>(child)) return control;
+    foundControls_.erase(found);
+  }
   for (QWidget* child : findChildren<QWidget*>()) {
     if (child->objectName().compare(wanted, Qt::CaseInsensitive) != 0) continue;
-    if (auto* control = dynamic_cast<RectControl*>(child)) return control;
+    if (auto* control = dynamic_cast<RectControl*>(child)) {
+      foundControls_[wanted] = child;
+      return control;
+    }
   }
   return nullptr;
 }

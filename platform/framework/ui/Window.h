@@ -172,6 +172,10 @@ class Window : public QMainWindow {
   int32_t frameType_ = DocumentFrame;
   std::map<std::string, MenuHandler> menuHandlers_;
   QEventLoop* modalLoop_ = nullptr;
+  // The controls `control` found, by the name asked for; an entry counts
+  // only while its control lives, still carries that name and is still in
+  // the window.
+  mutable std::map<QString, QPointer<QWidget>> foundControls_;
 };
 
 // A weak reference to a window: nil once the window has gone.

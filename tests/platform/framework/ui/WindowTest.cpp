@@ -266,6 +266,21 @@ TEST(Window, TheOpenPhaseOpensControlsInOrderHiddenOnesTooThenTheWindowOnce) {
   EXPECT_EQ(window.control("toolie"), toolbar);
   EXPECT_EQ(window.control("missing"), nullptr);
   EXPECT_EQ(window.control(""), nullptr) << "unnamed widgets are not controls by name";
+
+  // A control found once is found again only while it is still so named,
+  // still in the window and alive.
+  shown->setObjectName("renamedSegments");
+  EXPECT_EQ(window.control("shownSegments"), nullptr);
+  EXPECT_EQ(window.control("renamedSegments"), shown);
+  EXPECT_EQ(window.control("hiddenSegments"), hidden);
+  hidden->setParent(nullptr);
+  EXPECT_EQ(window.control("hiddenSegments"), nullptr) << "out of the window";
+  hidden->setParent(window.centralWidget());
+  delete shown;
+  EXPECT_EQ(window.control("renamedSegments"), nullptr) << "gone";
+  auto* successor = new loggingSegments(window.events, window.centralWidget());
+  successor->setObjectName("renamedSegments");
+  EXPECT_EQ(window.control("RENAMEDsegments"), successor);
 }
 
 TEST(Toolbar, ItemsCarryTheirStyleAndHelpTag) {
