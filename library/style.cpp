@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bridge/cf/CFArray.h"
+#include "bridge/cf/CFNumber.h"
 #include "bridge/cf/CFString.h"
 #include "bridge/cf/CoreFoundation.h"
 #include "imageio/imageDestination.h"
@@ -42,6 +43,12 @@ const entryKeys& keys() {
 }
 
 int32_t intSetting(const CFDictionaryPtr& d, const CFString& key, int32_t fallback) {
+  if (d) {  // integers, the usual case, are read without a variant
+    const auto stored = d->GetValue(key);
+    if (!stored) return fallback;
+    int32_t value = 0;
+    if (CFNumber::Int32ValueOf(stored, value)) return value;
+  }
   return CoreFoundation::Value(d, key, framework::Variant(fallback)).int32Value();
 }
 

@@ -1,5 +1,6 @@
 #include "bridge/cf/CFNumber.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -76,6 +77,14 @@ framework::Variant readAs(cf::CFNumberRef number, cf::CFNumberType type) {
   return framework::Variant(value);
 }
 
+// A signed integer number in its own width, widened; 0 when it cannot be
+// read, as a nil value reads.
+template <class T>
+int64_t readInteger(cf::CFNumberRef number, cf::CFNumberType type) {
+  T value{};
+  return cf::CFNumberGetValue(number, type, &value) ? int64_t(value) : 0;
+}
+
 }  // namespace
 
 CFNumber::CFNumber(const framework::Variant& value) { setHandle(createNumber(value)); }
@@ -114,6 +123,25 @@ framework::Variant CFNumber::ValueOf(cf::CFTypeRef ref) {
     }
     default: return readAs<double>(number, cf::kCFNumberFloat64Type);
   }
+}
+
+bool CFNumber::Int32ValueOf(cf::CFTypeRef ref, int32_t& value) {
+  auto* number = cf::cf_cast<cf::NumberObject>(ref);
+  if (!number) return false;
+  const cf::CFNumberType type = cf::CFNumberGetType(number);
+  int64_t read = 0;
+  switch (type) {
+    case cf::kCFNumberSInt8Type: read = readInteger<int8_t>(number, type); break;
+    case cf::kCFNumberSInt16Type:
+    case cf::kCFNumberShortType: read = readInteger<int16_t>(number, type); break;
+    case cf::kCFNumberSInt32Type:
+    case cf::kCFNumberIntType:
+    case cf::kCFNumberLongType: read = readInteger<int32_t>(number, type); break;
+    case cf::kCFNumberSInt64Type: read = readInteger<int64_t>(number, type); break;
+    default: return false;
+  }
+  value = int32_t(std::clamp<int64_t>(read, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  return true;
 }
 
 int32_t CFNumber::CFNumberGetTypeID() { return int32_t(cf::CFNumberGetTypeID()); }

@@ -20,6 +20,12 @@ class CFNumber : public CFType {
   // a reference that is no number.
   static framework::Variant ValueOf(corefoundation::CFTypeRef ref);
 
+  // For a number reference (borrowed) stored as a signed integer (codes 1,
+  // 2, 3, 4, 8, 9, 10): true, with the value as ValueOf(ref).int32Value()
+  // gives it, 64-bit values saturated; false for any other reference, with
+  // the value untouched.
+  static bool Int32ValueOf(corefoundation::CFTypeRef ref, int32_t& value);
+
   static int32_t CFNumberGetTypeID();
   static std::shared_ptr<CFNumber> Create(corefoundation::CFTypeRef ref, bool retain);
   // 0 for a nil ref.

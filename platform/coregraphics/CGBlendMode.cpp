@@ -8,29 +8,56 @@ namespace blend {
 
 namespace {
 
+// B of a separable mode fixed at compile time, so that a run of pixels
+// composites without choosing the formula again for each.
+template <CGBlendMode M>
+float separableAs(float cb, float cs) {
+  if constexpr (M == kCGBlendModeMultiply) {
+    return cb * cs;
+  } else if constexpr (M == kCGBlendModeScreen) {
+    return cb + cs - cb * cs;
+  } else if constexpr (M == kCGBlendModeOverlay) {
+    return separableAs<kCGBlendModeHardLight>(cs, cb);
+  } else if constexpr (M == kCGBlendModeDarken) {
+    return std::min(cb, cs);
+  } else if constexpr (M == kCGBlendModeLighten) {
+    return std::max(cb, cs);
+  } else if constexpr (M == kCGBlendModeColorDodge) {
+    if (cb <= 0) return 0;
+    if (cs >= 1) return 1;
+    return std::min(1.0f, cb / (1 - cs));
+  } else if constexpr (M == kCGBlendModeColorBurn) {
+    if (cb >= 1) return 1;
+    if (cs <= 0) return 0;
+    return 1 - std::min(1.0f, (1 - cb) / cs);
+  } else if constexpr (M == kCGBlendModeHardLight) {
+    return cs <= 0.5f ? cb * 2 * cs : separableAs<kCGBlendModeScreen>(cb, 2 * cs - 1);
+  } else if constexpr (M == kCGBlendModeSoftLight) {
+    if (cs <= 0.5f) return cb - (1 - 2 * cs) * cb * (1 - cb);
+    const float d = cb <= 0.25f ? ((16 * cb - 12) * cb + 4) * cb : std::sqrt(cb);
+    return cb + (2 * cs - 1) * (d - cb);
+  } else if constexpr (M == kCGBlendModeDifference) {
+    return std::fabs(cb - cs);
+  } else if constexpr (M == kCGBlendModeExclusion) {
+    return cb + cs - 2 * cb * cs;
+  } else {
+    return cs;
+  }
+}
+
 float separable(CGBlendMode mode, float cb, float cs) {
   switch (mode) {
-    case kCGBlendModeMultiply: return cb * cs;
-    case kCGBlendModeScreen: return cb + cs - cb * cs;
-    case kCGBlendModeOverlay: return separable(kCGBlendModeHardLight, cs, cb);
-    case kCGBlendModeDarken: return std::min(cb, cs);
-    case kCGBlendModeLighten: return std::max(cb, cs);
-    case kCGBlendModeColorDodge:
-      if (cb <= 0) return 0;
-      if (cs >= 1) return 1;
-      return std::min(1.0f, cb / (1 - cs));
-    case kCGBlendModeColorBurn:
-      if (cb >= 1) return 1;
-      if (cs <= 0) return 0;
-      return 1 - std::min(1.0f, (1 - cb) / cs);
-    case kCGBlendModeHardLight: return cs <= 0.5f ? cb * 2 * cs : separable(kCGBlendModeScreen, cb, 2 * cs - 1);
-    case kCGBlendModeSoftLight: {
-      if (cs <= 0.5f) return cb - (1 - 2 * cs) * cb * (1 - cb);
-      const float d = cb <= 0.25f ? ((16 * cb - 12) * cb + 4) * cb : std::sqrt(cb);
-      return cb + (2 * cs - 1) * (d - cb);
-    }
-    case kCGBlendModeDifference: return std::fabs(cb - cs);
-    case kCGBlendModeExclusion: return cb + cs - 2 * cb * cs;
+    case kCGBlendModeMultiply: return separableAs<kCGBlendModeMultiply>(cb, cs);
+    case kCGBlendModeScreen: return separableAs<kCGBlendModeScreen>(cb, cs);
+    case kCGBlendModeOverlay: return separableAs<kCGBlendModeOverlay>(cb, cs);
+    case kCGBlendModeDarken: return separableAs<kCGBlendModeDarken>(cb, cs);
+    case kCGBlendModeLighten: return separableAs<kCGBlendModeLighten>(cb, cs);
+    case kCGBlendModeColorDodge: return separableAs<kCGBlendModeColorDodge>(cb, cs);
+    case kCGBlendModeColorBurn: return separableAs<kCGBlendModeColorBurn>(cb, cs);
+    case kCGBlendModeHardLight: return separableAs<kCGBlendModeHardLight>(cb, cs);
+    case kCGBlendModeSoftLight: return separableAs<kCGBlendModeSoftLight>(cb, cs);
+    case kCGBlendModeDifference: return separableAs<kCGBlendModeDifference>(cb, cs);
+    case kCGBlendModeExclusion: return separableAs<kCGBlendModeExclusion>(cb, cs);
     default: return cs;
   }
 }
@@ -118,15 +145,36 @@ Pixel porterDuff(CGBlendMode mode, const Pixel& s, const Pixel& d) {
 
 float unpremultiplied(float c, float a) { return a > 0 ? std::clamp(c / a, 0.0f, 1.0f) : 0; }
 
-Pixel pdfBlend(CGBlendMode mode, const Pixel& s, const Pixel& d) {
+// The PDF formula around a blend function `mix(cb, cs, out)`.
+template <typename Mix>
+Pixel pdfBlendWith(const Pixel& s, const Pixel& d, const Mix& mix) {
   const float both = s.a * d.a;
   const float cs[3] = {unpremultiplied(s.r, s.a), unpremultiplied(s.g, s.a), unpremultiplied(s.b, s.a)};
   const float cb[3] = {unpremultiplied(d.r, d.a), unpremultiplied(d.g, d.a), unpremultiplied(d.b, d.a)};
   float mixed[3];
-  blendColor(mode, cb, cs, mixed);
+  mix(cb, cs, mixed);
   const float keepS = 1 - d.a, keepD = 1 - s.a;
   return Pixel{s.r * keepS + d.r * keepD + both * mixed[0], s.g * keepS + d.g * keepD + both * mixed[1],
                s.b * keepS + d.b * keepD + both * mixed[2], s.a + d.a * keepD};
+}
+
+Pixel pdfBlend(CGBlendMode mode, const Pixel& s, const Pixel& d) {
+  return pdfBlendWith(s, d, [mode](const float* cb, const float* cs, float* out) { blendColor(mode, cb, cs, out); });
+}
+
+template <CGBlendMode M>
+void separableRun(const float* source, float* destination, size_t count) {
+  const auto mix = [](const float* cb, const float* cs, float* out) {
+    for (int i = 0; i < 3; ++i) out[i] = separableAs<M>(cb[i], cs[i]);
+  };
+  for (size_t i = 0; i < count; ++i, source += 4, destination += 4) {
+    const Pixel made = pdfBlendWith(Pixel{source[0], source[1], source[2], source[3]},
+                                    Pixel{destination[0], destination[1], destination[2], destination[3]}, mix);
+    destination[0] = made.r;
+    destination[1] = made.g;
+    destination[2] = made.b;
+    destination[3] = made.a;
+  }
 }
 
 }  // namespace
@@ -186,6 +234,31 @@ Pixel compositeCovered(CGBlendMode mode, const Pixel& s, const Pixel& d, float k
   const Pixel whole = porterDuff(mode, Pixel{s.r * inv, s.g * inv, s.b * inv, std::min(1.0f, s.a * inv)}, d);
   const float keep = 1 - k;
   return Pixel{whole.r * k + d.r * keep, whole.g * k + d.g * keep, whole.b * k + d.b * keep, whole.a * k + d.a * keep};
+}
+
+void compositeRun(CGBlendMode mode, const float* source, float* destination, size_t count) {
+  switch (mode) {
+    case kCGBlendModeMultiply: return separableRun<kCGBlendModeMultiply>(source, destination, count);
+    case kCGBlendModeScreen: return separableRun<kCGBlendModeScreen>(source, destination, count);
+    case kCGBlendModeOverlay: return separableRun<kCGBlendModeOverlay>(source, destination, count);
+    case kCGBlendModeDarken: return separableRun<kCGBlendModeDarken>(source, destination, count);
+    case kCGBlendModeLighten: return separableRun<kCGBlendModeLighten>(source, destination, count);
+    case kCGBlendModeColorDodge: return separableRun<kCGBlendModeColorDodge>(source, destination, count);
+    case kCGBlendModeColorBurn: return separableRun<kCGBlendModeColorBurn>(source, destination, count);
+    case kCGBlendModeSoftLight: return separableRun<kCGBlendModeSoftLight>(source, destination, count);
+    case kCGBlendModeHardLight: return separableRun<kCGBlendModeHardLight>(source, destination, count);
+    case kCGBlendModeDifference: return separableRun<kCGBlendModeDifference>(source, destination, count);
+    case kCGBlendModeExclusion: return separableRun<kCGBlendModeExclusion>(source, destination, count);
+    default: break;
+  }
+  for (size_t i = 0; i < count; ++i, source += 4, destination += 4) {
+    const Pixel made = composite(mode, Pixel{source[0], source[1], source[2], source[3]},
+                                 Pixel{destination[0], destination[1], destination[2], destination[3]});
+    destination[0] = made.r;
+    destination[1] = made.g;
+    destination[2] = made.b;
+    destination[3] = made.a;
+  }
 }
 
 }  // namespace blend

@@ -10,6 +10,7 @@
 // Porter-Duff operators co = Fa cs + Fb cb. Plus darker gives
 // max(0, cs + cb − as ab) (on opaque pixels max(0, Cb + Cs − 1)), plus
 // lighter min(1, cs + cb). Other numbers composite as normal.
+#include <cstddef>
 #include <cstdint>
 
 namespace coregraphics {
@@ -68,6 +69,11 @@ Pixel composite(CGBlendMode mode, const Pixel& source, const Pixel& destination)
 // mode; for modes 0…15 and 26, 27 this equals composite(source,
 // destination) when the source already carries the coverage.
 Pixel compositeCovered(CGBlendMode mode, const Pixel& source, const Pixel& destination, float coverage);
+
+// composite over a run of `count` pixels, each four floats: the source
+// pixels composited onto the destination pixels in place. The same values
+// as composite pixel by pixel, made without choosing the formula per pixel.
+void compositeRun(CGBlendMode mode, const float* source, float* destination, size_t count);
 
 // The blend function B of modes 1…15 on unpremultiplied colours (the
 // backdrop cb and the source cs, each r, g, b); for the filters that blend

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/coregraphics/CGShadowBlur.h"
 #include "platform/coreimage/CIRenderPass.h"
@@ -43,6 +46,17 @@ cg::CGRect unionExtent(const cg::CGRect& a, const cg::CGRect& b) {
 }
 
 float mix(float a, float b, float t) { return a + (b - a) * t; }
+
+// std::clamp(v, 0.0, 1.0), NaN and -0 alike, without branches: the edges
+// of halftone dots fall between the bounds too irregularly to predict.
+double clampedToUnit(double v) {
+#ifdef __SSE2__
+  // max(a, b) is a > b ? a : b and min(a, b) is a < b ? a : b.
+  return _mm_cvtsd_f64(_mm_min_sd(_mm_set_sd(1.0), _mm_max_sd(_mm_set_sd(0.0), _mm_set_sd(v))));
+#else
+  return std::clamp(v, 0.0, 1.0);
+#endif
+}
 
 }  // namespace
 
@@ -209,8 +223,12 @@ void BlurImage::computeWhole(RenderPass& pass, const PixelRect& region, float* o
     source = kept->pixels.get();
   } else {
     own = std::make_unique<ScratchPixels>(wide.pixels());
-    pass.evaluate(input(0), wide, own->data());
-    source = own->data();
+    float* into = own->data();
+    parallelRows(int(wide.height), [&](int first, int end) {
+      const PixelRect band{wide.x, wide.y + wide.height - end, wide.width, end - first};
+      pass.evaluate(input(0), band, into + size_t(first) * size_t(wide.width) * 4);
+    });
+    source = into;
   }
   const size_t count = wide.pixels();
   ScratchPixels planeBuffer((count + 3) / 4);  // one float a pixel
@@ -308,16 +326,7 @@ void BlendImage::compute(RenderPass& pass, const PixelRect& region, float* out) 
   pass.evaluate(input(1), region, out);
   ScratchPixels source(region.pixels());
   pass.evaluate(input(0), region, source.data());
-  const size_t count = region.pixels();
-  for (size_t i = 0; i < count; ++i) {
-    float* b = out + i * 4;
-    const float* s = source.data() + i * 4;
-    const cg::blend::Pixel made = cg::blend::composite(mode_, {s[0], s[1], s[2], s[3]}, {b[0], b[1], b[2], b[3]});
-    b[0] = made.r;
-    b[1] = made.g;
-    b[2] = made.b;
-    b[3] = made.a;
-  }
+  cg::blend::compositeRun(mode_, source.data(), out, region.pixels());
 }
 
 cg::CGRect MaskBlendImage::extent() const { return unionExtent(input(0).extent(), input(1).extent()); }
@@ -357,7 +366,7 @@ double ScreenImage::wave(double along) const { return std::cos(2 * kPi * along /
 
 float ScreenImage::inkOf(double waveU, double waveV, float coverage) const {
   const double pattern = 0.5 + 0.25 * (waveU + waveV);
-  return float(std::clamp((pattern - (1.0 - double(coverage))) / edgeWidth_ + 0.5, 0.0, 1.0));
+  return float(clampedToUnit((pattern - (1.0 - double(coverage))) / edgeWidth_ + 0.5));
 }
 
 float ScreenImage::ink(double x, double y, const Screen& screen, float coverage) const {

@@ -125,7 +125,9 @@ void RenderPass::plan() {
   // Inputs first: a kept image may read other kept images.
   for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
     const CIImage* image = *it;
-    if (image == &root_ || demand_[image].empty()) continue;
+    // A source converts its bytes where it is read: cheaper than holding
+    // it whole as floats.
+    if (image == &root_ || demand_[image].empty() || image->source()) continue;
     if (consumers[image] > 1 || feedsWhole.count(image) || image->readsWholeInputs()) keep(*image);
   }
 }

@@ -2,8 +2,9 @@
 // One render of a Core Image graph. Planning walks the graph once from the
 // rendered image: it counts each image's consumers and gathers the region
 // each image's consumers read. An image read by several consumers, or by
-// a blur, is computed once over that region and kept whole for the render;
-// every other image is computed band by band inside its consumer's band,
+// a blur, is computed once over that region and kept whole for the render,
+// but for sources, which convert their bytes wherever they are read; every
+// other image is computed band by band inside its consumer's band,
 // so runs of point filters and blends need no buffers between them. All
 // buffers go when the pass ends.
 #include <QImage>

@@ -95,6 +95,33 @@ TEST(CFNumberWrapper, NumbersMadeElsewhereReadByTheirCode) {
   }
 }
 
+TEST(CFNumberWrapper, IntegersReadStraightAsTheVariantReadsThem) {
+  const int64_t values[] = {300, -7, int64_t(1) << 40, -(int64_t(1) << 40), 2147483647};
+  const cf::CFNumberType integerCodes[] = {cf::kCFNumberSInt8Type,  cf::kCFNumberSInt16Type, cf::kCFNumberShortType,
+                                           cf::kCFNumberSInt32Type, cf::kCFNumberIntType,    cf::kCFNumberLongType,
+                                           cf::kCFNumberSInt64Type};
+  for (const cf::CFNumberType code : integerCodes) {
+    for (const int64_t raw : values) {
+      SCOPED_TRACE(std::to_string(code) + " " + std::to_string(raw));
+      CFNumber n(cf::CFNumberCreate(nullptr, code, &raw), false);
+      int32_t read = 12345;
+      ASSERT_TRUE(CFNumber::Int32ValueOf(n.Handle(), read));
+      EXPECT_EQ(read, n.NumberValue().int32Value());
+    }
+  }
+  // Other numbers and other values are left to the variant.
+  const double half = 0.5;
+  const int64_t big = 5;
+  CFNumber real(cf::CFNumberCreate(nullptr, cf::kCFNumberDoubleType, &half), false);
+  CFNumber unsignedLong(cf::CFNumberCreate(nullptr, cf::kCFNumberLongLongType, &big), false);
+  CFString text(String("7"));
+  for (const cf::CFTypeRef other : {real.Handle(), unsignedLong.Handle(), text.Handle()}) {
+    int32_t untouched = 12345;
+    EXPECT_FALSE(CFNumber::Int32ValueOf(other, untouched));
+    EXPECT_EQ(untouched, 12345);
+  }
+}
+
 TEST(CFDateWrapper, ConvertsAtTheDatesOwnOffset) {
   {
     testing_support::ScopedEnv tz("TZ", "UTC");
