@@ -322,15 +322,6 @@ void mainWindow::cardShelf_cardRenamed(cardAndStyleManager&, const std::string&,
 void mainWindow::cardShelf_ExportCard(cardAndStyleManager&, const framework::FolderItemPtr&) {}
 void mainWindow::cardShelf_handleExternalAction(cardAndStyleManager&, const std::string&) {}
 void mainWindow::cardShelf_duplicateCard(cardAndStyleManager&, const framework::FolderItemPtr&) {}
-void mainWindow::myEditor_showTextEditor(mainCardEditor&, const std::shared_ptr<pageLayout::textCoreElement>&,
-                                         const CoreGraphics::rect&, double) {}
-bool mainWindow::myEditor_textEditorVisible(mainCardEditor&) { return myTextEditor()->isVisible(); }
-bool mainWindow::myEditor_ConstructContextualMenu(mainCardEditor&, framework::ui::MenuItem*, int32_t, int32_t) {
-  return false;
-}
-bool mainWindow::myEditor_ContextualMenuAction(mainCardEditor&, framework::ui::MenuItem*) { return false; }
-void mainWindow::AddShapePanel_beginDrag(AddListControl&, int32_t, int32_t) {}
-void mainWindow::clipartList_beginDrag(clipartListControl&, int32_t, int32_t) {}
 void mainWindow::sharingService_collectItem(TQSharingDelegate&, const framework::String&, framework::FolderItemPtr&,
                                             framework::String&) {}
 
