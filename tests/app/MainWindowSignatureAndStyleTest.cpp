@@ -27,6 +27,7 @@
 #include "images/imageKinds.h"
 #include "images/imageRef.h"
 #include "images/openFile.h"
+#include "images/photoElement.h"
 #include "library/addToLibrary.h"
 #include "library/cardAndStyleManager.h"
 #include "library/style.h"
@@ -231,12 +232,13 @@ TEST_F(MainWindowSignatureAndStyleTest, ANewCardHoldsTheStoredBackPageScaledToIt
 TEST_F(MainWindowSignatureAndStyleTest, SavingAsAStyleHandsTheCardOnAndOffersItsOwnImagesOnce) {
   const QColor photoColour(0, 200, 0);
   const auto photoGreen = [](const QColor& p) { return p.green() > p.red() + 80 && p.green() > p.blue() + 80; };
-  auto photo = pageLayout::createElementWithTypeID("pageLayout.photoFrameElement");
-  auto holder = std::dynamic_pointer_cast<pageLayout::imageCoreElement>(photo);
+  auto holder = std::dynamic_pointer_cast<pageLayout::photoElement>(
+      pageLayout::createElementWithTypeID("pageLayout.photoFrameElement"));
   ASSERT_TRUE(holder);
   holder->setSizeFromRect(CoreGraphics::makeRect(0, 0, 400, 600));
-  holder->image = userImage(writePicture("photo.png", photoColour));
-  ASSERT_TRUE(holder->image);
+  const imageManagement::imageRefPtr picture = userImage(writePicture("photo.png", photoColour));
+  ASSERT_TRUE(picture);
+  holder->setPhoto(picture);
   s.front()->item.clear();
   s.front()->addElement(holder);
   const struct {
@@ -289,6 +291,10 @@ TEST_F(MainWindowSignatureAndStyleTest, SavingAsAStyleHandsTheCardOnAndOffersIts
       photoPixels += photoGreen(p);
     }
   EXPECT_EQ(photoPixels, 0);
+  const CoreGraphics::imagePtr withPhoto = s.card->generateCardImage(256, false, false);
+  ASSERT_TRUE(withPhoto);
+  const QImage full = coregraphics::CGImageGetQImage(static_cast<coregraphics::CGImageRef>(withPhoto->Handle()));
+  EXPECT_TRUE(photoGreen(full.pixelColor(full.width() / 2, full.height() / 2))) << "the photo, when not left out";
 }
 
 }  // namespace
