@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -168,11 +169,15 @@ class MainWindowPanelPrintTest : public MainWindowPrintingTest {
   // The PDF's first page at 288 dpi, kept as a PNG among the screenshots.
   static pdf_raster::Page rendered(const std::string& pdf, const std::string& png, int page = 0) {
     const pdf_raster::Page shown = pdf_raster::render(testing_support::readFile(pdf), 288, page);
+    QImage(shown.rgba.data(), shown.width, shown.height, shown.width * 4, QImage::Format_RGBA8888)
+        .save(screenshot(png));
+    return shown;
+  }
+  // The path of a PNG kept among the build's screenshots.
+  static QString screenshot(const std::string& png) {
     const std::string folder = std::string(MERROWICK_BUILD_DIR) + "/screenshots";
     std::filesystem::create_directories(folder);
-    QImage(shown.rgba.data(), shown.width, shown.height, shown.width * 4, QImage::Format_RGBA8888)
-        .save(QString::fromStdString(folder + "/" + png));
-    return shown;
+    return QString::fromStdString(folder + "/" + png);
   }
 };
 
@@ -193,6 +198,14 @@ TEST_F(MainWindowPanelPrintTest, APrintSavesTheCardThenPrintsTheFrontAndTheFoldW
   ASSERT_TRUE(window->currentPrintOp);
   const NSPrintInfoPtr panelInfo = window->currentPrintOp->printInfo();
   EXPECT_FALSE(window->myPrintOptions()->sidesContainer->isHidden()) << "a half fold offers the sides";
+  EXPECT_EQ(panelInfo->horizontalPagination(), NSPrintInfo::NSClipPagination);
+  EXPECT_EQ(panelInfo->verticalPagination(), NSPrintInfo::NSClipPagination);
+  EXPECT_TRUE(testing_support::processEventsUntil([&] { return panel->previewRenders() > 0; }));
+  panel->grab().save(screenshot("print-panel.png"));
+  QStringList panes;
+  for (auto* pane : panel->findChildren<QGroupBox*>()) panes << pane->title();
+  EXPECT_TRUE(panes.contains("Card Options")) << panes.join(", ").toStdString();
+  EXPECT_TRUE(window->myPrintOptions()->isVisibleTo(panel)) << "the card options show in their pane";
   acceptPanel(panel);
   EXPECT_EQ(pdf_raster::pageCount(testing_support::readFile(front)), 1);
   EXPECT_TRUE(pdfTitled(front, "Birthday"));
