@@ -37,6 +37,7 @@
 #include "platform/corefoundation/PropertyListIO.h"
 #include "platform/coregraphics/CGBitmap.h"
 #include "platform/coregraphics/CGImage.h"
+#include "platform/framework/SystemLog.h"
 #include "storage/simpleCardDocument.h"
 #include "tests/app/MainWindowProbe.h"
 
@@ -190,6 +191,19 @@ TEST_F(MainWindowSignatureAndStyleTest, TheBackPageStoredTwiceLeavesTheSecondInT
   ASSERT_TRUE(original);
   EXPECT_FLOAT_EQ(float(original->width), float(second->pageSize()->width));
   EXPECT_FLOAT_EQ(float(original->height), float(second->pageSize()->height));
+}
+
+TEST_F(MainWindowSignatureAndStyleTest, AnUnwritablePreferencesFileLogsAndKeepsTheSignaturePending) {
+  const pageLayout::cardDocumentPtr card = showCard(cardType::halfFold);
+  addRectangle(card->pages[3], CoreGraphics::makeRect(10, 10, 30, 30), 0, 0, 1);
+  std::filesystem::create_directories(testing_support::ScopedPreferences::file());  // no file can go there
+  framework::SystemLog::Capture log;
+  EXPECT_TRUE(window->_FileUsetheBackPageasmydefaultsignature_Action());
+  EXPECT_EQ(log.count("mainWindow._FileUsetheBackPageasmydefaultsignature_Action unable to save the default signature"),
+            1);
+  const simpleCardDocumentPtr made = simpleCardDocument::createBlank(nullptr);
+  ASSERT_TRUE(made && made->myCard);
+  EXPECT_EQ(made->myCard->pages[3]->item.size(), 1u) << "the value is pending in this run";
 }
 
 TEST_F(MainWindowSignatureAndStyleTest, ANewCardHoldsTheStoredBackPageScaledToItsPageSize) {
