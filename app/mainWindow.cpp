@@ -324,8 +324,6 @@ bool mainWindow::myEditor_ConstructContextualMenu(mainCardEditor&, framework::ui
 bool mainWindow::myEditor_ContextualMenuAction(mainCardEditor&, framework::ui::MenuItem*) { return false; }
 void mainWindow::AddShapePanel_beginDrag(AddListControl&, int32_t, int32_t) {}
 void mainWindow::clipartList_beginDrag(clipartListControl&, int32_t, int32_t) {}
-void mainWindow::sharingService_collectItem(TQSharingDelegate&, const framework::String&, framework::FolderItemPtr&,
-                                            framework::String&) {}
 
 NSVisualEffectView* mainWindow::NSVisualEffectView1() const { return find<NSVisualEffectView>("NSVisualEffectView1"); }
 std::shared_ptr<undoControl> mainWindow::undoEngine() { return undoEngine_; }

@@ -48,6 +48,7 @@ class tqNotificationListener;
 class undoControl;
 class undoItem;
 namespace pageLayout {
+class cardDocument;
 class element;
 class page;
 class textCoreElement;
@@ -246,10 +247,20 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   virtual void clipartList_beginDrag(clipartListControl& control, int32_t x, int32_t y);
   virtual void tbPrintAndShareButton_Action(mainSegments& control, int32_t index);
   virtual void tbPrintAndShareButton_Open(mainSegments& control);
+  // Sharing: collectItem writes the editor's card as a JPEG (the inside
+  // message page beside the front one when it has elements and the
+  // "shareFrontAndInsidePage" default is on) named by shareFileName into
+  // the private folder $XDG_CACHE_HOME/<bundle identifier>/share, and hands
+  // it back and keeps it in the task's Tag (revealed too while Option is
+  // down); a failure is logged and shown, and hands back no file.
+  // completed does nothing: the sharing task reports a failed share.
+  // Print options, while a print runs: the job's pages and collation, the
+  // test page, a changed margin (recorded as "Change Margins") and the
+  // panel's preview follow the options.
   virtual void sharingService_collectItem(TQSharingDelegate& control, const framework::String& serviceName,
                                           framework::FolderItemPtr& file, framework::String& text);
-  virtual void sharingService_completed(TQSharingDelegate& control) { (void)control; }
-  virtual void myPrintOptions_valueChanged(printOptions::printOptions& control) { (void)control; }
+  virtual void sharingService_completed(TQSharingDelegate& control);
+  virtual void myPrintOptions_valueChanged(printOptions::printOptions& control);
   // Opens the news page (which marks the news as seen).
   virtual void tbNewButton_Action(mainSegments& control, int32_t index);
   virtual void tbNewButton_Open(mainSegments& control) { (void)control; }
@@ -284,6 +295,9 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
                           const std::shared_ptr<pageLayout::element>& element, bool isUndo, framework::Variant& result);
   // A card setup (isSetup) or card settings step with the dictionary.
   bool performCardStep(const CFDictionaryPtr& value, bool isSetup, framework::Variant& result);
+  // Gives the card's setup that margin option, recorded for undo, and
+  // resizes its pages.
+  void changeMargins(pageLayout::cardDocument& card, int32_t margin);
 
   class forwarder;
   simpleCardDocumentPtr mdocument;

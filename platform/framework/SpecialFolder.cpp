@@ -24,6 +24,14 @@ FolderItemPtr applicationData() {
   return nullptr;
 }
 
+FolderItemPtr caches() {
+  std::string cacheHome = absoluteVariable("XDG_CACHE_HOME");
+  if (!cacheHome.empty()) return FolderItem::create(cacheHome);
+  std::string home = absoluteVariable("HOME");
+  if (!home.empty()) return FolderItem::create(home + "/.cache");
+  return nullptr;
+}
+
 FolderItemPtr home() {
   std::string path = absoluteVariable("HOME");
   return path.empty() ? nullptr : FolderItem::create(path);
