@@ -254,9 +254,11 @@ TEST_F(MainWindowShelfEvents, AnIdentifierOfNoStyleGivesTheBlankCardWithTheCredi
 
 TEST_F(MainWindowShelfEvents, ANewCardSavesOnlyAModifiedPreviousCard) {
   const simpleCardDocumentPtr previous = openSaved("Previous");
+  ASSERT_FALSE(window->windowFilePath().isEmpty()) << "bound to its package";
   const fs::file_time_type written = fs::last_write_time(previous->file->nativePath() + "/info.plist");
   newCard("blankPortrait");
   EXPECT_EQ(fs::last_write_time(previous->file->nativePath() + "/info.plist"), written) << "unchanged: not saved";
+  EXPECT_TRUE(window->windowFilePath().isEmpty()) << "no file shown for the new card";
 
   ASSERT_TRUE(window->openCardFile(previous->file));
   addShape(*window->document());
