@@ -52,10 +52,10 @@
 #include "storage/cardManagement.h"
 #include "storage/simpleCardDocument.h"
 #include "tests/app/AppUnderTest.h"
+#include "tests/app/RevealRecorder.h"
 #include "tests/platform/archive/ArchiveTestSupport.h"
 #include "tests/support/PdfRaster.h"
 #include "tests/support/RenameSheet.h"
-#include "tests/support/RevealRecorder.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -71,9 +71,8 @@ class cardWindow : public mainWindow::mainWindow {
   using mainWindow::setDisplayMode;
 };
 
-using testing_support::RevealRecorder;
-
 using testing_support::actOnRenameSheet;
+using testing_support::RevealRecorder;
 
 // Types the name into the sheet and presses its action button; the
 // button's state before the press goes to `enabled` when given.

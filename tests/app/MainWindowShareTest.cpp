@@ -31,7 +31,7 @@
 #include "print/printOptions.h"
 #include "share/TQSharingDelegate.h"
 #include "tests/app/MainWindowProbe.h"
-#include "tests/support/RevealRecorder.h"
+#include "tests/app/RevealRecorder.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
-// Takes what the workspace is asked to reveal in the file manager while it
-// lives (the native paths, in order), instead of revealing it.
+// Takes what the workspace is asked to reveal while it lives.
 #include <string>
 #include <vector>
 
