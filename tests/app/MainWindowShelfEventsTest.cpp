@@ -189,6 +189,10 @@ TEST_F(MainWindowShelfEvents, TheBlankFormatsGiveTheirTypeAndOrientationInTheAdd
       EXPECT_LT(page.width, page.height);
     }
   }
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 5000));
+  QApplication::processEvents();
+  window->grab().save(QDir::current().filePath("new-blank-card.png"));
 }
 
 TEST_F(MainWindowShelfEvents, AStyleGivesItsCardWithTheCreditTopmostOnTheBackPage) {
