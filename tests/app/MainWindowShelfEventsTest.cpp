@@ -238,9 +238,12 @@ TEST_F(MainWindowShelfEvents, AStyleGivesItsCardWithTheCreditTopmostOnTheBackPag
   window->grab().save(QDir::current().filePath("new-card-credit.png"));
 }
 
-TEST_F(MainWindowShelfEvents, AnIdentifierOfNoStyleGivesTheBlankCardWithTheCredit) {
+TEST_F(MainWindowShelfEvents, AnIdentifierOfNoStyleOrAStyleWithoutCardDataGivesTheBlankCardWithTheCredit) {
   addStyle();
-  for (const char* id : {"abc", "7", "42.9abc", ""}) {
+  auto withoutData = std::make_shared<stylesManagement::style>();
+  withoutData->objectID = 43;
+  stylesManagement::addStyle(withoutData);
+  for (const char* id : {"abc", "7", "42.9abc", "", "43"}) {
     SCOPED_TRACE(id);
     newCard(id);
     const simpleCardDocumentPtr card = window->document();
