@@ -295,6 +295,19 @@ TEST_F(MainWindowShelfEvents, APreviousCardThatCannotBeSavedKeepsTheWindowAsItWa
 
 // ------------------------------------------------------------ shelf events
 
+TEST_F(MainWindowShelfEvents, AClickedBlankFormatOnTheShownShelfMakesTheCard) {
+  window->setDisplayMode(mode::shelf, false);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 5000));
+  ASSERT_TRUE(testing_support::processEventsUntil([&] { return window->cardShelf()->pageLoaded(); }, 30000));
+  window->cardShelf()->ExecuteJavaScript(
+      "document.querySelector('a[href^=\"newCardWithStyle:blankSquare\"]').click();");
+  ASSERT_TRUE(testing_support::processEventsUntil([&] { return window->displayMode() == mode::editorWithAdd; }, 10000));
+  ASSERT_TRUE(window->document());
+  EXPECT_EQ(window->document()->myCard->setup->cardOrientation, orientation::square);
+  EXPECT_EQ(window->title(), "Untitled Card");
+}
+
 TEST_F(MainWindowShelfEvents, TheSameCardTestComparesDecodedPathsExactly) {
   testing_support::TempDir place;
   const std::string package = place.path() + "/My Card.cardsU";
