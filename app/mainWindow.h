@@ -210,9 +210,10 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   // case; the editor with the Add panel) or of a style's number (the
   // style's card, or the blank card when none has it, with the credit text
   // on its back page; the editor with the inspector), dropped when the
-  // open card cannot be replaced. The package events compare the open
-  // card's package with the file URL (see cardShelf_openCard): opening
-  // its own entry only shows the editor; a removal of the open card
+  // open card cannot be replaced. The package events name the open card
+  // when its package's path is the event's file URL decoded (letter case
+  // told apart, a trailing "/" ignored; never a card without a package):
+  // opening its own entry only shows the editor; a removal of the open card
   // closes it, answering false (nothing may be removed) when its save
   // failed; a rename repoints and retitles it; export and duplicate take
   // the clicked package; the "subscribe" action shows the sign-up window.
