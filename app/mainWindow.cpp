@@ -184,7 +184,7 @@ void mainWindow::createShelfAndEditor() {
   };
   shelfView->handlers.openCard = [this, shelfView](const std::string& url) { cardShelf_openCard(*shelfView, url); };
   shelfView->handlers.cardRemoved = [this, shelfView](const std::string& path) {
-    cardShelf_cardRemoved(*shelfView, path);
+    return cardShelf_cardRemoved(*shelfView, path);
   };
   shelfView->handlers.cardRenamed = [this, shelfView](const std::string& oldPath, const std::string& name) {
     cardShelf_cardRenamed(*shelfView, oldPath, name);
@@ -312,18 +312,6 @@ mainWindow::windowDisplayMode mainWindow::displayMode() const {
 void mainWindow::NSVisualEffectView1_Open(NSVisualEffectView& control) {
   if (Mervane2015::operatingSystemIsAtLeastVersion(10, 11, 0)) control.setMaterial(8);
 }
-
-// The hooks of the later main-window work: each does nothing yet and
-// answers the event's neutral result.
-void mainWindow::cardShelf_newCardWithStyleID(cardAndStyleManager&, const std::string&) {}
-void mainWindow::cardShelf_openCard(cardAndStyleManager&, const std::string&) {}
-void mainWindow::cardShelf_cardRemoved(cardAndStyleManager&, const std::string&) {}
-void mainWindow::cardShelf_cardRenamed(cardAndStyleManager&, const std::string&, const std::string&) {}
-void mainWindow::cardShelf_ExportCard(cardAndStyleManager&, const framework::FolderItemPtr&) {}
-void mainWindow::cardShelf_handleExternalAction(cardAndStyleManager&, const std::string&) {}
-void mainWindow::cardShelf_duplicateCard(cardAndStyleManager&, const framework::FolderItemPtr&) {}
-void mainWindow::sharingService_collectItem(TQSharingDelegate&, const framework::String&, framework::FolderItemPtr&,
-                                            framework::String&) {}
 
 NSVisualEffectView* mainWindow::NSVisualEffectView1() const { return find<NSVisualEffectView>("NSVisualEffectView1"); }
 std::shared_ptr<undoControl> mainWindow::undoEngine() { return undoEngine_; }
