@@ -246,7 +246,7 @@ CoreGraphics::imagePtr cardDocument::generateCardImage(int32_t maxSize, bool sid
       drawIntoImage(c, inside, s);
     }
   }
-  return c->createCGImage(nullptr);
+  return c->createFinalImage(nullptr);
 }
 
 void cardDocument::drawIntoImage(const CoreGraphics::contextPtr& c, const pagePtr& p, double s) const {
