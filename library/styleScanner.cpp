@@ -75,7 +75,6 @@ struct scanRun {
 }  // namespace
 
 void styleDiagnostics::styleScanner_Run() {
-  lastYield_ = microsecondClock();
   const int32_t lastStyle = int32_t(stylesManagement::item.size()) - 1;
   scanRun run(*this);
   run.libraryPath = imageManagement::appLibraryFolder()->nativePath();
