@@ -31,6 +31,7 @@
 #include "model/jollipostTheme.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/Thread.h"
+#include "platform/runtime/Registry.h"
 
 namespace {
 
@@ -118,6 +119,8 @@ void scanOnce() {
 
 void buildModelsOnce() {
   for (const auto& s : stylesManagement::item) {
+    // As the scan does: what a card autoreleases goes with it, here too.
+    native::AutoreleasePool pool;
     const double start = secondsNow();
     auto card = std::make_shared<pageLayout::cardDocument>();
     card->CreateNew();
