@@ -13,6 +13,7 @@
 #include "platform/corefoundation/CFBundle.h"
 #include "platform/corefoundation/Preferences.h"
 #include "platform/framework/Variant.h"
+#include "platform/native/FileURLSupport.h"
 #include "platform/native/Foundation.h"
 #include "platform/native/NSToolbar.h"
 #include "platform/native/NSView.h"
@@ -293,6 +294,11 @@ void registerWindowClasses() {
     return Value();
   });
   addInstanceMethod(window, "identifier", "@@:", [](NSWindow* self) { return makeString(self->identifier()); });
+  addInstanceMethod(window, "setRepresentedURL:", "v@:@", [](const Value& self, SEL, const Arguments& args) {
+    const std::string path = filePathOfURL(args.empty() ? Value() : args[0]);
+    if (QWidget* widget = self.objectAs<NSWindow>()->widget()) widget->setWindowFilePath(QString::fromStdString(path));
+    return Value();
+  });
 
   ClassRecord* screen = registerClass(NSScreen::classRecord(), "NSObject");
   addClassMethod(screen, "mainScreen", "@#:", [](ClassRecord*) { return NSScreen::mainScreen(); });
