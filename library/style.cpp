@@ -53,6 +53,12 @@ int32_t intSetting(const CFDictionaryPtr& d, const CFString& key, int32_t fallba
 }
 
 framework::String textSetting(const CFDictionaryPtr& d, const CFString& key, const framework::String& fallback) {
+  if (d) {  // strings, the usual case, are read without a variant
+    const auto stored = d->GetValue(key);
+    if (!stored) return fallback;
+    framework::String text;
+    if (CFString::TextValueOf(stored, text)) return text;
+  }
   return CoreFoundation::Value(d, key, framework::Variant(fallback)).stringValue();
 }
 
