@@ -11,6 +11,7 @@
 #include "imageio/imageSourceFactories.h"
 #include "library/stylesManagement.h"
 #include "platform/archive/FolderMaker.h"
+#include "platform/corefoundation/CFArray.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
 
@@ -104,13 +105,13 @@ void style::setSettings(const CFDictionaryPtr& d) {
   singlePagePostCard = intSetting(d, key.singlePagePostCard, 0);
   if (d->GetValue(key.styleData))
     styleData = CoreFoundation::CFValue(d, key.styleData, nullptr).objectAs<CFDictionary>();
-  const CFArrayPtr identifiers = CoreFoundation::CFValue(d, key.themes, nullptr).objectAs<CFArray>();
+  // The array is read in place: no wrapper is made for it.
+  const auto* identifiers = corefoundation::cf_cast<corefoundation::ArrayObject>(d->GetValue(key.themes));
   if (!identifiers) return;
   const auto self = std::static_pointer_cast<style>(shared_from_this());
-  const int32_t count = identifiers->Count();
-  for (int32_t i = 0; i < count; ++i) {
+  for (const corefoundation::CFTypeRef element : identifiers->values()) {
     // An element that is no string reads as the empty text and is skipped.
-    const framework::String identifier = CFString::TextOf(identifiers->GetValue(i));
+    const framework::String identifier = CFString::TextOf(element);
     if (identifier.bytes().empty()) continue;
     if (const styleThemePtr filed = getThemeByID(identifier)) filed->addStyle(self);
   }
