@@ -153,9 +153,11 @@ void BM_BuildModelsAlone(benchmark::State& state) {
 }  // namespace
 
 // Repeats in random order, so that a change of load on the machine falls on
-// both sides alike; the ratio compares their medians.
-BENCHMARK(BM_Scan)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_BuildModelsAlone)->Unit(benchmark::kMillisecond)->Repetitions(5);
+// both sides alike; the ratio compares their medians. Eleven short repeats:
+// on a loaded machine five long ones left the ratio moving by a fifth
+// between runs.
+BENCHMARK(BM_Scan)->Unit(benchmark::kMillisecond)->Repetitions(11)->MinTime(0.2);
+BENCHMARK(BM_BuildModelsAlone)->Unit(benchmark::kMillisecond)->Repetitions(11)->MinTime(0.2);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
