@@ -189,6 +189,9 @@ void BM_PrintUntilFirstPreview(benchmark::State& state) {
     state.PauseTiming();
     panel->reject();
     while (window->currentPrintOp) QApplication::processEvents();
+    // The window repaints its editor once the panel has closed; that belongs
+    // to the closing, not to the next print's first preview.
+    QApplication::processEvents();
     // Outside a running event loop the closed panel's deferred deletion
     // waits to be asked for.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
