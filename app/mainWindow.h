@@ -192,9 +192,12 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   // show the share and social popovers. An index without a row does
   // nothing (the page selector passes every index on).
   //
-  // The handlers of the shelf, editor, side-bar panels, sharing and print
-  // options are the hooks of the later work: until filled, each does
-  // nothing and answers the event's neutral result.
+  // Editor events: the in-place text field, the inspector and the page
+  // selector follow the card editor; the context menu takes the element
+  // under the pointer as the selection and offers copies of the menu bar's
+  // editing commands and a Select submenu. Side-bar panels: a double click
+  // adds in the middle of the shown page (nothing without one), a drag
+  // carries the editor's raw-data flavours.
   virtual framework::Variant undoEngine_Action(undoControl& control, const std::shared_ptr<undoItem>& item,
                                                bool isUndo);
   virtual std::shared_ptr<pageLayout::page> undoEngine_pageByID(undoControl& control, const framework::String& id);
@@ -229,22 +232,22 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
                                        const std::shared_ptr<pageLayout::textCoreElement>& element,
                                        const CoreGraphics::rect& box, double scale);
   virtual bool myEditor_textEditorVisible(mainCardEditor& control);
-  virtual void myEditor_hideTextEditor(mainCardEditor& control) { (void)control; }
-  virtual void myEditor_showElementEditor(mainCardEditor& control) { (void)control; }
-  virtual void myEditor_hideElementEditor(mainCardEditor& control) { (void)control; }
-  virtual void myEditor_changedPage(mainCardEditor& control, int32_t index) { (void)control, (void)index; }
+  virtual void myEditor_hideTextEditor(mainCardEditor& control);
+  virtual void myEditor_showElementEditor(mainCardEditor& control);
+  virtual void myEditor_hideElementEditor(mainCardEditor& control);
+  virtual void myEditor_changedPage(mainCardEditor& control, int32_t index);
   virtual bool myEditor_ConstructContextualMenu(mainCardEditor& control, framework::ui::MenuItem* base, int32_t x,
                                                 int32_t y);
-  virtual void myEditor_updatedSelObjectLocation(mainCardEditor& control) { (void)control; }
+  virtual void myEditor_updatedSelObjectLocation(mainCardEditor& control);
   virtual bool myEditor_ContextualMenuAction(mainCardEditor& control, framework::ui::MenuItem* item);
-  virtual void myTextEditor_Open(mainTextEditor& control) { (void)control; }
-  virtual void AddShapePanel_DoubleClick(AddListControl& control, int32_t index) { (void)control, (void)index; }
-  virtual void AddShapePanel_Open(AddListControl& control) { (void)control; }
+  virtual void myTextEditor_Open(mainTextEditor& control);
+  virtual void AddShapePanel_DoubleClick(AddListControl& control, int32_t index);
+  virtual void AddShapePanel_Open(AddListControl& control);
   virtual void AddShapePanel_beginDrag(AddListControl& control, int32_t x, int32_t y);
-  virtual void clipartCategory_Open(mainPopup& control) { (void)control; }
-  virtual void clipartCategory_Change(mainPopup& control) { (void)control; }
-  virtual void clipartList_DoubleClick(clipartListControl& control, int32_t index) { (void)control, (void)index; }
-  virtual void clipartList_Open(clipartListControl& control) { (void)control; }
+  virtual void clipartCategory_Open(mainPopup& control);
+  virtual void clipartCategory_Change(mainPopup& control);
+  virtual void clipartList_DoubleClick(clipartListControl& control, int32_t index);
+  virtual void clipartList_Open(clipartListControl& control);
   virtual void clipartList_beginDrag(clipartListControl& control, int32_t x, int32_t y);
   virtual void tbPrintAndShareButton_Action(mainSegments& control, int32_t index);
   virtual void tbPrintAndShareButton_Open(mainSegments& control);
