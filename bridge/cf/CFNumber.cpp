@@ -95,6 +95,9 @@ framework::Variant CFNumber::NumberValue() const { return ValueOf(requireHandle(
 
 framework::Variant CFNumber::ValueOf(cf::CFTypeRef ref) {
   cf::CFNumberRef number = numberRef(ref);
+  // A number read in its own type is exact: floats come back as the double
+  // they hold, 32-bit integers as themselves.
+  if (number->isFloat()) return framework::Variant(number->realValue());
   const cf::CFNumberType type = cf::CFNumberGetType(number);
   switch (type) {
     case cf::kCFNumberSInt8Type: {
@@ -108,20 +111,14 @@ framework::Variant CFNumber::ValueOf(cf::CFTypeRef ref) {
     }
     case cf::kCFNumberSInt32Type:
     case cf::kCFNumberIntType:
-    case cf::kCFNumberLongType: return readAs<int32_t>(number, type);
+    case cf::kCFNumberLongType: return framework::Variant(int32_t(number->integerValue()));
     case cf::kCFNumberSInt64Type: return readAs<int64_t>(number, type);
     case cf::kCFNumberLongLongType: {
       int64_t bits = 0;
       if (!cf::CFNumberGetValue(number, type, &bits)) return framework::Variant();
       return framework::Variant(uint64_t(bits));
     }
-    case cf::kCFNumberFloat32Type:
-    case cf::kCFNumberFloatType: {
-      float f = 0;
-      if (!cf::CFNumberGetValue(number, type, &f)) return framework::Variant();
-      return framework::Variant(double(f));
-    }
-    default: return readAs<double>(number, cf::kCFNumberFloat64Type);
+    default: return readAs<double>(number, cf::kCFNumberFloat64Type);  // the other integer widths
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/framework/Collection.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/framework/Exceptions.h"
 
@@ -28,13 +29,20 @@ void checkIndex(const char* method, int32_t index, int32_t count) {
 }  // namespace
 
 void Collection::add(const Variant& value, const String& key) {
+  if (!key.empty()) {
+    keys_.resize(items_.size());
+    keys_.push_back(key);
+  }
   items_.push_back(value);
-  keys_.push_back(key);
 }
 
-void Collection::reserve(size_t count) {
-  items_.reserve(count);
-  keys_.reserve(count);
+void Collection::add(Variant&& value) { items_.push_back(std::move(value)); }
+
+void Collection::reserve(size_t count) { items_.reserve(count); }
+
+void Collection::eraseAt(size_t position) {
+  items_.erase(items_.begin() + ptrdiff_t(position));
+  if (position < keys_.size()) keys_.erase(keys_.begin() + ptrdiff_t(position));
 }
 
 Variant Collection::item(int32_t index) const {
@@ -49,15 +57,13 @@ Variant Collection::item(const String& key) const {
 
 void Collection::remove(int32_t index) {
   checkIndex("Collection.remove", index, count());
-  items_.erase(items_.begin() + (index - 1));
-  keys_.erase(keys_.begin() + (index - 1));
+  eraseAt(size_t(index - 1));
 }
 
 void Collection::remove(const String& key) {
   int64_t position = findKey(keys_, key);
   if (position < 0) return;
-  items_.erase(items_.begin() + position);
-  keys_.erase(keys_.begin() + position);
+  eraseAt(size_t(position));
 }
 
 }  // namespace framework

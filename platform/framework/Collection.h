@@ -16,6 +16,7 @@ class Collection : public Object {
 
   int32_t count() const { return int32_t(items_.size()); }
   void add(const Variant& value, const String& key = String());
+  void add(Variant&& value);
   // Room for `count` values in all, so that adding up to them allocates
   // nothing more.
   void reserve(size_t count);
@@ -28,7 +29,11 @@ class Collection : public Object {
   const std::vector<Variant>& values() const { return items_; }
 
  private:
+  void eraseAt(size_t position);
+
   std::vector<Variant> items_;
+  // The names of the items, as far as the last named one: an item beyond
+  // the end has none.
   std::vector<String> keys_;
 };
 

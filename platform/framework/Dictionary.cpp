@@ -226,8 +226,8 @@ void Dictionary::rebuildIndex(size_t count) const {
       [this](size_t i) { return entries_[i].live; });
 }
 
-void Dictionary::append(Variant key, Variant value, uint64_t hash) {
-  entries_.push_back(Entry{std::move(key), std::move(value), hash, true});
+void Dictionary::append(Variant&& key, Variant&& value, uint64_t hash) {
+  entries_.emplace_back(std::move(key), std::move(value), hash, true);
   ++live_;
   if (index_.empty() && entries_.size() <= kLargestUnindexed) return;
   if (!index_.add(entries_.size() - 1, hash)) rebuildIndex(live_);

@@ -4,6 +4,7 @@
 // and a numeric key are never the same key ("3" and 3 are two keys).
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/framework/Object.h"
@@ -53,6 +54,8 @@ class Dictionary : public Object {
   // Entries in insertion order; a removed entry stays as a dead slot until
   // the entries are squeezed.
   struct Entry {
+    Entry(Variant&& k, Variant&& v, uint64_t h, bool isLive)
+        : key(std::move(k)), value(std::move(v)), hash(h), live(isLive) {}
     Variant key;
     Variant value;
     uint64_t hash = 0;
@@ -66,7 +69,7 @@ class Dictionary : public Object {
   // The entry's position, or SIZE_MAX.
   size_t find(const Variant& key, uint64_t hash) const;
   size_t findSlot(const Variant& key, uint64_t hash) const;
-  void append(Variant key, Variant value, uint64_t hash);
+  void append(Variant&& key, Variant&& value, uint64_t hash);
   void rebuildIndex(size_t count) const;
   // Squeezes out removed entries; logically const (order and content kept).
   void compact() const;

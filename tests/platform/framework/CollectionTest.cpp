@@ -27,3 +27,28 @@ TEST(Collection, IndicesAreOneBasedAndNamesIgnoreCase) {
   EXPECT_TRUE(c.item("Three").isNull());
   EXPECT_THROW(c.remove(2), framework::OutOfBoundsException);
 }
+
+// Unnamed items before, between and after the named ones, removed at
+// either side: each name stays with its own item.
+TEST(Collection, NamesStayWithTheirItemsAroundUnnamedOnes) {
+  Collection c;
+  c.add("a");
+  c.add("b", "B");
+  c.add("c");
+  c.add("d");
+  c.remove(4);  // an unnamed item after the last named one
+  c.remove(1);  // an unnamed item before it
+  EXPECT_EQ(c.item("b").utf8(), "b");
+  EXPECT_EQ(c.item(1).utf8(), "b");
+  c.add("e", "E");
+  EXPECT_EQ(c.item(3).utf8(), "e");
+  EXPECT_EQ(c.item("E").utf8(), "e");
+  c.remove("B");
+  EXPECT_EQ(c.item(1).utf8(), "c");
+  EXPECT_EQ(c.item("e").utf8(), "e");
+  EXPECT_TRUE(c.item("b").isNull());
+  c.add(framework::Variant("f"));
+  EXPECT_TRUE(c.item("").isNull());
+  EXPECT_EQ(c.item(3).utf8(), "f");
+  EXPECT_EQ(c.count(), 3);
+}
