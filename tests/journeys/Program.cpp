@@ -166,6 +166,34 @@ void answerNextMessage(MessageSeen& seen, const std::string& caption) {
   });
 }
 
+MessageWatcher::MessageWatcher(std::vector<std::string> captions)
+    : seen_(std::make_shared<std::vector<MessageSeen>>()), timer_(new QTimer) {
+  std::shared_ptr<std::vector<MessageSeen>> seen = seen_;
+  QObject::connect(timer_, &QTimer::timeout, [seen, captions] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(top);
+      if (!box || !box->isVisible() || box->property("journeyAnswered").toBool()) continue;
+      box->setProperty("journeyAnswered", true);
+      seen->push_back({box->text().toStdString(), box->informativeText().toStdString()});
+      QAbstractButton* pressed = box->defaultButton();
+      for (auto caption = captions.rbegin(); caption != captions.rend(); ++caption)
+        for (QAbstractButton* button : box->buttons())
+          if (button->text().remove('&').toStdString() == *caption) pressed = button;
+      if (!pressed && !box->buttons().isEmpty()) pressed = box->buttons().front();
+      QTest::mouseClick(pressed, Qt::LeftButton);
+    }
+  });
+  timer_->start(25);
+}
+
+MessageWatcher::~MessageWatcher() { delete timer_; }
+
+std::string MessageWatcher::transcript() const {
+  std::string all;
+  for (const MessageSeen& message : *seen_) all += message.text + " | " + message.informativeText + "\n";
+  return all;
+}
+
 void answerNextFileDialog(const std::string& path) {
   onNextDialog([path](QWidget& dialog) {
     auto* files = qobject_cast<QFileDialog*>(&dialog);

@@ -9,11 +9,13 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
 
+class QTimer;
 class QWidget;
 
 namespace mainWindow {
@@ -76,6 +78,22 @@ struct MessageSeen {
 // On the next message box: records what it says into `seen` and presses
 // its button with that caption ("" presses the default button).
 void answerNextMessage(MessageSeen& seen, const std::string& caption = {});
+// While it lives, every message box that shows is read and answered: the
+// first of `captions` among its buttons is pressed, else its default one.
+class MessageWatcher {
+ public:
+  explicit MessageWatcher(std::vector<std::string> captions = {"Cancel", "OK"});
+  ~MessageWatcher();
+  MessageWatcher(const MessageWatcher&) = delete;
+  MessageWatcher& operator=(const MessageWatcher&) = delete;
+  const std::vector<MessageSeen>& seen() const { return *seen_; }
+  // Every message's text and informative text, one message a line.
+  std::string transcript() const;
+
+ private:
+  std::shared_ptr<std::vector<MessageSeen>> seen_;
+  QTimer* timer_;
+};
 // On the next file dialog: types the path into its name field and presses
 // its accept button ("Open" or "Save").
 void answerNextFileDialog(const std::string& path);
