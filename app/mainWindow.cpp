@@ -184,7 +184,7 @@ void mainWindow::createShelfAndEditor() {
   };
   shelfView->handlers.openCard = [this, shelfView](const std::string& url) { cardShelf_openCard(*shelfView, url); };
   shelfView->handlers.cardRemoved = [this, shelfView](const std::string& path) {
-    cardShelf_cardRemoved(*shelfView, path);
+    return cardShelf_cardRemoved(*shelfView, path);
   };
   shelfView->handlers.cardRenamed = [this, shelfView](const std::string& oldPath, const std::string& name) {
     cardShelf_cardRenamed(*shelfView, oldPath, name);
@@ -315,13 +315,6 @@ void mainWindow::NSVisualEffectView1_Open(NSVisualEffectView& control) {
 
 // The hooks of the later main-window work: each does nothing yet and
 // answers the event's neutral result.
-void mainWindow::cardShelf_newCardWithStyleID(cardAndStyleManager&, const std::string&) {}
-void mainWindow::cardShelf_openCard(cardAndStyleManager&, const std::string&) {}
-void mainWindow::cardShelf_cardRemoved(cardAndStyleManager&, const std::string&) {}
-void mainWindow::cardShelf_cardRenamed(cardAndStyleManager&, const std::string&, const std::string&) {}
-void mainWindow::cardShelf_ExportCard(cardAndStyleManager&, const framework::FolderItemPtr&) {}
-void mainWindow::cardShelf_handleExternalAction(cardAndStyleManager&, const std::string&) {}
-void mainWindow::cardShelf_duplicateCard(cardAndStyleManager&, const framework::FolderItemPtr&) {}
 void mainWindow::myEditor_showTextEditor(mainCardEditor&, const std::shared_ptr<pageLayout::textCoreElement>&,
                                          const CoreGraphics::rect&, double) {}
 bool mainWindow::myEditor_textEditorVisible(mainCardEditor&) { return myTextEditor()->isVisible(); }

@@ -205,9 +205,19 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   virtual void tbPageSelector_Open(mainSegments& control);
   virtual void tbPanelSwitcher_Open(mainSegments& control);
   virtual void tbPanelSwitcher_Action(mainSegments& control, int32_t index);
+  // The card shelf: a new card of a blank format ("blankPortrait", any
+  // case; the editor with the Add panel) or of a style's number (the
+  // style's card, or the blank card when none has it, with the credit text
+  // on its back page; the editor with the inspector), dropped when the
+  // open card cannot be replaced. The package events compare the open
+  // card's package with the file URL (see cardShelf_openCard): opening
+  // its own entry only shows the editor; a removal of the open card
+  // closes it, answering false (nothing may be removed) when its save
+  // failed; a rename repoints and retitles it; export and duplicate take
+  // the clicked package; the "subscribe" action shows the sign-up window.
   virtual void cardShelf_newCardWithStyleID(cardAndStyleManager& control, const std::string& id);
   virtual void cardShelf_openCard(cardAndStyleManager& control, const std::string& url);
-  virtual void cardShelf_cardRemoved(cardAndStyleManager& control, const std::string& urlPath);
+  virtual bool cardShelf_cardRemoved(cardAndStyleManager& control, const std::string& urlPath);
   virtual void cardShelf_cardRenamed(cardAndStyleManager& control, const std::string& oldURLPath,
                                      const std::string& newName);
   virtual void cardShelf_ExportCard(cardAndStyleManager& control, const framework::FolderItemPtr& card);

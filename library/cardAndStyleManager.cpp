@@ -223,7 +223,7 @@ void cardAndStyleManager::removeCard(const std::string& cardID, const framework:
   confirm.cancelCaption = "Cancel";
   if (framework::ui::MessageDialogAsk(confirm) != framework::ui::MessageDialogActionButton) return;
 
-  if (handlers.cardRemoved) handlers.cardRemoved(package->urlPath());
+  if (handlers.cardRemoved && !handlers.cardRemoved(package->urlPath())) return;
   const framework::FolderItemPtr folder = package->parent();
   const bool removed = moveToTrash(package) || deleteAfterFailedTrash(name, package);
   rebuild = true;

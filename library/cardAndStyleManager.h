@@ -31,7 +31,8 @@ class cardAndStyleManager : public framework::web::HTMLViewer {
   struct events {
     std::function<void(const std::string& id)> newCardWithStyleID;
     std::function<void(const std::string& url)> openCard;
-    std::function<void(const std::string& urlPath)> cardRemoved;
+    // Before the package goes to the Trash; false keeps it where it is.
+    std::function<bool(const std::string& urlPath)> cardRemoved;
     std::function<void(const std::string& oldURLPath, const std::string& newName)> cardRenamed;
     std::function<void(const framework::FolderItemPtr& card)> ExportCard;
     std::function<void(const std::string& action)> handleExternalAction;

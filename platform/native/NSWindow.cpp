@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/corefoundation/CFBundle.h"
+#include "platform/corefoundation/CFURL.h"
 #include "platform/corefoundation/Preferences.h"
 #include "platform/framework/Variant.h"
 #include "platform/native/Foundation.h"
@@ -95,6 +96,17 @@ void NSWindow::setOpaque(bool opaque) {
 void NSWindow::setIdentifier(const std::string& identifier) {
   identifier_ = identifier;
   if (widget_) widget_->setObjectName(QString::fromStdString(identifier));
+}
+
+void NSWindow::setRepresentedURL(Object* url) {
+  if (!widget_) return;
+  QString path;
+  if (auto* fileURL = static_cast<corefoundation::CFURLRef>(url)) {
+    const Owned<corefoundation::StringObject> text(
+        corefoundation::CFURLCopyFileSystemPath(fileURL, corefoundation::kCFURLPOSIXPathStyle));
+    path = QString::fromStdString(stringText(text.get()));
+  }
+  widget_->setWindowFilePath(path);
 }
 
 ClassRecord& NSWindow::classRecord() {
@@ -293,6 +305,10 @@ void registerWindowClasses() {
     return Value();
   });
   addInstanceMethod(window, "identifier", "@@:", [](NSWindow* self) { return makeString(self->identifier()); });
+  addInstanceMethod(window, "setRepresentedURL:", "v@:@", [](const Value& self, SEL, const Arguments& args) {
+    self.objectAs<NSWindow>()->setRepresentedURL(args.empty() ? nullptr : args[0].object());
+    return Value();
+  });
 
   ClassRecord* screen = registerClass(NSScreen::classRecord(), "NSObject");
   addClassMethod(screen, "mainScreen", "@#:", [](ClassRecord*) { return NSScreen::mainScreen(); });

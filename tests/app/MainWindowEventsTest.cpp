@@ -62,8 +62,9 @@ class eventWindow : public main_window_probe::probeWindow {
     note(c, "newCardWithStyleID " + id);
   }
   void cardShelf_openCard(cardAndStyleManager& c, const std::string& url) override { note(c, "openCard " + url); }
-  void cardShelf_cardRemoved(cardAndStyleManager& c, const std::string& path) override {
+  bool cardShelf_cardRemoved(cardAndStyleManager& c, const std::string& path) override {
     note(c, "cardRemoved " + path);
+    return true;
   }
   void cardShelf_cardRenamed(cardAndStyleManager& c, const std::string& oldPath, const std::string& name) override {
     note(c, "cardRenamed " + oldPath + " " + name);

@@ -121,6 +121,17 @@ TEST_F(CardActionMenu, RemoveAsksThenTrashesTheCard) {
   EXPECT_TRUE(processEventsUntil([&] { return classOfEntry() == "dead"; }));
 }
 
+TEST_F(CardActionMenu, ARemovalTheOwnerRefusesKeepsThePackage) {
+  events.allowRemoval = false;
+  dialogs.answerWith({framework::ui::MessageDialogActionButton});
+  chooseFromMenu("Remove card...");
+  shelf.showCardMenu("C1");
+  ASSERT_EQ(events.removed.size(), 1u);
+  EXPECT_TRUE(package->exists());
+  EXPECT_FALSE(framework::FolderItem(data() + "/Trash/files/Old.cardsU").exists());
+  EXPECT_EQ(dialogs.dialogs().size(), 1u) << "no offer to delete it for good";
+}
+
 TEST_F(CardActionMenu, RemovingOneOfTwoPackagesKeepsTheOther) {
   const framework::FolderItemPtr other = addCard("C1", "Other");
   chooseFromMenu("Remove card...");

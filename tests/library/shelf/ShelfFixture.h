@@ -40,6 +40,8 @@ struct recorded {
   std::vector<std::pair<std::string, std::string>> renamed;
   std::vector<std::string> exported, duplicated;
   std::vector<bool> removedWhileThere;
+  // The owner's answer to a removal.
+  bool allowRemoval = true;
 };
 
 class shelfTest : public ::testing::Test {
@@ -64,6 +66,7 @@ class shelfTest : public ::testing::Test {
       events.removed.push_back(url);
       const framework::FolderItemPtr item = framework::FolderItem::fromURL(url);
       events.removedWhileThere.push_back(item && item->exists());
+      return events.allowRemoval;
     };
     shelf.handlers.cardRenamed = [this](const std::string& old, const std::string& name) {
       events.renamed.emplace_back(old, name);
