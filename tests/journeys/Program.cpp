@@ -102,8 +102,11 @@ bool startProgram() {
     ADD_FAILURE() << "the window never showed";
     return false;
   }
-  if (!waitForShelf(60000) && shown->cardShelf()->isVisible()) {
-    ADD_FAILURE() << "the shelf never loaded";
+  // The shelf, or the editor with the card the program brought back.
+  const bool ready = waitFor(
+      [shown] { return shown->cardShelf()->pageLoaded() || shown->myEditor()->widget()->isVisible(); }, 60000);
+  if (!ready) {
+    ADD_FAILURE() << "neither the shelf nor the editor came up";
     return false;
   }
   return true;
