@@ -27,6 +27,7 @@
 #include "app/mainWindow.h"
 #include "bridge/cocoa/Mervane2015Identity.h"
 #include "library/cardAndStyleManager.h"
+#include "platform/framework/ui/SegmentedControl.h"
 #include "storage/cardManagement.h"
 
 namespace journey {
@@ -260,6 +261,16 @@ bool clickOnShelf(const std::string& selector) {
 bool waitForShelf(int timeoutMs) {
   cardAndStyleManager* shelf = window().cardShelf();
   return waitFor([shelf] { return shelf->pageLoaded(); }, timeoutMs);
+}
+
+void clickSegment(QWidget* segments, int index) {
+  auto* control = dynamic_cast<framework::ui::SegmentedControl*>(segments);
+  if (!control) {
+    ADD_FAILURE() << "not a segmented control";
+    return;
+  }
+  QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->segmentRect(index).center());
+  QApplication::processEvents();
 }
 
 QImage grabWindow() {

@@ -106,6 +106,9 @@ bool clickOnShelf(const std::string& selector);
 // Waits until the shelf shows a freshly loaded page.
 bool waitForShelf(int timeoutMs = 30000);
 
+// A click on the segment of a toolbar's segmented control.
+void clickSegment(QWidget* segments, int index);
+
 // What the window and the editor show.
 QImage grabWindow();
 QImage grabEditor();
