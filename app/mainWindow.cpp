@@ -318,15 +318,6 @@ void mainWindow::NSVisualEffectView1_Open(NSVisualEffectView& control) {
 
 // The hooks of the later main-window work: each does nothing yet and
 // answers the event's neutral result.
-void mainWindow::myEditor_showTextEditor(mainCardEditor&, const std::shared_ptr<pageLayout::textCoreElement>&,
-                                         const CoreGraphics::rect&, double) {}
-bool mainWindow::myEditor_textEditorVisible(mainCardEditor&) { return myTextEditor()->isVisible(); }
-bool mainWindow::myEditor_ConstructContextualMenu(mainCardEditor&, framework::ui::MenuItem*, int32_t, int32_t) {
-  return false;
-}
-bool mainWindow::myEditor_ContextualMenuAction(mainCardEditor&, framework::ui::MenuItem*) { return false; }
-void mainWindow::AddShapePanel_beginDrag(AddListControl&, int32_t, int32_t) {}
-void mainWindow::clipartList_beginDrag(clipartListControl&, int32_t, int32_t) {}
 void mainWindow::sharingService_collectItem(TQSharingDelegate&, const framework::String&, framework::FolderItemPtr&,
                                             framework::String&) {}
 

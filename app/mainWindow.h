@@ -227,22 +227,22 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
                                        const std::shared_ptr<pageLayout::textCoreElement>& element,
                                        const CoreGraphics::rect& box, double scale);
   virtual bool myEditor_textEditorVisible(mainCardEditor& control);
-  virtual void myEditor_hideTextEditor(mainCardEditor& control) { (void)control; }
-  virtual void myEditor_showElementEditor(mainCardEditor& control) { (void)control; }
-  virtual void myEditor_hideElementEditor(mainCardEditor& control) { (void)control; }
-  virtual void myEditor_changedPage(mainCardEditor& control, int32_t index) { (void)control, (void)index; }
+  virtual void myEditor_hideTextEditor(mainCardEditor& control);
+  virtual void myEditor_showElementEditor(mainCardEditor& control);
+  virtual void myEditor_hideElementEditor(mainCardEditor& control);
+  virtual void myEditor_changedPage(mainCardEditor& control, int32_t index);
   virtual bool myEditor_ConstructContextualMenu(mainCardEditor& control, framework::ui::MenuItem* base, int32_t x,
                                                 int32_t y);
-  virtual void myEditor_updatedSelObjectLocation(mainCardEditor& control) { (void)control; }
+  virtual void myEditor_updatedSelObjectLocation(mainCardEditor& control);
   virtual bool myEditor_ContextualMenuAction(mainCardEditor& control, framework::ui::MenuItem* item);
-  virtual void myTextEditor_Open(mainTextEditor& control) { (void)control; }
-  virtual void AddShapePanel_DoubleClick(AddListControl& control, int32_t index) { (void)control, (void)index; }
-  virtual void AddShapePanel_Open(AddListControl& control) { (void)control; }
+  virtual void myTextEditor_Open(mainTextEditor& control);
+  virtual void AddShapePanel_DoubleClick(AddListControl& control, int32_t index);
+  virtual void AddShapePanel_Open(AddListControl& control);
   virtual void AddShapePanel_beginDrag(AddListControl& control, int32_t x, int32_t y);
-  virtual void clipartCategory_Open(mainPopup& control) { (void)control; }
-  virtual void clipartCategory_Change(mainPopup& control) { (void)control; }
-  virtual void clipartList_DoubleClick(clipartListControl& control, int32_t index) { (void)control, (void)index; }
-  virtual void clipartList_Open(clipartListControl& control) { (void)control; }
+  virtual void clipartCategory_Open(mainPopup& control);
+  virtual void clipartCategory_Change(mainPopup& control);
+  virtual void clipartList_DoubleClick(clipartListControl& control, int32_t index);
+  virtual void clipartList_Open(clipartListControl& control);
   virtual void clipartList_beginDrag(clipartListControl& control, int32_t x, int32_t y);
   virtual void tbPrintAndShareButton_Action(mainSegments& control, int32_t index);
   virtual void tbPrintAndShareButton_Open(mainSegments& control);

@@ -5,16 +5,19 @@
 // frame palette the other.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "images/imageRef.h"
 #include "model/jollipostTheme.h"
+#include "platform/framework/Object.h"
 
 namespace imageManagement {
 
-class libraryTheme {
+class libraryTheme : public framework::Object {
  public:
   explicit libraryTheme(jollipostTheme::themePtr occasion);
+  std::string className() const override { return "imageManagement.libraryTheme"; }
 
   // The theme's images; callers read and append to it directly.
   std::vector<imageRefPtr> item;

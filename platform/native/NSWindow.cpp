@@ -14,6 +14,7 @@
 #include "platform/corefoundation/CFURL.h"
 #include "platform/corefoundation/Preferences.h"
 #include "platform/framework/Variant.h"
+#include "platform/native/FileURLSupport.h"
 #include "platform/native/Foundation.h"
 #include "platform/native/NSToolbar.h"
 #include "platform/native/NSView.h"

@@ -23,7 +23,8 @@
 // (recorded), -setIdentifier: (also the widget's object name) and
 // -identifier, -setOpaque: (NO gives the widget a translucent background)
 // and -isOpaque, -setMovable: and -isMovable (recorded: the window
-// manager still moves a titled window).
+// manager still moves a titled window), -setRepresentedURL: (the widget's
+// window file path: a file URL's path; nil or any other URL clears it).
 //
 // NSScreen: +mainScreen, -frame, -visibleFrame (the available geometry).
 // Where window positions cannot be read (Wayland) there is no screen.

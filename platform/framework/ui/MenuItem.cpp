@@ -75,10 +75,25 @@ MenuItem::~MenuItem() {
   delete submenu_;
 }
 
+std::string MenuItem::text() const {
+  if (isSeparator()) return "-";
+  QString shown = QAction::text();
+  if (shortcutIsHint_) {
+    const int tab = shown.lastIndexOf(QLatin1Char('\t'));
+    if (tab >= 0) shown.truncate(tab);
+  }
+  return shown.toStdString();
+}
+
 void MenuItem::setText(const std::string& text) {
   const bool separator = text == "-";
-  QAction::setText(separator ? QString() : QString::fromStdString(text));
+  showText(separator ? QString() : QString::fromStdString(text));
   setSeparator(separator);
+}
+
+void MenuItem::showText(const QString& text) {
+  const QString hint = shortcutIsHint_ ? shortcut_.toString(QKeySequence::NativeText) : QString();
+  QAction::setText(hint.isEmpty() || text.isEmpty() ? text : text + QLatin1Char('\t') + hint);
 }
 
 std::string MenuItem::KeyboardShortcut() const { return shortcut_.toString(QKeySequence::PortableText).toStdString(); }
@@ -98,6 +113,7 @@ void MenuItem::setAlternateKeyboardShortcut(const std::string& shortcut) {
 }
 
 void MenuItem::applyShortcuts() {
+  if (shortcutIsHint_) return showText(QString::fromStdString(text()));
   QList<QKeySequence> shortcuts;
   for (const QKeySequence& sequence : {shortcut_, alternateShortcut_})
     if (!sequence.isEmpty()) shortcuts.append(sequence);
@@ -181,6 +197,28 @@ bool MenuItem::event(QEvent* event) {
     if (!isEnabled() || !isVisible()) return true;
   }
   return QAction::event(event);
+}
+
+MenuItem* MenuItem::Clone() const {
+  auto* copy = new MenuItem;
+  copy->shortcutIsHint_ = true;
+  copy->shortcut_ = shortcut_;
+  copy->alternateShortcut_ = alternateShortcut_;
+  copy->setText(text());
+  copy->setName(name());
+  copy->tag_ = tag_;
+  if (native::NSImage* image = native::NSMenuItem::of(const_cast<MenuItem*>(this))->image())
+    native::NSMenuItem::of(copy)->setImage(image);
+  else
+    copy->setIcon(icon());
+  copy->setEnabled(isEnabled());
+  copy->setVisible(isVisible());
+  copy->setHasCheckMark(hasCheckMark_);
+  copy->autoEnable_ = autoEnable_;
+  copy->actionHandler_ = actionHandler_;
+  copy->enableHandler_ = enableHandler_;
+  copy->enablingPass_ = [] {};  // the states were taken with the copy
+  return copy;
 }
 
 native::Object* MenuItem::handle() const { return native::NSMenuItem::of(const_cast<MenuItem*>(this)); }

@@ -13,6 +13,11 @@
 //
 // HasCheckMark shows a check mark beside the item; choosing the item
 // leaves the mark as it was (only the program changes it).
+//
+// A clone (Clone) stands for its item in another menu, such as a
+// contextual one: it shows the item's shortcut beside its text as a hint
+// without binding it a second time, and keeps the states it was made with
+// when its menu opens.
 #include <QAction>
 #include <QKeySequence>
 #include <QPointer>
@@ -37,7 +42,7 @@ class MenuItem : public QAction {
 
   std::string name() const { return objectName().toStdString(); }
   void setName(const std::string& name) { setObjectName(QString::fromStdString(name)); }
-  std::string text() const { return isSeparator() ? "-" : QAction::text().toStdString(); }
+  std::string text() const;
   // "-" makes the item a separator (which shows no text).
   void setText(const std::string& text);
   const Variant& tag() const { return tag_; }
@@ -93,6 +98,16 @@ class MenuItem : public QAction {
   // Raises the Action event, as choosing the item does.
   void trigger() { QAction::trigger(); }
 
+  // A new item copying this one as it is now: text, name, tag, icon, the
+  // enabled, checked and visible states, AutoEnable, the shortcut (shown as
+  // a hint, not bound) and the attached action and enable handlers, so a
+  // clone of a menu-bar item runs the bar's command dispatch by its name.
+  // No enabling runs for the clone: its states stay as copied. The submenu
+  // is not copied. The caller owns the clone.
+  MenuItem* Clone() const;
+  // Whether the shortcut is only shown (a clone's).
+  bool shortcutIsHint() const { return shortcutIsHint_; }
+
   // The item's NSMenuItem, not retained for the caller (valid while the
   // item lives).
   native::Object* handle() const;
@@ -117,6 +132,8 @@ class MenuItem : public QAction {
  private:
   QMenu* ensureSubmenu();
   void applyShortcuts();
+  // The Qt text: the text, then a tab and the hint for a clone.
+  void showText(const QString& text);
 
   Variant tag_;
   ActionHandler actionHandler_;
@@ -126,6 +143,7 @@ class MenuItem : public QAction {
   QKeySequence alternateShortcut_;
   bool autoEnable_ = true;
   bool hasCheckMark_ = false;
+  bool shortcutIsHint_ = false;
   QMenu* submenu_ = nullptr;
 };
 

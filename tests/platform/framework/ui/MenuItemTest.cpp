@@ -6,6 +6,9 @@
 #include <QMenu>
 #include <QShortcutEvent>
 #include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -156,6 +159,53 @@ TEST(MenuItem, TheShortcutOfADisabledItemRunsItsEnablingAndFiresWhenThatEnablesI
   item->enableTo = false;
   QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
   EXPECT_EQ(item->actions, 1) << "still disabled after its enabling";
+}
+
+// A clone stands for its item: the same text, name, tag, states and
+// handler, the shortcut only shown, and no enabling of its own.
+TEST(MenuItem, ACloneCopiesTheItemAsItIsAndShowsTheShortcutAsAHint) {
+  QMainWindow window;
+  auto* original = new RecordingItem("Cu&t", &window);
+  original->setName("EditCut");
+  original->setKeyboardShortcut("Ctrl+X");
+  original->setTag(framework::Variant(int32_t(7)));
+  original->setAutoEnable(false);
+  original->setHasCheckMark(true);
+  std::vector<std::string> handled;
+  original->setActionHandler([&handled](MenuItem& chosen) {
+    handled.push_back(chosen.name());
+    return true;
+  });
+  window.addAction(original);
+  struct state {
+    const char* name;
+    bool enabled;
+    bool visible;
+  };
+  for (const state& s : {state{"enabled", true, true}, state{"disabled", false, true}, state{"hidden", true, false}}) {
+    SCOPED_TRACE(s.name);
+    original->setEnabled(s.enabled);
+    original->setVisible(s.visible);
+    std::unique_ptr<MenuItem> copy(original->Clone());
+    EXPECT_EQ(copy->text(), "Cu&t");
+    EXPECT_EQ(copy->QAction::text(), QString("Cu&t\t") + QKeySequence("Ctrl+X").toString(QKeySequence::NativeText));
+    EXPECT_EQ(copy->name(), "EditCut");
+    EXPECT_EQ(copy->tag().int32Value(), 7);
+    EXPECT_EQ(copy->Enabled(), original->Enabled()) << "a hidden item reads as disabled";
+    EXPECT_EQ(copy->Visible(), s.visible);
+    EXPECT_TRUE(copy->HasCheckMark());
+    EXPECT_FALSE(copy->AutoEnable());
+    EXPECT_EQ(copy->KeyboardShortcut(), "Ctrl+X");
+    EXPECT_TRUE(copy->shortcuts().isEmpty()) << "the shortcut is bound once, on the original";
+    copy->runEnabling();
+    EXPECT_EQ(copy->Enabled(), original->Enabled()) << "a clone keeps the state it was taken with";
+  }
+  original->setVisible(true);
+  original->setEnabled(true);
+  std::unique_ptr<MenuItem> copy(original->Clone());
+  copy->trigger();
+  EXPECT_EQ(handled, std::vector<std::string>{"EditCut"}) << "the original's handler, by the clone's name";
+  EXPECT_EQ(original->actions, 0);
 }
 
 }  // namespace
