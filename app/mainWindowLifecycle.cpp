@@ -14,6 +14,7 @@
 #include "library/cardAndStyleManager.h"
 #include "model/undoControl.h"
 #include "platform/framework/PathNames.h"
+#include "platform/framework/ScopeExit.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/ui/Application.h"
 #include "platform/framework/ui/MessageDialog.h"
@@ -73,7 +74,15 @@ void mainWindow::Resized() {
 
 void mainWindow::Restore() { commitTextEdit(); }
 
-void mainWindow::Deactivate() { saveDocAndSettings(); }
+void mainWindow::Deactivate() {
+  // The dialog of a failed save takes the focus from the window: the
+  // deactivation that causes saves nothing, so failure dialogs never nest.
+  static bool saving = false;
+  if (saving) return;
+  saving = true;
+  const framework::ScopeExit done([] { saving = false; });
+  saveDocAndSettings();
+}
 
 bool mainWindow::CancelClose() {
   hide();

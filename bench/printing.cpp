@@ -1,9 +1,11 @@
 // Printing. A print panel's preview of a quarter-fold sheet side holding
 // four large photos (preview quality, A4 at 96 dpi) drawn through the print
 // view's imposition, against the page drawing of the same four pages into
-// the same bitmap without imposition. And the PDF export of a half fold with
-// six full-resolution photos: the file's size against the sum of its JPEG
-// sources, printed after the time ratios.
+// the same bitmap without imposition. Print... on a shown card window
+// holding that card, up to the print panel's first drawn preview (closing
+// the panel untimed), against that preview of the sheet side. And the PDF
+// export of a half fold with six full-resolution photos: the file's size
+// against the sum of its JPEG sources, printed after the time ratios.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,13 +14,16 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/mainWindow.h"
 #include "bench/BenchFolder.h"
 #include "bench/RatioReporter.h"
 #include "bridge/cocoa/NSPrintOperation.h"
+#include "elements/elementKinds.h"
 #include "graphics/context.h"
 #include "images/imageKinds.h"
 #include "images/imageRef.h"
@@ -26,11 +31,15 @@
 #include "model/page.h"
 #include "platform/coregraphics/CGContext.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/ui/Screens.h"
+#include "platform/framework/web/HTMLViewer.h"
 #include "platform/native/NSPrintInfo.h"
 #include "platform/native/NSPrintOperation.h"
 #include "platform/native/PrintInfoPaper.h"
+#include "platform/native/PrintPanelDialog.h"
 #include "platform/native/ServiceClasses.h"
 #include "print/cardprinter.h"
+#include "storage/simpleCardDocument.h"
 
 namespace {
 
@@ -143,6 +152,50 @@ void BM_PagesDrawnWithoutImposition(benchmark::State& state) {
   }
 }
 
+// The card window without its own open handler (no view settings read, no
+// card shelf shown), printing through the real print panel.
+class printingWindow : public mainWindow::mainWindow {
+ public:
+  using mainWindow::currentPrintOp;
+
+ protected:
+  void Open() override {}
+};
+
+// The print panel the window shows now; nil when none is visible.
+native::PrintPanelDialog* shownPanel(const QWidget& window) {
+  for (auto* panel : window.findChildren<native::PrintPanelDialog*>("NSPrintPanel"))
+    if (panel->isVisible()) return panel;
+  return nullptr;
+}
+
+void BM_PrintUntilFirstPreview(benchmark::State& state) {
+  static framework::ui::PosedScreens screen{{framework::ui::Screen{0, 0, 0, 1280, 800, 0, 0, 1280, 800}}};
+  static printingWindow* window = [] {
+    auto* made = mainWindow::mainWindow::create<printingWindow>();
+    auto open = std::make_shared<simpleCardDocument>();
+    open->myCard = preview().card;
+    made->setDocument(open);
+    made->myEditor()->myCard(open->myCard);
+    made->myEditor()->SelectPage(0);
+    made->show();
+    QApplication::processEvents();
+    return made;
+  }();
+  for (auto _ : state) {
+    window->_FilePrint_Action();
+    native::PrintPanelDialog* panel = nullptr;
+    while (!(panel = shownPanel(*window)) || panel->previewRenders() == 0) QApplication::processEvents();
+    state.PauseTiming();
+    panel->reject();
+    while (window->currentPrintOp) QApplication::processEvents();
+    // Outside a running event loop the closed panel's deferred deletion
+    // waits to be asked for.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+}
+
 // The export's file size and its sources' sum, from the last export.
 double exportedBytes = 0;
 double sourceBytes = 0;
@@ -181,15 +234,24 @@ void BM_PDFExportHalfFold(benchmark::State& state) {
 
 BENCHMARK(BM_PreviewSheetSide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PagesDrawnWithoutImposition)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintUntilFirstPreview)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PDFExportHalfFold)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The card window's shelf is a web view: the engine as a benchmark (never
+  // a user) runs it.
+  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+  setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing", 1);
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  framework::web::registerViewerSchemes();
   QApplication app(argc, argv);
+  pageLayout::registerElementKinds();
   pageLayout::registerImageKinds();
   native::registerServiceClasses();
-  const int result =
-      bench::runWithRatios(argc, argv, {{"BM_PreviewSheetSide", "BM_PagesDrawnWithoutImposition", 1.15}});
+  const int result = bench::runWithRatios(argc, argv,
+                                          {{"BM_PreviewSheetSide", "BM_PagesDrawnWithoutImposition", 1.15},
+                                           {"BM_PrintUntilFirstPreview", "BM_PreviewSheetSide", 1.5}});
   if (sourceBytes > 0)
     std::printf("size ratio PDF export / JPEG sources: %.3f (%.0f / %.0f bytes) (goal <= 1.50)\n",
                 exportedBytes / sourceBytes, exportedBytes, sourceBytes);

@@ -52,6 +52,7 @@
 #include "storage/cardManagement.h"
 #include "storage/simpleCardDocument.h"
 #include "tests/app/AppUnderTest.h"
+#include "tests/app/RevealRecorder.h"
 #include "tests/platform/archive/ArchiveTestSupport.h"
 #include "tests/support/PdfRaster.h"
 #include "tests/support/RenameSheet.h"
@@ -70,32 +71,8 @@ class cardWindow : public mainWindow::mainWindow {
   using mainWindow::setDisplayMode;
 };
 
-// Takes what the workspace is asked to reveal while it lives.
-class RevealRecorder {
- public:
-  RevealRecorder() {
-    native::registerServiceClasses();
-    workspace_ = native::classNamed("NSWorkspace");
-    previous_ = native::replaceMethod(
-        workspace_, "activateFileViewerSelectingURLs:", "v@:@",
-        [this](const native::Value&, native::SEL, const native::Arguments& args) -> native::Value {
-          native::Object* first = native::sendMessage(args[0], "objectAtIndex:", {int64_t(0)}).object();
-          const std::string url = native::stringText(native::sendMessage(first, "absoluteString").object());
-          paths.push_back(framework::FolderItem::fromURL(url)->nativePath());
-          return native::Value();
-        });
-  }
-  ~RevealRecorder() { native::replaceMethod(workspace_, "activateFileViewerSelectingURLs:", "v@:@", previous_); }
-  RevealRecorder(const RevealRecorder&) = delete;
-  RevealRecorder& operator=(const RevealRecorder&) = delete;
-  std::vector<std::string> paths;
-
- private:
-  native::ClassRecord* workspace_ = nullptr;
-  native::Implementation previous_;
-};
-
 using testing_support::actOnRenameSheet;
+using testing_support::RevealRecorder;
 
 // Types the name into the sheet and presses its action button; the
 // button's state before the press goes to `enabled` when given.

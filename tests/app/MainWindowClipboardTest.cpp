@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -18,15 +19,29 @@
 #include "bridge/cf/CoreFoundation.h"
 #include "bridge/cocoa/Mervane2015Files.h"
 #include "bridge/cocoa/Mervane2015VelaValue.h"
+#include "elements/textCaptionElement.h"
 #include "elements/textCoreElement.h"
 #include "graphics/GeometrySavedForm.h"
+#include "imageio/ImagesReadableMac.h"
+#include "imageio/ImagesWritableMac.h"
 #include "images/graphicElement.h"
+#include "images/imageElementKinds.h"
+#include "images/imageRef.h"
+#include "images/openFile.h"
+#include "inspector/propertyEditor.h"
+#include "library/addToLibrary.h"
 #include "model/elementFactory.h"
 #include "model/selectedPiece.h"
 #include "platform/framework/MemoryBlock.h"
+#include "platform/framework/ScopeExit.h"
 #include "platform/framework/SystemLog.h"
+#include "platform/framework/ui/FileDialog.h"
+#include "platform/framework/ui/MsgBox.h"
+#include "platform/native/NSPageLayout.h"
+#include "platform/native/NSPrintInfo.h"
 #include "platform/runtime/Registry.h"
 #include "tests/app/MainWindowProbe.h"
+#include "tests/app/RevealRecorder.h"
 
 namespace {
 
@@ -71,6 +86,33 @@ class MainWindowClipboardTest : public ::testing::Test {
   static bool samePoint(const CoreGraphics::pointPtr& a, const CoreGraphics::pointPtr& b) {
     return std::abs(a->X - b->X) < 1e-3 && std::abs(a->Y - b->Y) < 1e-3;
   }
+  // A 40 × 30 PNG of that name in the test's folder; its path.
+  std::string writePicture(const std::string& name) {
+    const std::string path = folder.file(name);
+    QImage pixels(40, 30, QImage::Format_RGB32);
+    pixels.fill(QColor(30, 160, 90));
+    EXPECT_TRUE(pixels.save(QString::fromStdString(path), "PNG"));
+    return path;
+  }
+  // A user file's reference as the program opens one, else a library image's.
+  static imageManagement::imageRefPtr reference(const std::string& path, const char* location) {
+    if (std::string(location) == "file")
+      return imageManagement::openFile(framework::FolderItem::create(path), "file", false);
+    auto image = std::make_shared<imageManagement::imageRef>();
+    image->file = framework::FolderItem::create(path);
+    image->UUID = framework::String(std::string(location) + "-image");
+    image->location = location;
+    return image;
+  }
+  // A clip-art graphic of the image on the front page.
+  pageLayout::elementPtr addGraphic(const imageManagement::imageRefPtr& image) {
+    auto graphic = std::make_shared<pageLayout::graphicElement>();
+    graphic->setSizeFromRect(CoreGraphics::makeRect(10, 10, 50, 50));
+    graphic->image = image;
+    s.front()->addElement(graphic);
+    return graphic;
+  }
+  testing_support::TempDir folder;
 };
 
 TEST_F(MainWindowClipboardTest, CopyAndPasteShortcutsLayACopyOnTop) {
@@ -269,6 +311,7 @@ TEST_F(MainWindowClipboardTest, CutUndoRedoAndDeleteCaptions) {
 
 TEST_F(MainWindowClipboardTest, RevealAnswersForImageElementsOnly) {
   native::AutoreleasePool pool;
+  testing_support::RevealRecorder reveals;
   const pageLayout::elementPtr photo = std::make_shared<pageLayout::graphicElement>();
   photo->setSizeFromRect(CoreGraphics::makeRect(10, 10, 50, 50));
   s.front()->addElement(photo);
@@ -276,6 +319,128 @@ TEST_F(MainWindowClipboardTest, RevealAnswersForImageElementsOnly) {
   EXPECT_TRUE(s.window->_ElementRevealinFinder_Action()) << "an image element without an image";
   select(s.rectangle(0));
   EXPECT_FALSE(s.window->_ElementRevealinFinder_Action()) << "a shape";
+  EXPECT_TRUE(reveals.paths.empty());
+
+  for (const char* location : {"file", "library"}) {
+    SCOPED_TRACE(location);
+    const std::string png = writePicture(std::string(location) + ".png");
+    const auto graphic = addGraphic(reference(png, location));
+    select(graphic);
+    EXPECT_TRUE(s.window->_ElementRevealinFinder_Action());
+    ASSERT_FALSE(reveals.paths.empty());
+    EXPECT_EQ(reveals.paths.back(), png);
+  }
+}
+
+TEST_F(MainWindowClipboardTest, ImportClipartPlacesACentredGraphicOfAnImageOnly) {
+  native::AutoreleasePool pool;
+  framework::ui::FileDialogRecorder files;
+  framework::ui::MsgBoxRecorder boxes;
+  const std::string png = writePicture("flower.png");
+  const std::string text = folder.file("notes.txt");
+  testing_support::writeFile(text, "not an image");
+  const struct {
+    const char* name;
+    framework::ui::FileDialogChoice answer;
+    bool adds;
+  } cases[] = {
+      {"an image", {png, ""}, true},
+      {"a text file", {text, ""}, false},
+      {"cancel", framework::ui::FileDialogChoice::cancel(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t before = s.front()->item.size(), boxesBefore = boxes.texts().size();
+    const size_t recorded = s.engine()->undoStack.size();
+    files.answerWith({c.answer});
+    EXPECT_TRUE(s.window->_ElementImportclipartfromfile_Action());
+    ASSERT_FALSE(files.dialogs().empty());
+    EXPECT_EQ(files.dialogs().back().window, nullptr) << "application-modal";
+    EXPECT_EQ(files.dialogs().back().typeNames, ImagesWritableMac::All() + ImagesReadableMac::All());
+    EXPECT_EQ(s.front()->item.size(), before + (c.adds ? 1 : 0));
+    EXPECT_EQ(s.engine()->undoStack.size(), recorded + (c.adds ? 1 : 0));
+    EXPECT_EQ(boxes.texts().size(), boxesBefore + (std::string(c.name) == "a text file" ? 1 : 0));
+    if (!c.adds) continue;
+    const auto graphic = std::dynamic_pointer_cast<pageLayout::graphicElement>(s.front()->item.back());
+    ASSERT_TRUE(graphic);
+    ASSERT_TRUE(graphic->image && graphic->image->file);
+    EXPECT_EQ(graphic->image->file->nativePath(), png);
+    EXPECT_TRUE(samePoint(graphic->topLeft, CoreGraphics::makePoint(150, 250)));
+    EXPECT_TRUE(samePoint(graphic->bottomRight, CoreGraphics::makePoint(250, 350)));
+    EXPECT_EQ(selected(), graphic);
+    EXPECT_EQ(s.engine()->getUndoMenuCaption(), framework::String("Undo \"Add Graphic\""));
+  }
+  ASSERT_EQ(boxes.texts().size(), 1u);
+  EXPECT_EQ(boxes.texts()[0].rfind("The file \"notes.txt\" cannot be used by ", 0), 0u) << boxes.texts()[0];
+}
+
+TEST_F(MainWindowClipboardTest, AddGraphicToLibraryListsTheImageWithoutItsMask) {
+  native::AutoreleasePool pool;
+  const imageManagement::imageRefPtr image = reference(writePicture("user.png"), "file");
+  select(addGraphic(image));
+  int32_t listed = -1;
+  bool mask = true;
+  imageManagement::imageRefPtr first;
+  QTimer::singleShot(0, [&] {
+    addToLibrary::addToLibrary* dialog = addToLibrary::addToLibrary::existing();
+    if (!dialog) return;
+    listed = dialog->fileCount();
+    if (listed > 0) first = dialog->file(0), mask = dialog->fileIsMask(0);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  EXPECT_TRUE(s.window->_ElementAddGraphictoLibrary_Action());
+  EXPECT_EQ(listed, 1);
+  EXPECT_EQ(first, image);
+  EXPECT_FALSE(mask);
+  EXPECT_EQ(addToLibrary::addToLibrary::existing(), nullptr) << "the dialog has closed";
+}
+
+TEST_F(MainWindowClipboardTest, PageSetupRunsTheInspectorsPageSetup) {
+  std::vector<native::NSPrintInfo*> shown;
+  const native::PageLayoutRunner previous = native::setPageLayoutRunner([&](native::NSPrintInfo* info) {
+    shown.push_back(info);
+    return true;
+  });
+  const framework::ScopeExit restore([&] { native::setPageLayoutRunner(previous); });
+  s.window->propsEditor()->editElement(nullptr, s.window.get());  // as an opened card binds it
+  EXPECT_TRUE(s.window->_fileCardSetup_Action());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(static_cast<native::Object*>(shown[0]), s.card->setup->NSPageSetup->ID());
+  EXPECT_EQ(s.engine()->getUndoMenuCaption(), framework::String("Undo \"Change Page Setup\""));
+}
+
+TEST_F(MainWindowClipboardTest, APastedBalloonGetsAFreshTailAndAPastedPhotoNoBorder) {
+  native::AutoreleasePool pool;
+  pageLayout::registerImageElementKinds();
+  const pageLayout::elementPtr balloon = pageLayout::createElementWithTypeID("pageLayout.rectangleCaption");
+  ASSERT_TRUE(balloon);
+  balloon->setSizeFromRect(CoreGraphics::makeRect(50, 300, 120, 80));
+  std::dynamic_pointer_cast<pageLayout::textCaptionElement>(balloon)->setTail(150, 170);
+  s.front()->addElement(balloon);
+  select(balloon);
+  s.window->_EditCopy_Action();
+  EXPECT_TRUE(s.window->_EditPaste_Action());
+  const pageLayout::elementPtr pasted = selected();
+  ASSERT_NE(pasted, balloon);
+  ASSERT_EQ(pasted->additionalPoints.size(), 1u);
+  const pageLayout::elementPtr fresh = pageLayout::createElementWithTypeID("pageLayout.rectangleCaption");
+  fresh->setSizeFromRect(CoreGraphics::makeRect(50, 300, 120, 80));
+  std::dynamic_pointer_cast<pageLayout::textCaptionElement>(fresh)->setTail(fresh->radius() + 20, 50);
+  EXPECT_TRUE(samePoint(pasted->additionalPoints[0], fresh->additionalPoints[0])) << "the new balloon's tail";
+  EXPECT_FALSE(samePoint(pasted->additionalPoints[0], balloon->additionalPoints[0]));
+
+  const pageLayout::elementPtr photo = pageLayout::createElementWithTypeID("pageLayout.photoFrameElement");
+  ASSERT_TRUE(photo && photo->border);
+  photo->setSizeFromRect(CoreGraphics::makeRect(50, 300, 120, 80));
+  photo->border->width = 6;
+  s.front()->addElement(photo);
+  select(photo);
+  s.window->_EditCopy_Action();
+  EXPECT_TRUE(s.window->_EditPaste_Action());
+  ASSERT_NE(selected(), photo);
+  ASSERT_TRUE(selected()->border);
+  EXPECT_EQ(selected()->border->width, 0);
+  EXPECT_EQ(photo->border->width, 6) << "the copied photo keeps its border";
 }
 
 }  // namespace

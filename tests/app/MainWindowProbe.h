@@ -59,6 +59,19 @@ class probeWindow : public ::mainWindow::mainWindow {
   int32_t switcherWidthBeforeToolbar = 0;
 };
 
+// Counts the paint passes of a widget.
+class paintCounter : public QObject {
+ public:
+  explicit paintCounter(QWidget* watched) { watched->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
 // The rectangles' colours, bottom first.
 inline const std::vector<QColor>& rectangleColours() {
   static const std::vector<QColor> colours = {Qt::red, Qt::green, Qt::blue, Qt::magenta, Qt::cyan};

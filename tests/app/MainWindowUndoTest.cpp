@@ -18,21 +18,9 @@
 
 namespace {
 
+using main_window_probe::paintCounter;
 using main_window_probe::rectangleColours;
 using main_window_probe::windowSetup;
-
-// Counts the paint passes of a widget.
-class paintCounter : public QObject {
- public:
-  explicit paintCounter(QWidget* watched) { watched->installEventFilter(this); }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    paints += event->type() == QEvent::Paint;
-    return false;
-  }
-};
 
 bool near(const QColor& a, const QColor& b) {
   return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;

@@ -96,6 +96,7 @@ int32_t MessageDialogAsk(const MessageDialogContent& content) { return present(c
 MessageDialogRecorder::MessageDialogRecorder() : previous_(std::move(presenter())) {
   presenter() = [this](const MessageDialogContent& content) {
     dialogs_.push_back(content);
+    if (whileShown_) whileShown_(content);
     if (answers_.empty()) return int32_t(MessageDialogActionButton);
     const int32_t answer = answers_.front();
     answers_.erase(answers_.begin());

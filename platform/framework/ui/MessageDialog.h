@@ -66,10 +66,14 @@ class MessageDialogRecorder {
 
   const std::vector<MessageDialogContent>& dialogs() const { return dialogs_; }
   void answerWith(std::vector<int32_t> answers) { answers_ = std::move(answers); }
+  // Runs for each dialog once it is recorded, as if while it shows (a
+  // shown dialog takes the focus from its window, for instance).
+  void whileShown(std::function<void(const MessageDialogContent&)> hook) { whileShown_ = std::move(hook); }
 
  private:
   std::vector<MessageDialogContent> dialogs_;
   std::vector<int32_t> answers_;
+  std::function<void(const MessageDialogContent&)> whileShown_;
   std::function<int32_t(const MessageDialogContent&)> previous_;
 };
 
