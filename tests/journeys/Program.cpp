@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -57,8 +57,10 @@ void pollForDialog(const std::shared_ptr<std::function<void(QWidget&)>>& act, in
   QTimer::singleShot(25, [act, triesLeft] {
     QWidget* dialog = shownModalDialog();
     if (!dialog || !dialog->isVisible()) {
-      if (triesLeft > 0) pollForDialog(act, triesLeft - 1);
-      else ADD_FAILURE() << "no dialog showed";
+      if (triesLeft > 0)
+        pollForDialog(act, triesLeft - 1);
+      else
+        ADD_FAILURE() << "no dialog showed";
       return;
     }
     (*act)(*dialog);
@@ -104,8 +106,8 @@ bool startProgram() {
     return false;
   }
   // The shelf, or the editor with the card the program brought back.
-  const bool ready = waitFor(
-      [shown] { return shown->cardShelf()->pageLoaded() || shown->myEditor()->widget()->isVisible(); }, 60000);
+  const bool ready =
+      waitFor([shown] { return shown->cardShelf()->pageLoaded() || shown->myEditor()->widget()->isVisible(); }, 60000);
   if (!ready) {
     ADD_FAILURE() << "neither the shelf nor the editor came up";
     return false;
@@ -241,10 +243,10 @@ QVariant evaluateOnShelf(const std::string& script) {
 bool clickOnShelf(const std::string& selector) {
   std::string quoted;
   for (char c : selector) quoted += c == '\'' ? std::string("\\'") : std::string(1, c);
-  const QVariant centre = evaluateOnShelf(
-      "(function(){ var e = document.querySelector('" + quoted +
-      "'); if (!e) return null; e.scrollIntoView({block: 'center'}); var r = e.getBoundingClientRect();"
-      " return [r.left + r.width / 2, r.top + r.height / 2]; })()");
+  const QVariant centre =
+      evaluateOnShelf("(function(){ var e = document.querySelector('" + quoted +
+                      "'); if (!e) return null; e.scrollIntoView({block: 'center'}); var r = e.getBoundingClientRect();"
+                      " return [r.left + r.width / 2, r.top + r.height / 2]; })()");
   const QVariantList point = centre.toList();
   if (point.size() != 2) return false;
   wait(100);  // the scroll reaches the screen
@@ -292,9 +294,9 @@ double differingFraction(const QImage& a, const QImage& b, int tolerance) {
     const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
     const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
     for (int column = 0; column < x.width(); ++column) {
-      const int worst = std::max({std::abs(qRed(p[column]) - qRed(q[column])),
-                                  std::abs(qGreen(p[column]) - qGreen(q[column])),
-                                  std::abs(qBlue(p[column]) - qBlue(q[column]))});
+      const int worst =
+          std::max({std::abs(qRed(p[column]) - qRed(q[column])), std::abs(qGreen(p[column]) - qGreen(q[column])),
+                    std::abs(qBlue(p[column]) - qBlue(q[column]))});
       differing += worst > tolerance;
     }
   }

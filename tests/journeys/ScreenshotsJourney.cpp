@@ -43,8 +43,10 @@ MERROWICK_CHILD_PART(JourneyScreenshots) {
   journey::onNextDialog([&](QWidget& panel) {
     journey::wait(800);
     panelSaved = save(panel.grab().toImage(), folder, "print-panel");
-    if (QWidget* cancel = panel.findChild<QWidget*>("cancel")) QTest::mouseClick(cancel, Qt::LeftButton);
-    else panel.close();
+    if (QWidget* cancel = panel.findChild<QWidget*>("cancel"))
+      QTest::mouseClick(cancel, Qt::LeftButton);
+    else
+      panel.close();
   });
   if (!journey::chooseMenu("FileMenu", "FilePrint")) return 16;
   journey::waitFor([&] { return panelSaved; }, 20000);
