@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -263,6 +264,24 @@ bool clickOnShelf(const std::string& selector) {
 bool waitForShelf(int timeoutMs) {
   cardAndStyleManager* shelf = window().cardShelf();
   return waitFor([shelf] { return shelf->pageLoaded(); }, timeoutMs);
+}
+
+void moveMouse(QWidget* widget, QPoint at) {
+  QCursor::setPos(widget->mapToGlobal(at));
+  QTest::mouseMove(widget, at);
+  QApplication::processEvents();
+}
+
+void clickAt(QWidget* widget, QPoint at) {
+  moveMouse(widget, at);
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+  QApplication::processEvents();
+}
+
+void doubleClickAt(QWidget* widget, QPoint at) {
+  moveMouse(widget, at);
+  QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+  QApplication::processEvents();
 }
 
 void clickSegment(QWidget* segments, int index) {

@@ -106,6 +106,13 @@ bool clickOnShelf(const std::string& selector);
 // Waits until the shelf shows a freshly loaded page.
 bool waitForShelf(int timeoutMs = 30000);
 
+// The mouse pointer moved over that point of the widget (controls that ask
+// where the pointer is find it there).
+void moveMouse(QWidget* widget, QPoint at);
+// A click and a double click there, the pointer moved there first.
+void clickAt(QWidget* widget, QPoint at);
+void doubleClickAt(QWidget* widget, QPoint at);
+
 // A click on the segment of a toolbar's segmented control.
 void clickSegment(QWidget* segments, int index);
 
