@@ -30,6 +30,7 @@
 #include "library/cardAndStyleManager.h"
 #include "platform/framework/ui/SegmentedControl.h"
 #include "storage/cardManagement.h"
+#include "ui/AddListControl.h"
 
 namespace journey {
 
@@ -282,6 +283,22 @@ void doubleClickAt(QWidget* widget, QPoint at) {
   moveMouse(widget, at);
   QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
   QApplication::processEvents();
+}
+
+bool addFromAddPanel(int item) {
+  auto* panel = dynamic_cast<iconList2015r2*>(window().AddShapePanel());
+  if (!panel) return false;
+  int seen = 0;
+  for (int32_t index = 0; index < panel->count(); ++index) {
+    if (panel->isHeader(index)) continue;
+    const framework::ui::RectPtr cell = panel->cellOf(index);
+    if (!cell) return false;
+    if (seen++ < item) continue;
+    doubleClickAt(panel, QPoint(cell->Left + cell->Width / 2, cell->Top + cell->Height / 2));
+    wait(300);
+    return true;
+  }
+  return false;
 }
 
 void clickSegment(QWidget* segments, int index) {

@@ -113,6 +113,10 @@ void moveMouse(QWidget* widget, QPoint at);
 void clickAt(QWidget* widget, QPoint at);
 void doubleClickAt(QWidget* widget, QPoint at);
 
+// Double clicks the Add panel's item counted from 0 (headers skipped);
+// false when it has no such item.
+bool addFromAddPanel(int item);
+
 // A click on the segment of a toolbar's segmented control.
 void clickSegment(QWidget* segments, int index);
 

@@ -20,7 +20,6 @@
 #include "tests/journeys/Program.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestSupport.h"
-#include "ui/AddListControl.h"
 
 namespace {
 
@@ -62,22 +61,6 @@ void nameInRenameSheet(const std::string& name) {
   });
 }
 
-// The first item (no header) of the Add panel, double clicked.
-bool addFirstShape() {
-  auto* panel = dynamic_cast<iconList2015r2*>(journey::window().AddShapePanel());
-  if (!panel) return false;
-  for (int32_t index = 0; index < 4; ++index) {
-    if (panel->isHeader(index)) continue;
-    const framework::ui::RectPtr cell = panel->cellOf(index);
-    if (!cell) return false;
-    const QPoint centre(cell->Left + cell->Width / 2, cell->Top + cell->Height / 2);
-    journey::doubleClickAt(panel, centre);
-    journey::wait(300);
-    return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 // A card from the first blank format with a shape, saved, named, its pages
@@ -91,7 +74,7 @@ MERROWICK_CHILD_PART(JourneyMakeSaveQuit) {
   journey::clickSegment(window.tbPanelSwitcher(), 0);
   journey::wait(300);
   const QImage blank = journey::grabEditor();
-  if (!addFirstShape()) return 13;
+  if (!journey::addFromAddPanel(0)) return 13;
   if (journey::differingFraction(blank, journey::grabEditor()) < 0.001) return 14;  // the shape shows
   journey::pressKey(Qt::Key_S, Qt::ControlModifier, window.myEditor()->widget());
   journey::wait(300);
