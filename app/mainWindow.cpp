@@ -316,11 +316,6 @@ void mainWindow::NSVisualEffectView1_Open(NSVisualEffectView& control) {
   if (Mervane2015::operatingSystemIsAtLeastVersion(10, 11, 0)) control.setMaterial(8);
 }
 
-// The hooks of the later main-window work: each does nothing yet and
-// answers the event's neutral result.
-void mainWindow::sharingService_collectItem(TQSharingDelegate&, const framework::String&, framework::FolderItemPtr&,
-                                            framework::String&) {}
-
 NSVisualEffectView* mainWindow::NSVisualEffectView1() const { return find<NSVisualEffectView>("NSVisualEffectView1"); }
 std::shared_ptr<undoControl> mainWindow::undoEngine() { return undoEngine_; }
 mainWindowToolbar* mainWindow::toolie() const { return find<mainWindowToolbar>("toolie"); }

@@ -48,6 +48,7 @@ class tqNotificationListener;
 class undoControl;
 class undoItem;
 namespace pageLayout {
+class cardDocument;
 class element;
 class page;
 class textCoreElement;
@@ -191,9 +192,12 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   // show the share and social popovers. An index without a row does
   // nothing (the page selector passes every index on).
   //
-  // The handlers of the shelf, editor, side-bar panels, sharing and print
-  // options are the hooks of the later work: until filled, each does
-  // nothing and answers the event's neutral result.
+  // Editor events: the in-place text field, the inspector and the page
+  // selector follow the card editor; the context menu takes the element
+  // under the pointer as the selection and offers copies of the menu bar's
+  // editing commands and a Select submenu. Side-bar panels: a double click
+  // adds in the middle of the shown page (nothing without one), a drag
+  // carries the editor's raw-data flavours.
   virtual framework::Variant undoEngine_Action(undoControl& control, const std::shared_ptr<undoItem>& item,
                                                bool isUndo);
   virtual std::shared_ptr<pageLayout::page> undoEngine_pageByID(undoControl& control, const framework::String& id);
@@ -209,9 +213,10 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   // case; the editor with the Add panel) or of a style's number (the
   // style's card, or the blank card when none has it, with the credit text
   // on its back page; the editor with the inspector), dropped when the
-  // open card cannot be replaced. The package events compare the open
-  // card's package with the file URL (see cardShelf_openCard): opening
-  // its own entry only shows the editor; a removal of the open card
+  // open card cannot be replaced. The package events name the open card
+  // when its package's path is the event's file URL decoded (letter case
+  // told apart, a trailing "/" ignored; never a card without a package):
+  // opening its own entry only shows the editor; a removal of the open card
   // closes it, answering false (nothing may be removed) when its save
   // failed; a rename repoints and retitles it; export and duplicate take
   // the clicked package; the "subscribe" action shows the sign-up window.
@@ -246,10 +251,20 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   virtual void clipartList_beginDrag(clipartListControl& control, int32_t x, int32_t y);
   virtual void tbPrintAndShareButton_Action(mainSegments& control, int32_t index);
   virtual void tbPrintAndShareButton_Open(mainSegments& control);
+  // Sharing: collectItem writes the editor's card as a JPEG (the inside
+  // message page beside the front one when it has elements and the
+  // "shareFrontAndInsidePage" default is on) named by shareFileName into
+  // the private folder $XDG_CACHE_HOME/<bundle identifier>/share, and hands
+  // it back and keeps it in the task's Tag (revealed too while Option is
+  // down); a failure is logged and shown, and hands back no file.
+  // completed does nothing: the sharing task reports a failed share.
+  // Print options, while a print runs: the job's pages and collation, the
+  // test page, a changed margin (recorded as "Change Margins") and the
+  // panel's preview follow the options.
   virtual void sharingService_collectItem(TQSharingDelegate& control, const framework::String& serviceName,
                                           framework::FolderItemPtr& file, framework::String& text);
-  virtual void sharingService_completed(TQSharingDelegate& control) { (void)control; }
-  virtual void myPrintOptions_valueChanged(printOptions::printOptions& control) { (void)control; }
+  virtual void sharingService_completed(TQSharingDelegate& control);
+  virtual void myPrintOptions_valueChanged(printOptions::printOptions& control);
   // Opens the news page (which marks the news as seen).
   virtual void tbNewButton_Action(mainSegments& control, int32_t index);
   virtual void tbNewButton_Open(mainSegments& control) { (void)control; }
@@ -284,6 +299,9 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
                           const std::shared_ptr<pageLayout::element>& element, bool isUndo, framework::Variant& result);
   // A card setup (isSetup) or card settings step with the dictionary.
   bool performCardStep(const CFDictionaryPtr& value, bool isSetup, framework::Variant& result);
+  // Gives the card's setup that margin option, recorded for undo, and
+  // resizes its pages.
+  void changeMargins(pageLayout::cardDocument& card, int32_t margin);
 
   class forwarder;
   simpleCardDocumentPtr mdocument;

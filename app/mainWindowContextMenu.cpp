@@ -80,7 +80,6 @@ bool mainWindow::myEditor_ConstructContextualMenu(mainCardEditor& control, frame
   if (under && under != selectedPieceOf(control)) {
     if (myEditor_textEditorVisible(control)) myEditor_hideTextEditor(control);
     control.selectedPage()->selectItem(under);
-    if (const pageLayout::selectedPiecePtr selection = control.selItem()) selection->shownInEditor = true;
     propsEditor()->editElement(under, this);
     control.invalidate();
   }

@@ -23,8 +23,8 @@ namespace {
 using cardType = cardSetup::cardTypeOption;
 using orientation = cardSetup::orientationOption;
 
-// A blank format: its name, and the card type it sets (nil keeps the new
-// setup's half fold).
+// A blank format: its name, its orientation, and its card type when
+// setsType (otherwise the new setup's half fold stays).
 struct blankFormat {
   const char* name;
   bool setsType;
@@ -69,12 +69,12 @@ simpleCardDocumentPtr blankFormatCard(const blankFormat& format) {
   return card;
 }
 
-// The style of that number's card, or the plain blank card when no style
-// has it.
+// The card of the style of that number (the text's leading number,
+// truncated), or the plain blank card when no style with card data has it.
 simpleCardDocumentPtr styleCard(const std::string& id) {
   const int32_t objectID = framework::Variant(framework::parseLeadingNumber(id)).int32Value();
   const stylesManagement::stylePtr style = stylesManagement::styleViaID(objectID);
-  if (!style) return simpleCardDocument::createBlank(nullptr);
+  if (!style || !style->styleData) return simpleCardDocument::createBlank(nullptr);
   const styleCardData data(style->styleData);
   return simpleCardDocument::createBlank(&data);
 }

@@ -11,17 +11,25 @@
 // - Display modes: from the Add panel (1) to the inspector (4) and back,
 //   each followed by the window's pending paints and an editor paint,
 //   against two such page drawings.
+// - New card from a style: the shelf's request for a style of the card's
+//   four pages, until the editor has painted the new card, against making
+//   the card of that style (createBlank) and one editor paint of it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <cstdlib>
 #include <memory>
 
 #include "app/mainWindow.h"
 #include "bench/EditorPage.h"
 #include "bench/RatioReporter.h"
+#include "bridge/cf/CFArray.h"
+#include "bridge/cf/CoreFoundation.h"
 #include "graphics/RAWCoreGraphics.h"
 #include "graphics/context.h"
+#include "library/cardAndStyleManager.h"
+#include "library/stylesManagement.h"
 #include "model/cardSetup.h"
 #include "model/undoControl.h"
 #include "platform/framework/ui/Screens.h"
@@ -182,6 +190,74 @@ void BM_DrawPageTwiceAtEditorSize(benchmark::State& state) {
   }
 }
 
+// The bench card as a style of the library, its back page included.
+class benchStyle : public cardStyleSource {
+ public:
+  static constexpr int32_t kID = 4040;
+  explicit benchStyle(windowBench& b) {
+    data_ = b.card->styleData();
+    CoreFoundation::CFValue(data_, "pageArray", nullptr).objectAs<CFArray>()->AddValue(b.card->pages[3]->settings());
+    auto style = std::make_shared<stylesManagement::style>();
+    style->objectID = kID;
+    style->styleData = data_;
+    stylesManagement::addStyle(style);
+  }
+  CFDictionaryPtr styleData() const override { return data_; }
+
+ private:
+  CFDictionaryPtr data_;
+};
+
+const benchStyle& sharedStyle() {
+  static benchStyle* style = new benchStyle(shared());
+  return *style;
+}
+
+// Counts the paint events a widget receives.
+class paintCounter : public QObject {
+ public:
+  explicit paintCounter(QWidget* widget) : widget_(widget) { widget_->installEventFilter(this); }
+  ~paintCounter() override { widget_->removeEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget_ && event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+};
+
+void BM_NewCardFromStyle(benchmark::State& state) {
+  windowBench& b = shared();
+  sharedStyle();
+  cardAndStyleManager& shelf = *b.window->cardShelf();
+  const std::string id = std::to_string(benchStyle::kID);
+  shelf.handlers.newCardWithStyleID(id);  // the editor mode's panels made once
+  b.paintPending();
+  paintCounter counter(b.window->myEditor());
+  for (auto _ : state) {
+    shelf.handlers.newCardWithStyleID(id);
+    b.paintPending();  // the editor paints the new card here
+  }
+  if (counter.paints < int(state.iterations())) state.SkipWithError("the editor did not paint every new card");
+  b.window->setDocument(b.open);
+  b.window->myEditor()->myCard(b.card);
+}
+
+void BM_CreateBlankOfStyleAndPaint(benchmark::State& state) {
+  windowBench& b = shared();
+  const benchStyle& style = sharedStyle();
+  for (auto _ : state) {
+    const simpleCardDocumentPtr made = simpleCardDocument::createBlank(&style);
+    b.window->myEditor()->myCard(made->myCard);
+    b.paint();
+  }
+  b.window->myEditor()->myCard(b.card);
+}
+
 }  // namespace
 
 BENCHMARK(BM_UndoRedoCardSetup)->Unit(benchmark::kMillisecond);
@@ -190,6 +266,8 @@ BENCHMARK(BM_SelectPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPageAtEditorSize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchAddPanelAndInspector)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPageTwiceAtEditorSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewCardFromStyle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateBlankOfStyleAndPaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -205,6 +283,7 @@ int main(int argc, char** argv) {
   return bench::runWithRatios(argc, argv,
                               {{"BM_UndoRedoCardSetup", "BM_SetCardSetupAndPaint", 1.2},
                                {"BM_SelectPage", "BM_DrawPageAtEditorSize", 1.3},
-                               {"BM_SwitchAddPanelAndInspector", "BM_DrawPageTwiceAtEditorSize", 1.5}},
+                               {"BM_SwitchAddPanelAndInspector", "BM_DrawPageTwiceAtEditorSize", 1.5},
+                               {"BM_NewCardFromStyle", "BM_CreateBlankOfStyleAndPaint", 1.3}},
                               {true});
 }

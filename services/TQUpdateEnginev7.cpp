@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 
 #include "bridge/cocoa/Mervane2015Identity.h"
@@ -17,6 +16,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/InputState.h"
 #include "platform/framework/PrivateFolder.h"
+#include "platform/framework/SpecialFolder.h"
 #include "platform/framework/String.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/UnhandledException.h"
@@ -84,15 +84,9 @@ class UpdateButton : public framework::ui::PushButton {
 
 // $XDG_CACHE_HOME/<bundle identifier>/updates; "" without a cache folder.
 std::string downloadFolderPath() {
-  std::string cache;
-  const char* xdg = std::getenv("XDG_CACHE_HOME");
-  if (xdg && xdg[0] == '/') {
-    cache = xdg;
-  } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
-    cache = std::string(home) + "/.cache";
-  }
-  if (cache.empty()) return {};
-  return cache + "/" + Mervane2015::bundleIdentifier().toUTF8() + "/updates";
+  const framework::FolderItemPtr cache = framework::SpecialFolder::caches();
+  if (!cache) return {};
+  return cache->nativePath() + "/" + Mervane2015::bundleIdentifier().toUTF8() + "/updates";
 }
 
 void replaceFirst(std::string& text, const std::string& what, const std::string& with) {

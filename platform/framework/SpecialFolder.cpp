@@ -14,15 +14,21 @@ std::string absoluteVariable(const char* name) {
   return value;
 }
 
-}  // namespace
-
-FolderItemPtr applicationData() {
-  std::string dataHome = absoluteVariable("XDG_DATA_HOME");
-  if (!dataHome.empty()) return FolderItem::create(dataHome);
-  std::string home = absoluteVariable("HOME");
-  if (!home.empty()) return FolderItem::create(home + "/.local/share");
+// The XDG variable's folder when it is absolute, else the folder under
+// an absolute $HOME; nil when neither is.
+FolderItemPtr xdgFolder(const char* variable, const char* underHome) {
+  const std::string folder = absoluteVariable(variable);
+  if (!folder.empty()) return FolderItem::create(folder);
+  const std::string home = absoluteVariable("HOME");
+  if (!home.empty()) return FolderItem::create(home + underHome);
   return nullptr;
 }
+
+}  // namespace
+
+FolderItemPtr applicationData() { return xdgFolder("XDG_DATA_HOME", "/.local/share"); }
+
+FolderItemPtr caches() { return xdgFolder("XDG_CACHE_HOME", "/.cache"); }
 
 FolderItemPtr home() {
   std::string path = absoluteVariable("HOME");

@@ -8,6 +8,10 @@ namespace framework::SpecialFolder {
 // absolute path, else $HOME/.local/share when $HOME is absolute; nil when
 // neither is. The folder need not exist.
 FolderItemPtr applicationData();
+// The user's cache folder: $XDG_CACHE_HOME when it is an absolute path,
+// else $HOME/.cache when $HOME is absolute; nil when neither is. The
+// folder need not exist.
+FolderItemPtr caches();
 // The user's home folder: $HOME when it is an absolute path, else nil.
 FolderItemPtr home();
 

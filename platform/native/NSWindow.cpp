@@ -11,7 +11,6 @@
 #include <sstream>
 
 #include "platform/corefoundation/CFBundle.h"
-#include "platform/corefoundation/CFURL.h"
 #include "platform/corefoundation/Preferences.h"
 #include "platform/framework/Variant.h"
 #include "platform/native/FileURLSupport.h"
@@ -97,17 +96,6 @@ void NSWindow::setOpaque(bool opaque) {
 void NSWindow::setIdentifier(const std::string& identifier) {
   identifier_ = identifier;
   if (widget_) widget_->setObjectName(QString::fromStdString(identifier));
-}
-
-void NSWindow::setRepresentedURL(Object* url) {
-  if (!widget_) return;
-  QString path;
-  if (auto* fileURL = static_cast<corefoundation::CFURLRef>(url)) {
-    const Owned<corefoundation::StringObject> text(
-        corefoundation::CFURLCopyFileSystemPath(fileURL, corefoundation::kCFURLPOSIXPathStyle));
-    path = QString::fromStdString(stringText(text.get()));
-  }
-  widget_->setWindowFilePath(path);
 }
 
 ClassRecord& NSWindow::classRecord() {
@@ -307,7 +295,8 @@ void registerWindowClasses() {
   });
   addInstanceMethod(window, "identifier", "@@:", [](NSWindow* self) { return makeString(self->identifier()); });
   addInstanceMethod(window, "setRepresentedURL:", "v@:@", [](const Value& self, SEL, const Arguments& args) {
-    self.objectAs<NSWindow>()->setRepresentedURL(args.empty() ? nullptr : args[0].object());
+    const std::string path = filePathOfURL(args.empty() ? Value() : args[0]);
+    if (QWidget* widget = self.objectAs<NSWindow>()->widget()) widget->setWindowFilePath(QString::fromStdString(path));
     return Value();
   });
 

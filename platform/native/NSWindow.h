@@ -76,8 +76,6 @@ class NSWindow : public Object {
   void setOpaque(bool opaque);
   void setIdentifier(const std::string& identifier);
   const std::string& identifier() const { return identifier_; }
-  // The file the title bar stands for: a file URL, or nil for none.
-  void setRepresentedURL(Object* url);
   bool restorable = false;
   bool movable = true;
 

@@ -1,6 +1,8 @@
 // The window's print command on the real print panel and print view: the
-// page range of each side choice, duplexing and card type, and a print of
-// a double-sided card saved to a PDF with the fold instructions after it.
+// page range of each side choice, duplexing and card type, and prints of a
+// half fold saved to PDFs read back page by page: the first side, the
+// inside from the fold instructions, duplexing, back only, the accessory's
+// groups for a borderless quarter fold, and Cancel.
 #include <gtest/gtest.h>
 
 #include <QApplication>
