@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -48,21 +49,33 @@ framework::ui::MenuItem* menuItem(const std::string& menuName, const std::string
   return nullptr;
 }
 
-QWidget* shownModalDialog() {
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+using dialogMatcher = std::function<bool(QWidget&)>;
+
+QWidget* shownModalDialog(const dialogMatcher& matches) {
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && matches(*modal)) return modal;
   for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->isVisible() && top->isModal()) return top;
+    if (top->isVisible() && top->isModal() && matches(*top)) return top;
   return nullptr;
 }
 
-void pollForDialog(const std::shared_ptr<std::function<void(QWidget&)>>& act, int triesLeft) {
-  QTimer::singleShot(25, [act, triesLeft] {
-    QWidget* dialog = shownModalDialog();
-    if (!dialog || !dialog->isVisible()) {
+// A journey whose dialog never came fails, and closes whatever modal
+// window is open instead of leaving it waiting for an answer.
+void giveUpOnDialogs() {
+  ADD_FAILURE() << "the dialog awaited never showed";
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible() && dialog->isModal())
+      dialog->reject();
+}
+
+void pollForDialog(const dialogMatcher& matches, const std::shared_ptr<std::function<void(QWidget&)>>& act,
+                   int triesLeft) {
+  QTimer::singleShot(25, [matches, act, triesLeft] {
+    QWidget* dialog = shownModalDialog(matches);
+    if (!dialog) {
       if (triesLeft > 0)
-        pollForDialog(act, triesLeft - 1);
+        pollForDialog(matches, act, triesLeft - 1);
       else
-        ADD_FAILURE() << "no dialog showed";
+        giveUpOnDialogs();
       return;
     }
     (*act)(*dialog);
@@ -153,25 +166,7 @@ bool menuItemEnabled(const std::string& menuName, const std::string& itemName) {
 }
 
 void onNextDialog(std::function<void(QWidget& dialog)> act) {
-  pollForDialog(std::make_shared<std::function<void(QWidget&)>>(std::move(act)), 2000);
-}
-
-void answerNextMessage(MessageSeen& seen, const std::string& caption) {
-  onNextDialog([&seen, caption](QWidget& dialog) {
-    auto* box = qobject_cast<QMessageBox*>(&dialog);
-    if (!box) {
-      ADD_FAILURE() << "a " << dialog.metaObject()->className() << " showed, not a message";
-      dialog.close();
-      return;
-    }
-    seen.text = box->text().toStdString();
-    seen.informativeText = box->informativeText().toStdString();
-    QAbstractButton* pressed = box->defaultButton();
-    for (QAbstractButton* button : box->buttons())
-      if (!caption.empty() && button->text().remove('&').toStdString() == caption) pressed = button;
-    if (!pressed && !box->buttons().isEmpty()) pressed = box->buttons().front();
-    QTest::mouseClick(pressed, Qt::LeftButton);
-  });
+  pollForDialog([](QWidget&) { return true; }, std::make_shared<std::function<void(QWidget&)>>(std::move(act)), 2000);
 }
 
 MessageWatcher::MessageWatcher(std::vector<std::string> captions)
@@ -203,13 +198,8 @@ std::string MessageWatcher::transcript() const {
 }
 
 void answerNextFileDialog(const std::string& path) {
-  onNextDialog([path](QWidget& dialog) {
+  auto act = std::make_shared<std::function<void(QWidget&)>>([path](QWidget& dialog) {
     auto* files = qobject_cast<QFileDialog*>(&dialog);
-    if (!files) {
-      ADD_FAILURE() << "a " << dialog.metaObject()->className() << " showed, not a file dialog";
-      dialog.close();
-      return;
-    }
     auto* name = files->findChild<QLineEdit*>("fileNameEdit");
     auto* buttons = files->findChild<QDialogButtonBox*>("buttonBox");
     if (!name || !buttons) {
@@ -229,6 +219,7 @@ void answerNextFileDialog(const std::string& path) {
     }
     QTest::mouseClick(accept, Qt::LeftButton);
   });
+  pollForDialog([](QWidget& dialog) { return qobject_cast<QFileDialog*>(&dialog) != nullptr; }, act, 2000);
 }
 
 QVariant evaluateOnShelf(const std::string& script) {

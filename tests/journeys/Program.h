@@ -70,14 +70,11 @@ bool menuItemEnabled(const std::string& menuName, const std::string& itemName);
 // Runs `act` on the next modal dialog once it shows (polled on the event
 // loop, so that a dialog whose exec blocks the caller is reached).
 void onNextDialog(std::function<void(QWidget& dialog)> act);
-// The texts a message box showed, and the caption of the button pressed.
+// The texts a message box showed.
 struct MessageSeen {
   std::string text;
   std::string informativeText;
 };
-// On the next message box: records what it says into `seen` and presses
-// its button with that caption ("" presses the default button).
-void answerNextMessage(MessageSeen& seen, const std::string& caption = {});
 // While it lives, every message box that shows is read and answered: the
 // first of `captions` among its buttons is pressed, else its default one.
 class MessageWatcher {
