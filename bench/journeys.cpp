@@ -144,9 +144,23 @@ bool shelfListsTheCard() {
   return listed;
 }
 
+bool shelfAnswers(const char* script) {
+  bool done = false, answer = false;
+  window().cardShelf()->page()->runJavaScript(script, [&](const QVariant& value) {
+    answer = value.toBool();
+    done = true;
+  });
+  runUntil([&] { return done; }, 5000);
+  return answer;
+}
+
+// The shelf shown, on a page that lists the card: a page the switch
+// reloads (after an autosave of the card) is waited for.
 void showShelf() {
+  shelfAnswers("window.benchOldPage = true");
   window().handleMenuCommand("ViewCardsTemplares");
   runUntil([] { return window().cardShelf()->isVisible() && window().cardShelf()->pageLoaded(); });
+  runUntil([] { return !shelfAnswers("!!window.benchOldPage"); }, 1500);
   runUntil(shelfListsTheCard, 10000);
 }
 
