@@ -31,6 +31,7 @@
 #include "model/jollipostTheme.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/Thread.h"
+#include "platform/runtime/Registry.h"
 
 namespace {
 
@@ -118,6 +119,8 @@ void scanOnce() {
 
 void buildModelsOnce() {
   for (const auto& s : stylesManagement::item) {
+    // As the scan does: what a card autoreleases goes with it, here too.
+    native::AutoreleasePool pool;
     const double start = secondsNow();
     auto card = std::make_shared<pageLayout::cardDocument>();
     card->CreateNew();
@@ -150,9 +153,11 @@ void BM_BuildModelsAlone(benchmark::State& state) {
 }  // namespace
 
 // Repeats in random order, so that a change of load on the machine falls on
-// both sides alike; the ratio compares their medians.
-BENCHMARK(BM_Scan)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_BuildModelsAlone)->Unit(benchmark::kMillisecond)->Repetitions(5);
+// both sides alike; the ratio compares their medians. Eleven short repeats:
+// on a loaded machine five long ones left the ratio moving by a fifth
+// between runs.
+BENCHMARK(BM_Scan)->Unit(benchmark::kMillisecond)->Repetitions(11)->MinTime(0.2);
+BENCHMARK(BM_BuildModelsAlone)->Unit(benchmark::kMillisecond)->Repetitions(11)->MinTime(0.2);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -130,9 +130,11 @@ void BM_StableSortOfKeys(benchmark::State& state) {
 
 // Repeats in random order, so that a change of load on the machine, or the
 // heap growing to its working size, falls on both sides alike; the ratios
-// compare their medians.
-BENCHMARK(BM_InitFromIndex)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_ReadIndexAlone)->Unit(benchmark::kMillisecond)->Repetitions(5);
+// compare their medians. Init and its reference take eleven short repeats:
+// on a loaded machine five long ones left their ratio moving by a fifth
+// between runs.
+BENCHMARK(BM_InitFromIndex)->Unit(benchmark::kMillisecond)->Repetitions(11)->MinTime(0.2);
+BENCHMARK(BM_ReadIndexAlone)->Unit(benchmark::kMillisecond)->Repetitions(11)->MinTime(0.2);
 BENCHMARK(BM_SortLibrary)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_StableSortOfKeys)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 

@@ -34,6 +34,15 @@ contextPtr contextOwning(cg::CGContextRef ref) {
   return made;
 }
 
+// The image of a new reference (adopted), carrying a copy of the
+// properties when given; nil for NULL.
+imagePtr adoptedImage(cg::CGImageRef made, const imagePropertiesPtr& properties) {
+  if (!made) return nullptr;
+  auto adopted = std::make_shared<image>(made, false);
+  if (properties) adopted->properties = copyProperties(properties);
+  return adopted;
+}
+
 }  // namespace
 
 context::~context() { cg::CGContextRelease(ID()); }
@@ -117,11 +126,11 @@ void context::drawImage(const imagePtr& img, const rect& r) {
 }
 
 imagePtr context::createCGImage(const imagePropertiesPtr& properties) {
-  cg::CGImageRef snapshot = cg::CGBitmapContextCreateImage(ID());
-  if (!snapshot) return nullptr;
-  auto made = std::make_shared<image>(snapshot, false);
-  if (properties) made->properties = copyProperties(properties);
-  return made;
+  return adoptedImage(cg::CGBitmapContextCreateImage(ID()), properties);
+}
+
+imagePtr context::createFinalImage(const imagePropertiesPtr& properties) {
+  return adoptedImage(cg::CGBitmapContextCreateFinalImage(ID()), properties);
 }
 
 void context::drawLine(float x1, float y1, float x2, float y2) {

@@ -132,6 +132,10 @@ class context : public framework::Object {
   // A snapshot of a bitmap context's pixels, carrying a copy of the
   // properties when given; nil for a context that is no bitmap.
   imagePtr createCGImage(const imagePropertiesPtr& properties);
+  // A bitmap context's pixels as an image, not copied, once drawing into it
+  // is done: the context draws nothing afterwards. Nil for a context that
+  // is no bitmap or whose pixels were taken.
+  imagePtr createFinalImage(const imagePropertiesPtr& properties);
   // A bitmap's colour space (its own retain), nil for other contexts.
   colorSpacePtr colorSpace() const;
   int32_t bitsPerComponent() const;

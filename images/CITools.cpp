@@ -91,7 +91,7 @@ CoreGraphics::imagePtr renderCGImage(const CIImageMBSPtr& image, bool alpha, boo
   CIContextPtr context = bitmap ? CIContext::contextWithCGContext(bitmap, options) : nullptr;
   if (!context) throw framework::NilObjectException("CITools.renderCGImage no Core Image context could be made");
   context->drawImage(image, Mervane2015::NSMakeRect(0, 0, extent.Width, extent.Height));
-  coregraphics::CGImageRef made = coregraphics::CGBitmapContextCreateImage(bitmap);
+  coregraphics::CGImageRef made = coregraphics::CGBitmapContextCreateFinalImage(bitmap);
   context->clearCaches();
   context.reset();
   return std::make_shared<CoreGraphics::image>(made, false);

@@ -163,7 +163,7 @@ CoreGraphics::imagePtr redrawn(coregraphics::CGImageRef image, int32_t width, in
   if (!bitmap) throw framework::NilObjectException("photoEffectEngine.oilPaintFilter no bitmap could be made");
   coregraphics::CGContextSetInterpolationQuality(bitmap, coregraphics::kCGInterpolationHigh);
   coregraphics::CGContextDrawImage(bitmap, coregraphics::CGRectMake(0, 0, width, height), image);
-  coregraphics::CGImageRef made = coregraphics::CGBitmapContextCreateImage(bitmap);
+  coregraphics::CGImageRef made = coregraphics::CGBitmapContextCreateFinalImage(bitmap);
   coregraphics::CGContextRelease(bitmap);
   return std::make_shared<CoreGraphics::image>(made, false);
 }

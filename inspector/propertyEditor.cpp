@@ -175,16 +175,9 @@ void propertyEditor::readDimensionUnit() {
   }
 }
 
-// Hidden controls open only when shown: every hidden panel and label is
-// shown and hidden again once, so that each control has opened before the
-// first fill.
-void propertyEditor::openHiddenControls() {
-  std::vector<QWidget*> hidden;
-  for (QWidget* child : findChildren<QWidget*>())
-    if (child->isHidden()) hidden.push_back(child);
-  for (QWidget* w : hidden) w->show();
-  for (QWidget* w : hidden) w->hide();
-}
+// Every control opens before the first fill, also while the inspector or
+// a panel is hidden.
+void propertyEditor::openHiddenControls() { framework::ui::openControlsWithin(this); }
 
 // ------------------------------------------------------------ binding
 

@@ -11,6 +11,7 @@
 #include "imageio/imageSourceFactories.h"
 #include "library/stylesManagement.h"
 #include "platform/archive/FolderMaker.h"
+#include "platform/corefoundation/CFArray.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
 
@@ -53,6 +54,12 @@ int32_t intSetting(const CFDictionaryPtr& d, const CFString& key, int32_t fallba
 }
 
 framework::String textSetting(const CFDictionaryPtr& d, const CFString& key, const framework::String& fallback) {
+  if (d) {  // strings, the usual case, are read without a variant
+    const auto stored = d->GetValue(key);
+    if (!stored) return fallback;
+    framework::String text;
+    if (CFString::TextValueOf(stored, text)) return text;
+  }
   return CoreFoundation::Value(d, key, framework::Variant(fallback)).stringValue();
 }
 
@@ -98,13 +105,13 @@ void style::setSettings(const CFDictionaryPtr& d) {
   singlePagePostCard = intSetting(d, key.singlePagePostCard, 0);
   if (d->GetValue(key.styleData))
     styleData = CoreFoundation::CFValue(d, key.styleData, nullptr).objectAs<CFDictionary>();
-  const CFArrayPtr identifiers = CoreFoundation::CFValue(d, key.themes, nullptr).objectAs<CFArray>();
+  // The array is read in place: no wrapper is made for it.
+  const auto* identifiers = corefoundation::cf_cast<corefoundation::ArrayObject>(d->GetValue(key.themes));
   if (!identifiers) return;
   const auto self = std::static_pointer_cast<style>(shared_from_this());
-  const int32_t count = identifiers->Count();
-  for (int32_t i = 0; i < count; ++i) {
+  for (const corefoundation::CFTypeRef element : identifiers->values()) {
     // An element that is no string reads as the empty text and is skipped.
-    const framework::String identifier = CFString::TextOf(identifiers->GetValue(i));
+    const framework::String identifier = CFString::TextOf(element);
     if (identifier.bytes().empty()) continue;
     if (const styleThemePtr filed = getThemeByID(identifier)) filed->addStyle(self);
   }

@@ -12,6 +12,10 @@ namespace styleDiagnostics {
 
 namespace {
 
+// How long a turn of the scan's thread may hold the main thread before a
+// yield gives it back.
+constexpr int32_t kScanTurnMicroseconds = 100;
+
 styleDiagnostics* theWindow = nullptr;
 styleDiagnostics::StretchObserver stretchObserver;
 
@@ -131,6 +135,12 @@ void styleDiagnostics::_CreateControls0() {
 
   styleScanner_ = std::make_shared<thread>(this);
   styleScanner_->setPriority(5);
+  // The scan yields between elements, pages and styles: a turn of this
+  // length keeps the main thread answering without a round per element.
+  styleScanner_->setTurnSlice(kScanTurnMicroseconds);
+  styleScanner_->setTurnObserver([](double microseconds) {
+    if (stretchObserver) stretchObserver(microseconds);
+  });
 
   progressBar_ = new framework::ui::ProgressBar(content);
   progressBar_->setLeft(4);
@@ -288,10 +298,6 @@ double styleDiagnostics::microsecondClock() {
           .count());
 }
 
-void styleDiagnostics::yieldScan() {
-  if (stretchObserver) stretchObserver(microsecondClock() - lastYield_);
-  framework::Thread::yieldNow();
-  lastYield_ = microsecondClock();
-}
+void styleDiagnostics::yieldScan() { framework::Thread::yieldNow(); }
 
 }  // namespace styleDiagnostics

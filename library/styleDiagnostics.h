@@ -86,8 +86,8 @@ class styleDiagnostics : public framework::ui::Window {
   const std::deque<std::pair<std::string, std::string>>& updateMessage() const { return updateMessage_; }
   int32_t newProgressBarValue() const { return newProgressBarValue_; }
 
-  // Called with the microseconds the scan held the main thread between
-  // two of its yields (benchmarks); an empty function stops the calls.
+  // Called with the microseconds the scan held the main thread in each of
+  // its thread's turns (benchmarks); an empty function stops the calls.
   using StretchObserver = std::function<void(double microseconds)>;
   static void setStretchObserver(StretchObserver observer);
 
@@ -107,7 +107,8 @@ class styleDiagnostics : public framework::ui::Window {
   // from the main thread).
   void removeAfterScan();
   void closeTimer_Action();
-  // The scan's yield; measures the stretch since the last one.
+  // The scan's yield: gives the main thread a turn once the scan's turn has
+  // lasted its slice.
   void yieldScan();
   // The bytes the program holds now, read by the per-style log line.
   static double memoryInUse();
@@ -122,7 +123,6 @@ class styleDiagnostics : public framework::ui::Window {
   std::deque<std::pair<std::string, std::string>> updateMessage_;
   std::string currentStyleHeader_;
   int32_t newProgressBarValue_ = 0;
-  double lastYield_ = 0;
 
   framework::ui::Listbox* listbox_ = nullptr;
   std::unique_ptr<framework::Timer> updateTimer_;

@@ -21,6 +21,7 @@
 #include "platform/framework/NumberFormat.h"
 #include "platform/framework/String.h"
 #include "platform/framework/SystemLog.h"
+#include "platform/runtime/Registry.h"
 
 namespace styleDiagnostics {
 
@@ -75,7 +76,6 @@ struct scanRun {
 }  // namespace
 
 void styleDiagnostics::styleScanner_Run() {
-  lastYield_ = microsecondClock();
   const int32_t lastStyle = int32_t(stylesManagement::item.size()) - 1;
   scanRun run(*this);
   run.libraryPath = imageManagement::appLibraryFolder()->nativePath();
@@ -92,6 +92,9 @@ void styleDiagnostics::styleScanner_Run() {
   // whole heap walk.
   double startMemory = memoryInUse();
   for (int32_t i = 0; i <= lastStyle; ++i) {
+    // What the style's card autoreleases (its colours) goes with the style,
+    // not at the end of the scan.
+    native::AutoreleasePool stylePool;
     const double startTime = microsecondClock();
     UpdateProgressBar(percentOf(i, lastStyle));
     const stylesManagement::stylePtr style = stylesManagement::item.at(size_t(i));

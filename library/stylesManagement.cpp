@@ -143,6 +143,9 @@ stylePtr makeBlankCard() {
 }  // namespace
 
 void init() {
+  // What loading autoreleases (colours of the blank card's settings, its
+  // graphics context) goes when loading ends, also before any event loop.
+  native::AutoreleasePool pool;
   for (int32_t i = 0; i < jollipostTheme::themeCount(); ++i)
     theme.push_back(std::make_shared<styleTheme>(jollipostTheme::item[size_t(i)]));
   printErrorMessages::clearMessages();

@@ -18,6 +18,7 @@
 #include "platform/framework/ScopeExit.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/Variant.h"
+#include "platform/runtime/Registry.h"
 
 namespace pageLayout {
 
@@ -58,8 +59,12 @@ class PhotosLeftOut {
 };
 
 // A card image's Cocoa graphics context is current while it lives; then the
-// style sample image is let go and the previous context is current again.
+// style sample image is let go, the previous context is current again and
+// what was autoreleased meanwhile (the graphics context, which holds the
+// bitmap context) is released.
 class CardImageScope {
+  native::AutoreleasePool pool_;
+
  public:
   explicit CardImageScope(const CoreGraphics::contextPtr& c) {
     tarnwell::NSGContextSetCurrent(tarnwell::NSGContextWithCGContext(c->ID(), false));
@@ -246,7 +251,7 @@ CoreGraphics::imagePtr cardDocument::generateCardImage(int32_t maxSize, bool sid
       drawIntoImage(c, inside, s);
     }
   }
-  return c->createCGImage(nullptr);
+  return c->createFinalImage(nullptr);
 }
 
 void cardDocument::drawIntoImage(const CoreGraphics::contextPtr& c, const pagePtr& p, double s) const {

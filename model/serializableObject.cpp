@@ -1,5 +1,6 @@
 #include "model/serializableObject.h"
 
+#include "bridge/cf/CFNumber.h"
 #include "bridge/cf/CoreFoundation.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Random.h"
@@ -51,6 +52,9 @@ void serializableObject::settings(const CFDictionaryPtr& d) {
     return;
   }
   static const CFString objectIDKey{framework::String(kObjectIDKey)};
-  objectID = CoreFoundation::Value(d, objectIDKey, framework::Variant(objectID)).int32Value();
+  // An integer, the usual case, is read without a variant.
+  const corefoundation::CFTypeRef stored = d->GetValue(objectIDKey);
+  if (stored && !CFNumber::Int32ValueOf(stored, objectID))
+    objectID = CoreFoundation::Value(d, objectIDKey, framework::Variant(objectID)).int32Value();
   setSettings(d);
 }

@@ -67,6 +67,13 @@ framework::String CFString::TextOf(cf::CFTypeRef ref) {
   return framework::String(std::move(bytes));
 }
 
+bool CFString::TextValueOf(cf::CFTypeRef ref, framework::String& text) {
+  const cf::CFObject* object = cf::CFObjectOf(ref);
+  if (!object || object->cfTypeID() != cf::kCFStringTypeID) return false;
+  text = TextOf(ref);
+  return true;
+}
+
 framework::String CFString::StringValue() const { return TextOf(Handle()); }
 
 int32_t CFString::Compare(const std::shared_ptr<CFString>& other) const {

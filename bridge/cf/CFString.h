@@ -25,6 +25,10 @@ class CFString : public CFType {
   static corefoundation::CFStringRef CreateStringRef(const framework::String& text);
   // The UTF-8 text of a string reference ("" when it holds no string).
   static framework::String TextOf(corefoundation::CFTypeRef ref);
+  // For a string reference: true, with its text as TextOf gives it (and as
+  // the variant of the reference reads it); false for any other reference,
+  // with the text untouched.
+  static bool TextValueOf(corefoundation::CFTypeRef ref, framework::String& text);
 
   std::string className() const override { return "CFString"; }
 };

@@ -84,7 +84,16 @@ CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size
 CGImageRef CGBitmapContextCreateImage(CGContextRef c) {
   const BitmapStore* store = storeOf(c);
   if (!store) return nullptr;
+  if (store->pixels.isNull()) return nullptr;
   return new ImageObject(store->pixels.copy(), store->layout, store->space);
+}
+
+CGImageRef CGBitmapContextCreateFinalImage(CGContextRef c) {
+  const BitmapStore* store = storeOf(c);
+  if (!store) return nullptr;
+  QImage pixels = c->takePixels();
+  if (pixels.isNull()) return nullptr;
+  return new ImageObject(std::move(pixels), store->layout, store->space);
 }
 
 size_t CGBitmapContextGetWidth(CGContextRef c) { return storeOf(c) ? storeOf(c)->layout.width : 0; }

@@ -34,6 +34,10 @@ constexpr uint64_t kCGBitmapMaximumBytes = uint64_t(1) << 31;
 // A snapshot of the pixels (deep copy) with the bitmap's layout; NULL for a
 // context that is not a bitmap.
 CGImageRef CGBitmapContextCreateImage(CGContextRef c);
+// The pixels themselves (not copied) as an image, for a bitmap drawn to
+// the end: the context draws nothing afterwards and gives no image again.
+// NULL for a context that is not a bitmap, or whose pixels were taken.
+CGImageRef CGBitmapContextCreateFinalImage(CGContextRef c);
 
 // The bitmap's declared layout; zeros (NULL) for other contexts.
 size_t CGBitmapContextGetWidth(CGContextRef c);

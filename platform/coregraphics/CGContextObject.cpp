@@ -175,6 +175,16 @@ void ContextObject::detachPainter() {
   applied_.valid = false;
 }
 
+QImage ContextObject::takePixels() {
+  if (!bitmap_ || !painter_) return QImage();
+  endAllLayers();
+  ownedPainter_->end();
+  ownedPainter_.reset();
+  painter_ = nullptr;
+  applied_.valid = false;
+  return std::move(bitmap_->pixels);
+}
+
 std::string ContextObject::description() const {
   char text[128];
   if (bitmap_)

@@ -227,6 +227,10 @@ class ContextObject : public corefoundation::CFObject {
   // restored (a painter the context began is ended) and later drawing does
   // nothing. Bitmap contexts keep theirs.
   void detachPainter();
+  // Ends a bitmap context's drawing and gives its pixels away, not copied:
+  // later drawing does nothing and the bitmap reads as a null image. A
+  // null image for other contexts.
+  QImage takePixels();
 
   CGAffineTransform textMatrix = CGAffineTransformIdentity();
   CGPoint textPosition;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -79,6 +80,9 @@ struct Thread::Fiber {
   bool suspendRequested = false;
   bool sleeping = false;
   Clock::time_point wakeAt;
+  std::chrono::microseconds turnSlice{0};
+  Clock::time_point turnStarted;  // of the turn running now
+  std::function<void(double)> turnObserver;
   std::shared_ptr<Object> keepAlive;  // while running, for shared owners
 
   // Stack bounds and the sanitizer's fake stack of this fiber and its caller.
@@ -152,6 +156,7 @@ class ThreadScheduler {
   void resume(Thread* thread) {
     Thread::Fiber& fiber = *thread->fiber_;
     Thread* previous = std::exchange(current_, thread);
+    fiber.turnStarted = Clock::now();
 #ifdef MERROWICK_FIBER_ASAN
     void* fake = nullptr;
     __sanitizer_start_switch_fiber(&fake, fiber.stackBottom, fiber.stackSize);
@@ -161,6 +166,8 @@ class ThreadScheduler {
     __sanitizer_finish_switch_fiber(fake, nullptr, nullptr);
 #endif
     current_ = previous;
+    if (fiber.turnObserver && fiber.context)
+      fiber.turnObserver(std::chrono::duration<double, std::micro>(Clock::now() - fiber.turnStarted).count());
     if (!fiber.context) finish(thread);
   }
 
@@ -298,8 +305,21 @@ void Thread::resume() {
   ThreadScheduler::instance().wake();
 }
 
-void Thread::yieldNow() {
-  if (Thread* thread = current()) ThreadScheduler::yieldTurn(*thread->fiber_);
+void Thread::setTurnSlice(int32_t microseconds) {
+  fiber_->turnSlice = std::chrono::microseconds(std::max(microseconds, 0));
+}
+
+void Thread::setTurnObserver(std::function<void(double)> observer) { fiber_->turnObserver = std::move(observer); }
+
+bool Thread::yieldNow() {
+  Thread* thread = current();
+  if (!thread) return false;
+  Fiber& fiber = *thread->fiber_;
+  const bool turnGoesOn = fiber.turnSlice.count() > 0 && !fiber.killRequested && !fiber.suspendRequested &&
+                          Clock::now() - fiber.turnStarted < fiber.turnSlice;
+  if (turnGoesOn) return false;
+  ThreadScheduler::yieldTurn(fiber);
+  return true;
 }
 
 void Thread::sleep(int32_t ms) {

@@ -40,10 +40,19 @@ class Thread : public Object {
   // it back; every thread gets one turn per round whatever its priority.
   int32_t priority() const { return priority_; }
   void setPriority(int32_t priority) { priority_ = priority; }
+  // A thread with a turn slice keeps its turn at a yieldNow() until the
+  // turn has lasted that many microseconds (a kill or suspend request still
+  // ends the turn there); 0, the default, gives the turn at every yield.
+  void setTurnSlice(int32_t microseconds);
+  // Called on the main thread after each turn of this thread that ends at
+  // a yield or sleep, with the microseconds the turn held it (benchmarks);
+  // an empty function stops the calls.
+  void setTurnObserver(std::function<void(double microseconds)> observer);
 
   // Called from inside Run(): give the other fibers and the main thread a
-  // turn. From the main thread: does nothing.
-  static void yieldNow();
+  // turn; answers whether it was given (see setTurnSlice). From the main
+  // thread: does nothing and answers false.
+  static bool yieldNow();
   // Called from inside Run(): sleep at least `ms`, letting the others run.
   // From the main thread: blocks the main thread for `ms`.
   static void sleep(int32_t ms);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPageLayout>
+#include <QShowEvent>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -258,6 +259,29 @@ TEST(TextPanelFonts, FamilyAndFacePopupsFollowTheElement) {
     EXPECT_EQ(text->Font().toUTF8(), c.font) << "filling changes nothing";
     EXPECT_EQ(h.records(), 0u);
   }
+}
+
+TEST(TextPanelFonts, AnInspectorOpenedOffScreenFillsItsFirstTextBox) {
+  // The window parks the inspector where it is not shown; it opens there,
+  // and its first fill must still find the families and the colour.
+  contentHost h;
+  h.setup.bind();
+  QShowEvent opening;
+  QCoreApplication::sendEvent(&h.inspector, &opening);
+  ASSERT_FALSE(h.inspector.fontFamily()->isVisible());
+  auto text = h.setup.add<pageLayout::textElement>(40, 200, 200, 100);
+  text->Font("Noteworthy-Bold");
+  text->fillColor(opaque(0, 0, 0));
+  h.inspector.editElement(text, &h);
+  EXPECT_EQ(h.inspector.fontFamily()->text(), "Noteworthy");
+  propertyEditor::popup* faces = h.inspector.messageFontVariation();
+  ASSERT_GE(faces->listIndex(), 0);
+  EXPECT_EQ(faces->rowTag(faces->listIndex()).utf8(), "Noteworthy-Bold");
+  EXPECT_EQ(h.inspector.textColor()->velaColor().value & 0x00FFFFFFu, 0u);
+  int rows = 0;
+  for (int i = 0; i < h.inspector.fontFamily()->count(); ++i)
+    rows += h.inspector.fontFamily()->itemText(i) == "Noteworthy";
+  EXPECT_EQ(rows, 1) << "the families are listed once";
 }
 
 TEST(TextPanelFonts, AnotherFamilySetsItsFirstFaceInTheElementAndTheOpenField) {

@@ -124,12 +124,15 @@ TEST_F(styleLibraryTest, EntriesLoadByTheirRules) {
   oddThemes->AddValue(std::make_shared<CFString>(framework::String("00000000-0000-0000-0000-000000000000")));
   oddThemes->AddValue(std::make_shared<CFDictionary>());
   CoreFoundation::Value(odd, "themes") = framework::Variant(oddThemes);
+  auto textThemes = entry(6, "Text themes");
+  CoreFoundation::Value(textThemes, "themes") = framework::Variant(kBirthday);
   writeAppIndex({entry(1, "Known", {"11111111-2222-3333-4444-555555555555", kBirthday}),
                  std::make_shared<CFString>(framework::String("no dictionary")),
                  entry(2, "Twice", {kWedding, kWedding}), entry(3, "Virtual", {sm::kMyStylesID, sm::kAllStylesID}),
-                 stringData, odd});
+                 stringData, odd, textThemes});
   sm::init();
-  ASSERT_EQ(namesOf(sm::item), (std::vector<std::string>{"Known", "Twice", "Virtual", "String data", "Odd themes"}));
+  ASSERT_EQ(namesOf(sm::item),
+            (std::vector<std::string>{"Known", "Twice", "Virtual", "String data", "Odd themes", "Text themes"}));
   {
     SCOPED_TRACE("unknown and known identifier");
     EXPECT_EQ(sm::item[0]->themes.front(), sm::getThemeByID(kBirthday));
@@ -152,6 +155,10 @@ TEST_F(styleLibraryTest, EntriesLoadByTheirRules) {
   {
     SCOPED_TRACE("styleData a string");
     EXPECT_EQ(sm::item[3]->styleData, nullptr);
+  }
+  {
+    SCOPED_TRACE("themes a string: filed under the virtual themes only");
+    EXPECT_EQ(sm::item[5]->themes.size(), 2u);
   }
 }
 

@@ -1,9 +1,11 @@
 #include "platform/framework/ui/RectControl.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QShowEvent>
 
 #include "platform/framework/UnhandledException.h"
 #include "platform/framework/ui/PaintEvent.h"
@@ -87,6 +89,16 @@ native::Object* RectControl::handle() const { return nativeView(); }
 native::NSView* RectControl::nativeView() const { return native::NSView::of(widget_); }
 
 void RectControl::adoptNativeView(native::NSView* view) { native::NSView::attach(view); }
+
+void openControlsWithin(QWidget* container) {
+  // Parents come before their children, so a container's Open runs before
+  // those of the controls it holds. A control on screen has had its show.
+  for (QWidget* child : container->findChildren<QWidget*>()) {
+    if (child->isVisible()) continue;
+    QShowEvent show;
+    QCoreApplication::sendEvent(child, &show);
+  }
+}
 
 ContainerControl::ContainerControl(QWidget* parent) : QWidget(parent), RectControl(this) {}
 

@@ -92,6 +92,11 @@ class WeakControlRef {
   RectControl* control_;
 };
 
+// Raises Open, once, on every control inside `container` that has not
+// opened yet, whether or not it is on screen. Otherwise a control opens at
+// its first show, which a control inside a hidden parent never gets.
+void openControlsWithin(QWidget* container);
+
 // A control that holds other controls. Open is raised once, at its first
 // show. Paint draws the container under its controls, with a graphics
 // object of the paint event (as a canvas's: top-left coordinates, its

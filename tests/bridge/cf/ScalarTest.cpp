@@ -40,6 +40,36 @@ TEST(CFStringWrapper, TextsBecomeStringsByTheirEncoding) {
   }
 }
 
+TEST(CFStringWrapper, TextsReadStraightAsTheVariantReadsThem) {
+  struct Row {
+    const char* name;
+    std::string bytes;
+  };
+  const Row rows[] = {
+      {"ASCII", "Balloon cake3"},
+      {"empty", ""},
+      {"accented",
+       "Gr\xC3\xBC\xC3\x9F"
+       "e"},
+      {"outside the basic plane", "\xF0\x9F\x8E\x88 party"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CFString s{String(row.bytes)};
+    String read("untouched");
+    ASSERT_TRUE(CFString::TextValueOf(s.Handle(), read));
+    EXPECT_TRUE(read.equalsExactly(CFType::CreateVariant(s.Handle(), true).stringValue()));
+    EXPECT_EQ(read.toUTF8(), row.bytes);
+  }
+  const int32_t seven = 7;
+  CFNumber number(cf::CFNumberCreate(nullptr, cf::kCFNumberSInt32Type, &seven), false);
+  for (const cf::CFTypeRef other : {number.Handle(), static_cast<cf::CFTypeRef>(nullptr)}) {
+    String untouched("untouched");
+    EXPECT_FALSE(CFString::TextValueOf(other, untouched));
+    EXPECT_EQ(untouched.toUTF8(), "untouched");
+  }
+}
+
 TEST(CFNumberWrapper, StoredCodesAndValuesReadBack) {
   const int64_t twoTo40 = int64_t(1) << 40;
   const struct {

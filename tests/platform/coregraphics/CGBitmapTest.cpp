@@ -131,11 +131,27 @@ TEST(CGBitmap, AnImageIsASnapshot) {
   EXPECT_EQ(CGImageGetColorSpace(image.get())->model(), kCGColorSpaceModelRGB);
 }
 
+TEST(CGBitmap, TheFinalImageTakesThePixelsAndEndsDrawing) {
+  auto c = cgtest::rgbaBitmap(4, 4);
+  CGContextSetRGBFillColor(c.get(), 1, 0, 0, 1);
+  CGContextFillRect(c.get(), CGRectMake(0, 0, 4, 4));
+  Owned<ImageObject> image(CGBitmapContextCreateFinalImage(c.get()));
+  ASSERT_NE(image, nullptr);
+  CGContextSetRGBFillColor(c.get(), 0, 0, 1, 1);
+  CGContextFillRect(c.get(), CGRectMake(0, 0, 4, 4));
+  EXPECT_EQ(image->pixels().pixelColor(1, 1), QColor(255, 0, 0));
+  EXPECT_EQ(CGImageGetWidth(image.get()), 4u);
+  EXPECT_EQ(CGImageGetAlphaInfo(image.get()), kCGImageAlphaPremultipliedLast);
+  EXPECT_EQ(CGBitmapContextCreateFinalImage(c.get()), nullptr);
+  EXPECT_EQ(CGBitmapContextCreateImage(c.get()), nullptr);
+}
+
 TEST(CGBitmap, OtherContextsHaveNoBitmap) {
   QImage device(8, 8, QImage::Format_ARGB32_Premultiplied);
   Owned<ContextObject> c(CGContextCreateWithPaintDevice(&device));
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(CGBitmapContextCreateImage(c.get()), nullptr);
+  EXPECT_EQ(CGBitmapContextCreateFinalImage(c.get()), nullptr);
   EXPECT_EQ(CGBitmapContextGetWidth(c.get()), 0u);
   EXPECT_EQ(CGBitmapContextGetColorSpace(c.get()), nullptr);
   EXPECT_EQ(CGBitmapContextGetBitsPerComponent(nullptr), 0u);

@@ -73,6 +73,32 @@ TEST(Thread, TwoThreadsInterleaveExactlyAtTheirYields) {
   EXPECT_FALSE(b.isRunning());
 }
 
+TEST(Thread, ATurnSliceKeepsTheTurnAcrossYieldsUntilItHasPassed) {
+  std::vector<std::string> log;
+  std::vector<bool> given;
+  LambdaThread a([&] {
+    log.push_back("a1");
+    given.push_back(Thread::yieldNow());  // well inside the slice
+    log.push_back("a2");
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    given.push_back(Thread::yieldNow());  // the slice has passed
+    log.push_back("a3");
+    given.push_back(Thread::yieldNow());  // a new turn, a new slice
+    log.push_back("a4");
+  });
+  LambdaThread b([&] {
+    log.push_back("b1");
+    given.push_back(Thread::yieldNow());
+    log.push_back("b2");
+  });
+  a.setTurnSlice(200000);
+  a.start();
+  b.start();
+  ASSERT_TRUE(Thread::waitForAll(kWait));
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "a2", "b1", "a3", "a4", "b2"}));
+  EXPECT_EQ(given, (std::vector<bool>{false, true, false, true}));
+}
+
 TEST(Thread, RunsOnlyInsideItsFiberOnTheMainThread) {
   const std::thread::id mainThread = std::this_thread::get_id();
   Thread* seenCurrent = nullptr;
