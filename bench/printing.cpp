@@ -162,11 +162,12 @@ class printingWindow : public mainWindow::mainWindow {
   void Open() override {}
 };
 
-// The print panel the window shows now; nil when none is visible.
+// The print panel the window shows now; nil when none is visible. The
+// panel is window-modal: the modal widget on top (asked for on each turn of
+// the loop, so cheaply) is it.
 native::PrintPanelDialog* shownPanel(const QWidget& window) {
-  for (auto* panel : window.findChildren<native::PrintPanelDialog*>("NSPrintPanel"))
-    if (panel->isVisible()) return panel;
-  return nullptr;
+  auto* panel = dynamic_cast<native::PrintPanelDialog*>(QApplication::activeModalWidget());
+  return panel && panel->isVisible() && panel->parentWidget() == &window ? panel : nullptr;
 }
 
 void BM_PrintUntilFirstPreview(benchmark::State& state) {
@@ -189,6 +190,9 @@ void BM_PrintUntilFirstPreview(benchmark::State& state) {
     state.PauseTiming();
     panel->reject();
     while (window->currentPrintOp) QApplication::processEvents();
+    // The window repaints its editor once the panel has closed; that belongs
+    // to the closing, not to the next print's first preview.
+    QApplication::processEvents();
     // Outside a running event loop the closed panel's deferred deletion
     // waits to be asked for.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -232,7 +232,7 @@ NSPoint32 NSPrintOperation::placement(NSRect32 page) const {
   return NSPoint32{x, y};
 }
 
-void NSPrintOperation::drawPage(QPainter& painter, int32_t page) {
+void NSPrintOperation::drawPage(QPainter& painter, int32_t page, double scale) {
   const NSRect32 rect = rectForPage(page);
   coregraphics::CGContextRef cg = coregraphics::CGContextCreateWithPainter(&painter);
   if (!cg) throw framework::IOException("NSPrintOperation.drawPage the device gives no context");
@@ -259,6 +259,7 @@ void NSPrintOperation::drawPage(QPainter& painter, int32_t page) {
   PageScope scope{*this, graphicsContext, cg};
   currentPage_ = page;
   context_ = graphicsContext;
+  if (scale != 1) coregraphics::CGContextScaleCTM(cg, coregraphics::CGFloat(scale), coregraphics::CGFloat(scale));
   const NSPoint32 at = placement(rect);
   coregraphics::CGContextTranslateCTM(cg, at.x - rect.x, at.y - rect.y);
   sendMessage(view_, "drawRect:", {Structure::of(kNSRectType, rect)});
@@ -352,7 +353,7 @@ bool NSPrintOperation::execute(QPrinter* chosen) {
   return true;
 }
 
-void NSPrintOperation::drawPreviewPage(int32_t page, QPainter* painter) {
+void NSPrintOperation::drawPreviewPage(int32_t page, QPainter* painter, double scale) {
   if (!painter || !painter->isActive()) return;
   struct Restore {
     int32_t& slot;
@@ -360,7 +361,7 @@ void NSPrintOperation::drawPreviewPage(int32_t page, QPainter* painter) {
     ~Restore() { slot = value; }
   } restore{quality_, std::exchange(quality_, NSPrintRenderingQualityResponsive)};
   CurrentOperation current(this);
-  drawPage(*painter, page);
+  drawPage(*painter, page, scale);
 }
 
 void registerPrintOperationClass() {

@@ -105,10 +105,11 @@ class NSPrintOperation : public Object {
 
   // For a print panel's preview: draws one page of the view, placed on the
   // paper as a print places it, through an active painter on a device whose
-  // logical size is the paper in points (an image of the paper's size in
-  // points with a device pixel ratio for its scale). The operation is
+  // logical size is the paper in points times `scale` (an image of the
+  // paper's size in points with a device pixel ratio for the screen, or one
+  // `scale` times that size to show the paper smaller). The operation is
   // current meanwhile and prefers responsive rendering.
-  void drawPreviewPage(int32_t page, QPainter* painter);
+  void drawPreviewPage(int32_t page, QPainter* painter, double scale = 1);
 
   // The title the job carries: jobTitle, else the view's printJobTitle.
   std::string effectiveJobTitle() const;
@@ -137,7 +138,8 @@ class NSPrintOperation : public Object {
   NSRect32 rectForPage(int32_t page) const;
   // Where the page rectangle's origin goes in the device's y-up points.
   NSPoint32 placement(NSRect32 page) const;
-  void drawPage(QPainter& painter, int32_t page);
+  // `scale` maps the page's points onto the device's logical units.
+  void drawPage(QPainter& painter, int32_t page, double scale = 1);
   void complete(Object* delegate, SEL didRun, void* contextInfo, bool success);
 
   Object* view_;

@@ -19,6 +19,16 @@ PrinterSource& sourceSlot() {
   return source;
 }
 
+struct RecentPrinters {
+  bool asked = false;
+  std::vector<PrinterDescription> printers;
+};
+
+RecentPrinters& recentSlot() {
+  static RecentPrinters recent;
+  return recent;
+}
+
 std::vector<PrinterDescription> systemPrinters() {
   std::vector<PrinterDescription> printers;
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return printers;
@@ -38,11 +48,29 @@ Object* autoreleasedString(const std::string& text) { return autoreleased(CFStri
 
 }  // namespace
 
-PrinterSource setPrinterSource(PrinterSource source) { return std::exchange(sourceSlot(), std::move(source)); }
+PrinterSource setPrinterSource(PrinterSource source) {
+  recentSlot() = RecentPrinters{};
+  return std::exchange(sourceSlot(), std::move(source));
+}
 
 std::vector<PrinterDescription> knownPrinters() {
   const PrinterSource& source = sourceSlot();
   return source ? source() : systemPrinters();
+}
+
+const std::vector<PrinterDescription>& recentPrinters() {
+  RecentPrinters& recent = recentSlot();
+  if (!recent.asked) refreshRecentPrinters();
+  return recent.printers;
+}
+
+bool refreshRecentPrinters() {
+  RecentPrinters& recent = recentSlot();
+  std::vector<PrinterDescription> now = knownPrinters();
+  const bool changed = !recent.asked || now != recent.printers;
+  recent.asked = true;
+  recent.printers = std::move(now);
+  return changed;
 }
 
 NSPrinter::NSPrinter(PrinterDescription description) : Object(&classRecord()), description_(std::move(description)) {}

@@ -24,6 +24,10 @@ struct PrinterDescription {
   bool isDefault = false;
   // The two-sided settings it supports besides Off.
   std::vector<TwoSided> twoSided;
+  bool operator==(const PrinterDescription& other) const {
+    return name == other.name && makeAndModel == other.makeAndModel && isDefault == other.isDefault &&
+           twoSided == other.twoSided;
+  }
 };
 using PrinterSource = std::function<std::vector<PrinterDescription>()>;
 
@@ -33,6 +37,12 @@ using PrinterSource = std::function<std::vector<PrinterDescription>()>;
 PrinterSource setPrinterSource(PrinterSource source);
 // The printers the source gives now.
 std::vector<PrinterDescription> knownPrinters();
+// The printers the source gave when last asked here: asks it on first use
+// and after setPrinterSource, else answers without asking (asking the
+// system's printing service costs a round trip).
+const std::vector<PrinterDescription>& recentPrinters();
+// Asks the source again for recentPrinters; true when the printers differ.
+bool refreshRecentPrinters();
 
 class NSPrinter : public Object {
  public:

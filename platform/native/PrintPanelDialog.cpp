@@ -11,12 +11,14 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/corefoundation/CFDictionary.h"
 #include "platform/corefoundation/CFNumber.h"
@@ -31,6 +33,9 @@
 namespace native {
 
 namespace {
+
+// Rendered pixels per shown pixel along each side of the preview.
+constexpr double kSamplesPerShownPixel = 2;
 
 const QPageSize::PageSizeId kPapers[] = {QPageSize::Letter, QPageSize::Legal, QPageSize::Tabloid, QPageSize::Executive,
                                          QPageSize::A3,     QPageSize::A4,    QPageSize::A5,      QPageSize::B5};
@@ -76,17 +81,21 @@ PrintPreviewPane::PrintPreviewPane(QWidget* parent) : QWidget(parent) {
   setFixedSize(300, 380);
 }
 
+QSize PrintPreviewPane::fittedSize(QSizeF paper) const {
+  if (!(paper.width() > 0 && paper.height() > 0)) return QSize();
+  const QSizeF fitted = paper.scaled(QSizeF(renderBox()), Qt::KeepAspectRatio);
+  return QSize(std::max(1, int(std::lround(fitted.width()))), std::max(1, int(std::lround(fitted.height()))));
+}
+
 void PrintPreviewPane::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Mid));
   if (image_.isNull()) return;
-  const QSizeF logical = image_.deviceIndependentSize();
-  const QSizeF fitted = logical.scaled(QSizeF(renderBox()), Qt::KeepAspectRatio);
-  const QRectF target((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(),
-                      fitted.height());
+  const QSize fitted = fittedSize(image_.deviceIndependentSize());
+  const QRect target((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(), fitted.height());
   painter.fillRect(target.translated(2, 2), QColor(0, 0, 0, 60));
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(target, image_);
+  painter.drawImage(QRectF(target), image_, QRectF(image_.rect()));
 }
 
 // ------------------------------------------------------------ the dialog
@@ -135,26 +144,39 @@ PrintPanelDialog::PrintPanelDialog(NSPrintOperation* operation, int32_t options,
 PrintPanelDialog::~PrintPanelDialog() { restoreAccessories(); }
 
 void PrintPanelDialog::buildPrinterRows(QFormLayout* form) {
-  printers_ = knownPrinters();
   printer_ = new QComboBox(this);
   printer_->setObjectName("printer");
-  const std::string chosen = operation_->printInfo() ? operation_->printInfo()->printerName() : "";
-  int selected = -1;
-  for (size_t i = 0; i < printers_.size(); ++i) {
-    printer_->addItem(QString::fromStdString(printers_[i].name));
-    if (printers_[i].name == chosen || (selected < 0 && printers_[i].isDefault)) selected = int(i);
-  }
-  if (printers_.empty()) {
-    printer_->addItem(tr("No printer"));
-    printer_->setEnabled(false);
-  }
-  printer_->setCurrentIndex(std::max(selected, 0));
+  fillPrinters(recentPrinters(), operation_->printInfo() ? operation_->printInfo()->printerName() : "");
   form->addRow(tr("Printer:"), printer_);
   twoSided_ = new QComboBox(this);
   twoSided_->setObjectName("twoSided");
   form->addRow(tr("Two-sided:"), twoSided_);
   fillTwoSided();
   connect(printer_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { fillTwoSided(); });
+}
+
+void PrintPanelDialog::fillPrinters(std::vector<PrinterDescription> printers, const std::string& chosen) {
+  printers_ = std::move(printers);
+  printer_->clear();
+  int selected = -1;
+  for (size_t i = 0; i < printers_.size(); ++i) {
+    printer_->addItem(QString::fromStdString(printers_[i].name));
+    if (printers_[i].name == chosen || (selected < 0 && printers_[i].isDefault)) selected = int(i);
+  }
+  if (printers_.empty()) printer_->addItem(tr("No printer"));
+  printer_->setEnabled(!printers_.empty());
+  printer_->setCurrentIndex(std::max(selected, 0));
+}
+
+void PrintPanelDialog::refreshPrinters() {
+  if (decided_ || !refreshRecentPrinters()) return;
+  const int index = printer_->currentIndex();
+  const std::string chosen = index >= 0 && size_t(index) < printers_.size() ? printers_[size_t(index)].name : "";
+  {
+    const QSignalBlocker quiet(printer_);
+    fillPrinters(recentPrinters(), chosen);
+  }
+  fillTwoSided();
 }
 
 void PrintPanelDialog::fillTwoSided() {
@@ -286,6 +308,14 @@ void PrintPanelDialog::turnPage(int step) {
 void PrintPanelDialog::renderPreview() {
   previewPending_ = false;
   if (decided_) return;
+  renderPage();
+  // The printers listed were those last known: once the first preview
+  // shows, they are asked for again and the list follows any change.
+  if (std::exchange(printersRefreshAsked_, true)) return;
+  QTimer::singleShot(0, this, [this] { framework::UnhandledException::guard([this] { refreshPrinters(); }); });
+}
+
+void PrintPanelDialog::renderPage() {
   const NSPrintOperation::PageSelection pages = operation_->selectedPages();
   NSPrintInfo* info = operation_->printInfo();
   if (pages.empty() || !info) {
@@ -305,17 +335,21 @@ void PrintPanelDialog::renderPreview() {
     preview_->setPage(QImage());
     return;
   }
-  // The paper at the screen's resolution; the pane scales it to fit.
-  const double scale = std::max(1.0, preview_->devicePixelRatioF());
-  QImage image(std::max(1, int(std::ceil(paper.width * scale))), std::max(1, int(std::ceil(paper.height * scale))),
-               QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(scale);
+  // The paper at twice the size the pane shows it (so that a hairline keeps
+  // its darkness once scaled down), at most at the paper's own size, at the
+  // screen's resolution.
+  const QSize fitted = preview_->fittedSize(QSizeF(paper.width, paper.height));
+  const double scale = std::min(1.0, kSamplesPerShownPixel * fitted.width() / double(paper.width));
+  const double ratio = std::max(1.0, preview_->devicePixelRatioF());
+  QImage image(std::max(1, int(std::ceil(paper.width * scale * ratio))),
+               std::max(1, int(std::ceil(paper.height * scale * ratio))), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
   ++renders_;
   {
     QPainter painter(&image);
     try {
-      operation_->drawPreviewPage(page_, &painter);
+      operation_->drawPreviewPage(page_, &painter, scale);
     } catch (const std::exception& e) {
       framework::SystemLog::log(std::string("NSPrintPanel.renderPreview the page did not draw: ") + e.what());
     }

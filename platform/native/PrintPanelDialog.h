@@ -41,6 +41,9 @@ class PrintPreviewPane : public QWidget {
   const QImage& page() const { return image_; }
   // The size a page is rendered for, in points.
   QSize renderBox() const { return QSize(width() - 2 * kMargin, height() - 2 * kMargin); }
+  // The size, in the pane's pixels, a paper of this size shows at: fitted
+  // into the render box, keeping its proportions; empty for an empty paper.
+  QSize fittedSize(QSizeF paper) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -78,8 +81,13 @@ class PrintPanelDialog : public QDialog {
   void buildPrinterRows(QFormLayout* form);
   void buildJobRows(QFormLayout* form, int32_t options);
   QWidget* buildPreview();
+  // Lists the printers, choosing the one named, else the default one.
+  void fillPrinters(std::vector<PrinterDescription> printers, const std::string& chosen);
+  // Asks for the printers again; a changed list keeps the chosen printer.
+  void refreshPrinters();
   void fillTwoSided();
   void renderPreview();
+  void renderPage();
   void turnPage(int step);
   void restoreAccessories();
   void takeChoices(bool accepted);
@@ -110,6 +118,7 @@ class PrintPanelDialog : public QDialog {
   };
   std::vector<Moved> moved_;
   bool previewPending_ = false;
+  bool printersRefreshAsked_ = false;
   int renders_ = 0;
   int32_t page_ = 0;
   bool decided_ = false;
