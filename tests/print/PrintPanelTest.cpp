@@ -241,26 +241,28 @@ TEST_F(PrintPanelTest, ATwoSidedJobBindsOnTheLongEdgeUnlessTheUserPicksOtherwise
     ASSERT_TRUE(waitForEnd(duplexing ? 1 : 2));
   }
   printOptions::printOptions::setDuplexing(false);
+  native::setPrinterSource(previous);
+}
 
-  TEST_F(PrintPanelTest, APrinterAddedSinceTheLastPanelJoinsTheListOnceThePreviewShows) {
-    std::vector<native::PrinterDescription> printers{{"Office", "Laser", true, {}}};
-    native::PrinterSource previous = native::setPrinterSource([&printers] { return printers; });
-    native::PrintPanelDialog* panel = openPanel();
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->findChild<QComboBox*>("printer")->count(), 1);
-    click(button(panel, "cancel"));
-    ASSERT_TRUE(waitForEnd());
+TEST_F(PrintPanelTest, APrinterAddedSinceTheLastPanelJoinsTheListOnceThePreviewShows) {
+  std::vector<native::PrinterDescription> printers{{"Office", "Laser", true, {}}};
+  native::PrinterSource previous = native::setPrinterSource([&printers] { return printers; });
+  native::PrintPanelDialog* panel = openPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->findChild<QComboBox*>("printer")->count(), 1);
+  click(button(panel, "cancel"));
+  ASSERT_TRUE(waitForEnd());
 
-    printers.push_back({"Studio", "Photo", false, {native::TwoSided::LongEdge}});
-    panel = openPanel();
-    ASSERT_NE(panel, nullptr);
-    auto* list = panel->findChild<QComboBox*>("printer");
-    ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(testing_support::processEventsUntil([&] { return list->count() == 2; }));
-    EXPECT_EQ(list->currentText(), "Office");  // still the chosen printer
-    list->setCurrentIndex(1);
-    EXPECT_EQ(panel->findChild<QComboBox*>("twoSided")->count(), 2);  // off, long edge
-    click(button(panel, "cancel"));
-    ASSERT_TRUE(waitForEnd(2));
-    native::setPrinterSource(previous);
-  }
+  printers.push_back({"Studio", "Photo", false, {native::TwoSided::LongEdge}});
+  panel = openPanel();
+  ASSERT_NE(panel, nullptr);
+  auto* list = panel->findChild<QComboBox*>("printer");
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(testing_support::processEventsUntil([&] { return list->count() == 2; }));
+  EXPECT_EQ(list->currentText(), "Office");  // still the chosen printer
+  list->setCurrentIndex(1);
+  EXPECT_EQ(panel->findChild<QComboBox*>("twoSided")->count(), 2);  // off, long edge
+  click(button(panel, "cancel"));
+  ASSERT_TRUE(waitForEnd(2));
+  native::setPrinterSource(previous);
+}
