@@ -178,7 +178,10 @@ void mainWindow::createToolbarSegments() {
 
 void mainWindow::createShelfAndEditor() {
   auto* shelfView = make<cardAndStyleManager>("cardShelf", nullptr, -279, -146, kParkedShelfSide, kParkedShelfSide);
-  shelfView->rebuild = false;
+  // The page on disk may predate cards that an earlier run imported or
+  // saved and that run ended before showing the shelf again (or was
+  // killed): each run's first showing builds it anew.
+  shelfView->rebuild = true;
   shelfView->handlers.newCardWithStyleID = [this, shelfView](const std::string& id) {
     cardShelf_newCardWithStyleID(*shelfView, id);
   };

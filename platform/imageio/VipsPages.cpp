@@ -124,6 +124,8 @@ bool openPage(const std::string& path, const std::string& loader, int page, vips
     if (page > 0) options->set("page", page);
     // Pixels are read once, top to bottom.
     options->set("access", VIPS_ACCESS_SEQUENTIAL);
+    // A file cut short is an error, never pixels padded with grey.
+    options->set("fail_on", VIPS_FAIL_ON_TRUNCATED);
     if (shrink > 1 && loader == "jpegload") options->set("shrink", shrink);
     if (shrink > 1 && loader == "webpload") options->set("scale", 1.0 / shrink);
     vips::VImage::call(loader.c_str(), options);

@@ -187,6 +187,12 @@ void PrintPanelDialog::fillTwoSided() {
     for (TwoSided setting : printers_[size_t(index)].twoSided) twoSided_->addItem(twoSidedName(setting), int(setting));
   }
   twoSided_->setEnabled(twoSided_->count() > 1);
+  // A job whose sheets' two sides go out together (it collates them) binds
+  // on the long edge, which the card's imposition assumes, unless the user
+  // picks otherwise.
+  const int longEdge = twoSided_->findData(int(TwoSided::LongEdge));
+  if (longEdge >= 0 && operation_->printInfo()->integer(kNSMustCollateKey, 0) == 1)
+    twoSided_->setCurrentIndex(longEdge);
 }
 
 void PrintPanelDialog::buildJobRows(QFormLayout* form, int32_t options) {

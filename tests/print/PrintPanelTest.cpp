@@ -224,6 +224,26 @@ TEST_F(PrintPanelTest, ThePrinterListOffersEachPrintersTwoSidedSettings) {
   native::setPrinterSource(previous);
 }
 
+TEST_F(PrintPanelTest, ATwoSidedJobBindsOnTheLongEdgeUnlessTheUserPicksOtherwise) {
+  native::PrinterSource previous = native::setPrinterSource([] {
+    return std::vector<native::PrinterDescription>{
+        {"Office", "Laser", true, {native::TwoSided::ShortEdge, native::TwoSided::LongEdge}}};
+  });
+  for (const bool duplexing : {true, false}) {
+    SCOPED_TRACE(duplexing ? "both sides in one job" : "one side at a time");
+    printOptions::printOptions::setDuplexing(duplexing);
+    native::PrintPanelDialog* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* twoSided = panel->findChild<QComboBox*>("twoSided");
+    ASSERT_NE(twoSided, nullptr);
+    EXPECT_EQ(twoSided->currentText().toStdString(), duplexing ? "Long edge binding" : "Off");
+    click(button(panel, "cancel"));
+    ASSERT_TRUE(waitForEnd(duplexing ? 1 : 2));
+  }
+  printOptions::printOptions::setDuplexing(false);
+  native::setPrinterSource(previous);
+}
+
 TEST_F(PrintPanelTest, APrinterAddedSinceTheLastPanelJoinsTheListOnceThePreviewShows) {
   std::vector<native::PrinterDescription> printers{{"Office", "Laser", true, {}}};
   native::PrinterSource previous = native::setPrinterSource([&printers] { return printers; });

@@ -187,8 +187,9 @@ TEST(ImageSourceOutsideFiles, DamagedAndTruncatedFilesNeverCrash) {
   Owned<ImageSourceObject> truncated = openSource(fixture("truncated.jpg"));
   ASSERT_TRUE(truncated);
   Owned<cf::DictionaryObject> properties(CGImageSourceCopyPropertiesAtIndex(truncated.get(), 0, nullptr));
-  Owned<cg::ImageObject> image(CGImageSourceCreateImageAtIndex(truncated.get(), 0, nullptr));
-  if (image) {
-    EXPECT_EQ(cg::CGImageGetWidth(image.get()), 64u);
-  }
+  // A file cut short yields neither an image nor a thumbnail, never
+  // pixels padded with grey.
+  EXPECT_FALSE(Owned<cg::ImageObject>(CGImageSourceCreateImageAtIndex(truncated.get(), 0, nullptr)));
+  EXPECT_FALSE(Owned<cg::ImageObject>(
+      CGImageSourceCreateThumbnailAtIndex(truncated.get(), 0, thumbnailOptions(64, true).get())));
 }
