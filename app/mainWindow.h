@@ -290,6 +290,8 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   void releaseLowerLayers();
   // Shows the share panel from the middle third of the control.
   void showSharePanel(mainSegments& control);
+  // The card editor's selected element on its shown page; nil when none.
+  pageLayout::elementPtr editorSelection() const;
   // The undo dispatch's steps: each answers false for a record the open
   // card cannot take (changing nothing) and puts the step's answer in
   // result.

@@ -39,11 +39,15 @@ void mainWindow::myEditor_hideTextEditor(mainCardEditor& control) {
   control.invalidate(false);
 }
 
-void mainWindow::myEditor_showElementEditor(mainCardEditor& control) {
-  pageLayout::elementPtr element;
-  if (control.myCard() && control.selectedPage())
-    if (const pageLayout::selectedPiecePtr selection = control.selItem()) element = selection->piece;
-  propsEditor()->editElement(element, this);
+pageLayout::elementPtr mainWindow::editorSelection() const {
+  mainCardEditor* editor = myEditor();
+  if (!editor || !editor->myCard() || !editor->selectedPage()) return nullptr;
+  const pageLayout::selectedPiecePtr selection = editor->selItem();
+  return selection ? selection->piece : nullptr;
+}
+
+void mainWindow::myEditor_showElementEditor(mainCardEditor&) {
+  propsEditor()->editElement(editorSelection(), this);
   if (displayMode() != editorWithInspector) setDisplayMode(editorWithInspector, true);
 }
 

@@ -7,6 +7,7 @@
 #include "bridge/cocoa/tarnwellAppearance.h"
 #include "bridge/cocoa/tarnwellControls.h"
 #include "bridge/cocoa/tarnwellToolbar.h"
+#include "inspector/propertyEditor.h"
 #include "share/TQSharingDelegate.h"
 #include "share/TQSocialMedia.h"
 #include "share/sharePanel.h"
@@ -73,7 +74,13 @@ void mainWindow::tbPanelSwitcher_Open(mainSegments& control) {
 void mainWindow::tbPanelSwitcher_Action(mainSegments&, int32_t index) {
   if (index == 0) setDisplayMode(editorWithAdd, true);
   if (index == 1) setDisplayMode(editorWithClipart, true);
-  if (index == 2) setDisplayMode(editorWithInspector, true);
+  if (index == 2) {
+    // An element selected without a click on the page (added from a panel,
+    // pasted, chosen from the context menu) is what the Edit panel shows.
+    const pageLayout::elementPtr selected = editorSelection();
+    if (propsEditor()->myElement() != selected) propsEditor()->editElement(selected, this);
+    setDisplayMode(editorWithInspector, true);
+  }
 }
 
 void mainWindow::tbPrintAndShareButton_Open(mainSegments& control) {

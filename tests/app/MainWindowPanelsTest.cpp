@@ -143,6 +143,11 @@ class MainWindowPanelsTest : public ::testing::Test {
   QPoint pointerInWindow() const { return QCursor::pos() - QPoint(s.window->left(), s.window->top()); }
   pageLayout::elementPtr top() const { return s.front()->item.back(); }
   size_t elementCount() const { return s.front()->item.size(); }
+  // A click on the Add (0), Clipart (1) or Edit (2) segment of the toolbar.
+  void clickPanelSegment(int segment) {
+    framework::ui::SegmentedControl* control = s.window->tbPanelSwitcher();
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->segmentRect(segment).center());
+  }
   std::string lastCaption() { return s.engine()->undoStack.back()->caption.toUTF8(); }
   // The element's box is 100 × 100, centred on the page (400 × 600).
   static void expectCentredSquare(const pageLayout::elementPtr& e, float cx, float cy) {
@@ -187,6 +192,13 @@ TEST_F(MainWindowPanelsTest, ADoubleClickedShapeComesInTheMiddleOfThePageSelecte
   expectCentredSquare(top(), 200, 300);
   EXPECT_EQ(s.card->selItem->piece, top());
   EXPECT_EQ(lastCaption(), "Add " + top()->elementTitle().toUTF8());
+  EXPECT_EQ(s.window->displayMode(), mode::editorWithAdd) << "the Add panel stays";
+  clickPanelSegment(2);
+  EXPECT_EQ(s.window->propsEditor()->myElement(), top()) << "the Edit panel shows the added element";
+  s.card->selItem = nullptr;
+  clickPanelSegment(0);
+  clickPanelSegment(2);
+  EXPECT_EQ(s.window->propsEditor()->myElement(), nullptr) << "nothing selected: the card options";
 }
 
 TEST_F(MainWindowPanelsTest, ThePhotoIconAsksForAPictureFirst) {
