@@ -28,6 +28,7 @@
 #include "images/imageRef.h"
 #include "images/libraryTheme.h"
 #include "images/photoElement.h"
+#include "inspector/propertyEditor.h"
 #include "platform/framework/ui/DragItem.h"
 #include "platform/framework/ui/FileDialog.h"
 #include "platform/framework/ui/MsgBox.h"
