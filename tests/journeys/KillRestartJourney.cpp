@@ -129,6 +129,11 @@ MERROWICK_CHILD_PART(JourneyCheckCard) {
 }
 
 TEST(Journey, KilledWhileSavingTheCardComesBackWhole) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Forty program starts as children; in the sanitizer build one of them
+  // has been seen to outlast its three minutes before the first kill.
+  GTEST_SKIP() << "the kill journey runs in the plain build only";
+#endif
   testing_support::TempDir run;
   const std::string pristine = run.file("pristine");
   const std::string home = run.file("home");
