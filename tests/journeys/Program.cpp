@@ -67,6 +67,22 @@ void giveUpOnDialogs() {
       dialog->reject();
 }
 
+// Acts on the dialog; while it still shows a few seconds later (a busy
+// machine can swallow a click or keys typed while its folder loads), acts
+// again, and after the last try rejects it as a failure, so that a journey
+// never waits on a dialog nobody answers.
+void answerUntilClosed(QPointer<QWidget> dialog, const std::shared_ptr<std::function<void(QWidget&)>>& act,
+                       int triesLeft) {
+  if (!dialog || !dialog->isVisible()) return;
+  if (triesLeft == 0) {
+    ADD_FAILURE() << "the dialog stayed open after its answer";
+    if (auto* shown = qobject_cast<QDialog*>(dialog.data())) shown->reject();
+    return;
+  }
+  (*act)(*dialog);
+  QTimer::singleShot(4000, [dialog, act, triesLeft] { answerUntilClosed(dialog, act, triesLeft - 1); });
+}
+
 void pollForDialog(const dialogMatcher& matches, const std::shared_ptr<std::function<void(QWidget&)>>& act,
                    int triesLeft) {
   QTimer::singleShot(25, [matches, act, triesLeft] {
@@ -219,7 +235,10 @@ void answerNextFileDialog(const std::string& path) {
     }
     QTest::mouseClick(accept, Qt::LeftButton);
   });
-  pollForDialog([](QWidget& dialog) { return qobject_cast<QFileDialog*>(&dialog) != nullptr; }, act, 2000);
+  pollForDialog([](QWidget& dialog) { return qobject_cast<QFileDialog*>(&dialog) != nullptr; },
+                std::make_shared<std::function<void(QWidget&)>>(
+                    [act](QWidget& dialog) { answerUntilClosed(QPointer<QWidget>(&dialog), act, 3); }),
+                2000);
 }
 
 QVariant evaluateOnShelf(const std::string& script) {
