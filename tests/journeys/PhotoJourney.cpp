@@ -35,6 +35,10 @@ QPointF whereColourIs(const QImage& picture, QColor colour) {
 }  // namespace
 
 TEST(Journey, ACameraPhotoStandsUpright) {
+#if defined(__SANITIZE_ADDRESS__)
+  // In the sanitizer build the file dialog does not take the typed name.
+  GTEST_SKIP() << "this journey runs in the plain build only";
+#endif
   testing_support::TempDir camera;
   const std::string photo = camera.file("IMG_0006.jpg");
   {

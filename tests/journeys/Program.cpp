@@ -6,12 +6,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCompleter>
 #include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -226,6 +228,10 @@ void answerNextFileDialog(const std::string& path) {
     name->setFocus();
     name->selectAll();
     QTest::keyClicks(name, QString::fromStdString(path));
+    // The name's completions pop up over the dialog and would take the
+    // click on the button; a person closes them first.
+    if (QCompleter* completions = name->completer(); completions && completions->popup()->isVisible())
+      completions->popup()->hide();
     QAbstractButton* accept = buttons->button(QDialogButtonBox::Open);
     if (!accept) accept = buttons->button(QDialogButtonBox::Save);
     if (!accept || !accept->isEnabled()) {
