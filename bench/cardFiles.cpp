@@ -15,6 +15,7 @@
 #include "app/App.h"
 #include "app/mainWindow.h"
 #include "bench/BenchFolder.h"
+#include "bench/GradientPhoto.h"
 #include "bench/RatioReporter.h"
 #include "bridge/cocoa/Mervane2015Archive.h"
 #include "bridge/cocoa/NSPrintOperation.h"
@@ -45,16 +46,7 @@ std::string folder() {
 }
 
 std::string photoFile(int index) {
-  const std::string path = folder() + "/photo-" + std::to_string(index) + ".jpg";
-  QImage pixels(3000, 2000, QImage::Format_RGB32);
-  QPainter p(&pixels);
-  QLinearGradient sky(0, 0, 3000, 2000);
-  sky.setColorAt(0, QColor::fromHsv(index * 70 % 360, 160, 220));
-  sky.setColorAt(1, QColor(220, 180, 90));
-  p.fillRect(pixels.rect(), sky);
-  p.end();
-  pixels.save(QString::fromStdString(path), "JPEG", 90);
-  return path;
+  return bench::writeGradientPhoto(folder() + "/photo-" + std::to_string(index) + ".jpg", 3000, 2000, index * 70);
 }
 
 // The saved card and its compressed card.

@@ -23,6 +23,7 @@
 #include "app/App.h"
 #include "app/mainWindow.h"
 #include "bench/BenchFolder.h"
+#include "bench/GradientPhoto.h"
 #include "bench/RatioReporter.h"
 #include "bridge/cocoa/jollipostFormats.h"
 #include "elements/elementKinds.h"
@@ -78,16 +79,7 @@ bool runUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
 }
 
 std::string photoFile(int index) {
-  const std::string path = folder() + "/photo-" + std::to_string(index) + ".jpg";
-  QImage pixels(2400, 1600, QImage::Format_RGB32);
-  QPainter p(&pixels);
-  QLinearGradient sky(0, 0, 2400, 1600);
-  sky.setColorAt(0, QColor::fromHsv(index * 55 % 360, 160, 220));
-  sky.setColorAt(1, QColor(220, 180, 90));
-  p.fillRect(pixels.rect(), sky);
-  p.end();
-  pixels.save(QString::fromStdString(path), "JPEG", 90);
-  return path;
+  return bench::writeGradientPhoto(folder() + "/photo-" + std::to_string(index) + ".jpg", 2400, 1600, index * 55);
 }
 
 // The library's card: four pages, six photos (two on the front and the
