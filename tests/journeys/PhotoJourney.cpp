@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -185,8 +186,10 @@ bool clickItem(iconList2015r2* grid, const std::string& caption) {
 }
 
 // A pick from a menu as a person makes it: the menu opened, the row
-// ending in that text clicked in its list.
+// ending in that text clicked in its list. False as well when the menu
+// went away with its window.
 bool chooseRow(QComboBox* menu, const QString& ending) {
+  const QPointer<QComboBox> alive(menu);
   journey::clickAt(menu, menu->rect().center());
   QAbstractItemView* rows = menu->view();
   if (!journey::waitFor([&] { return rows->isVisible(); }, 5000)) return false;
@@ -194,7 +197,8 @@ bool chooseRow(QComboBox* menu, const QString& ending) {
       rows->model()->match(rows->model()->index(0, 0), Qt::DisplayRole, ending, 1, Qt::MatchEndsWith).value(0);
   if (!row.isValid()) return false;
   journey::clickAt(rows->viewport(), rows->visualRect(row).center());
-  return journey::waitFor([&] { return !rows->isVisible(); }, 5000) && menu->currentText().endsWith(ending);
+  journey::wait(300);
+  return alive && !rows->isVisible() && menu->currentText().endsWith(ending);
 }
 
 }  // namespace
@@ -289,7 +293,7 @@ TEST(Journey, ACameraPhotoStandsUpright) {
     ASSERT_NE(frames, nullptr) << "no frame palette showed";
     auto* themes = frames->window()->findChild<QComboBox*>();
     ASSERT_NE(themes, nullptr) << "the frame palette has no theme menu";
-    ASSERT_TRUE(chooseRow(themes, "Wedding"));
+    ASSERT_TRUE(chooseRow(themes, "Wedding")) << "the theme was not chosen, or choosing it closed the palette";
     ASSERT_EQ(shownPicker(), frames) << "choosing a theme closed the frame palette";
     journey::wait(300);
     ASSERT_TRUE(clickItem(frames, "")) << "no frame to pick";  // frames have no caption; "none" has
