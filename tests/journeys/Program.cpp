@@ -69,6 +69,27 @@ void giveUpOnDialogs() {
       dialog->reject();
 }
 
+// Raises and activates the dialog, as a click on its frame does; false
+// when it did not become the active window.
+bool bringToFront(QWidget& dialog) {
+  if (dialog.isActiveWindow()) return true;
+  dialog.raise();
+  dialog.activateWindow();
+  return QTest::qWaitForWindowActive(&dialog, 3000);
+}
+
+// What a file dialog shows, for a failure's message; "" for other dialogs.
+std::string fileDialogState(QWidget* dialog) {
+  auto* files = qobject_cast<QFileDialog*>(dialog);
+  if (!files) return {};
+  auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+  const QWidget* focus = QApplication::focusWidget();
+  return " (name field \"" + (name ? name->text().toStdString() : std::string()) + "\", selected \"" +
+         files->selectedFiles().join("\", \"").toStdString() + "\", folder \"" +
+         files->directory().absolutePath().toStdString() + "\", " + (files->isActiveWindow() ? "active" : "inactive") +
+         ", focus on " + (focus ? focus->metaObject()->className() : "nothing") + ")";
+}
+
 // Acts on the dialog; while it still shows a few seconds later (a busy
 // machine can swallow a click or keys typed while its folder loads), acts
 // again, and after the last try rejects it as a failure, so that a journey
@@ -77,7 +98,7 @@ void answerUntilClosed(QPointer<QWidget> dialog, const std::shared_ptr<std::func
                        int triesLeft) {
   if (!dialog || !dialog->isVisible()) return;
   if (triesLeft == 0) {
-    ADD_FAILURE() << "the dialog stayed open after its answer";
+    ADD_FAILURE() << "the dialog stayed open after its answer" << fileDialogState(dialog.data());
     if (auto* shown = qobject_cast<QDialog*>(dialog.data())) shown->reject();
     return;
   }
@@ -225,20 +246,24 @@ void answerNextFileDialog(const std::string& path) {
       files->reject();
       return;
     }
-    name->setFocus();
+    // A person brings the dialog to the front and clicks into its name
+    // field before typing: in a dialog behind the window the name field has
+    // no focus, and then the dialog selects every folder the typed path
+    // passes through and writes their names over the typed text.
+    if (!bringToFront(*files)) return;  // tried again a little later
+    name->setFocus(Qt::MouseFocusReason);
+    if (!name->hasFocus()) return;
+    if (auto* list = files->findChild<QListView*>("listView")) list->clearSelection();
     name->selectAll();
     QTest::keyClicks(name, QString::fromStdString(path));
     // The name's completions pop up over the dialog and would take the
     // click on the button; a person closes them first.
     if (QCompleter* completions = name->completer(); completions && completions->popup()->isVisible())
       completions->popup()->hide();
+    if (name->text() != QString::fromStdString(path)) return;  // typed again a little later
     QAbstractButton* accept = buttons->button(QDialogButtonBox::Open);
     if (!accept) accept = buttons->button(QDialogButtonBox::Save);
-    if (!accept || !accept->isEnabled()) {
-      ADD_FAILURE() << "the file dialog's accept button is not there to press";
-      files->reject();
-      return;
-    }
+    if (!accept || !accept->isEnabled()) return;
     QTest::mouseClick(accept, Qt::LeftButton);
   });
   pollForDialog([](QWidget& dialog) { return qobject_cast<QFileDialog*>(&dialog) != nullptr; },
