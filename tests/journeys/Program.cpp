@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
 #include <QCursor>
 #include <QDialog>
@@ -326,21 +327,31 @@ void doubleClickAt(QWidget* widget, QPoint at) {
   QApplication::processEvents();
 }
 
-bool addFromAddPanel(int item) {
-  auto* panel = dynamic_cast<iconList2015r2*>(window().AddShapePanel());
-  if (!panel) return false;
+namespace {
+
+// Double clicks a grid's item counted from 0 (headers skipped); false
+// when it has no such item.
+bool doubleClickGridItem(iconList2015r2* grid, int item) {
+  if (!grid) return false;
   int seen = 0;
-  for (int32_t index = 0; index < panel->count(); ++index) {
-    if (panel->isHeader(index)) continue;
-    const framework::ui::RectPtr cell = panel->cellOf(index);
+  for (int32_t index = 0; index < grid->count(); ++index) {
+    if (grid->isHeader(index)) continue;
+    const framework::ui::RectPtr cell = grid->cellOf(index);
     if (!cell) return false;
     if (seen++ < item) continue;
-    doubleClickAt(panel, QPoint(cell->Left + cell->Width / 2, cell->Top + cell->Height / 2));
+    const QPoint centre(cell->Left + cell->Width / 2, cell->Top + cell->Height / 2);
+    doubleClickAt(grid, centre);
     wait(300);
     return true;
   }
   return false;
 }
+
+}  // namespace
+
+bool addFromAddPanel(int item) { return doubleClickGridItem(window().AddShapePanel(), item); }
+
+bool addFromClipartPanel(int item) { return doubleClickGridItem(window().clipartList(), item); }
 
 void clickSegment(QWidget* segments, int index) {
   auto* control = dynamic_cast<framework::ui::SegmentedControl*>(segments);
@@ -390,6 +401,32 @@ void pressKey(int key, Qt::KeyboardModifiers modifiers, QWidget* target) {
   QWidget* into = target ? target : QApplication::focusWidget();
   if (!into) into = &window();
   QTest::keyClick(into, Qt::Key(key), modifiers);
+}
+
+void clickOn(QWidget* widget, QPoint at) {
+  if (at == QPoint(-1, -1)) at = widget->rect().center();
+  QWidget* under = widget->childAt(at);
+  if (!under) under = widget;
+  clickAt(under, under->mapFrom(widget, at));
+}
+
+void dragAcross(QWidget* widget, QPoint from, QPoint to, int steps) {
+  moveMouse(widget, from);
+  QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+  for (int step = 1; step <= steps; ++step) moveMouse(widget, from + (to - from) * step / steps);
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
+  QApplication::processEvents();
+}
+
+bool chooseInPopup(QComboBox* popup, int row) {
+  if (!popup || row < 0 || row >= popup->count()) return false;
+  clickOn(popup);
+  QAbstractItemView* rows = popup->view();
+  if (!waitFor([rows] { return rows->isVisible(); }, 5000)) return false;
+  const QModelIndex index = rows->model()->index(row, popup->modelColumn(), rows->rootIndex());
+  rows->scrollTo(index);
+  clickAt(rows->viewport(), rows->visualRect(index).center());
+  return waitFor([rows] { return !rows->isVisible(); }, 5000);
 }
 
 }  // namespace journey
