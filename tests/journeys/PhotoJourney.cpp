@@ -119,6 +119,16 @@ QImage pageShown() {
   return journey::grabEditor().convertToFormat(QImage::Format_RGB32);
 }
 
+// A double click as a person's reaches the program: a click, then the
+// second press that the window system reports as a double click, and its
+// release.
+void doubleClickAsAPerson(QWidget* widget, QPoint at) {
+  journey::clickAt(widget, at);
+  QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+  QApplication::processEvents();
+}
+
 // The widget a drag over that point of the window reaches: the deepest
 // one there that takes drops, as Qt routes a drag from another program.
 QWidget* dropTargetAt(QWidget* window, QPoint at) {
@@ -162,12 +172,15 @@ iconList2015r2* shownPicker() {
   return nullptr;
 }
 
-// Opens the picker of the inspector's button.
+// Opens the picker of the inspector's button and looks at it (its icons
+// are made as they are first drawn); nil when none showed.
 iconList2015r2* openPicker(QWidget* button) {
   journey::clickAt(button, button->rect().center());
-  journey::waitFor([] { return shownPicker() != nullptr; }, 10000);
-  journey::wait(300);  // its icons painted
-  return shownPicker();
+  if (!journey::waitFor([] { return shownPicker() != nullptr; }, 10000)) return nullptr;
+  iconList2015r2* grid = shownPicker();
+  grid->window()->grab();
+  journey::wait(100);
+  return grid;
 }
 
 // A click on the grid's item whose caption (its tool tip) is that text;
@@ -219,7 +232,6 @@ TEST(Journey, ACameraPhotoStandsUpright) {
   QWidget* canvas = window.myEditor()->widget();
   journey::MessageWatcher messages;
   QRect holder;
-  QImage empty;
   {
     SCOPED_TRACE("a card of the shipped style with a photo holder");
     journey::evaluateOnShelf(
@@ -228,8 +240,7 @@ TEST(Journey, ACameraPhotoStandsUpright) {
     ASSERT_TRUE(journey::clickOnShelf("#journey-photo-style a"));
     ASSERT_TRUE(journey::waitFor([&] { return canvas->isVisible(); }));
     journey::wait(500);
-    empty = pageShown();
-    holder = holderIn(pageIn(empty));
+    holder = holderIn(pageIn(pageShown()));
     ASSERT_GT(holder.width(), 100) << "no page shown";
   }
   QImage upright;
@@ -273,11 +284,9 @@ TEST(Journey, ACameraPhotoStandsUpright) {
     ASSERT_TRUE(selectPhoto());
     const QPoint from = holder.center();
     const QPoint to = from + QPoint(0, holder.height() / 3);
-    journey::doubleClickAt(canvas, from);  // into the photo
+    doubleClickAsAPerson(canvas, from);  // into the photo
     journey::wait(100);
-    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 10; ++step) journey::moveMouse(canvas, from + (to - from) * step / 10);
-    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
+    journey::dragAcross(canvas, from, to, 10);
     journey::wait(500);
     panned = pageShown();
     const Patch red = whereColourIs(panned, holder, kRed);
