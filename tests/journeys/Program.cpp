@@ -421,12 +421,14 @@ void dragAcross(QWidget* widget, QPoint from, QPoint to, int steps) {
 bool chooseInPopup(QComboBox* popup, int row) {
   if (!popup || row < 0 || row >= popup->count()) return false;
   clickOn(popup);
-  QAbstractItemView* rows = popup->view();
-  if (!waitFor([rows] { return rows->isVisible(); }, 5000)) return false;
+  // The pick may close the window that holds the popup, and the popup and
+  // its list with it.
+  QPointer<QAbstractItemView> rows = popup->view();
+  if (!waitFor([rows] { return rows && rows->isVisible(); }, 5000) || !rows) return false;
   const QModelIndex index = rows->model()->index(row, popup->modelColumn(), rows->rootIndex());
   rows->scrollTo(index);
   clickAt(rows->viewport(), rows->visualRect(index).center());
-  return waitFor([rows] { return !rows->isVisible(); }, 5000);
+  return waitFor([rows] { return !rows || !rows->isVisible(); }, 5000);
 }
 
 }  // namespace journey

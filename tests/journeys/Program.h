@@ -116,7 +116,8 @@ void clickOn(QWidget* widget, QPoint at = QPoint(-1, -1));
 // A press at `from`, the pointer moved to `to` in steps, and a release.
 void dragAcross(QWidget* widget, QPoint from, QPoint to, int steps = 10);
 // Opens the popup's list with a click and clicks its row; false when the
-// row is not there or the list did not open and close.
+// row is not there or the list did not open and close. The popup may be
+// gone afterwards (a pick can close the window that held it).
 bool chooseInPopup(QComboBox* popup, int row);
 
 // Double clicks the Add panel's (or the clip-art panel's) item counted
