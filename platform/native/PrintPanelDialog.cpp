@@ -69,6 +69,12 @@ QPageSize paperOf(const NSPrintInfo& info) {
   return QPageSize(QSizeF(size.width, size.height), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
 }
 
+// The file the panel last printed to in this process; "" before.
+QString& lastPrintedFile() {
+  static QString path;
+  return path;
+}
+
 void setInteger(NSPrintInfo& info, const char* key, int32_t value) {
   Object* number = corefoundation::CFNumberCreate(nullptr, corefoundation::kCFNumberSInt32Type, &value);
   corefoundation::CFDictionarySetValue(info.dictionary(), corefoundation::CFStringMakeConstant(key), number);
@@ -162,7 +168,10 @@ void PrintPanelDialog::buildPrinterRows(QFormLayout* form) {
   outputFile_->setObjectName("outputFile");
   outputFile_->setMinimumWidth(240);
   const std::string saved = info ? info->honouredSavePath() : "";
-  outputFile_->setText(saved.empty() ? suggestedPath() : QString::fromStdString(saved));
+  if (!saved.empty())
+    outputFile_->setText(QString::fromStdString(saved));
+  else
+    outputFile_->setText(lastPrintedFile().isEmpty() ? suggestedPath() : lastPrintedFile());
   auto* choose = new QToolButton(fileRow_);
   choose->setObjectName("chooseFile");
   choose->setText(tr("Choose…"));
@@ -484,6 +493,7 @@ void PrintPanelDialog::takeChoices(bool accepted) {
   std::unique_ptr<QPrinter> printer;
   if (accepted) {
     printer = chosenPrinter();
+    if (printsToFile()) lastPrintedFile() = outputPath();
     // A file keeps the printer the print info names for the next print.
     if (NSPrintInfo* info = operation_->printInfo())
       takeSheetChoices(*info, printsToFile() ? info->printerName() : printer->printerName().toStdString());

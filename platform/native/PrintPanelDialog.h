@@ -57,7 +57,9 @@ class PrintPreviewPane : public QWidget {
 
 // The print panel's destination beside the printers: the job written as a
 // PDF into a file the user names in the panel ("outputFile", or through
-// "chooseFile"). It is always offered, listed after the printers, and
+// "chooseFile"; the field offers the print info's save job's file, else
+// the file last printed to, else the job's title in the home folder). It is
+// always offered, listed after the printers, and
 // chosen when there is no printer; a two-sided job sent there binds on the
 // long edge unless the user picks otherwise, as on a printer, and the PDF
 // carries that choice for whoever prints it.

@@ -319,6 +319,14 @@ TEST_F(PrintPanelTest, PrintToFileFollowsThePrintersAndWritesTheFileNamedInThePa
     EXPECT_EQ(native::twoSidedPreferenceOf(pdf), "DuplexFlipLongEdge");
     native::setPrinterSource(previous);
   }
+
+  SCOPED_TRACE("without a save job the field offers the file last printed to");
+  window.card->setup->NSPageSetup->jobDisposition("NSPrintSpoolJob");
+  native::PrintPanelDialog* panel = openPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->findChild<QLineEdit*>("outputFile")->text().toStdString(), folder.file("named 1.pdf"));
+  click(button(panel, "cancel"));
+  ASSERT_TRUE(waitForEnd(++ends));
 }
 
 TEST_F(PrintPanelTest, ChoosingBetweenAPrinterAndTheFileTellsTheOperationAndRedrawsThePreview) {
