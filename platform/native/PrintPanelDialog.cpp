@@ -254,7 +254,6 @@ void PrintPanelDialog::refreshPrinters() {
     fillPrinters(recentPrinters(), chosen);
     if (file) printer_->setCurrentIndex(int(printers_.size()));
   }
-  toldFile_ = -1;  // the list is new: what it shows is told again
   takeDestination();
 }
 
