@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -208,8 +210,18 @@ void PrintPanelDialog::updatePrintButton() {
 }
 
 void PrintPanelDialog::accept() {
-  // A file destination without a file name prints nowhere.
-  if (printsToFile() && outputPath().isEmpty()) return;
+  if (printsToFile()) {
+    // A file destination without a file name prints nowhere.
+    const QString path = outputPath();
+    if (path.isEmpty()) return;
+    const QFileInfo file(path);
+    if (file.isDir() || !file.absoluteDir().exists()) {
+      QMessageBox::warning(this, windowTitle(),
+                           file.isDir() ? tr("\"%1\" is a folder. Name a file to print into.").arg(path)
+                                        : tr("There is no folder \"%1\" to print into.").arg(file.absolutePath()));
+      return;
+    }
+  }
   QDialog::accept();
 }
 

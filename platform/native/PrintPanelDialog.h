@@ -85,7 +85,9 @@ class PrintPanelDialog : public QDialog {
   int previewRenders() const { return renders_; }
   // The page the preview shows; 0 when the job selects none.
   int32_t previewPage() const { return page_; }
-  // Accepts unless the destination is the file and no file is named.
+  // Accepts unless the destination is the file and no file is named, or
+  // the file named is a folder or lies in no folder (which a message says,
+  // the panel staying open).
   void accept() override;
 
  protected:

@@ -12,11 +12,14 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <set>
 
+#include "platform/framework/ScopeExit.h"
 #include "platform/native/NSPrintPanel.h"
 #include "platform/native/NSPrinter.h"
 #include "platform/native/PdfTwoSidedPreference.h"
@@ -166,6 +169,11 @@ TEST_F(PrintPanelTest, PrintPrintsAtBestQualityAndCancelOrEscapeCompleteFalseWit
 }
 
 TEST_F(PrintPanelTest, APrintIntoAMissingFolderCompletesFalseAndShowsNoSheet) {
+  // The panel's own printer: the print info's save job takes its job.
+  native::PrinterSource previous = native::setPrinterSource([] {
+    return std::vector<native::PrinterDescription>{{"Office", "Laser", true, {}}};
+  });
+  const framework::ScopeExit restore([&] { native::setPrinterSource(previous); });
   savingTo(window.card->setup->NSPageSetup, folder.file("missing/card.pdf"));
   native::PrintPanelDialog* panel = openPanel();
   ASSERT_NE(panel, nullptr);
@@ -351,4 +359,36 @@ TEST_F(PrintPanelTest, ChoosingBetweenAPrinterAndTheFileTellsTheOperationAndRedr
   ASSERT_TRUE(waitForEnd());
   EXPECT_FALSE(window.finished.back());
   native::setPrinterSource(previous);
+}
+
+TEST_F(PrintPanelTest, AFileInNoFolderOrAFolderIsRefusedWithAMessageAndThePanelStaysOpen) {
+  native::PrintPanelDialog* panel = openPanel();
+  ASSERT_NE(panel, nullptr);
+  auto* file = panel->findChild<QLineEdit*>("outputFile");
+  ASSERT_NE(file, nullptr);
+  const struct {
+    const char* name;
+    std::string path;
+    const char* says;
+  } refused[] = {{"a missing folder", folder.file("missing/card.pdf"), "There is no folder"},
+                 {"a folder", folder.path(), "is a folder"}};
+  for (const auto& each : refused) {
+    SCOPED_TRACE(each.name);
+    file->setText(QString::fromStdString(each.path));
+    QString said;
+    QTimer::singleShot(50, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        said = box->text();
+        box->accept();
+      }
+    });
+    click(button(panel, "print"));
+    EXPECT_TRUE(testing_support::processEventsUntil([&] { return !said.isEmpty(); })) << "no message";
+    EXPECT_TRUE(said.contains(each.says)) << said.toStdString();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(window.finished.empty());
+  }
+  click(button(panel, "cancel"));
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_FALSE(window.finished.back());
 }
