@@ -262,10 +262,6 @@ TEST(Journey, PrintAndExport) {
     EXPECT_EQ(native::twoSidedPreferenceOf(pdf), "DuplexFlipLongEdge");
     expectImposedPages(pdf, pages);
   }
-#if defined(__SANITIZE_ADDRESS__)
-  // In the sanitizer build the file dialog does not take the typed name.
-  return;
-#endif
   const std::string exported = run.file("Birthday sheet.pdf");
   {
     SCOPED_TRACE("File > Export... as a PDF of the printed sheet");
