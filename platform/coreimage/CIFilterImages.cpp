@@ -418,36 +418,49 @@ void ScreenImage::uprightDotRow(float* c, long count, double y, const Screens& s
                                 double rowWave) const {
   long column = 0;
 #ifdef __SSE2__
-  // Four pixels at a time, each step the scalar one in the same order and
-  // precision, so that the shades are those of screenPixel to the bit.
+  // Runs of pixels in three short passes (coverage, ink, shade), each step
+  // the scalar one in the same order and precision, so that the shades
+  // are those of screenPixel to the bit. Groups of four with a pixel that
+  // is not opaque are screened one by one.
+  constexpr long kRun = 256;
+  alignas(16) float coverages[kRun], inks[kRun];
+  bool opaque[kRun / 4];
   const __m128 one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
   const __m128 red = _mm_set1_ps(0.2126f), green = _mm_set1_ps(0.7152f), blue = _mm_set1_ps(0.0722f);
   const __m128d half = _mm_set1_pd(0.5), quarter = _mm_set1_pd(0.25), oneD = _mm_set1_pd(1.0);
   const __m128d zeroD = _mm_setzero_pd(), edge = _mm_set1_pd(edgeWidth_), across = _mm_set1_pd(rowWave);
-  auto inkOfPair = [&](__m128d coverage, const double* waves) {
-    const __m128d pattern = _mm_add_pd(half, _mm_mul_pd(quarter, _mm_add_pd(_mm_loadu_pd(waves), across)));
-    const __m128d level = _mm_add_pd(_mm_div_pd(_mm_sub_pd(pattern, _mm_sub_pd(oneD, coverage)), edge), half);
-    return _mm_cvtpd_ps(_mm_min_pd(oneD, _mm_max_pd(zeroD, level)));
-  };
-  for (; column + 4 <= count; column += 4) {
-    float* p = c + size_t(column) * 4;
-    __m128 r = _mm_loadu_ps(p), g = _mm_loadu_ps(p + 4), b = _mm_loadu_ps(p + 8), a = _mm_loadu_ps(p + 12);
-    _MM_TRANSPOSE4_PS(r, g, b, a);
-    if (_mm_movemask_ps(_mm_cmpeq_ps(a, one)) != 0xF) {  // not all opaque
-      for (long i = column; i < column + 4; ++i)
-        screenPixel(c + size_t(i) * 4, 0, y, screens, columnWaves + i, rowWave);
-      continue;
+  while (column + 4 <= count) {
+    const long run = std::min(kRun, (count - column) / 4 * 4);
+    float* pixels = c + size_t(column) * 4;
+    for (long i = 0; i < run; i += 4) {
+      __m128 r = _mm_loadu_ps(pixels + i * 4), g = _mm_loadu_ps(pixels + i * 4 + 4);
+      __m128 b = _mm_loadu_ps(pixels + i * 4 + 8), a = _mm_loadu_ps(pixels + i * 4 + 12);
+      _MM_TRANSPOSE4_PS(r, g, b, a);
+      opaque[i / 4] = _mm_movemask_ps(_mm_cmpeq_ps(a, one)) == 0xF;
+      const __m128 luma = _mm_add_ps(_mm_add_ps(_mm_mul_ps(red, r), _mm_mul_ps(green, g)), _mm_mul_ps(blue, b));
+      _mm_store_ps(coverages + i, _mm_min_ps(one, _mm_max_ps(zero, _mm_sub_ps(one, luma))));
     }
-    const __m128 luma = _mm_add_ps(_mm_add_ps(_mm_mul_ps(red, r), _mm_mul_ps(green, g)), _mm_mul_ps(blue, b));
-    const __m128 coverage = _mm_min_ps(one, _mm_max_ps(zero, _mm_sub_ps(one, luma)));
-    const __m128 low = inkOfPair(_mm_cvtps_pd(coverage), columnWaves + column);
-    const __m128 high = inkOfPair(_mm_cvtps_pd(_mm_movehl_ps(coverage, coverage)), columnWaves + column + 2);
-    __m128 s0 = _mm_sub_ps(one, _mm_movelh_ps(low, high)), s1 = s0, s2 = s0, s3 = one;
-    _MM_TRANSPOSE4_PS(s0, s1, s2, s3);
-    _mm_storeu_ps(p, s0);
-    _mm_storeu_ps(p + 4, s1);
-    _mm_storeu_ps(p + 8, s2);
-    _mm_storeu_ps(p + 12, s3);
+    const double* waves = columnWaves + column;
+    for (long i = 0; i < run; i += 2) {
+      const __m128d coverage = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(coverages + i))));
+      const __m128d pattern = _mm_add_pd(half, _mm_mul_pd(quarter, _mm_add_pd(_mm_loadu_pd(waves + i), across)));
+      const __m128d level = _mm_add_pd(_mm_div_pd(_mm_sub_pd(pattern, _mm_sub_pd(oneD, coverage)), edge), half);
+      _mm_storel_pi(reinterpret_cast<__m64*>(inks + i), _mm_cvtpd_ps(_mm_min_pd(oneD, _mm_max_pd(zeroD, level))));
+    }
+    for (long i = 0; i < run; i += 4) {
+      float* p = pixels + i * 4;
+      if (!opaque[i / 4]) {
+        for (long j = i; j < i + 4; ++j) screenPixel(pixels + j * 4, 0, y, screens, columnWaves + column + j, rowWave);
+        continue;
+      }
+      __m128 s0 = _mm_sub_ps(one, _mm_load_ps(inks + i)), s1 = s0, s2 = s0, s3 = one;
+      _MM_TRANSPOSE4_PS(s0, s1, s2, s3);
+      _mm_storeu_ps(p, s0);
+      _mm_storeu_ps(p + 4, s1);
+      _mm_storeu_ps(p + 8, s2);
+      _mm_storeu_ps(p + 12, s3);
+    }
+    column += run;
   }
 #endif
   for (; column < count; ++column) screenPixel(c + size_t(column) * 4, 0, y, screens, columnWaves + column, rowWave);

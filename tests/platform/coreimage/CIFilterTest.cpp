@@ -219,7 +219,7 @@ TEST(CoreImageFilters, ScreensFollowTheirDotFormula) {
       {200, 100, 50, 255},  {10, 240, 128, 255}, {0, 0, 0, 255},     {90, 90, 90, 255},    {250, 250, 250, 255},
       {255, 255, 255, 128}, {128, 20, 200, 255}, {60, 200, 90, 255}, {255, 255, 255, 255}, {40, 40, 40, 255},
       {180, 120, 220, 255}, {30, 60, 230, 0},    {60, 200, 90, 200}};
-  const int width = 37, height = 41;
+  const int width = 301, height = 41;
   const CIImageMBSPtr image = imageOf(width, height, colours);
   const ScreenCase cases[] = {
       {"dots, upright", false, {150, 150}, 0, 6, 0.7, 1, 0.5},
