@@ -216,7 +216,6 @@ styleThemePtr getThemeByID(const framework::String& id) {
 }
 
 void sort() {
-  for (const styleThemePtr& t : theme) t->sort();
   myStyles = emptied(myStyles, kMyStylesID, "My Styles");
   allStyles = emptied(allStyles, kAllStylesID, "All Styles");
   std::vector<stylePtr> users;
@@ -224,8 +223,11 @@ void sort() {
     if (s && s->database == userLibrary) users.push_back(s);
   myStyles->fileStyles(users);
   allStyles->fileStyles(item);
-  myStyles->sort();
-  allStyles->sort();
+  // The other themes hold some of all the styles: they take their order
+  // from the sort of all of them.
+  std::vector<styleTheme*> subsets{myStyles.get()};
+  for (const styleThemePtr& t : theme) subsets.push_back(t.get());
+  allStyles->sortWithSubsets(subsets);
   updatedStyleList();
 }
 
