@@ -15,6 +15,7 @@
 #include "model/cardDocument.h"
 #include "model/jollipostTheme.h"
 #include "platform/archive/FolderMaker.h"
+#include "platform/corefoundation/CFDictionary.h"
 #include "platform/framework/InputState.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/ui/MsgBox.h"
@@ -166,8 +167,10 @@ void loadLibrary(const framework::FolderItemPtr& folder) {
   if (!entries) return;
   const int32_t count = entries->Count();
   for (int32_t i = 0; i < count; ++i) {
-    const auto entry = CFType::CreateCorrectCFType(entries->GetValue(i), true).objectAs<CFDictionary>();
-    if (!entry) continue;
+    // Entries that are no dictionary are skipped.
+    const corefoundation::CFTypeRef stored = entries->GetValue(i);
+    if (!corefoundation::cf_cast<corefoundation::DictionaryObject>(stored)) continue;
+    const CFDictionaryPtr entry = CFDictionary::Create(stored, true);
     auto loaded = std::make_shared<style>();
     loaded->settings(entry);
     item.push_back(loaded);
