@@ -159,6 +159,8 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
  protected:
   // The print operation being run; nil otherwise.
   NSPrintOperationPtr currentPrintOp;
+  // Whether the print panel of the print being run sends it to a file.
+  bool printsToFile = false;
   // Switches between the card shelf (0) and the editor modes (1, 2, 4).
   virtual void setDisplayMode(windowDisplayMode mode, bool animate);
   // Shows the page of that index (0 to 3) of the open card.
@@ -466,11 +468,14 @@ class mainWindow : public framework::ui::Window, public pageLayout::cardEditorHo
   virtual void printBackPage();
   // The page range of the chosen sides: the print options' side choice
   // for a double-sided card; pages 1 to 1, not all, for any other card.
-  // Collation follows duplexing. A nil print info raises.
+  // Collation follows duplexing; a print panel sending the job to a file
+  // counts as duplexing (the file takes both sides in one job). A nil
+  // print info raises.
   void updatePageSetup(const NSPrintInfoPtr& printInfo);
   // The end of a print with the panel: on success the fold instructions
-  // when due, and the run's print info becomes the card's page setup
-  // (the card is then changed); always clears currentPrintOp and redraws.
+  // when due (never after a print to a file, which holds both sides), and
+  // the run's print info becomes the card's page setup (the card is then
+  // changed); always clears currentPrintOp and redraws.
   virtual void printingFinished(const NSPrintOperationPtr& operation, bool success);
   bool _FilePrint_Action();
 

@@ -48,6 +48,7 @@ void mainWindow::printCard(bool withPrintPanel) {
   const NSPrintInfoPtr info = card->setup->NSPageSetup;
   info->horizontalPagination(NSPrintInfo::NSClipPagination);
   info->verticalPagination(NSPrintInfo::NSClipPagination);
+  printsToFile = false;
   if (withPrintPanel) {
     updatePageSetup(info);
   } else {
@@ -72,6 +73,11 @@ void mainWindow::printCard(bool withPrintPanel) {
     operation->completed = [this, alive](const NSPrintOperationPtr& run, bool success) {
       if (!alive.expired()) printingFinished(run, success);
     };
+    operation->onDestinationChange([this, alive, info](bool toFile) {
+      if (alive.expired()) return;
+      printsToFile = toFile;
+      updatePageSetup(info);
+    });
   }
   currentPrintOp = operation;
   if (withPrintPanel)
@@ -81,7 +87,7 @@ void mainWindow::printCard(bool withPrintPanel) {
 }
 
 void mainWindow::updatePageSetup(const NSPrintInfoPtr& printInfo) {
-  const bool duplexing = printOptions::printOptions::duplexing();
+  const bool duplexing = printOptions::printOptions::duplexing() || printsToFile;
   cardprinter::applyPrintSides(printInfo, myPrintOptions()->whichSide(), duplexing);
   const pageLayout::cardDocumentPtr card = myEditor()->myCard();
   if (card && card->setup && card->setup->doubleSided()) return;
@@ -97,12 +103,14 @@ void mainWindow::printingFinished(const NSPrintOperationPtr& operation, bool suc
   const pageLayout::cardDocumentPtr card = myEditor()->myCard();
   if (success && operation && card && card->setup) {
     const NSPrintInfoPtr info = operation->printInfo();
-    if (howToFoldWindow::shouldShowFoldInstructions(card, info, myPrintOptions()->whichSide(), success))
+    if (!printsToFile &&
+        howToFoldWindow::shouldShowFoldInstructions(card, info, myPrintOptions()->whichSide(), success))
       howToFoldWindow::howToFoldWindow::implicitInstance()->showWithin(this);
     card->setup->NSPageSetup = info;
     if (const simpleCardDocumentPtr open = document()) open->dirty = true;
   }
   currentPrintOp = nullptr;
+  printsToFile = false;
   myEditor()->invalidate(false);
 }
 

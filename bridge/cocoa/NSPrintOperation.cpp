@@ -151,6 +151,11 @@ NSPrintOperation::NSPrintRenderingQuality NSPrintOperation::preferredRenderingQu
   return NSPrintRenderingQuality(send(*this, "preferredRenderingQuality").int32Value());
 }
 
+void NSPrintOperation::onDestinationChange(std::function<void(bool toFile)> changed) {
+  if (auto* operation = dynamic_cast<native::NSPrintOperation*>(ID()))
+    operation->destinationChanged = std::move(changed);
+}
+
 NSPrintPanelPtr NSPrintOperation::printPanel() const {
   return std::make_shared<NSPrintPanel>(Mervane2015::objectOf(send(*this, "printPanel")), true);
 }

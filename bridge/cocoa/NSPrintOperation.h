@@ -88,6 +88,11 @@ class NSPrintOperation : public CocoaObject {
 
   printingFinishedDelegate completed;
 
+  // Called while the print panel of a run on a window is open: as it opens
+  // and whenever its destination changes between a printer and a file,
+  // with whether it is a file. Empty calls nothing.
+  void onDestinationChange(std::function<void(bool toFile)> changed);
+
   std::string className() const override { return "NSPrintOperation"; }
 
  protected:

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #ifdef __SSE2__
 #include <emmintrin.h>
+#include <xmmintrin.h>
 #endif
 
 #include "platform/coregraphics/CGShadowBlur.h"
@@ -374,49 +377,118 @@ float ScreenImage::ink(double x, double y, const Screen& screen, float coverage)
   return inkOf(wave(u), wave(v), coverage);
 }
 
+std::shared_ptr<const std::vector<double>> ScreenImage::columnWaves(long x, long width) const {
+  const std::lock_guard<std::mutex> hold(columnWavesLock_);
+  if (!columnWaves_ || columnWavesX_ != x || long(columnWaves_->size()) != width) {
+    auto waves = std::make_shared<std::vector<double>>(size_t(std::max(0L, width)));
+    for (long column = 0; column < width; ++column)
+      (*waves)[size_t(column)] = wave(double(x + column) + 0.5 - settings_.center[0]);
+    columnWaves_ = std::move(waves);
+    columnWavesX_ = x;
+  }
+  return columnWaves_;
+}
+
+void ScreenImage::screenPixel(float* c, double x, double y, const Screens& screens, const double* columnWave,
+                              double rowWave) const {
+  if (c[3] <= 0) return;
+  if (c[3] != 1.0f) unpremultiply(c);
+  auto uprightInk = [&](const Screen& screen, float coverage) {
+    return columnWave ? inkOf(*columnWave, rowWave, coverage) : ink(x, y, screen, coverage);
+  };
+  if (!settings_.cmyk) {
+    const float shade = 1 - uprightInk(screens.grey, std::clamp(1 - lumaOf(c), 0.0f, 1.0f));
+    c[0] = c[1] = c[2] = shade;
+  } else {
+    float cyanInk = 1 - c[0], magentaInk = 1 - c[1], yellowInk = 1 - c[2];
+    const float blackInk = float(settings_.gcr) * std::min({cyanInk, magentaInk, yellowInk});
+    cyanInk -= float(settings_.ucr) * blackInk;
+    magentaInk -= float(settings_.ucr) * blackInk;
+    yellowInk -= float(settings_.ucr) * blackInk;
+    auto coverage = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+    const float k = ink(x, y, screens.black, coverage(blackInk));
+    c[0] = (1 - ink(x, y, screens.cyan, coverage(cyanInk))) * (1 - k);
+    c[1] = (1 - ink(x, y, screens.magenta, coverage(magentaInk))) * (1 - k);
+    c[2] = (1 - uprightInk(screens.yellow, coverage(yellowInk))) * (1 - k);
+  }
+  if (c[3] != 1.0f) premultiply(c);
+}
+
+void ScreenImage::uprightDotRow(float* c, long count, double y, const Screens& screens, const double* columnWaves,
+                                double rowWave) const {
+  long column = 0;
+#ifdef __SSE2__
+  // Runs of pixels in three short passes (coverage, ink, shade), each step
+  // the scalar one in the same order and precision, so that the shades
+  // are those of screenPixel to the bit. Groups of four with a pixel that
+  // is not opaque are screened one by one.
+  constexpr long kRun = 256;
+  alignas(16) float coverages[kRun], inks[kRun];
+  bool opaque[kRun / 4];
+  const __m128 one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
+  const __m128 red = _mm_set1_ps(0.2126f), green = _mm_set1_ps(0.7152f), blue = _mm_set1_ps(0.0722f);
+  const __m128d half = _mm_set1_pd(0.5), quarter = _mm_set1_pd(0.25), oneD = _mm_set1_pd(1.0);
+  const __m128d zeroD = _mm_setzero_pd(), edge = _mm_set1_pd(edgeWidth_), across = _mm_set1_pd(rowWave);
+  while (column + 4 <= count) {
+    const long run = std::min(kRun, (count - column) / 4 * 4);
+    float* pixels = c + size_t(column) * 4;
+    for (long i = 0; i < run; i += 4) {
+      __m128 r = _mm_loadu_ps(pixels + i * 4), g = _mm_loadu_ps(pixels + i * 4 + 4);
+      __m128 b = _mm_loadu_ps(pixels + i * 4 + 8), a = _mm_loadu_ps(pixels + i * 4 + 12);
+      _MM_TRANSPOSE4_PS(r, g, b, a);
+      opaque[i / 4] = _mm_movemask_ps(_mm_cmpeq_ps(a, one)) == 0xF;
+      const __m128 luma = _mm_add_ps(_mm_add_ps(_mm_mul_ps(red, r), _mm_mul_ps(green, g)), _mm_mul_ps(blue, b));
+      _mm_store_ps(coverages + i, _mm_min_ps(one, _mm_max_ps(zero, _mm_sub_ps(one, luma))));
+    }
+    const double* waves = columnWaves + column;
+    for (long i = 0; i < run; i += 2) {
+      const __m128d coverage = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(coverages + i))));
+      const __m128d pattern = _mm_add_pd(half, _mm_mul_pd(quarter, _mm_add_pd(_mm_loadu_pd(waves + i), across)));
+      const __m128d level = _mm_add_pd(_mm_div_pd(_mm_sub_pd(pattern, _mm_sub_pd(oneD, coverage)), edge), half);
+      _mm_storel_pi(reinterpret_cast<__m64*>(inks + i), _mm_cvtpd_ps(_mm_min_pd(oneD, _mm_max_pd(zeroD, level))));
+    }
+    for (long i = 0; i < run; i += 4) {
+      float* p = pixels + i * 4;
+      if (!opaque[i / 4]) {
+        for (long j = i; j < i + 4; ++j) screenPixel(pixels + j * 4, 0, y, screens, columnWaves + column + j, rowWave);
+        continue;
+      }
+      __m128 s0 = _mm_sub_ps(one, _mm_load_ps(inks + i)), s1 = s0, s2 = s0, s3 = one;
+      _MM_TRANSPOSE4_PS(s0, s1, s2, s3);
+      _mm_storeu_ps(p, s0);
+      _mm_storeu_ps(p + 4, s1);
+      _mm_storeu_ps(p + 8, s2);
+      _mm_storeu_ps(p + 12, s3);
+    }
+    column += run;
+  }
+#endif
+  for (; column < count; ++column) screenPixel(c + size_t(column) * 4, 0, y, screens, columnWaves + column, rowWave);
+}
+
 void ScreenImage::compute(RenderPass& pass, const PixelRect& region, float* out) const {
   countComputation();
   pass.evaluate(input(0), region, out);
   const double degrees = kPi / 180;
-  const Screen grey = screenAt(settings_.angle), cyan = screenAt(settings_.angle + 15 * degrees),
-               magenta = screenAt(settings_.angle + 75 * degrees), yellow = screenAt(settings_.angle),
-               black = screenAt(settings_.angle + 45 * degrees);
+  const Screens screens{screenAt(settings_.angle), screenAt(settings_.angle + 15 * degrees),
+                        screenAt(settings_.angle + 75 * degrees), screenAt(settings_.angle),
+                        screenAt(settings_.angle + 45 * degrees)};
   // An upright screen (cosine 1, sine 0) has u = x and v = y exactly: its
   // waves are those of the column and of the row.
-  const bool upright = grey.cosine == 1 && grey.sine == 0;
-  std::vector<double> columnWaves;
-  if (upright) {
-    columnWaves.resize(size_t(std::max(0L, region.width)));
-    for (long column = 0; column < region.width; ++column)
-      columnWaves[size_t(column)] = wave(double(region.x + column) + 0.5 - settings_.center[0]);
-  }
+  const bool upright = screens.grey.cosine == 1 && screens.grey.sine == 0;
+  std::shared_ptr<const std::vector<double>> waves;
+  if (upright) waves = columnWaves(region.x, region.width);
   for (long row = 0; row < region.height; ++row) {
     const double y = double(region.y + region.height - 1 - row) + 0.5 - settings_.center[1];
     const double rowWave = upright ? wave(y) : 0;
     float* c = out + size_t(row) * size_t(region.width) * 4;
+    if (upright && !settings_.cmyk) {
+      uprightDotRow(c, region.width, y, screens, waves->data(), rowWave);
+      continue;
+    }
     for (long column = 0; column < region.width; ++column, c += 4) {
-      if (c[3] <= 0) continue;
       const double x = double(region.x + column) + 0.5 - settings_.center[0];
-      if (c[3] != 1.0f) unpremultiply(c);
-      auto uprightInk = [&](const Screen& screen, float coverage) {
-        return upright ? inkOf(columnWaves[size_t(column)], rowWave, coverage) : ink(x, y, screen, coverage);
-      };
-      if (!settings_.cmyk) {
-        const float shade = 1 - uprightInk(grey, std::clamp(1 - lumaOf(c), 0.0f, 1.0f));
-        c[0] = c[1] = c[2] = shade;
-      } else {
-        float cyanInk = 1 - c[0], magentaInk = 1 - c[1], yellowInk = 1 - c[2];
-        const float blackInk = float(settings_.gcr) * std::min({cyanInk, magentaInk, yellowInk});
-        cyanInk -= float(settings_.ucr) * blackInk;
-        magentaInk -= float(settings_.ucr) * blackInk;
-        yellowInk -= float(settings_.ucr) * blackInk;
-        auto coverage = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
-        const float k = ink(x, y, black, coverage(blackInk));
-        c[0] = (1 - ink(x, y, cyan, coverage(cyanInk))) * (1 - k);
-        c[1] = (1 - ink(x, y, magenta, coverage(magentaInk))) * (1 - k);
-        c[2] = (1 - uprightInk(yellow, coverage(yellowInk))) * (1 - k);
-      }
-      if (c[3] != 1.0f) premultiply(c);
+      screenPixel(c, x, y, screens, upright ? waves->data() + column : nullptr, rowWave);
     }
   }
 }

@@ -4,6 +4,8 @@
 // a render pass asks. Colour filters work on unpremultiplied colour in
 // linear light; colours given to them are sRGB-encoded and linearised here.
 #include <array>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/coregraphics/CGBlendMode.h"
@@ -156,6 +158,19 @@ class ScreenImage : public FilterImage {
     double cosine, sine;
   };
   Screen screenAt(double angle) const;
+  struct Screens {
+    Screen grey, cyan, magenta, yellow, black;
+  };
+  // The waves of the columns x to x + width - 1, made once for the image
+  // and shared by the bands of a render.
+  std::shared_ptr<const std::vector<double>> columnWaves(long x, long width) const;
+  // Screens one premultiplied pixel in place; `columnWave` is the column's
+  // wave when the screen is upright (then `x` is not read), nil otherwise.
+  void screenPixel(float* c, double x, double y, const Screens& screens, const double* columnWave,
+                   double rowWave) const;
+  // screenPixel over a row of an upright grey screen.
+  void uprightDotRow(float* c, long count, double y, const Screens& screens, const double* columnWaves,
+                     double rowWave) const;
   // The cosine of the phase along one axis of the screen.
   double wave(double along) const;
   float ink(double x, double y, const Screen& screen, float coverage) const;
@@ -164,6 +179,9 @@ class ScreenImage : public FilterImage {
   Settings settings_;
   double period_;     // the dots' spacing, at least 1e-3
   double edgeWidth_;  // twice the soft edge, from the sharpness
+  mutable std::mutex columnWavesLock_;
+  mutable std::shared_ptr<const std::vector<double>> columnWaves_;
+  mutable long columnWavesX_ = 0;
 };
 
 }  // namespace coreimage

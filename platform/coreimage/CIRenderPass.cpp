@@ -47,6 +47,15 @@ ScratchPool& scratchPool() {
 
 constexpr size_t kHugePage = size_t(2) << 20;
 
+// The pixels of a source in the byte order R, G, B, A. RGBX8888 is that
+// order already, and converting it to RGBA8888 would keep its fourth
+// byte: it is read as it is.
+QImage readablePixels(coregraphics::CGImageRef source) {
+  const QImage pixels = coregraphics::CGImageGetQImage(source);
+  if (pixels.format() == QImage::Format_RGBA8888 || pixels.format() == QImage::Format_RGBX8888) return pixels;
+  return pixels.convertToFormat(QImage::Format_RGBA8888);
+}
+
 }  // namespace
 
 void FreePixels::operator()(float* pixels) const { std::free(pixels); }
@@ -120,8 +129,7 @@ void RenderPass::plan() {
     }
   }
   for (const CIImage* image : order_)
-    if (image->source() && !demand_[image].empty())
-      sources_[image] = coregraphics::CGImageGetQImage(image->source()).convertToFormat(QImage::Format_RGBA8888);
+    if (image->source() && !demand_[image].empty()) sources_[image] = readablePixels(image->source());
   // Inputs first: a kept image may read other kept images.
   for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
     const CIImage* image = *it;

@@ -46,7 +46,8 @@ class RenderPass {
   };
   // The whole buffer of an image the pass keeps; nil for others.
   const Kept* kept(const CIImage& image) const;
-  // A source's pixels as 8-bit RGBA (straight alpha), converted once.
+  // A source's pixels as 8-bit R, G, B, A (straight alpha; RGBA8888 or
+  // RGBX8888), converted once when they are in another format.
   const QImage& sourcePixels(const CIImage& image) const;
 
  private:

@@ -36,22 +36,30 @@ class PopoverPopup : public QWidget {
   }
   void forget() { popover_ = nullptr; }
 
+  // The widget is the popup or inside it, counting the windows its
+  // controls open (a menu's list of rows is a window of its own whose
+  // parent is the menu).
+  bool holds(const QWidget* widget) const {
+    for (; widget; widget = widget->parentWidget())
+      if (widget == this) return true;
+    return false;
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!popover_ || !isVisible()) return false;
-    // A press travels up the parents of the widget it reached first: it
-    // counts once, until a release.
     if (event->type() == QEvent::MouseButtonRelease) pressSeen_ = false;
-    if (event->type() == QEvent::MouseButtonPress) {
-      if (pressSeen_) return false;
-      pressSeen_ = true;
-    }
     const int32_t behavior = popover_->behavior;
     bool closes = false;
     switch (event->type()) {
       case QEvent::MouseButtonPress: {
+        // A press reaches the window before the widget under the pointer,
+        // then travels up that widget's parents: the first widget it
+        // reaches decides, once until a release.
         auto* widget = qobject_cast<QWidget*>(watched);
-        closes = behavior != 0 && widget && widget != this && !isAncestorOf(widget);
+        if (!widget || pressSeen_) return false;
+        pressSeen_ = true;
+        closes = behavior != 0 && !holds(widget);
         break;
       }
       case QEvent::KeyPress: closes = behavior != 0 && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape; break;

@@ -4,7 +4,8 @@
 //
 // Behaviours: 0 closes only by code; 1 (transient) on a press outside the
 // popover, Escape or the application's deactivation; 2 (semi-transient) on
-// a press outside or Escape. With `animates` the popover fades in over
+// a press outside or Escape. A press in a window that a control of the
+// popover opened (a pop-up menu's list of rows) is inside it. With `animates` the popover fades in over
 // 0.15 s. Appearance: 1 draws dark, any other number the normal palette.
 //
 // Showing places the popover at the preferred edge of the rectangle (given

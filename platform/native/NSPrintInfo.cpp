@@ -394,6 +394,30 @@ CFMutableDictionaryRef NSPrintInfo::printSettings() {
   return printSettings_;
 }
 
+namespace {
+
+constexpr const char* kSidesKey = "sides";
+const struct {
+  TwoSided setting;
+  const char* name;
+} kSides[] = {{TwoSided::Off, "one-sided"},
+              {TwoSided::LongEdge, "two-sided-long-edge"},
+              {TwoSided::ShortEdge, "two-sided-short-edge"}};
+
+}  // namespace
+
+TwoSided NSPrintInfo::twoSided() {
+  const std::string name = stringUnder(printSettings(), kSidesKey);
+  for (const auto& sides : kSides)
+    if (name == sides.name) return sides.setting;
+  return TwoSided::Off;
+}
+
+void NSPrintInfo::setTwoSided(TwoSided setting) {
+  for (const auto& sides : kSides)
+    if (sides.setting == setting) setOwned(printSettings(), kSidesKey, CFStringCreateWithUTF8(sides.name));
+}
+
 CFMutableDictionaryRef printInfoAttributesForArchiving(CFDictionaryRef attributes) {
   CFMutableDictionaryRef copy = CFDictionaryCreateMutableCopy(nullptr, 0, attributes);
   removeJobKeys(copy);

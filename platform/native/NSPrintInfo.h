@@ -46,6 +46,7 @@
 
 #include "platform/corefoundation/CFDictionary.h"
 #include "platform/native/AppKitFunctions.h"
+#include "platform/native/NSPrinter.h"
 #include "platform/runtime/Registry.h"
 
 namespace native {
@@ -163,6 +164,11 @@ class NSPrintInfo : public Object {
   std::string honouredSavePath() const;
   // Print settings of the printing system (a mutable dictionary, not saved).
   corefoundation::CFMutableDictionaryRef printSettings();
+  // The two-sided setting the print panel last chose, kept among the print
+  // settings under "sides" in the printing system's words ("one-sided",
+  // "two-sided-long-edge", "two-sided-short-edge"); Off when none is.
+  TwoSided twoSided();
+  void setTwoSided(TwoSided setting);
 
  private:
   bool flag(const char* key) const;

@@ -25,6 +25,7 @@
 #include "platform/native/NSPrintInfo.h"
 #include "platform/native/NSPrintPanel.h"
 #include "platform/native/NSWindow.h"
+#include "platform/native/PdfTwoSidedPreference.h"
 #include "platform/native/PrintInfoPaper.h"
 
 namespace native {
@@ -290,7 +291,10 @@ bool NSPrintOperation::execute(QPrinter* chosen) {
     log("execute no page of the view is selected");
     return false;
   }
-  const std::string target = kind_ == Kind::PDF ? pdfPath_ : (printInfo_ ? printInfo_->honouredSavePath() : "");
+  const std::string panelFile = chosen ? chosen->outputFileName().toStdString() : "";
+  const std::string target = kind_ == Kind::PDF   ? pdfPath_
+                             : !panelFile.empty() ? panelFile
+                                                  : (printInfo_ ? printInfo_->honouredSavePath() : "");
   const bool toFile = kind_ == Kind::PDF || !target.empty();
   std::string temporary;
   if (toFile) {
@@ -346,6 +350,8 @@ bool NSPrintOperation::execute(QPrinter* chosen) {
     removeTemporary(temporary);
     return false;
   }
+  if (!panelFile.empty() && printInfo_ && !addTwoSidedPreference(temporary, printInfo_->twoSided()))
+    log("execute the PDF carries no two-sided preference");
   if (toFile && !framework::replaceWithTemporary(temporary, target)) {
     log("execute unable to replace " + target);
     return false;

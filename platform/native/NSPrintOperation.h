@@ -18,7 +18,9 @@
 // paper; otherwise it sits at the imageable area's left or top edge. Clip
 // pagination never scales: the paper's edge clips what falls outside.
 //
-// Where the output goes: a PDF operation writes its file, a save job
+// Where the output goes: a PDF operation writes its file, a job the print
+// panel sends to a file ("Print to File") the file named there, with the
+// panel's two-sided choice as the PDF's print preference, a save job
 // (NSPrintInfo::honouredSavePath) its URL's file, each through a temporary
 // file beside the target renamed over it at the end; a failed run, or one
 // whose page selection is empty, answers false and leaves the old file.
@@ -83,6 +85,11 @@ class NSPrintOperation : public Object {
   Object* view() const { return view_; }
   NSPrintInfo* printInfo() const { return printInfo_; }
   void setPrintInfo(NSPrintInfo* info);
+  // Called while the print panel is open: once as it opens and again
+  // whenever its destination changes between a printer and a file, with
+  // whether it is a file, before the panel shows the job's pages again, so
+  // that the view's owner can fit the job's pages to where they go.
+  std::function<void(bool toFile)> destinationChanged;
   bool showsPrintPanel = true;
   bool showsProgressPanel = true;
   std::string jobTitle;

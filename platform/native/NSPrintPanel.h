@@ -1,8 +1,10 @@
 #pragma once
 // AppKit's print panel, the dialog a print operation run on a window shows
 // before it prints: window-modal on that window, it offers the printer
-// (the printers of NSPrinter's source) and its two-sided setting (off,
-// long edge or short edge, as the printer supports them), the number of
+// (the printers of NSPrinter's source, then "Print to File": a PDF file
+// named in the panel, chosen when there is no printer) and its two-sided
+// setting (off, long edge or short edge, as the printer supports them;
+// all three for the file), the number of
 // copies, and, as the options ask, the page range, paper size,
 // orientation and scaling, a live preview of the job's pages with a page
 // switch, and one pane per accessory controller under the controller's
@@ -68,7 +70,8 @@ class NSPrintPanel : public Object {
   // Shows the panel for the operation on the window and returns at once.
   // `done` runs once the user has decided, after the panel has closed, with
   // whether the panel was accepted and the printer chosen in it (copies and
-  // two-sided setting included; nil when rejected). Accepting also takes
+  // two-sided setting included; printing to the file named in the panel
+  // when that is the destination; nil when rejected). Accepting also takes
   // the printer, the page range, the paper, the orientation and the
   // scaling shown in the panel into the operation's print info.
   using Done = std::function<void(bool accepted, QPrinter* printer)>;

@@ -2,11 +2,16 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -64,6 +69,12 @@ QPageSize paperOf(const NSPrintInfo& info) {
   NSSize32 size = source->paperSize();
   if (orientation == 1) std::swap(size.width, size.height);
   return QPageSize(QSizeF(size.width, size.height), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+}
+
+// The file the panel last printed to in this process; "" before.
+QString& lastPrintedFile() {
+  static QString path;
+  return path;
 }
 
 void setInteger(NSPrintInfo& info, const char* key, int32_t value) {
@@ -132,27 +143,105 @@ PrintPanelDialog::PrintPanelDialog(NSPrintOperation* operation, int32_t options,
   QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
   cancel->setObjectName("cancel");
   cancel->setAutoDefault(false);
-  QPushButton* print = buttons->addButton(QString::fromStdString(defaultButtonTitle), QDialogButtonBox::AcceptRole);
-  print->setObjectName("print");
-  print->setDefault(true);
+  print_ = buttons->addButton(QString::fromStdString(defaultButtonTitle), QDialogButtonBox::AcceptRole);
+  print_->setObjectName("print");
+  print_->setDefault(true);
   column->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(this, &QDialog::finished, this, [this](int result) { takeChoices(result == QDialog::Accepted); });
+  takeDestination();
 }
 
 PrintPanelDialog::~PrintPanelDialog() { restoreAccessories(); }
 
 void PrintPanelDialog::buildPrinterRows(QFormLayout* form) {
+  form_ = form;
+  NSPrintInfo* info = operation_->printInfo();
   printer_ = new QComboBox(this);
   printer_->setObjectName("printer");
-  fillPrinters(recentPrinters(), operation_->printInfo() ? operation_->printInfo()->printerName() : "");
+  fillPrinters(recentPrinters(), info ? info->printerName() : "");
   form->addRow(tr("Printer:"), printer_);
+
+  fileRow_ = new QWidget(this);
+  auto* fileLine = new QHBoxLayout(fileRow_);
+  fileLine->setContentsMargins(0, 0, 0, 0);
+  outputFile_ = new QLineEdit(fileRow_);
+  outputFile_->setObjectName("outputFile");
+  outputFile_->setMinimumWidth(240);
+  const std::string saved = info ? info->honouredSavePath() : "";
+  if (!saved.empty())
+    outputFile_->setText(QString::fromStdString(saved));
+  else
+    outputFile_->setText(lastPrintedFile().isEmpty() ? suggestedPath() : lastPrintedFile());
+  auto* choose = new QToolButton(fileRow_);
+  choose->setObjectName("chooseFile");
+  choose->setText(tr("Choose…"));
+  fileLine->addWidget(outputFile_, 1);
+  fileLine->addWidget(choose);
+  form->addRow(tr("File:"), fileRow_);
+  connect(choose, &QToolButton::clicked, this, [this] { chooseFile(); });
+  connect(outputFile_, &QLineEdit::textChanged, this, [this] { updatePrintButton(); });
+
   twoSided_ = new QComboBox(this);
   twoSided_->setObjectName("twoSided");
   form->addRow(tr("Two-sided:"), twoSided_);
+  connect(printer_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { takeDestination(); });
+}
+
+bool PrintPanelDialog::printsToFile() const { return printer_->currentIndex() == int(printers_.size()); }
+
+void PrintPanelDialog::takeDestination() {
+  const bool file = printsToFile();
+  form_->setRowVisible(fileRow_, file);
+  updatePrintButton();
+  if (int(file) != toldFile_) {
+    const bool first = toldFile_ < 0;
+    toldFile_ = int(file);
+    if (operation_->destinationChanged)
+      framework::UnhandledException::guard([&] { operation_->destinationChanged(file); });
+    if (!first) schedulePreview();
+  }
   fillTwoSided();
-  connect(printer_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { fillTwoSided(); });
+}
+
+void PrintPanelDialog::updatePrintButton() {
+  if (print_) print_->setEnabled(!printsToFile() || !outputPath().isEmpty());
+}
+
+void PrintPanelDialog::accept() {
+  if (printsToFile()) {
+    // A file destination without a file name prints nowhere.
+    const QString path = outputPath();
+    if (path.isEmpty()) return;
+    const QFileInfo file(path);
+    if (file.isDir() || !file.absoluteDir().exists()) {
+      QMessageBox::warning(this, windowTitle(),
+                           file.isDir() ? tr("\"%1\" is a folder. Name a file to print into.").arg(path)
+                                        : tr("There is no folder \"%1\" to print into.").arg(file.absolutePath()));
+      return;
+    }
+  }
+  QDialog::accept();
+}
+
+void PrintPanelDialog::chooseFile() {
+  const QString chosen =
+      QFileDialog::getSaveFileName(this, tr(kPrintToFile), outputPath(), tr("PDF documents (*.pdf)"));
+  if (!chosen.isEmpty()) outputFile_->setText(chosen);
+}
+
+QString PrintPanelDialog::outputPath() const {
+  QString path = outputFile_->text().trimmed();
+  if (path.isEmpty()) return path;
+  if (path == "~" || path.startsWith("~/")) path = QDir::homePath() + path.mid(1);
+  return QDir::cleanPath(QDir(QDir::homePath()).absoluteFilePath(path));
+}
+
+QString PrintPanelDialog::suggestedPath() const {
+  QString title = QString::fromStdString(operation_->effectiveJobTitle()).replace('/', '-').trimmed();
+  if (title.isEmpty() || title.startsWith('.')) title = tr("Untitled") + title;
+  return QDir::homePath() + "/" + title + ".pdf";
 }
 
 void PrintPanelDialog::fillPrinters(std::vector<PrinterDescription> printers, const std::string& chosen) {
@@ -163,27 +252,31 @@ void PrintPanelDialog::fillPrinters(std::vector<PrinterDescription> printers, co
     printer_->addItem(QString::fromStdString(printers_[i].name));
     if (printers_[i].name == chosen || (selected < 0 && printers_[i].isDefault)) selected = int(i);
   }
-  if (printers_.empty()) printer_->addItem(tr("No printer"));
-  printer_->setEnabled(!printers_.empty());
+  printer_->addItem(tr(kPrintToFile));
   printer_->setCurrentIndex(std::max(selected, 0));
 }
 
 void PrintPanelDialog::refreshPrinters() {
   if (decided_ || !refreshRecentPrinters()) return;
   const int index = printer_->currentIndex();
+  const bool file = printsToFile();
   const std::string chosen = index >= 0 && size_t(index) < printers_.size() ? printers_[size_t(index)].name : "";
   {
     const QSignalBlocker quiet(printer_);
     fillPrinters(recentPrinters(), chosen);
+    if (file) printer_->setCurrentIndex(int(printers_.size()));
   }
-  fillTwoSided();
+  takeDestination();
 }
 
 void PrintPanelDialog::fillTwoSided() {
   twoSided_->clear();
   twoSided_->addItem(twoSidedName(TwoSided::Off), int(TwoSided::Off));
   const int index = printer_->currentIndex();
-  if (index >= 0 && size_t(index) < printers_.size()) {
+  if (printsToFile()) {
+    for (TwoSided setting : {TwoSided::LongEdge, TwoSided::ShortEdge})
+      twoSided_->addItem(twoSidedName(setting), int(setting));
+  } else if (index >= 0 && size_t(index) < printers_.size()) {
     for (TwoSided setting : printers_[size_t(index)].twoSided) twoSided_->addItem(twoSidedName(setting), int(setting));
   }
   twoSided_->setEnabled(twoSided_->count() > 1);
@@ -387,6 +480,7 @@ void PrintPanelDialog::takeSheetChoices(NSPrintInfo& info, const std::string& pr
     applyPageLayout(info, layout);
   }
   if (options_ & NSPrintPanel::NSPrintPanelShowsScaling) info.setScalingFactor(float(scaling_->value() / 100));
+  info.setTwoSided(TwoSided(twoSided_->currentData().toInt()));
 }
 
 std::unique_ptr<QPrinter> PrintPanelDialog::chosenPrinter() const {
@@ -394,6 +488,10 @@ std::unique_ptr<QPrinter> PrintPanelDialog::chosenPrinter() const {
   const int index = printer_->currentIndex();
   if (index >= 0 && size_t(index) < printers_.size())
     printer->setPrinterName(QString::fromStdString(printers_[size_t(index)].name));
+  if (printsToFile()) {
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(outputPath());
+  }
   printer->setCopyCount(copies_->value());
   printer->setDuplex(duplexOf(TwoSided(twoSided_->currentData().toInt())));
   return printer;
@@ -406,7 +504,10 @@ void PrintPanelDialog::takeChoices(bool accepted) {
   std::unique_ptr<QPrinter> printer;
   if (accepted) {
     printer = chosenPrinter();
-    if (NSPrintInfo* info = operation_->printInfo()) takeSheetChoices(*info, printer->printerName().toStdString());
+    if (printsToFile()) lastPrintedFile() = outputPath();
+    // A file keeps the printer the print info names for the next print.
+    if (NSPrintInfo* info = operation_->printInfo())
+      takeSheetChoices(*info, printsToFile() ? info->printerName() : printer->printerName().toStdString());
   }
   Finished finished = std::move(finished_);
   if (finished) finished(accepted, printer.get());

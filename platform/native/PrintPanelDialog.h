@@ -1,7 +1,7 @@
 #pragma once
 // The print panel's window (NSPrintPanel.h tells what it shows). Its
 // widgets carry object names, so that tests find them: "printer",
-// "twoSided", "copies", "allPages", "fromPage", "toPage", "paperSize",
+// "twoSided", "outputFile", "chooseFile", "copies", "allPages", "fromPage", "toPage", "paperSize",
 // "orientation", "scaling", "preview", "previousPage", "nextPage",
 // "pageNumber", "accessory" (one per pane), "cancel" and "print".
 #include <QDialog>
@@ -20,6 +20,8 @@ class QVBoxLayout;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class QPrinter;
 class QRadioButton;
 class QSpinBox;
@@ -53,6 +55,16 @@ class PrintPreviewPane : public QWidget {
   QImage image_;
 };
 
+// The print panel's destination beside the printers: the job written as a
+// PDF into a file the user names in the panel ("outputFile", or through
+// "chooseFile"; the field offers the print info's save job's file, else
+// the file last printed to, else the job's title in the home folder). It is
+// always offered, listed after the printers, and
+// chosen when there is no printer; a two-sided job sent there binds on the
+// long edge unless the user picks otherwise, as on a printer, and the PDF
+// carries that choice for whoever prints it.
+inline constexpr const char* kPrintToFile = "Print to File";
+
 class PrintPanelDialog : public QDialog {
  public:
   struct Accessory {
@@ -73,6 +85,10 @@ class PrintPanelDialog : public QDialog {
   int previewRenders() const { return renders_; }
   // The page the preview shows; 0 when the job selects none.
   int32_t previewPage() const { return page_; }
+  // Accepts unless the destination is the file and no file is named, or
+  // the file named is a folder or lies in no folder (which a message says,
+  // the panel staying open).
+  void accept() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -81,11 +97,25 @@ class PrintPanelDialog : public QDialog {
   void buildPrinterRows(QFormLayout* form);
   void buildJobRows(QFormLayout* form, int32_t options);
   QWidget* buildPreview();
-  // Lists the printers, choosing the one named, else the default one.
+  // Lists the printers and the file, choosing the printer named, else the
+  // default one, else the first; the file when there is no printer.
   void fillPrinters(std::vector<PrinterDescription> printers, const std::string& chosen);
   // Asks for the printers again; a changed list keeps the chosen printer.
   void refreshPrinters();
   void fillTwoSided();
+  // Whether the destination chosen is the file.
+  bool printsToFile() const;
+  // Shows the file's row with the file destination, tells the operation,
+  // and offers that destination's two-sided settings.
+  void takeDestination();
+  // Print is enabled unless the file destination has no file named.
+  void updatePrintButton();
+  void chooseFile();
+  // The file the field names, made absolute (a leading "~" and a relative
+  // path start at the home folder); "" when the field is empty.
+  QString outputPath() const;
+  // The job's title as a file in the home folder.
+  QString suggestedPath() const;
   void renderPreview();
   void renderPage();
   void turnPage(int step);
@@ -100,6 +130,12 @@ class PrintPanelDialog : public QDialog {
   std::vector<PrinterDescription> printers_;
   QComboBox* printer_ = nullptr;
   QComboBox* twoSided_ = nullptr;
+  QFormLayout* form_ = nullptr;
+  QWidget* fileRow_ = nullptr;
+  QLineEdit* outputFile_ = nullptr;
+  QPushButton* print_ = nullptr;
+  // The destination last told to the operation: 0 printer, 1 file, -1 none.
+  int toldFile_ = -1;
   QSpinBox* copies_ = nullptr;
   QRadioButton* allPages_ = nullptr;
   QSpinBox* fromPage_ = nullptr;

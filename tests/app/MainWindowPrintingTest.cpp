@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -20,6 +23,8 @@
 #include "graphics/CGColor.h"
 #include "model/cardSetup.h"
 #include "platform/framework/ScopeExit.h"
+#include "platform/native/NSPrinter.h"
+#include "platform/native/PdfTwoSidedPreference.h"
 #include "print/howToFoldWindow.h"
 #include "print/printOptions.h"
 #include "tests/app/MainWindowProbe.h"
@@ -102,10 +107,14 @@ bool inkWithin(const pdf_raster::Page& page, double left, double bottom, double 
 }
 
 // The window printing a card of its own through the real print panel, each
-// run saved to a PDF through the card's print info.
+// run saved to a PDF through the card's print info. The panel offers one
+// printer, chosen at first: a stand-in whose jobs the save job catches.
 class MainWindowPanelPrintTest : public MainWindowPrintingTest {
  protected:
   printtest::LetterPaper paper;
+  native::PrinterSource systemPrinters = native::setPrinterSource([] {
+    return std::vector<native::PrinterDescription>{{"Office", "Laser", true, {native::TwoSided::LongEdge}}};
+  });
   pageLayout::elementPtr frontShape;
   pageLayout::elementPtr insideText;
 
@@ -122,6 +131,7 @@ class MainWindowPanelPrintTest : public MainWindowPrintingTest {
   }
   void TearDown() override {
     if (auto* fold = howToFoldWindow::howToFoldWindow::existingInstance()) fold->hide();
+    native::setPrinterSource(systemPrinters);
   }
 
   // A portrait half fold on a print info of its own: a red shape over the
@@ -291,6 +301,52 @@ TEST_F(MainWindowPanelPrintTest, DuplexingSideChoicesPanelGroupsTheAccessoryAndC
   ASSERT_TRUE(testing_support::processEventsUntil([&] { return !window->currentPrintOp && editor.paints > 0; }));
   EXPECT_FALSE(s.open->dirty);
   EXPECT_FALSE(foldInstructionsShown());
+}
+
+TEST_F(MainWindowPanelPrintTest, PrintToFileTakesBothSidesInOneJobWithoutTheFoldInstructions) {
+  const struct {
+    const char* name;
+    int32_t side;
+    int pages;
+  } runs[] = {{"both sides", 0, 2}, {"front only", 1, 1}};
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.name);
+    window->myPrintOptions()->setWhichSide(run.side);
+    native::PrintPanelDialog* panel = openPanel(folder.file("caught.pdf"));
+    ASSERT_TRUE(panel);
+    auto* destination = panel->findChild<QComboBox*>("printer");
+    auto* file = panel->findChild<QLineEdit*>("outputFile");
+    auto* twoSided = panel->findChild<QComboBox*>("twoSided");
+    auto* pageNumber = panel->findChild<QLabel*>("pageNumber");
+    ASSERT_TRUE(destination && file && twoSided && pageNumber);
+    EXPECT_EQ(destination->currentText(), "Office");
+    EXPECT_EQ(twoSided->currentText(), "Off") << "one side at a time on the printer";
+    destination->setCurrentIndex(destination->findText("Print to File"));
+    EXPECT_TRUE(testing_support::processEventsUntil([&] {
+      return pageNumber->text() == QString("1 of %1").arg(run.pages);
+    })) << pageNumber->text().toStdString();
+    EXPECT_EQ(twoSided->currentText(), "Long edge binding") << "the file's job collates its sides";
+    const std::string pdf = folder.file(std::string(run.name) + ".pdf");
+    file->setText(QString::fromStdString(pdf));
+    acceptPanel(panel);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("caught.pdf")));
+    const std::string written = testing_support::readFile(pdf);
+    EXPECT_EQ(pdf_raster::pageCount(written), run.pages);
+    EXPECT_EQ(native::twoSidedPreferenceOf(written), "DuplexFlipLongEdge");
+    EXPECT_FALSE(testing_support::processEventsUntil(foldInstructionsShown, 300)) << "the file holds both sides";
+  }
+  // Side 2 of the file: the inside message in the lower right.
+  EXPECT_TRUE(inkWithin(rendered(folder.file("both sides.pdf"), "print-to-file-side-2.png", 1), 306, 0, 612, 396));
+
+  SCOPED_TRACE("the printer again: one side at a time with the fold instructions");
+  window->myPrintOptions()->setWhichSide(0);
+  const std::string caught = folder.file("caught.pdf");
+  native::PrintPanelDialog* panel = openPanel(caught);
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->findChild<QComboBox*>("printer")->currentText(), "Office");
+  acceptPanel(panel);
+  EXPECT_EQ(pdf_raster::pageCount(testing_support::readFile(caught)), 1);
+  EXPECT_TRUE(testing_support::processEventsUntil(foldInstructionsShown));
 }
 
 }  // namespace

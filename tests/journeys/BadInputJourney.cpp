@@ -42,10 +42,6 @@ bool mentions(const journey::MessageWatcher& messages, const std::string& words)
 }  // namespace
 
 TEST(Journey, BadInputLosesNothing) {
-#if defined(__SANITIZE_ADDRESS__)
-  // In the sanitizer build the file dialog does not take the typed name.
-  GTEST_SKIP() << "this journey runs in the plain build only";
-#endif
   testing_support::TempDir downloads;
   const std::string good = journey::makeCardArchive(downloads.path(), "Summer");
   const std::string damaged = journey::makeDamagedCardArchive(downloads.path(), "Damaged");

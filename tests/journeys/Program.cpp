@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
 #include <QCursor>
 #include <QDialog>
@@ -69,6 +70,27 @@ void giveUpOnDialogs() {
       dialog->reject();
 }
 
+// Raises and activates the dialog, as a click on its frame does; false
+// when it did not become the active window.
+bool bringToFront(QWidget& dialog) {
+  if (dialog.isActiveWindow()) return true;
+  dialog.raise();
+  dialog.activateWindow();
+  return QTest::qWaitForWindowActive(&dialog, 3000);
+}
+
+// What a file dialog shows, for a failure's message; "" for other dialogs.
+std::string fileDialogState(QWidget* dialog) {
+  auto* files = qobject_cast<QFileDialog*>(dialog);
+  if (!files) return {};
+  auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+  const QWidget* focus = QApplication::focusWidget();
+  return " (name field \"" + (name ? name->text().toStdString() : std::string()) + "\", selected \"" +
+         files->selectedFiles().join("\", \"").toStdString() + "\", folder \"" +
+         files->directory().absolutePath().toStdString() + "\", " + (files->isActiveWindow() ? "active" : "inactive") +
+         ", focus on " + (focus ? focus->metaObject()->className() : "nothing") + ")";
+}
+
 // Acts on the dialog; while it still shows a few seconds later (a busy
 // machine can swallow a click or keys typed while its folder loads), acts
 // again, and after the last try rejects it as a failure, so that a journey
@@ -77,7 +99,7 @@ void answerUntilClosed(QPointer<QWidget> dialog, const std::shared_ptr<std::func
                        int triesLeft) {
   if (!dialog || !dialog->isVisible()) return;
   if (triesLeft == 0) {
-    ADD_FAILURE() << "the dialog stayed open after its answer";
+    ADD_FAILURE() << "the dialog stayed open after its answer" << fileDialogState(dialog.data());
     if (auto* shown = qobject_cast<QDialog*>(dialog.data())) shown->reject();
     return;
   }
@@ -225,20 +247,24 @@ void answerNextFileDialog(const std::string& path) {
       files->reject();
       return;
     }
-    name->setFocus();
+    // A person brings the dialog to the front and clicks into its name
+    // field before typing: in a dialog behind the window the name field has
+    // no focus, and then the dialog selects every folder the typed path
+    // passes through and writes their names over the typed text.
+    if (!bringToFront(*files)) return;  // tried again a little later
+    name->setFocus(Qt::MouseFocusReason);
+    if (!name->hasFocus()) return;
+    if (auto* list = files->findChild<QListView*>("listView")) list->clearSelection();
     name->selectAll();
     QTest::keyClicks(name, QString::fromStdString(path));
     // The name's completions pop up over the dialog and would take the
     // click on the button; a person closes them first.
     if (QCompleter* completions = name->completer(); completions && completions->popup()->isVisible())
       completions->popup()->hide();
+    if (name->text() != QString::fromStdString(path)) return;  // typed again a little later
     QAbstractButton* accept = buttons->button(QDialogButtonBox::Open);
     if (!accept) accept = buttons->button(QDialogButtonBox::Save);
-    if (!accept || !accept->isEnabled()) {
-      ADD_FAILURE() << "the file dialog's accept button is not there to press";
-      files->reject();
-      return;
-    }
+    if (!accept || !accept->isEnabled()) return;
     QTest::mouseClick(accept, Qt::LeftButton);
   });
   pollForDialog([](QWidget& dialog) { return qobject_cast<QFileDialog*>(&dialog) != nullptr; },
@@ -301,21 +327,31 @@ void doubleClickAt(QWidget* widget, QPoint at) {
   QApplication::processEvents();
 }
 
-bool addFromAddPanel(int item) {
-  auto* panel = dynamic_cast<iconList2015r2*>(window().AddShapePanel());
-  if (!panel) return false;
+namespace {
+
+// Double clicks a grid's item counted from 0 (headers skipped); false
+// when it has no such item.
+bool doubleClickGridItem(iconList2015r2* grid, int item) {
+  if (!grid) return false;
   int seen = 0;
-  for (int32_t index = 0; index < panel->count(); ++index) {
-    if (panel->isHeader(index)) continue;
-    const framework::ui::RectPtr cell = panel->cellOf(index);
+  for (int32_t index = 0; index < grid->count(); ++index) {
+    if (grid->isHeader(index)) continue;
+    const framework::ui::RectPtr cell = grid->cellOf(index);
     if (!cell) return false;
     if (seen++ < item) continue;
-    doubleClickAt(panel, QPoint(cell->Left + cell->Width / 2, cell->Top + cell->Height / 2));
+    const QPoint centre(cell->Left + cell->Width / 2, cell->Top + cell->Height / 2);
+    doubleClickAt(grid, centre);
     wait(300);
     return true;
   }
   return false;
 }
+
+}  // namespace
+
+bool addFromAddPanel(int item) { return doubleClickGridItem(window().AddShapePanel(), item); }
+
+bool addFromClipartPanel(int item) { return doubleClickGridItem(window().clipartList(), item); }
 
 void clickSegment(QWidget* segments, int index) {
   auto* control = dynamic_cast<framework::ui::SegmentedControl*>(segments);
@@ -365,6 +401,34 @@ void pressKey(int key, Qt::KeyboardModifiers modifiers, QWidget* target) {
   QWidget* into = target ? target : QApplication::focusWidget();
   if (!into) into = &window();
   QTest::keyClick(into, Qt::Key(key), modifiers);
+}
+
+void clickOn(QWidget* widget, QPoint at) {
+  if (at == QPoint(-1, -1)) at = widget->rect().center();
+  QWidget* under = widget->childAt(at);
+  if (!under) under = widget;
+  clickAt(under, under->mapFrom(widget, at));
+}
+
+void dragAcross(QWidget* widget, QPoint from, QPoint to, int steps) {
+  moveMouse(widget, from);
+  QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+  for (int step = 1; step <= steps; ++step) moveMouse(widget, from + (to - from) * step / steps);
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
+  QApplication::processEvents();
+}
+
+bool chooseInPopup(QComboBox* popup, int row) {
+  if (!popup || row < 0 || row >= popup->count()) return false;
+  clickOn(popup);
+  // The pick may close the window that holds the popup, and the popup and
+  // its list with it.
+  QPointer<QAbstractItemView> rows = popup->view();
+  if (!waitFor([rows] { return rows && rows->isVisible(); }, 5000) || !rows) return false;
+  const QModelIndex index = rows->model()->index(row, popup->modelColumn(), rows->rootIndex());
+  rows->scrollTo(index);
+  clickAt(rows->viewport(), rows->visualRect(index).center());
+  return waitFor([rows] { return !rows || !rows->isVisible(); }, 5000);
 }
 
 }  // namespace journey

@@ -15,6 +15,7 @@
 
 #include "app/App.h"
 
+class QComboBox;
 class QTimer;
 class QWidget;
 
@@ -109,10 +110,20 @@ void moveMouse(QWidget* widget, QPoint at);
 // A click and a double click there, the pointer moved there first.
 void clickAt(QWidget* widget, QPoint at);
 void doubleClickAt(QWidget* widget, QPoint at);
+// A click on whatever shows at that point of the widget (its centre by
+// default): the deepest child there takes it, as the window system's does.
+void clickOn(QWidget* widget, QPoint at = QPoint(-1, -1));
+// A press at `from`, the pointer moved to `to` in steps, and a release.
+void dragAcross(QWidget* widget, QPoint from, QPoint to, int steps = 10);
+// Opens the popup's list with a click and clicks its row; false when the
+// row is not there or the list did not open and close. The popup may be
+// gone afterwards (a pick can close the window that held it).
+bool chooseInPopup(QComboBox* popup, int row);
 
-// Double clicks the Add panel's item counted from 0 (headers skipped);
-// false when it has no such item.
+// Double clicks the Add panel's (or the clip-art panel's) item counted
+// from 0 (headers skipped); false when it has no such item.
 bool addFromAddPanel(int item);
+bool addFromClipartPanel(int item);
 
 // A click on the segment of a toolbar's segmented control.
 void clickSegment(QWidget* segments, int index);

@@ -11,13 +11,18 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <set>
 
+#include "platform/framework/ScopeExit.h"
 #include "platform/native/NSPrintPanel.h"
 #include "platform/native/NSPrinter.h"
+#include "platform/native/PdfTwoSidedPreference.h"
 #include "platform/native/PrintPanelDialog.h"
 #include "tests/platform/native/PrintPaperFixture.h"
 #include "tests/print/CardWindowHarness.h"
@@ -164,6 +169,11 @@ TEST_F(PrintPanelTest, PrintPrintsAtBestQualityAndCancelOrEscapeCompleteFalseWit
 }
 
 TEST_F(PrintPanelTest, APrintIntoAMissingFolderCompletesFalseAndShowsNoSheet) {
+  // The panel's own printer: the print info's save job takes its job.
+  native::PrinterSource previous = native::setPrinterSource([] {
+    return std::vector<native::PrinterDescription>{{"Office", "Laser", true, {}}};
+  });
+  const framework::ScopeExit restore([&] { native::setPrinterSource(previous); });
   savingTo(window.card->setup->NSPageSetup, folder.file("missing/card.pdf"));
   native::PrintPanelDialog* panel = openPanel();
   ASSERT_NE(panel, nullptr);
@@ -212,7 +222,8 @@ TEST_F(PrintPanelTest, ThePrinterListOffersEachPrintersTwoSidedSettings) {
   auto* twoSided = panel->findChild<QComboBox*>("twoSided");
   ASSERT_NE(printers, nullptr);
   ASSERT_NE(twoSided, nullptr);
-  EXPECT_EQ(printers->count(), 2);
+  EXPECT_EQ(printers->count(), 3);  // the two printers, then the file
+  EXPECT_EQ(printers->itemText(2), "Print to File");
   EXPECT_EQ(printers->currentText(), "Kitchen");  // the default printer
   EXPECT_EQ(twoSided->count(), 1);                // off only
   EXPECT_FALSE(twoSided->isEnabled());
@@ -249,7 +260,7 @@ TEST_F(PrintPanelTest, APrinterAddedSinceTheLastPanelJoinsTheListOnceThePreviewS
   native::PrinterSource previous = native::setPrinterSource([&printers] { return printers; });
   native::PrintPanelDialog* panel = openPanel();
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->findChild<QComboBox*>("printer")->count(), 1);
+  EXPECT_EQ(panel->findChild<QComboBox*>("printer")->count(), 2);  // the printer and the file
   click(button(panel, "cancel"));
   ASSERT_TRUE(waitForEnd());
 
@@ -258,11 +269,126 @@ TEST_F(PrintPanelTest, APrinterAddedSinceTheLastPanelJoinsTheListOnceThePreviewS
   ASSERT_NE(panel, nullptr);
   auto* list = panel->findChild<QComboBox*>("printer");
   ASSERT_NE(list, nullptr);
-  EXPECT_TRUE(testing_support::processEventsUntil([&] { return list->count() == 2; }));
+  EXPECT_TRUE(testing_support::processEventsUntil([&] { return list->count() == 3; }));
   EXPECT_EQ(list->currentText(), "Office");  // still the chosen printer
   list->setCurrentIndex(1);
   EXPECT_EQ(panel->findChild<QComboBox*>("twoSided")->count(), 2);  // off, long edge
   click(button(panel, "cancel"));
   ASSERT_TRUE(waitForEnd(2));
   native::setPrinterSource(previous);
+}
+
+TEST_F(PrintPanelTest, PrintToFileFollowsThePrintersAndWritesTheFileNamedInThePanel) {
+  const struct {
+    const char* name;
+    std::vector<native::PrinterDescription> printers;
+  } machines[] = {{"no printer: the file is the destination", {}},
+                  {"a printer: the file is chosen after it", {{"Office", "Laser", true, {}}}}};
+  size_t ends = 0;
+  for (const auto& machine : machines) {
+    SCOPED_TRACE(machine.name);
+    const std::vector<native::PrinterDescription> printers = machine.printers;
+    native::PrinterSource previous = native::setPrinterSource([printers] { return printers; });
+    native::PrintPanelDialog* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    std::vector<bool> told;
+    window.currentPrintOp->onDestinationChange([&told](bool toFile) { told.push_back(toFile); });
+    auto* destination = panel->findChild<QComboBox*>("printer");
+    auto* file = panel->findChild<QLineEdit*>("outputFile");
+    auto* twoSided = panel->findChild<QComboBox*>("twoSided");
+    ASSERT_TRUE(destination && file && twoSided);
+    ASSERT_EQ(destination->count(), int(printers.size()) + 1);
+    EXPECT_EQ(destination->itemText(destination->count() - 1), "Print to File");
+    EXPECT_EQ(destination->currentIndex(), 0);
+    EXPECT_EQ(file->isVisible(), printers.empty()) << "the file's row shows with the file only";
+    if (!printers.empty()) {
+      destination->setCurrentIndex(1);
+      EXPECT_TRUE(file->isVisible());
+      EXPECT_EQ(told, std::vector<bool>{true});
+    }
+    EXPECT_EQ(file->text().toStdString(), output) << "the print info's file is offered";
+    EXPECT_EQ(twoSided->count(), 3);  // off, long edge, short edge
+    EXPECT_TRUE(twoSided->isEnabled());
+    file->selectAll();
+    QTest::keyClick(file, Qt::Key_Delete);
+    EXPECT_FALSE(button(panel, "print")->isEnabled()) << "no file named, nowhere to print";
+    const std::string named = folder.file(std::string("named ") + std::to_string(ends) + ".pdf");
+    QTest::keyClicks(file, QString::fromStdString(named));
+    EXPECT_TRUE(button(panel, "print")->isEnabled());
+    twoSided->setCurrentIndex(twoSided->findText("Long edge binding"));
+    const int rendersBefore = panel->previewRenders();
+    click(button(panel, "print"));
+    ASSERT_TRUE(waitForEnd(++ends));
+    EXPECT_TRUE(window.finished.back());
+    EXPECT_GE(rendersBefore, 1);
+    EXPECT_FALSE(std::filesystem::exists(output)) << "the file named in the panel takes the job";
+    const std::string pdf = testing_support::readFile(named);
+    EXPECT_EQ(pdf_raster::pageCount(pdf), 1);
+    EXPECT_EQ(native::twoSidedPreferenceOf(pdf), "DuplexFlipLongEdge");
+    native::setPrinterSource(previous);
+  }
+
+  SCOPED_TRACE("without a save job the field offers the file last printed to");
+  window.card->setup->NSPageSetup->jobDisposition("NSPrintSpoolJob");
+  native::PrintPanelDialog* panel = openPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->findChild<QLineEdit*>("outputFile")->text().toStdString(), folder.file("named 1.pdf"));
+  click(button(panel, "cancel"));
+  ASSERT_TRUE(waitForEnd(++ends));
+}
+
+TEST_F(PrintPanelTest, ChoosingBetweenAPrinterAndTheFileTellsTheOperationAndRedrawsThePreview) {
+  native::PrinterSource previous = native::setPrinterSource([] {
+    return std::vector<native::PrinterDescription>{{"Office", "Laser", true, {native::TwoSided::LongEdge}},
+                                                   {"Kitchen", "Inkjet", false, {}}};
+  });
+  native::PrintPanelDialog* panel = openPanel();
+  ASSERT_NE(panel, nullptr);
+  std::vector<bool> told;
+  window.currentPrintOp->onDestinationChange([&told](bool toFile) { told.push_back(toFile); });
+  auto* destination = panel->findChild<QComboBox*>("printer");
+  ASSERT_NE(destination, nullptr);
+  QApplication::processEvents();
+  const int renders = panel->previewRenders();
+  destination->setCurrentIndex(1);  // another printer: not another destination
+  destination->setCurrentIndex(2);  // the file
+  destination->setCurrentIndex(0);  // a printer again
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(testing_support::processEventsUntil([&] { return panel->previewRenders() > renders; }));
+  click(button(panel, "cancel"));
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_FALSE(window.finished.back());
+  native::setPrinterSource(previous);
+}
+
+TEST_F(PrintPanelTest, AFileInNoFolderOrAFolderIsRefusedWithAMessageAndThePanelStaysOpen) {
+  native::PrintPanelDialog* panel = openPanel();
+  ASSERT_NE(panel, nullptr);
+  auto* file = panel->findChild<QLineEdit*>("outputFile");
+  ASSERT_NE(file, nullptr);
+  const struct {
+    const char* name;
+    std::string path;
+    const char* says;
+  } refused[] = {{"a missing folder", folder.file("missing/card.pdf"), "There is no folder"},
+                 {"a folder", folder.path(), "is a folder"}};
+  for (const auto& each : refused) {
+    SCOPED_TRACE(each.name);
+    file->setText(QString::fromStdString(each.path));
+    QString said;
+    QTimer::singleShot(50, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        said = box->text();
+        box->accept();
+      }
+    });
+    click(button(panel, "print"));
+    EXPECT_TRUE(testing_support::processEventsUntil([&] { return !said.isEmpty(); })) << "no message";
+    EXPECT_TRUE(said.contains(each.says)) << said.toStdString();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(window.finished.empty());
+  }
+  click(button(panel, "cancel"));
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_FALSE(window.finished.back());
 }

@@ -5,15 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWindow>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/ui/Canvas.h"
+#include "platform/framework/ui/PopupMenu.h"
 #include "platform/native/NSPopover.h"
 #include "platform/runtime/Registry.h"
 
@@ -88,6 +91,65 @@ TEST(NSPopoverTest, APressOutsideATransientPopoverClosesItAndItsWindow) {
   ASSERT_TRUE(alive) << "not destroyed inside the event that closed it";
   deleteDeferred();
   EXPECT_FALSE(alive);
+}
+
+// Presses as the window system brings them: to the window first, which
+// hands them to the widget under the pointer.
+void pressThroughWindow(QWidget* widget, QPoint at) {
+  QWidget* top = widget->window();
+  const QPointF inWindow = widget->mapTo(top, QPointF(at));
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, inWindow, inWindow, widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(top->windowHandle(), &event);
+  }
+}
+
+TEST(NSPopoverTest, APressTheWindowSystemBringsClosesOnlyOutsideThePopoverAndTheWindowsItOpened) {
+  struct Row {
+    const char* name;
+    bool inPopover;  // the menu pressed is the popover's own, else the anchor window's
+    bool closes;
+  };
+  const Row rows[] = {
+      {"a row of the popover's own menu", true, false},
+      {"a row of a menu of the anchor's window", false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Anchor anchor;
+    auto* outsideMenu = new framework::ui::PopupMenu(anchor.window.centralWidget());
+    outsideMenu->setGeometry(200, 20, 120, 24);
+    RecordingPopover* popover = newPopover(NSPopover::transient);
+    QPointer<RecordingPopover> alive(popover);
+    auto* ownMenu = new framework::ui::PopupMenu(popover->centralWidget());
+    ownMenu->setGeometry(5, 5, 110, 24);
+    framework::ui::PopupMenu* pressed = row.inPopover ? ownMenu : outsideMenu;
+    for (const char* text : {"one", "two", "three"}) pressed->addRow(text);
+    pressed->setListIndex(0);
+    popover->showPopover(anchor.control, NSPopover::maxYEdge);
+    ASSERT_TRUE(popover->shown());
+    pressed->showPopup();
+    QAbstractItemView* list = pressed->view();
+    ASSERT_TRUE(list->isVisible());
+    pressThroughWindow(list->viewport(), list->visualRect(list->model()->index(2, 0)).center());
+    EXPECT_EQ(pressed->listIndex(), 2) << "the row is chosen";
+    EXPECT_EQ(popover->shown(), !row.closes);
+    deleteDeferred();
+    ASSERT_EQ(bool(alive), !row.closes);
+    if (alive) popover->closePopover(false);
+    deleteDeferred();
+  }
+}
+
+TEST(NSPopoverTest, APressOnTheAnchorWindowThroughTheWindowSystemClosesATransientPopover) {
+  Anchor anchor;
+  RecordingPopover* popover = newPopover(NSPopover::transient);
+  popover->showPopover(anchor.control, NSPopover::maxYEdge);
+  pressThroughWindow(anchor.control, QPoint(5, 5));
+  EXPECT_EQ(popover->events, (Events{"WillShow", "DidShow", "BlockClose", "WillClose", "DidClose"}));
+  EXPECT_FALSE(popover->shown());
+  deleteDeferred();
 }
 
 TEST(NSPopoverTest, BlockCloseKeepsItOpenAndBehaviourZeroIgnoresThePress) {

@@ -1,4 +1,5 @@
-// Core Image filters on 2 × 2 images against hand-computed linear values.
+// Core Image filters on 2 × 2 images against hand-computed linear values,
+// and the screens against their dot formula on a larger one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -171,6 +172,104 @@ TEST(CoreImageFilters, EveryBlendModeFollowsItsCompositingFormula) {
         for (int i = 0; i < 3; ++i) expected[i] = separable(mode, cb[i], cs[i]);
       for (int i = 0; i < 3; ++i) EXPECT_NEAR(out[p * 4 + size_t(i)], expected[i], 1e-4) << "pixel " << p;
     }
+  }
+}
+
+namespace {
+
+struct ScreenCase {
+  const char* name;
+  bool cmyk;
+  float center[2];
+  double angle, width, sharpness, gcr, ucr;
+};
+
+// The ink of one screen at a pixel centre relative to the screen's centre.
+double inkAt(const ScreenCase& c, double x, double y, double angle, double coverage) {
+  const double pi = 3.14159265358979323846;
+  const double u = x * std::cos(angle) + y * std::sin(angle), v = -x * std::sin(angle) + y * std::cos(angle);
+  const double pattern = 0.5 + 0.25 * (std::cos(2 * pi * u / c.width) + std::cos(2 * pi * v / c.width));
+  const double edge = std::max(1e-3, 1 - c.sharpness);
+  return std::clamp((pattern - (1 - coverage)) / edge + 0.5, 0.0, 1.0);
+}
+
+// The screened straight colour of a straight linear colour at (x, y).
+std::array<double, 3> screened(const ScreenCase& c, double x, double y, const std::array<double, 3>& rgb) {
+  const double degree = 3.14159265358979323846 / 180;
+  auto unit = [](double v) { return std::clamp(v, 0.0, 1.0); };
+  if (!c.cmyk) {
+    const double shade = 1 - inkAt(c, x, y, c.angle, unit(1 - (0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2])));
+    return {shade, shade, shade};
+  }
+  double cyan = 1 - rgb[0], magenta = 1 - rgb[1], yellow = 1 - rgb[2];
+  const double black = c.gcr * std::min({cyan, magenta, yellow});
+  cyan -= c.ucr * black, magenta -= c.ucr * black, yellow -= c.ucr * black;
+  const double k = 1 - inkAt(c, x, y, c.angle + 45 * degree, unit(black));
+  return {(1 - inkAt(c, x, y, c.angle + 15 * degree, unit(cyan))) * k,
+          (1 - inkAt(c, x, y, c.angle + 75 * degree, unit(magenta))) * k,
+          (1 - inkAt(c, x, y, c.angle, unit(yellow))) * k};
+}
+
+}  // namespace
+
+// Several bands of rows, a width that is no multiple of four, and clear,
+// half-covered and opaque pixels side by side.
+TEST(CoreImageFilters, ScreensFollowTheirDotFormula) {
+  const std::vector<std::array<int, 4>> colours = {
+      {200, 100, 50, 255},  {10, 240, 128, 255}, {0, 0, 0, 255},     {90, 90, 90, 255},    {250, 250, 250, 255},
+      {255, 255, 255, 128}, {128, 20, 200, 255}, {60, 200, 90, 255}, {255, 255, 255, 255}, {40, 40, 40, 255},
+      {180, 120, 220, 255}, {30, 60, 230, 0},    {60, 200, 90, 200}};
+  const int width = 301, height = 41;
+  const CIImageMBSPtr image = imageOf(width, height, colours);
+  const ScreenCase cases[] = {
+      {"dots, upright", false, {150, 150}, 0, 6, 0.7, 1, 0.5},
+      {"dots, upright, off centre, fine", false, {3.25f, 7.5f}, 0, 4.5, 0.9, 1, 0.5},
+      {"dots, turned", false, {10, 20}, 0.3, 7, 0.5, 1, 0.5},
+      {"dots, soft", false, {0, 0}, 0, 5, 0, 1, 0.5},
+      {"four inks, upright", true, {150, 150}, 0, 6, 0.7, 1, 0.5},
+      {"four inks, turned, other removal", true, {4, 9}, -0.4, 5, 0.6, 0.5, 1},
+  };
+  for (const ScreenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CIFilterMBSPtr filter = filterOn(c.cmyk ? "CICMYKHalftone" : "CIDotScreen", image);
+    filter->setVector("inputCenter", {c.center[0], c.center[1]});
+    filter->setNumber("inputAngle", c.angle);
+    filter->setNumber("inputWidth", c.width);
+    filter->setNumber("inputSharpness", c.sharpness);
+    if (c.cmyk) {
+      filter->setNumber("inputGCR", c.gcr);
+      filter->setNumber("inputUCR", c.ucr);
+    }
+    const CIImageMBSPtr screen = filter->outputImage();
+    const std::vector<float> out = renderFloats(screen);
+    ASSERT_EQ(out.size(), size_t(width) * size_t(height) * 4);
+    // A shifted render after the whole has the whole's pixels, and none
+    // past its right edge.
+    const int shift = 5, partY = 3, partHeight = 30;
+    std::vector<float> part(size_t(width) * size_t(partHeight) * 4);
+    static_cast<CIImage*>(screen->Handle())
+        ->render(coregraphics::CGRectMake(shift, partY, width, partHeight), width, partHeight, part.data());
+    for (int row = 0; row < partHeight; ++row) {
+      const float* whole = out.data() + (size_t(height - partY - partHeight + row) * size_t(width) + shift) * 4;
+      const float* shifted = part.data() + size_t(row) * size_t(width) * 4;
+      ASSERT_TRUE(std::equal(whole, whole + (width - shift) * 4, shifted)) << "row " << row << " of the part";
+      ASSERT_TRUE(std::all_of(shifted + (width - shift) * 4, shifted + width * 4, [](float v) { return v == 0; }));
+    }
+    for (int row = 0; row < height; ++row)
+      for (int column = 0; column < width; ++column) {
+        const std::array<int, 4>& colour = colours[size_t(row * width + column) % colours.size()];
+        const double alpha = colour[3] / 255.0;
+        const double x = column + 0.5 - double(c.center[0]), y = height - 1 - row + 0.5 - double(c.center[1]);
+        std::array<double, 3> expected{0, 0, 0};
+        if (alpha > 0) {
+          expected = screened(c, x, y, {linear(colour[0]), linear(colour[1]), linear(colour[2])});
+          for (double& e : expected) e *= alpha;
+        }
+        const float* pixel = out.data() + size_t(row * width + column) * 4;
+        for (int i = 0; i < 3; ++i)
+          ASSERT_NEAR(pixel[i], expected[size_t(i)], 2e-5) << "pixel " << column << ", " << row << " channel " << i;
+        ASSERT_NEAR(pixel[3], alpha, 1e-6) << "pixel " << column << ", " << row;
+      }
   }
 }
 

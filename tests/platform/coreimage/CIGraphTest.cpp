@@ -174,3 +174,39 @@ TEST(CoreImageGraph, AFailingBandIsRaisedOnTheCallingThread) {
   setRenderWorkers(0);
   EXPECT_GT(ran.load(), 0);
 }
+
+// A source's pixels read in its own format give the floats of its bytes
+// converted to RGBA8888; RGBX8888 keeps its fourth byte as that conversion
+// keeps it.
+TEST(CoreImageGraph, SourcesOfEveryFormatReadAsTheirRGBA8888Conversion) {
+  const int width = 23, height = 19;  // two bands of rows
+  QImage base(width, height, QImage::Format_RGBA8888);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      base.setPixelColor(x, y, QColor((x * 37) % 256, (y * 53) % 256, (x * y * 11) % 256, (x * 29 + y) % 256));
+  QImage oddFourthBytes(width, height, QImage::Format_RGBX8888);
+  for (int y = 0; y < height; ++y) std::copy_n(base.constScanLine(y), width * 4, oddFourthBytes.scanLine(y));
+  const std::pair<const char*, QImage> cases[] = {
+      {"RGBA8888", base},
+      {"RGBX8888", base.convertToFormat(QImage::Format_RGBX8888)},
+      {"RGBX8888 with bytes other than 255", oddFourthBytes},
+      {"ARGB32", base.convertToFormat(QImage::Format_ARGB32)},
+      {"RGB32", base.convertToFormat(QImage::Format_RGB32)},
+      {"ARGB32 premultiplied", base.convertToFormat(QImage::Format_ARGB32_Premultiplied)},
+      {"RGB888", base.convertToFormat(QImage::Format_RGB888)},
+  };
+  auto rendered = [](const QImage& pixels) {
+    coregraphics::CGImageRef image = coregraphics::CGImageCreateWithQImage(pixels);
+    const CIImageMBSPtr held = CIImageMBS::imageWithCGImage(image);
+    coregraphics::CGImageRelease(image);
+    return renderFloats(held);
+  };
+  for (const auto& [name, pixels] : cases) {
+    SCOPED_TRACE(name);
+    ASSERT_FALSE(pixels.isNull());
+    coregraphics::CGImageRef stored = coregraphics::CGImageCreateWithQImage(pixels);
+    const QImage kept = coregraphics::CGImageGetQImage(stored);  // in the format the image keeps
+    coregraphics::CGImageRelease(stored);
+    EXPECT_EQ(rendered(pixels), rendered(kept.convertToFormat(QImage::Format_RGBA8888)));
+  }
+}
