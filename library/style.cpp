@@ -182,6 +182,7 @@ void style::saveIconAndPreview(bool force) {
 
 CoreGraphics::imagePtr style::preview() {
   if (mpreview) return mpreview;
+  if (mpreviewMaker && (mpreview = mpreviewMaker())) return mpreview;
   const framework::FolderItemPtr folder = dataFolder();
   const framework::FolderItemPtr file = folder ? folder->child(kPreviewFileName) : nullptr;
   if (!file || !file->exists()) return nullptr;

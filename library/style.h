@@ -7,6 +7,7 @@
 // Main thread, or a cooperative thread that never runs beside it; nothing
 // here yields and nothing is locked.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,11 +83,15 @@ class style : public serializableObject {
   // Whether the style's library can be written.
   bool canEdit() const;
 
-  // The preview: the cache, else the first image of "preview.jpg" (kept),
-  // nil without a readable file. Reading makes the data folder.
+  // The preview: the cache, else what the preview maker makes (kept), else
+  // the first image of "preview.jpg" (kept), nil without a readable file.
+  // Reading makes the data folder.
   CoreGraphics::imagePtr preview();
   // Replaces the cache; no file is written.
   void preview(const CoreGraphics::imagePtr& picture) { mpreview = picture; }
+  // Makes the preview when it is first asked for (and again after
+  // flushPreview), for a style whose preview is drawn rather than read.
+  void previewMaker(std::function<CoreGraphics::imagePtr()> make) { mpreviewMaker = std::move(make); }
   // The preview as first read, kept.
   CoreGraphics::imagePtr icon();
 
@@ -99,6 +104,7 @@ class style : public serializableObject {
  private:
   CoreGraphics::imagePtr micon;
   CoreGraphics::imagePtr mpreview;
+  std::function<CoreGraphics::imagePtr()> mpreviewMaker;
 };
 
 }  // namespace stylesManagement

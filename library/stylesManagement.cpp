@@ -121,7 +121,8 @@ styleThemePtr emptied(styleThemePtr existing, const char* id, const char* name) 
 }
 
 // A card with a frameless photo over its whole front and a text box over
-// its whole inside message page, as one style named "Blank Card".
+// its whole inside message page, as one style named "Blank Card"; its
+// preview is the card drawn when first asked for.
 stylePtr makeBlankCard() {
   auto card = std::make_shared<pageLayout::cardDocument>();
   card->CreateNew();
@@ -136,7 +137,8 @@ stylePtr makeBlankCard() {
   text->setSizeFromRect(wholePage);
   auto blank = std::make_shared<style>();
   blank->styleData = card->styleData();
-  blank->preview(card->generateCardImage(kBlankPreviewSize, false, true));
+  // Drawn when first shown rather than at every start.
+  blank->previewMaker([card] { return card->generateCardImage(kBlankPreviewSize, false, true); });
   blank->name = kBlankCardName;
   return blank;
 }

@@ -152,6 +152,11 @@ TEST_F(styleLibraryTest, TheBlankCardIsAFramelessPhotoAndATextBoxInNoList) {
   const CoreGraphics::imagePtr preview = sm::blankCard->preview();
   ASSERT_TRUE(preview);
   EXPECT_EQ(std::max(preview->Width(), preview->Height()), 256);
+  EXPECT_EQ(sm::blankCard->preview(), preview) << "the drawn preview is kept";
+  sm::blankCard->flushPreview();
+  const CoreGraphics::imagePtr again = sm::blankCard->preview();
+  ASSERT_TRUE(again) << "a flushed preview is drawn again";
+  EXPECT_EQ(again->Width(), preview->Width());
   EXPECT_EQ(sm::styleViaID(sm::blankCard->objectID), nullptr);
   EXPECT_TRUE(sm::item.empty());
   EXPECT_TRUE(sm::allStyles->item.empty());
