@@ -1,5 +1,7 @@
 #include "images/CITools.h"
 
+#include <QImage>
+
 #include "bridge/cocoa/Mervane2015Geometry.h"
 #include "bridge/cocoa/Mervane2015NSObjectRef.h"
 #include "graphics/CIContext.h"
@@ -74,11 +76,54 @@ coreimage::CIColorMBSPtr CIColorFromColor(uint32_t colour) {
   return std::make_shared<coreimage::CIColorMBS>(float(red), float(green), float(blue), float(alpha));
 }
 
+namespace {
+
+// Sets the alpha byte of every 8-bit RGBA pixel to 255, leaving the
+// colour bytes as they are: premultiplied colour over black, made opaque.
+void makeOpaque(QImage& pixels) {
+  constexpr uint32_t opaque = 0xFF000000u;  // the fourth byte, little-endian
+  const auto width = size_t(pixels.width());
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(pixels.constScanLine(y));
+    uint32_t all = opaque;
+    for (size_t x = 0; x < width; ++x) all &= row[x];
+    if (all == opaque) continue;
+    auto* writable = reinterpret_cast<uint32_t*>(pixels.scanLine(y));
+    for (size_t x = 0; x < width; ++x) writable[x] |= opaque;
+  }
+}
+
+// The render of the whole extent as the bitmap (whose size it is) would
+// hold it drawn in: the rendered pixels themselves, with no copy into the
+// bitmap. NULL when the extent is not whole pixels of the bitmap's size or
+// nothing is rendered; the caller then draws instead.
+coregraphics::CGImageRef renderedAsBitmap(CIContext& context, coregraphics::CGContextRef bitmap,
+                                          const CIImageMBSPtr& image, bool alpha) {
+  const coreimage::CGRectMBS extent = image->Extent();
+  if (double(coregraphics::CGBitmapContextGetWidth(bitmap)) != extent.Width ||
+      double(coregraphics::CGBitmapContextGetHeight(bitmap)) != extent.Height)
+    return nullptr;
+  coregraphics::CGImageRef rendered = context.createCGImage(image);
+  if (!rendered) return nullptr;
+  QImage pixels = coregraphics::CGImageGetQImage(rendered);
+  coregraphics::CGImageRelease(rendered);  // the pixels are now held once, and change in place
+  if (pixels.format() != QImage::Format_RGBA8888_Premultiplied) return nullptr;
+  if (!alpha) {
+    pixels.reinterpretAsFormat(QImage::Format_RGBX8888);
+    makeOpaque(pixels);
+  }
+  return coregraphics::CGBitmapContextCreateImageWithPixels(bitmap, pixels);
+}
+
+}  // namespace
+
 CoreGraphics::imagePtr renderCGImage(const CIImageMBSPtr& image, bool alpha, bool softwareRenderer) {
   if (!image) throw framework::NilObjectException("CITools.renderCGImage the image is nil");
   coregraphics::CGColorSpaceRef space = coregraphics::CGColorSpaceCreateWithName("kCGColorSpaceGenericRGB");
   const coreimage::CGRectMBS extent = image->Extent();
   const int32_t width = int32_t(extent.Width), height = int32_t(extent.Height);
+  // Nothing is drawn into the bitmap when the render can stand for it, so
+  // its pixels are never touched.
   coregraphics::CGContextRef bitmap = RAWCoreGraphics::CGBitmapContextMake(width, height, space, 8, alpha);
   coregraphics::CGColorSpaceRelease(space);
   native::Object* options = nullptr;
@@ -90,8 +135,11 @@ CoreGraphics::imagePtr renderCGImage(const CIImageMBSPtr& image, bool alpha, boo
   const native::Owned<native::Object> heldBitmap(bitmap);
   CIContextPtr context = bitmap ? CIContext::contextWithCGContext(bitmap, options) : nullptr;
   if (!context) throw framework::NilObjectException("CITools.renderCGImage no Core Image context could be made");
-  context->drawImage(image, Mervane2015::NSMakeRect(0, 0, extent.Width, extent.Height));
-  coregraphics::CGImageRef made = coregraphics::CGBitmapContextCreateFinalImage(bitmap);
+  coregraphics::CGImageRef made = renderedAsBitmap(*context, bitmap, image, alpha);
+  if (!made) {
+    context->drawImage(image, Mervane2015::NSMakeRect(0, 0, extent.Width, extent.Height));
+    made = coregraphics::CGBitmapContextCreateFinalImage(bitmap);
+  }
   context->clearCaches();
   context.reset();
   return std::make_shared<CoreGraphics::image>(made, false);

@@ -39,6 +39,13 @@ CGImageRef CGBitmapContextCreateImage(CGContextRef c);
 // NULL for a context that is not a bitmap, or whose pixels were taken.
 CGImageRef CGBitmapContextCreateFinalImage(CGContextRef c);
 
+// An image with the bitmap's declared layout and colour space over
+// `pixels` (shared, not copied), as if they had been drawn into it to the
+// end: they must have the bitmap's size and the format of its backing.
+// The bitmap itself is left as it is. NULL otherwise, and for a context
+// that is not a bitmap.
+CGImageRef CGBitmapContextCreateImageWithPixels(CGContextRef c, const QImage& pixels);
+
 // The bitmap's declared layout; zeros (NULL) for other contexts.
 size_t CGBitmapContextGetWidth(CGContextRef c);
 size_t CGBitmapContextGetHeight(CGContextRef c);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/coregraphics/CGBitmap.h"
 #include "platform/coregraphics/CGContextObject.h"
 #include "tests/platform/coregraphics/CGTestSupport.h"
@@ -155,4 +158,99 @@ TEST(CGBitmap, OtherContextsHaveNoBitmap) {
   EXPECT_EQ(CGBitmapContextGetWidth(c.get()), 0u);
   EXPECT_EQ(CGBitmapContextGetColorSpace(c.get()), nullptr);
   EXPECT_EQ(CGBitmapContextGetBitsPerComponent(nullptr), 0u);
+}
+
+// Fresh bitmaps read 0 in every byte, padding included, with Qt's own rows
+// (4-byte aligned), whether their memory is small or large, and again when
+// a bitmap of the same size was drawn and freed just before.
+TEST(CGBitmap, FreshBitmapsReadZeroInEveryByteAtEverySize) {
+  struct Row {
+    const char* name;
+    Space space;
+    size_t bits;
+    CGBitmapInfo info;
+    size_t width, height;
+    QImage::Format format;
+  } rows[] = {
+      {"one grey pixel (a padded row)", Space::Grey, 8, 0, 1, 1, QImage::Format_Grayscale8},
+      {"odd grey rows", Space::Grey, 8, 0, 513, 7, QImage::Format_Grayscale8},
+      {"small RGBA", Space::RGB, 8, 1, 10, 4, QImage::Format_RGBA8888_Premultiplied},
+      {"just under 1 MiB", Space::RGB, 8, 5, 511, 512, QImage::Format_RGBX8888},
+      {"1 MiB", Space::RGB, 8, 1, 512, 512, QImage::Format_RGBA8888_Premultiplied},
+      {"16-bit, odd size", Space::RGB, 16, 1, 333, 555, QImage::Format_RGBA64_Premultiplied},
+      {"float", Space::RGB, 32, 1 + 256, 300, 300, QImage::Format_RGBA32FPx4_Premultiplied},
+      {"a 12 MP photo", Space::RGB, 8, 5, 4000, 3000, QImage::Format_RGBX8888},
+  };
+  for (const Row& row : rows)
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(testing::Message() << row.name << (round ? ", after one was drawn" : ""));
+      auto c = bitmap(row.space, row.bits, row.info, row.width, row.height);
+      ASSERT_NE(c, nullptr);
+      const QImage& pixels = CGBitmapContextPeekQImage(c.get());
+      ASSERT_EQ(pixels.format(), row.format);
+      EXPECT_EQ(pixels.bytesPerLine(), QImage(int(row.width), int(row.height), row.format).bytesPerLine());
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(pixels.constBits()) % 4, 0u);
+      const uchar* bytes = pixels.constBits();
+      const auto size = size_t(pixels.sizeInBytes());
+      EXPECT_EQ(std::count(bytes, bytes + size, uchar(0)), std::ptrdiff_t(size));
+      CGContextSetRGBFillColor(c.get(), 1, 1, 1, 1);
+      CGContextFillRect(c.get(), CGRectMake(0, 0, CGFloat(row.width), CGFloat(row.height)));
+    }
+}
+
+// The image given at the end holds the bitmap's own pixels for as long as
+// it, or any copy of its pixels, lives; the bitmap's memory goes with the
+// last of them.
+TEST(CGBitmap, TheFinalImageKeepsThePixelsAfterTheContextGoes) {
+  for (size_t width : {size_t(4), size_t(2000)}) {
+    SCOPED_TRACE(width);
+    auto c = cgtest::rgbaBitmap(int(width), 600);
+    CGContextSetRGBFillColor(c.get(), 1, 0, 0, 1);
+    CGContextFillRect(c.get(), CGRectMake(0, 0, CGFloat(width), 600));
+    const uchar* drawn = CGBitmapContextPeekQImage(c.get()).constBits();
+    Owned<ImageObject> image(CGBitmapContextCreateFinalImage(c.get()));
+    c.reset();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pixels().constBits(), drawn) << "not copied";
+    const QImage kept = image->pixels();
+    image.reset();
+    EXPECT_EQ(kept.pixelColor(int(width) - 1, 599), QColor(255, 0, 0));
+    EXPECT_EQ(kept.pixelColor(0, 0), QColor(255, 0, 0));
+  }
+}
+
+// Pixels made elsewhere stand for the bitmap's own when they have its size
+// and backing format: the image shares them and declares the bitmap's
+// layout, and the bitmap is left untouched.
+TEST(CGBitmap, AnImageWithPixelsTakesTheBitmapsLayout) {
+  auto c = bitmap(Space::RGB, 8, 5, 10, 4, 64);
+  QImage pixels(10, 4, QImage::Format_RGBX8888);
+  pixels.fill(QColor(0, 128, 255));
+  Owned<ImageObject> image(CGBitmapContextCreateImageWithPixels(c.get(), pixels));
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->pixels().constBits(), pixels.constBits());
+  EXPECT_EQ(CGImageGetBytesPerRow(image.get()), 64u);
+  EXPECT_EQ(CGImageGetAlphaInfo(image.get()), kCGImageAlphaNoneSkipLast);
+  EXPECT_EQ(CGImageGetColorSpace(image.get()), CGBitmapContextGetColorSpace(c.get()));
+  const QImage& own = CGBitmapContextPeekQImage(c.get());
+  EXPECT_EQ(std::count(own.constBits(), own.constBits() + own.sizeInBytes(), uchar(0)), own.sizeInBytes());
+
+  EXPECT_EQ(CGBitmapContextCreateImageWithPixels(c.get(), pixels.convertToFormat(QImage::Format_RGBA8888)), nullptr)
+      << "another format";
+  EXPECT_EQ(CGBitmapContextCreateImageWithPixels(c.get(), pixels.copy(0, 0, 10, 3)), nullptr) << "another size";
+  EXPECT_EQ(CGBitmapContextCreateImageWithPixels(c.get(), QImage()), nullptr);
+  QImage device(10, 4, QImage::Format_RGBX8888);
+  Owned<ContextObject> painter(CGContextCreateWithPaintDevice(&device));
+  EXPECT_EQ(CGBitmapContextCreateImageWithPixels(painter.get(), pixels), nullptr) << "not a bitmap";
+  Owned<ImageObject> final(CGBitmapContextCreateFinalImage(c.get()));
+  EXPECT_EQ(CGBitmapContextCreateImageWithPixels(c.get(), pixels), nullptr) << "pixels taken";
+}
+
+// A context never draws into memory of the caller's: it is refused and
+// the bytes stay as they were.
+TEST(CGBitmap, CallersMemoryIsRefusedAndLeftAsItIs) {
+  std::vector<uint8_t> memory(10 * 4 * 4, 0xAB);
+  auto s = spaceFor(Space::RGB);
+  EXPECT_EQ(CGBitmapContextCreate(memory.data(), 10, 4, 8, 40, s.get(), 1), nullptr);
+  EXPECT_EQ(std::count(memory.begin(), memory.end(), uint8_t(0xAB)), std::ptrdiff_t(memory.size()));
 }
