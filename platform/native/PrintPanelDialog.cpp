@@ -170,9 +170,11 @@ void PrintPanelDialog::buildPrinterRows(QFormLayout* form) {
   outputFile_->setObjectName("outputFile");
   outputFile_->setMinimumWidth(240);
   const std::string saved = info ? info->honouredSavePath() : "";
-  if (!saved.empty())
+  if (!saved.empty()) {
     outputFile_->setText(QString::fromStdString(saved));
-  else
+    // The job's own file is written as the job asks.
+    agreedFile_ = outputPath();
+  } else
     outputFile_->setText(lastPrintedFile().isEmpty() ? suggestedPath() : lastPrintedFile());
   auto* choose = new QToolButton(fileRow_);
   choose->setObjectName("chooseFile");
@@ -221,14 +223,31 @@ void PrintPanelDialog::accept() {
                                         : tr("There is no folder \"%1\" to print into.").arg(file.absolutePath()));
       return;
     }
+    if (file.exists() && path != agreedFile_ && !replaceAgreed(file)) return;
   }
   QDialog::accept();
+}
+
+bool PrintPanelDialog::replaceAgreed(const QFileInfo& file) {
+  QMessageBox question(QMessageBox::Warning, windowTitle(),
+                       tr("\"%1\" already exists. Do you want to replace it?").arg(file.fileName()),
+                       QMessageBox::NoButton, this);
+  question.setInformativeText(tr("A file with the same name already exists in \"%1\". Replacing it will overwrite "
+                                 "its current contents.")
+                                  .arg(file.absoluteDir().dirName()));
+  QPushButton* replace = question.addButton(tr("Replace"), QMessageBox::AcceptRole);
+  question.setDefaultButton(question.addButton(tr("Cancel"), QMessageBox::RejectRole));
+  question.exec();
+  return question.clickedButton() == replace;
 }
 
 void PrintPanelDialog::chooseFile() {
   const QString chosen =
       QFileDialog::getSaveFileName(this, tr(kPrintToFile), outputPath(), tr("PDF documents (*.pdf)"));
-  if (!chosen.isEmpty()) outputFile_->setText(chosen);
+  if (chosen.isEmpty()) return;
+  outputFile_->setText(chosen);
+  // The dialog has asked whether to replace a file that exists.
+  agreedFile_ = outputPath();
 }
 
 QString PrintPanelDialog::outputPath() const {

@@ -20,6 +20,7 @@ class QVBoxLayout;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
+class QFileInfo;
 class QLineEdit;
 class QPushButton;
 class QPrinter;
@@ -87,7 +88,10 @@ class PrintPanelDialog : public QDialog {
   int32_t previewPage() const { return page_; }
   // Accepts unless the destination is the file and no file is named, or
   // the file named is a folder or lies in no folder (which a message says,
-  // the panel staying open).
+  // the panel staying open), or it exists and the user, asked whether to
+  // replace it ("Replace" / "Cancel"), cancels; neither the print info's
+  // save-job file nor a file agreed to in "chooseFile"'s dialog is asked
+  // about.
   void accept() override;
 
  protected:
@@ -111,6 +115,8 @@ class PrintPanelDialog : public QDialog {
   // Print is enabled unless the file destination has no file named.
   void updatePrintButton();
   void chooseFile();
+  // Asks whether to replace the file; true for "Replace".
+  bool replaceAgreed(const QFileInfo& file);
   // The file the field names, made absolute (a leading "~" and a relative
   // path start at the home folder); "" when the field is empty.
   QString outputPath() const;
@@ -133,6 +139,9 @@ class PrintPanelDialog : public QDialog {
   QFormLayout* form_ = nullptr;
   QWidget* fileRow_ = nullptr;
   QLineEdit* outputFile_ = nullptr;
+  // The file written without asking: the save job's, or the one whose
+  // replacement the user agreed to in "chooseFile"'s dialog.
+  QString agreedFile_;
   QPushButton* print_ = nullptr;
   // The destination last told to the operation: 0 printer, 1 file, -1 none.
   int toldFile_ = -1;

@@ -361,6 +361,38 @@ TEST_F(PrintPanelTest, ChoosingBetweenAPrinterAndTheFileTellsTheOperationAndRedr
   native::setPrinterSource(previous);
 }
 
+TEST_F(PrintPanelTest, AFileThatExistsIsReplacedOnlyWhenTheUserAgrees) {
+  native::PrintPanelDialog* panel = openPanel();
+  ASSERT_NE(panel, nullptr);
+  auto* file = panel->findChild<QLineEdit*>("outputFile");
+  ASSERT_NE(file, nullptr);
+  const std::string existing = folder.file("kept.pdf");
+  testing_support::writeFile(existing, "what was there");
+  file->setText(QString::fromStdString(existing));
+  for (const char* answer : {"Cancel", "Replace"}) {
+    SCOPED_TRACE(answer);
+    QString asked;
+    QTimer::singleShot(50, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      asked = box->text();
+      for (QAbstractButton* each : box->buttons())
+        if (each->text() == answer) each->click();
+    });
+    click(button(panel, "print"));
+    EXPECT_TRUE(testing_support::processEventsUntil([&] { return !asked.isEmpty(); })) << "nothing asked";
+    EXPECT_TRUE(asked.contains("\"kept.pdf\" already exists")) << asked.toStdString();
+    if (std::string(answer) == "Cancel") {
+      EXPECT_TRUE(panel->isVisible());
+      EXPECT_TRUE(window.finished.empty());
+      EXPECT_EQ(testing_support::readFile(existing), "what was there");
+    }
+  }
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_TRUE(window.finished.back());
+  EXPECT_EQ(pdf_raster::pageCount(testing_support::readFile(existing)), 1);
+}
+
 TEST_F(PrintPanelTest, AFileInNoFolderOrAFolderIsRefusedWithAMessageAndThePanelStaysOpen) {
   native::PrintPanelDialog* panel = openPanel();
   ASSERT_NE(panel, nullptr);
