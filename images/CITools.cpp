@@ -1,7 +1,5 @@
 #include "images/CITools.h"
 
-#include <QImage>
-
 #include "bridge/cocoa/Mervane2015Geometry.h"
 #include "bridge/cocoa/Mervane2015NSObjectRef.h"
 #include "graphics/CIContext.h"
@@ -78,41 +76,18 @@ coreimage::CIColorMBSPtr CIColorFromColor(uint32_t colour) {
 
 namespace {
 
-// Sets the alpha byte of every 8-bit RGBA pixel to 255, leaving the
-// colour bytes as they are: premultiplied colour over black, made opaque.
-void makeOpaque(QImage& pixels) {
-  constexpr uint32_t opaque = 0xFF000000u;  // the fourth byte, little-endian
-  const auto width = size_t(pixels.width());
-  for (int y = 0; y < pixels.height(); ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(pixels.constScanLine(y));
-    uint32_t all = opaque;
-    for (size_t x = 0; x < width; ++x) all &= row[x];
-    if (all == opaque) continue;
-    auto* writable = reinterpret_cast<uint32_t*>(pixels.scanLine(y));
-    for (size_t x = 0; x < width; ++x) writable[x] |= opaque;
-  }
-}
-
 // The render of the whole extent as the bitmap (whose size it is) would
-// hold it drawn in: the rendered pixels themselves, with no copy into the
-// bitmap. NULL when the extent is not whole pixels of the bitmap's size or
-// nothing is rendered; the caller then draws instead.
+// hold it drawn in, with no copy into the bitmap. NULL when the extent is
+// not whole pixels of the bitmap's size or nothing is rendered; the caller
+// then draws instead.
 coregraphics::CGImageRef renderedAsBitmap(CIContext& context, coregraphics::CGContextRef bitmap,
-                                          const CIImageMBSPtr& image, bool alpha) {
+                                          const CIImageMBSPtr& image) {
   const coreimage::CGRectMBS extent = image->Extent();
   if (double(coregraphics::CGBitmapContextGetWidth(bitmap)) != extent.Width ||
       double(coregraphics::CGBitmapContextGetHeight(bitmap)) != extent.Height)
     return nullptr;
   coregraphics::CGImageRef rendered = context.createCGImage(image);
-  if (!rendered) return nullptr;
-  QImage pixels = coregraphics::CGImageGetQImage(rendered);
-  coregraphics::CGImageRelease(rendered);  // the pixels are now held once, and change in place
-  if (pixels.format() != QImage::Format_RGBA8888_Premultiplied) return nullptr;
-  if (!alpha) {
-    pixels.reinterpretAsFormat(QImage::Format_RGBX8888);
-    makeOpaque(pixels);
-  }
-  return coregraphics::CGBitmapContextCreateImageWithPixels(bitmap, pixels);
+  return rendered ? coregraphics::CGBitmapContextCreateImageFromDrawn(bitmap, rendered) : nullptr;
 }
 
 }  // namespace
@@ -135,7 +110,7 @@ CoreGraphics::imagePtr renderCGImage(const CIImageMBSPtr& image, bool alpha, boo
   const native::Owned<native::Object> heldBitmap(bitmap);
   CIContextPtr context = bitmap ? CIContext::contextWithCGContext(bitmap, options) : nullptr;
   if (!context) throw framework::NilObjectException("CITools.renderCGImage no Core Image context could be made");
-  coregraphics::CGImageRef made = renderedAsBitmap(*context, bitmap, image, alpha);
+  coregraphics::CGImageRef made = renderedAsBitmap(*context, bitmap, image);
   if (!made) {
     context->drawImage(image, Mervane2015::NSMakeRect(0, 0, extent.Width, extent.Height));
     made = coregraphics::CGBitmapContextCreateFinalImage(bitmap);

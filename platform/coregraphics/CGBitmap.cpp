@@ -92,6 +92,21 @@ QImage zeroedImage(int width, int height, size_t bytesPerLine, QImage::Format fo
   return image;
 }
 
+// Sets the alpha byte of every 8-bit RGBA pixel to 255, leaving the
+// colour bytes as they are.
+void makeOpaque(QImage& pixels) {
+  constexpr uint32_t opaque = 0xFF000000u;  // the fourth byte, little-endian
+  const auto width = size_t(pixels.width());
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(pixels.constScanLine(y));
+    uint32_t all = opaque;
+    for (size_t x = 0; x < width; ++x) all &= row[x];
+    if (all == opaque) continue;
+    auto* writable = reinterpret_cast<uint32_t*>(pixels.scanLine(y));
+    for (size_t x = 0; x < width; ++x) writable[x] |= opaque;
+  }
+}
+
 }  // namespace
 
 CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent, size_t bytesPerRow,
@@ -135,11 +150,18 @@ CGImageRef CGBitmapContextCreateFinalImage(CGContextRef c) {
   return new ImageObject(std::move(pixels), store->layout, store->space);
 }
 
-CGImageRef CGBitmapContextCreateImageWithPixels(CGContextRef c, const QImage& pixels) {
+CGImageRef CGBitmapContextCreateImageFromDrawn(CGContextRef c, CGImageRef image) {
+  QImage pixels = image ? image->pixels() : QImage();
+  CGImageRelease(image);  // the pixels are now held once if nobody else kept the image
   const BitmapStore* store = storeOf(c);
-  if (!store || store->pixels.isNull() || pixels.isNull()) return nullptr;
-  if (pixels.size() != store->pixels.size() || pixels.format() != store->pixels.format()) return nullptr;
-  return new ImageObject(pixels, store->layout, store->space);
+  if (!store || store->pixels.isNull() || pixels.isNull() || pixels.size() != store->pixels.size()) return nullptr;
+  if (pixels.format() != QImage::Format_RGBA8888_Premultiplied) return nullptr;
+  if (store->pixels.format() == QImage::Format_RGBX8888) {
+    pixels.reinterpretAsFormat(QImage::Format_RGBX8888);
+    makeOpaque(pixels);
+  }
+  if (pixels.format() != store->pixels.format()) return nullptr;
+  return new ImageObject(std::move(pixels), store->layout, store->space);
 }
 
 size_t CGBitmapContextGetWidth(CGContextRef c) { return storeOf(c) ? storeOf(c)->layout.width : 0; }

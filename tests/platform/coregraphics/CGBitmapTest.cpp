@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/coregraphics/CGBitmap.h"
@@ -219,31 +220,69 @@ TEST(CGBitmap, TheFinalImageKeepsThePixelsAfterTheContextGoes) {
   }
 }
 
-// Pixels made elsewhere stand for the bitmap's own when they have its size
-// and backing format: the image shares them and declares the bitmap's
-// layout, and the bitmap is left untouched.
-TEST(CGBitmap, AnImageWithPixelsTakesTheBitmapsLayout) {
-  auto c = bitmap(Space::RGB, 8, 5, 10, 4, 64);
-  QImage pixels(10, 4, QImage::Format_RGBX8888);
-  pixels.fill(QColor(0, 128, 255));
-  Owned<ImageObject> image(CGBitmapContextCreateImageWithPixels(c.get(), pixels));
-  ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->pixels().constBits(), pixels.constBits());
-  EXPECT_EQ(CGImageGetBytesPerRow(image.get()), 64u);
-  EXPECT_EQ(CGImageGetAlphaInfo(image.get()), kCGImageAlphaNoneSkipLast);
-  EXPECT_EQ(CGImageGetColorSpace(image.get()), CGBitmapContextGetColorSpace(c.get()));
-  const QImage& own = CGBitmapContextPeekQImage(c.get());
-  EXPECT_EQ(std::count(own.constBits(), own.constBits() + own.sizeInBytes(), uchar(0)), own.sizeInBytes());
+// An image stands for itself drawn into a fresh bitmap: the same bytes
+// and layout as the draw gives, for bitmaps with and without alpha, over
+// the image's own pixels; the bitmap is left untouched.
+TEST(CGBitmap, AnImageFromDrawnHasTheBytesOfTheDraw) {
+  QImage source(7, 5, QImage::Format_RGBA8888_Premultiplied);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) source.setPixelColor(x, y, QColor(40 * x, 50 * y, 200, 255 - 50 * y));
+  for (CGBitmapInfo info : {CGBitmapInfo(1), CGBitmapInfo(5)}) {
+    SCOPED_TRACE(info);
+    Owned<ImageObject> image(CGImageCreateWithQImage(source));
+    auto drawn = bitmap(Space::RGB, 8, info, 7, 5, 64);
+    CGContextDrawImage(drawn.get(), CGRectMake(0, 0, 7, 5), image.get());
+    Owned<ImageObject> want(CGBitmapContextCreateFinalImage(drawn.get()));
 
-  EXPECT_EQ(CGBitmapContextCreateImageWithPixels(c.get(), pixels.convertToFormat(QImage::Format_RGBA8888)), nullptr)
-      << "another format";
-  EXPECT_EQ(CGBitmapContextCreateImageWithPixels(c.get(), pixels.copy(0, 0, 10, 3)), nullptr) << "another size";
-  EXPECT_EQ(CGBitmapContextCreateImageWithPixels(c.get(), QImage()), nullptr);
+    auto fresh = bitmap(Space::RGB, 8, info, 7, 5, 64);
+    Owned<ImageObject> got(CGBitmapContextCreateImageFromDrawn(fresh.get(), CGImageCreateWithQImage(source.copy())));
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(CGImageGetBytesPerRow(got.get()), 64u);
+    EXPECT_EQ(CGImageGetBitmapInfo(got.get()), info);
+    EXPECT_EQ(CGImageGetColorSpace(got.get()), CGBitmapContextGetColorSpace(fresh.get()));
+    ASSERT_EQ(got->pixels().format(), want->pixels().format());
+    for (int y = 0; y < 5; ++y)
+      EXPECT_EQ(std::memcmp(got->pixels().constScanLine(y), want->pixels().constScanLine(y), 7 * 4), 0) << "row " << y;
+    const QImage& own = CGBitmapContextPeekQImage(fresh.get());
+    EXPECT_EQ(std::count(own.constBits(), own.constBits() + own.sizeInBytes(), uchar(0)), own.sizeInBytes());
+  }
+}
+
+TEST(CGBitmap, AnImageFromDrawnSharesOrRefuses) {
+  QImage source(10, 4, QImage::Format_RGBA8888_Premultiplied);
+  source.fill(QColor(0, 128, 255));
+  ImageObject* image = CGImageCreateWithQImage(source);
+  const uchar* bits = image->pixels().constBits();
+  auto c = bitmap(Space::RGB, 8, 1, 10, 4);
+  Owned<ImageObject> made(CGBitmapContextCreateImageFromDrawn(c.get(), image));
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->pixels().constBits(), bits) << "not copied";
+
+  struct Row {
+    const char* name;
+    Space space;
+    CGBitmapInfo info;
+    QImage pixels;
+  } rows[] = {
+      {"another size", Space::RGB, 1, source.copy(0, 0, 10, 3)},
+      {"straight alpha", Space::RGB, 1, source.convertToFormat(QImage::Format_RGBA8888)},
+      {"ARGB order", Space::RGB, 1, source.convertToFormat(QImage::Format_ARGB32_Premultiplied)},
+      {"a grey bitmap", Space::Grey, 0, source},
+      {"a bitmap in ARGB order", Space::RGB, 2, source},
+  };
+  for (const Row& row : rows) {
+    auto target = bitmap(row.space, 8, row.info, 10, 4);
+    ASSERT_NE(target, nullptr) << row.name;
+    EXPECT_EQ(CGBitmapContextCreateImageFromDrawn(target.get(), CGImageCreateWithQImage(row.pixels)), nullptr)
+        << row.name;
+  }
+  EXPECT_EQ(CGBitmapContextCreateImageFromDrawn(c.get(), nullptr), nullptr);
   QImage device(10, 4, QImage::Format_RGBX8888);
   Owned<ContextObject> painter(CGContextCreateWithPaintDevice(&device));
-  EXPECT_EQ(CGBitmapContextCreateImageWithPixels(painter.get(), pixels), nullptr) << "not a bitmap";
+  EXPECT_EQ(CGBitmapContextCreateImageFromDrawn(painter.get(), CGImageCreateWithQImage(source)), nullptr)
+      << "not a bitmap";
   Owned<ImageObject> final(CGBitmapContextCreateFinalImage(c.get()));
-  EXPECT_EQ(CGBitmapContextCreateImageWithPixels(c.get(), pixels), nullptr) << "pixels taken";
+  EXPECT_EQ(CGBitmapContextCreateImageFromDrawn(c.get(), CGImageCreateWithQImage(source)), nullptr) << "pixels taken";
 }
 
 // A context never draws into memory of the caller's: it is refused and
