@@ -3,7 +3,6 @@
 // clone, each against a deep copy of a std::map of the same entries (texts
 // and the nested frames copied, as the bridge copies them).
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <cstdio>
 #include <map>
@@ -11,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/HeapPolicy.h"
 #include "bench/RatioReporter.h"
 #include "bridge/cf/CFDictionary.h"
 #include "platform/corefoundation/CFBase.h"
@@ -105,19 +105,8 @@ BENCHMARK(BM_CreateMutableClone)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 
-// One fixed heap policy for all sides. Left to itself, glibc gives the
-// top of the heap back to the system whenever a large block is freed (our
-// sides free their entry arrays at the end of every iteration, the
-// node-sized baseline never does) and faults it back in page by page the
-// next iteration, so that the measure swung with the heap's history rather
-// than with the work.
-void keepTheHeap() {
-  mallopt(M_MMAP_THRESHOLD, 64 << 20);
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
-}
-
 int main(int argc, char** argv) {
-  keepTheHeap();
+  bench::keepTheHeap();
   return bench::runWithRatios(argc, argv,
                               {{"BM_CreateWithDictionary", "BM_StdMapDeepCopy", 3.0},
                                {"BM_DictionaryValue", "BM_StdMapDeepCopy", 3.0},

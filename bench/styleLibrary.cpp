@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
+#include "bench/HeapPolicy.h"
 #include "bench/RatioReporter.h"
 #include "bridge/cf/CFArray.h"
 #include "bridge/cf/CFString.h"
@@ -141,6 +142,9 @@ BENCHMARK(BM_StableSortOfKeys)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  // Init frees the blank card's bitmap, the index's bytes and its values
+  // every iteration.
+  bench::keepTheHeap();
   library();
   return bench::runWithRatios(
       argc, argv, {{"BM_InitFromIndex", "BM_ReadIndexAlone", 3.0}, {"BM_SortLibrary", "BM_StableSortOfKeys", 2.0}},

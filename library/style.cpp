@@ -1,6 +1,9 @@
 #include "library/style.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "bridge/cf/CFArray.h"
 #include "bridge/cf/CFNumber.h"
@@ -12,6 +15,7 @@
 #include "library/stylesManagement.h"
 #include "platform/archive/FolderMaker.h"
 #include "platform/corefoundation/CFArray.h"
+#include "platform/corefoundation/CFString.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemLog.h"
 
@@ -74,6 +78,39 @@ framework::FolderItemPtr madeLibraryFolder(int32_t library) {
   return folder;
 }
 
+bool isASCII(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool unitsAreASCII(std::u16string_view units, const std::string& text) {
+  return units.size() == text.size() && std::equal(units.begin(), units.end(), text.begin(), [](char16_t u, char c) {
+           return u == char16_t(static_cast<unsigned char>(c));
+         });
+}
+
+// The first theme of the library whose identifier is the element's text,
+// as getThemeByID finds it; nil for an element that is no string or whose
+// text is empty. Identifiers are ASCII: their units are compared with the
+// bytes, and the text is made only for an identifier that is not.
+styleThemePtr themeNamedBy(corefoundation::CFTypeRef element) {
+  const auto* string = corefoundation::cf_cast<corefoundation::StringObject>(element);
+  if (!string || string->units().empty()) return nullptr;
+  const std::u16string_view units = string->units();
+  std::optional<std::string> text;
+  for (const styleThemePtr& t : theme) {
+    if (!t->theme) continue;
+    const std::string& id = t->theme->ID;
+    if (isASCII(id)) {
+      if (unitsAreASCII(units, id)) return t;
+      continue;
+    }
+    if (!text) text = CFString::TextOf(element).bytes();
+    if (text->empty()) return nullptr;  // no UTF-8 form
+    if (*text == id) return t;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 CFDictionaryPtr style::getSettings() {
@@ -111,9 +148,7 @@ void style::setSettings(const CFDictionaryPtr& d) {
   const auto self = std::static_pointer_cast<style>(shared_from_this());
   for (const corefoundation::CFTypeRef element : identifiers->values()) {
     // An element that is no string reads as the empty text and is skipped.
-    const framework::String identifier = CFString::TextOf(element);
-    if (identifier.bytes().empty()) continue;
-    if (const styleThemePtr filed = getThemeByID(identifier)) filed->addStyle(self);
+    if (const styleThemePtr filed = themeNamedBy(element)) filed->addStyle(self);
   }
 }
 

@@ -55,6 +55,10 @@ class style : public serializableObject {
     std::string localeName;
     std::shared_ptr<const framework::CollationKey> name;
     std::string identifierText;  // empty until two styles tie on the rest
+    // The style's place in the order of the sort numbered `rankedIn`
+    // (styles that tie share it); 0 before any sort.
+    size_t rank = 0;
+    uint64_t rankedIn = 0;
   };
   orderKeys sortKeys;
 

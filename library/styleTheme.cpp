@@ -95,16 +95,61 @@ void styleTheme::removeItem(const stylePtr& s) { item.erase(std::remove(item.beg
 
 void styleTheme::removeStyle(const stylePtr& s) { removeItem(s); }
 
-void styleTheme::sort() {
+namespace {
+
+// The number of the last sort that gave its styles their ranks.
+uint64_t lastRanking = 0;
+
+// Item in the order of the sorted keys.
+void reorder(std::vector<stylePtr>& item, const std::vector<sortKey>& keys) {
+  std::vector<stylePtr> sorted;
+  sorted.reserve(item.size());
+  for (const sortKey& k : keys) sorted.push_back(std::move(item[k.place]));
+  item.swap(sorted);
+}
+
+// Each style's place in the sorted keys, styles that tie sharing one, under
+// a new ranking number; answers the number.
+uint64_t rank(const std::vector<sortKey>& sorted) {
+  const uint64_t ranking = ++lastRanking;
+  size_t place = 0;
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    if (i > 0 && before(sorted[i - 1], sorted[i])) place = i;
+    sorted[i].kept->rank = place;
+    sorted[i].kept->rankedIn = ranking;
+  }
+  return ranking;
+}
+
+// Orders item by the ranks of `ranking`; false (item unchanged) when a
+// style has none.
+bool sortByRanks(std::vector<stylePtr>& item, uint64_t ranking) {
+  for (const stylePtr& s : item)
+    if (s->sortKeys.rankedIn != ranking) return false;
+  std::stable_sort(item.begin(), item.end(),
+                   [](const stylePtr& a, const stylePtr& b) { return a->sortKeys.rank < b->sortKeys.rank; });
+  return true;
+}
+
+std::vector<sortKey> sortedKeys(const std::vector<stylePtr>& item) {
   std::vector<sortKey> keys;
   keys.reserve(item.size());
   const std::string localeName = framework::collationLocaleName();
   for (size_t i = 0; i < item.size(); ++i) keys.push_back(keyOf(*item[i], i, localeName));
   std::stable_sort(keys.begin(), keys.end(), before);
-  std::vector<stylePtr> sorted;
-  sorted.reserve(item.size());
-  for (const sortKey& k : keys) sorted.push_back(std::move(item[k.place]));
-  item.swap(sorted);
+  return keys;
+}
+
+}  // namespace
+
+void styleTheme::sort() { reorder(item, sortedKeys(item)); }
+
+void styleTheme::sortWithSubsets(const std::vector<styleTheme*>& others) {
+  const std::vector<sortKey> keys = sortedKeys(item);
+  const uint64_t ranking = rank(keys);
+  reorder(item, keys);
+  for (styleTheme* other : others)
+    if (other && !sortByRanks(other->item, ranking)) other->sort();
 }
 
 }  // namespace stylesManagement

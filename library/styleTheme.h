@@ -37,6 +37,10 @@ class styleTheme : public std::enable_shared_from_this<styleTheme> {
   // Orders item by rating (0 first), then by name in the locale's collation
   // ignoring case; styles equal in both keep their order.
   void sort();
+  // Sorts this theme as sort does, then each of `others` in the same order
+  // as its own sort would give, from this theme's order where this theme
+  // holds every style of the other (sorted on its own otherwise).
+  void sortWithSubsets(const std::vector<styleTheme*>& others);
   // Empties item.
   void purge() { item.clear(); }
 };

@@ -15,6 +15,7 @@
 #include "model/cardDocument.h"
 #include "model/jollipostTheme.h"
 #include "platform/archive/FolderMaker.h"
+#include "platform/corefoundation/CFDictionary.h"
 #include "platform/framework/InputState.h"
 #include "platform/framework/SystemLog.h"
 #include "platform/framework/ui/MsgBox.h"
@@ -166,8 +167,10 @@ void loadLibrary(const framework::FolderItemPtr& folder) {
   if (!entries) return;
   const int32_t count = entries->Count();
   for (int32_t i = 0; i < count; ++i) {
-    const auto entry = CFType::CreateCorrectCFType(entries->GetValue(i), true).objectAs<CFDictionary>();
-    if (!entry) continue;
+    // Entries that are no dictionary are skipped.
+    const corefoundation::CFTypeRef stored = entries->GetValue(i);
+    if (!corefoundation::cf_cast<corefoundation::DictionaryObject>(stored)) continue;
+    const CFDictionaryPtr entry = CFDictionary::Create(stored, true);
     auto loaded = std::make_shared<style>();
     loaded->settings(entry);
     item.push_back(loaded);
@@ -216,7 +219,6 @@ styleThemePtr getThemeByID(const framework::String& id) {
 }
 
 void sort() {
-  for (const styleThemePtr& t : theme) t->sort();
   myStyles = emptied(myStyles, kMyStylesID, "My Styles");
   allStyles = emptied(allStyles, kAllStylesID, "All Styles");
   std::vector<stylePtr> users;
@@ -224,8 +226,11 @@ void sort() {
     if (s && s->database == userLibrary) users.push_back(s);
   myStyles->fileStyles(users);
   allStyles->fileStyles(item);
-  myStyles->sort();
-  allStyles->sort();
+  // The other themes hold some of all the styles: they take their order
+  // from the sort of all of them.
+  std::vector<styleTheme*> subsets{myStyles.get()};
+  for (const styleThemePtr& t : theme) subsets.push_back(t.get());
+  allStyles->sortWithSubsets(subsets);
   updatedStyleList();
 }
 

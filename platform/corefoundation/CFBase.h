@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/corefoundation/SmallBlocks.h"
 #include "platform/runtime/Object.h"
 
 namespace corefoundation {
@@ -79,6 +80,10 @@ class CFObject : public native::Object {
   virtual CFHashCode hash() const;
   // The text of CFCopyDescription.
   virtual std::string description() const;
+
+  // Every Core Foundation object made by new lives in the small-block heap.
+  static void* operator new(size_t size) { return smallblocks::allocate(size); }
+  static void operator delete(void* block) { smallblocks::deallocate(block); }
 
  private:
   CFTypeID typeID_;

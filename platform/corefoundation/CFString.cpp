@@ -337,15 +337,15 @@ StringObject::~StringObject() {
   if (ownsUnits_) delete[] units_;
 }
 
-void* StringObject::operator new(size_t size) { return ::operator new(size); }
+void* StringObject::operator new(size_t size) { return smallblocks::allocate(size); }
 
 void* StringObject::operator new(size_t size, Length length) {
-  return ::operator new(size + length.units * sizeof(char16_t));
+  return smallblocks::allocate(size + length.units * sizeof(char16_t));
 }
 
-void StringObject::operator delete(void* block, Length) { ::operator delete(block); }
+void StringObject::operator delete(void* block, Length) { smallblocks::deallocate(block); }
 
-void StringObject::operator delete(void* block) { ::operator delete(block); }
+void StringObject::operator delete(void* block) { smallblocks::deallocate(block); }
 
 StringObject* StringObject::create(std::u16string_view units) {
   return create(units.size(), [units](char16_t* out) { std::copy(units.begin(), units.end(), out); });

@@ -29,6 +29,7 @@ class PopoverPopup : public QWidget {
 
   void watch(bool on) {
     pressSeen_ = false;
+    escapeTakenByOpened_ = false;
     if (on)
       qApp->installEventFilter(this);
     else
@@ -62,7 +63,19 @@ class PopoverPopup : public QWidget {
         closes = behavior != 0 && !holds(widget);
         break;
       }
-      case QEvent::KeyPress: closes = behavior != 0 && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape; break;
+      case QEvent::KeyPress: {
+        // Escape in a window one of its controls opened (a menu's list)
+        // closes that window alone, also as the press travels on to the
+        // parents once the window has gone.
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) break;
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() != this && holds(widget))
+          escapeTakenByOpened_ = true;
+        closes = behavior != 0 && !escapeTakenByOpened_;
+        break;
+      }
+      case QEvent::KeyRelease:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) escapeTakenByOpened_ = false;
+        break;
       case QEvent::ApplicationDeactivate: closes = behavior == 1; break;
       default: break;
     }
@@ -76,6 +89,8 @@ class PopoverPopup : public QWidget {
  private:
   NSPopover* popover_;
   bool pressSeen_ = false;
+  // The Escape being pressed closed a window the popup's controls opened.
+  bool escapeTakenByOpened_ = false;
 };
 
 QRect availableScreen(const QWidget* widget) {

@@ -314,3 +314,32 @@ TEST_F(styleLibraryTest, TheApplicationStylesCanBeEditedOnlyWithAWritableIndex) 
   framework::FolderItem::setWriteableCheck([](const std::string&) { return false; });
   EXPECT_FALSE(sm::canEditAppStyles()) << "read-only index";
 }
+
+TEST_F(styleLibraryTest, ThemeIdentifiersFileTheStyleUnderTheFirstThemeWithTheirText) {
+  const auto themed = [](const std::string& id) {
+    auto t = std::make_shared<sm::styleTheme>(std::make_shared<jollipostTheme::theme>(id, "Theme " + id));
+    sm::theme.push_back(t);
+    return t;
+  };
+  const sm::styleThemePtr empty = themed("");
+  const sm::styleThemePtr plain = themed("Plain");
+  const sm::styleThemePtr accented = themed("F\xC3\xAAte");
+  const sm::styleThemePtr accentedAgain = themed("F\xC3\xAAte");
+  const char16_t loneSurrogate[] = {0xD800};
+  auto identifiers = std::make_shared<CFArray>();
+  for (const char* id : {"F\xC3\xAAte", "", "plain", "Plain"})
+    identifiers->AddValue(std::make_shared<CFString>(framework::String(id)));
+  identifiers->AddValue(
+      CFString::Create(corefoundation::CFStringCreateWithCharacters(nullptr, loneSurrogate, 1), false));
+  auto d = entry(7, "Filed");
+  CoreFoundation::Value(d, "themes") = framework::Variant(identifiers);
+  auto s = std::make_shared<sm::style>();
+  s->settings(d);
+  // The empty text and one without a UTF-8 form name no theme, not even
+  // one whose identifier is empty; case counts.
+  EXPECT_EQ(s->themes, (std::vector<sm::styleThemePtr>{accented, plain}));
+  EXPECT_EQ(accented->item, (std::vector<sm::stylePtr>{s}));
+  EXPECT_TRUE(accentedAgain->item.empty());
+  EXPECT_TRUE(empty->item.empty());
+  s->themes.clear();  // styles and themes hold each other
+}

@@ -2,7 +2,9 @@
 // collation ignoring case, then the identifier's grouped text; nothing
 // collapsed.
 #include <gtest/gtest.h>
+
 #include <QLocale>
+#include <algorithm>
 
 #include "StyleLibraryFixtures.h"
 
@@ -108,4 +110,57 @@ TEST(styleThemeFiling, FilingAddsEachStyleOnceAndRecordsTheThemeOnce) {
   EXPECT_EQ(held->themes, (std::vector<sm::styleThemePtr>{theme}));
   EXPECT_EQ(added->themes, (std::vector<sm::styleThemePtr>{theme}));
   theme->purge();  // styles and themes hold each other
+}
+
+TEST_F(fixedLocale, SubsetsSortedFromTheWholeLibraryGetTheOrderOfTheirOwnSort) {
+  // Ratings, names and identifiers with many ties, among them styles equal
+  // in every key (i and i + 63), which each theme keeps in its own order.
+  const char* const names[] = {"owl", "Owl", "Apple", "apple2", "Zebra", "Éclair", "eclair"};
+  std::vector<sm::stylePtr> all;
+  for (int32_t i = 0; i < 120; ++i) all.push_back(rated(i % 3, names[(i * 5) % 7], i % 9));
+  const sm::stylePtr outsider = rated(0, "Outsider", 1);
+  // Each style by its place in all (the outsider as -1), for readable failures.
+  const auto places = [&all](const std::vector<sm::stylePtr>& styles) {
+    std::vector<int> found;
+    for (const auto& s : styles) {
+      const auto at = std::find(all.begin(), all.end(), s);
+      found.push_back(at == all.end() ? -1 : int(at - all.begin()));
+    }
+    return found;
+  };
+  struct row {
+    const char* name;
+    std::vector<sm::stylePtr> styles;
+  };
+  std::vector<row> rows = {{"every style, reversed", {all.rbegin(), all.rend()}},
+                           {"every third style", {}},
+                           {"some styles and one the whole library lacks", {all[5], outsider, all[2], all[40]}},
+                           {"none", {}}};
+  for (size_t i = 0; i < all.size(); i += 3) rows[1].styles.push_back(all[(i * 11) % all.size()]);
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "first sort" : "after renaming styles");
+    if (pass == 1)
+      for (size_t i = 0; i < all.size(); i += 4) all[i]->name = names[i % 7];
+    sm::styleTheme whole(nullptr);
+    for (const auto& s : all) whole.addStyle(s);
+    std::vector<std::unique_ptr<sm::styleTheme>> subsets;
+    std::vector<sm::styleTheme*> given;
+    for (const row& r : rows) {
+      subsets.push_back(std::make_unique<sm::styleTheme>(nullptr));
+      for (const auto& s : r.styles) subsets.back()->addStyle(s);
+      given.push_back(subsets.back().get());
+    }
+    whole.sortWithSubsets(given);
+    sm::styleTheme wholeAlone(nullptr);
+    for (const auto& s : all) wholeAlone.addStyle(s);
+    wholeAlone.sort();
+    EXPECT_EQ(places(whole.item), places(wholeAlone.item));
+    for (size_t k = 0; k < rows.size(); ++k) {
+      SCOPED_TRACE(rows[k].name);
+      sm::styleTheme alone(nullptr);
+      for (const auto& s : rows[k].styles) alone.addStyle(s);
+      alone.sort();
+      EXPECT_EQ(places(subsets[k]->item), places(alone.item));
+    }
+  }
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QWindow>
 #include <algorithm>
 #include <string>
@@ -140,6 +141,24 @@ TEST(NSPopoverTest, APressTheWindowSystemBringsClosesOnlyOutsideThePopoverAndThe
     if (alive) popover->closePopover(false);
     deleteDeferred();
   }
+}
+
+TEST(NSPopoverTest, EscapeClosesAnOpenMenuListFirstAndThenTheTransientPopover) {
+  Anchor anchor;
+  RecordingPopover* popover = newPopover(NSPopover::transient);
+  auto* menu = new framework::ui::PopupMenu(popover->centralWidget());
+  menu->setGeometry(5, 5, 110, 24);
+  for (const char* text : {"one", "two"}) menu->addRow(text);
+  popover->showPopover(anchor.control, NSPopover::maxYEdge);
+  menu->showPopup();
+  QAbstractItemView* list = menu->view();
+  ASSERT_TRUE(list->isVisible());
+  QTest::keyClick(list, Qt::Key_Escape);
+  EXPECT_FALSE(list->isVisible()) << "the list closes";
+  EXPECT_TRUE(popover->shown()) << "the popover stays";
+  QTest::keyClick(menu, Qt::Key_Escape);
+  EXPECT_FALSE(popover->shown());
+  deleteDeferred();
 }
 
 TEST(NSPopoverTest, APressOnTheAnchorWindowThroughTheWindowSystemClosesATransientPopover) {
