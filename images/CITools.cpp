@@ -74,11 +74,31 @@ coreimage::CIColorMBSPtr CIColorFromColor(uint32_t colour) {
   return std::make_shared<coreimage::CIColorMBS>(float(red), float(green), float(blue), float(alpha));
 }
 
+namespace {
+
+// The render of the whole extent as the bitmap (whose size it is) would
+// hold it drawn in, with no copy into the bitmap. NULL when the extent is
+// not whole pixels of the bitmap's size or nothing is rendered; the caller
+// then draws instead.
+coregraphics::CGImageRef renderedAsBitmap(CIContext& context, coregraphics::CGContextRef bitmap,
+                                          const CIImageMBSPtr& image) {
+  const coreimage::CGRectMBS extent = image->Extent();
+  if (double(coregraphics::CGBitmapContextGetWidth(bitmap)) != extent.Width ||
+      double(coregraphics::CGBitmapContextGetHeight(bitmap)) != extent.Height)
+    return nullptr;
+  coregraphics::CGImageRef rendered = context.createCGImage(image);
+  return rendered ? coregraphics::CGBitmapContextCreateImageFromDrawn(bitmap, rendered) : nullptr;
+}
+
+}  // namespace
+
 CoreGraphics::imagePtr renderCGImage(const CIImageMBSPtr& image, bool alpha, bool softwareRenderer) {
   if (!image) throw framework::NilObjectException("CITools.renderCGImage the image is nil");
   coregraphics::CGColorSpaceRef space = coregraphics::CGColorSpaceCreateWithName("kCGColorSpaceGenericRGB");
   const coreimage::CGRectMBS extent = image->Extent();
   const int32_t width = int32_t(extent.Width), height = int32_t(extent.Height);
+  // Nothing is drawn into the bitmap when the render can stand for it, so
+  // its pixels are never touched.
   coregraphics::CGContextRef bitmap = RAWCoreGraphics::CGBitmapContextMake(width, height, space, 8, alpha);
   coregraphics::CGColorSpaceRelease(space);
   native::Object* options = nullptr;
@@ -90,8 +110,11 @@ CoreGraphics::imagePtr renderCGImage(const CIImageMBSPtr& image, bool alpha, boo
   const native::Owned<native::Object> heldBitmap(bitmap);
   CIContextPtr context = bitmap ? CIContext::contextWithCGContext(bitmap, options) : nullptr;
   if (!context) throw framework::NilObjectException("CITools.renderCGImage no Core Image context could be made");
-  context->drawImage(image, Mervane2015::NSMakeRect(0, 0, extent.Width, extent.Height));
-  coregraphics::CGImageRef made = coregraphics::CGBitmapContextCreateFinalImage(bitmap);
+  coregraphics::CGImageRef made = renderedAsBitmap(*context, bitmap, image);
+  if (!made) {
+    context->drawImage(image, Mervane2015::NSMakeRect(0, 0, extent.Width, extent.Height));
+    made = coregraphics::CGBitmapContextCreateFinalImage(bitmap);
+  }
   context->clearCaches();
   context.reset();
   return std::make_shared<CoreGraphics::image>(made, false);

@@ -1,6 +1,9 @@
 #include "platform/coregraphics/CGBitmap.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/coregraphics/CGContextObject.h"
@@ -52,6 +55,58 @@ const BitmapRow* rowFor(CGColorSpaceRef space, size_t bitsPerComponent, CGBitmap
 
 const BitmapStore* storeOf(CGContextRef c) { return c ? c->bitmap() : nullptr; }
 
+// From this size on, pixels are fresh anonymous pages of their own.
+constexpr size_t kMappedPixelBytes = size_t(1) << 20;
+
+struct MappedPixels {
+  void* address;
+  size_t length;
+};
+
+void unmapPixels(void* info) {
+  auto* mapped = static_cast<MappedPixels*>(info);
+  munmap(mapped->address, mapped->length);
+  delete mapped;
+}
+
+// An image whose bytes all read 0, with rows of `bytesPerLine` (a multiple
+// of 4). Nothing is written up front: the pages are the system's zero
+// pages until drawing first touches them, so a large bitmap costs its
+// page faults where (and on whichever threads) it is drawn, not here. The
+// memory goes back when the last image sharing it goes. Null when the
+// memory cannot be had.
+QImage zeroedImage(int width, int height, size_t bytesPerLine, QImage::Format format) {
+  const size_t length = bytesPerLine * size_t(height);
+  if (length >= kMappedPixelBytes) {
+    void* address = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (address == MAP_FAILED) return QImage();
+    auto* mapped = new MappedPixels{address, length};
+    QImage image(static_cast<uchar*>(address), width, height, qsizetype(bytesPerLine), format, unmapPixels, mapped);
+    if (image.isNull()) unmapPixels(mapped);
+    return image;
+  }
+  void* bytes = std::calloc(length, 1);
+  if (!bytes) return QImage();
+  QImage image(static_cast<uchar*>(bytes), width, height, qsizetype(bytesPerLine), format, std::free, bytes);
+  if (image.isNull()) std::free(bytes);
+  return image;
+}
+
+// Sets the alpha byte of every 8-bit RGBA pixel to 255, leaving the
+// colour bytes as they are.
+void makeOpaque(QImage& pixels) {
+  constexpr uint32_t opaque = 0xFF000000u;  // the fourth byte, little-endian
+  const auto width = size_t(pixels.width());
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(pixels.constScanLine(y));
+    uint32_t all = opaque;
+    for (size_t x = 0; x < width; ++x) all &= row[x];
+    if (all == opaque) continue;
+    auto* writable = reinterpret_cast<uint32_t*>(pixels.scanLine(y));
+    for (size_t x = 0; x < width; ++x) writable[x] |= opaque;
+  }
+}
+
 }  // namespace
 
 CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent, size_t bytesPerRow,
@@ -68,9 +123,8 @@ CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size
   // takes four times what it declares): both sizes must stay within 2 GiB.
   const uint64_t backingRow = (minimumRow + 3) / 4 * 4;
   if (std::max(rowBytes, backingRow) > kCGBitmapMaximumBytes / height) return nullptr;
-  QImage pixels(int(width), int(height), row->format);
+  QImage pixels = zeroedImage(int(width), int(height), size_t(backingRow), row->format);
   if (pixels.isNull()) return nullptr;
-  pixels.fill(0);
   ImageLayout layout;
   layout.width = width;
   layout.height = height;
@@ -93,6 +147,20 @@ CGImageRef CGBitmapContextCreateFinalImage(CGContextRef c) {
   if (!store) return nullptr;
   QImage pixels = c->takePixels();
   if (pixels.isNull()) return nullptr;
+  return new ImageObject(std::move(pixels), store->layout, store->space);
+}
+
+CGImageRef CGBitmapContextCreateImageFromDrawn(CGContextRef c, CGImageRef image) {
+  QImage pixels = image ? image->pixels() : QImage();
+  CGImageRelease(image);  // the pixels are now held once if nobody else kept the image
+  const BitmapStore* store = storeOf(c);
+  if (!store || store->pixels.isNull() || pixels.isNull() || pixels.size() != store->pixels.size()) return nullptr;
+  if (pixels.format() != QImage::Format_RGBA8888_Premultiplied) return nullptr;
+  if (store->pixels.format() == QImage::Format_RGBX8888) {
+    pixels.reinterpretAsFormat(QImage::Format_RGBX8888);
+    makeOpaque(pixels);
+  }
+  if (pixels.format() != store->pixels.format()) return nullptr;
   return new ImageObject(std::move(pixels), store->layout, store->space);
 }
 

@@ -39,6 +39,18 @@ CGImageRef CGBitmapContextCreateImage(CGContextRef c);
 // NULL for a context that is not a bitmap, or whose pixels were taken.
 CGImageRef CGBitmapContextCreateFinalImage(CGContextRef c);
 
+// What CGBitmapContextCreateFinalImage would give had `image`, of the
+// bitmap's size, been drawn 1:1 over the whole of the fresh bitmap (a
+// source-over draw onto zeros), made without drawing: an image with the
+// bitmap's layout and colour space over the image's own pixels, not copied
+// while nobody else holds them. For an opaque bitmap the alpha bytes
+// become 255 and the colour stays premultiplied (over black). The bitmap
+// is left as it is. Releases `image`. NULL when the image has another
+// size, or pixels other than 8-bit premultiplied RGBA for a bitmap of
+// 8-bit premultiplied RGBA or 8-bit RGBX; and for a context that is not a
+// bitmap.
+CGImageRef CGBitmapContextCreateImageFromDrawn(CGContextRef c, CGImageRef image);
+
 // The bitmap's declared layout; zeros (NULL) for other contexts.
 size_t CGBitmapContextGetWidth(CGContextRef c);
 size_t CGBitmapContextGetHeight(CGContextRef c);

@@ -2,8 +2,14 @@
 // the render into a drawing-layer image.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "graphics/CIContext.h"
+#include "graphics/RAWCoreGraphics.h"
 #include "images/CITools.h"
 #include "images/photoEffectEngine.h"
+#include "platform/coregraphics/CGBitmap.h"
+#include "platform/coregraphics/CGColorSpace.h"
 #include "platform/coreimage/CIFilterMBS.h"
 #include "platform/framework/Exceptions.h"
 #include "tests/images/EffectTestSupport.h"
@@ -21,6 +27,39 @@ CIImageMBSPtr solid(int width, int height, QColor colour) {
   CIImageMBSPtr image = CIImageMBS::imageWithCGImage(made);
   coregraphics::CGImageRelease(made);
   return image;
+}
+
+CIImageMBSPtr cropped(const CIImageMBSPtr& image, std::vector<float> rectangle) {
+  coreimage::CIFilterMBSPtr crop = coreimage::CIFilterMBS::filterWithName("CICrop");
+  crop->setImage("inputImage", image);
+  crop->setVector("inputRectangle", std::move(rectangle));
+  return crop->outputImage();
+}
+
+// A white veil fading out from the top left over black, cropped to the size.
+CIImageMBSPtr veil(int width, int height) {
+  coreimage::CIFilterMBSPtr gradient = coreimage::CIFilterMBS::filterWithName("CILinearGradient");
+  gradient->setColor("inputColor0", 1, 1, 1, 1);
+  gradient->setColor("inputColor1", 1, 1, 1, 0);
+  gradient->setVector("inputPoint0", {0, float(height)});
+  gradient->setVector("inputPoint1", {float(width) / 2, float(height) / 2});
+  return cropped(gradient->outputImage(), {0, 0, float(width), float(height)});
+}
+
+// The image drawn by a Core Image context into a fresh 8-bit bitmap of its
+// extent, as the bitmap gives its pixels at the end.
+coregraphics::CGImageRef drawnIntoBitmap(const CIImageMBSPtr& image, bool alpha) {
+  coregraphics::CGColorSpaceRef space = coregraphics::CGColorSpaceCreateWithName("kCGColorSpaceGenericRGB");
+  const coreimage::CGRectMBS extent = image->Extent();
+  coregraphics::CGContextRef bitmap =
+      RAWCoreGraphics::CGBitmapContextMake(int32_t(extent.Width), int32_t(extent.Height), space, 8, alpha);
+  coregraphics::CGColorSpaceRelease(space);
+  CIContextPtr context = CIContext::contextWithCGContext(bitmap, nullptr);
+  context->drawImage(image, Mervane2015::NSMakeRect(0, 0, extent.Width, extent.Height));
+  coregraphics::CGImageRef made = coregraphics::CGBitmapContextCreateFinalImage(bitmap);
+  context.reset();
+  coregraphics::CGContextRelease(bitmap);
+  return made;
 }
 
 }  // namespace
@@ -120,4 +159,44 @@ TEST(CITools, TheVeilIsWhiteAtTheTopLeftAndClearFromTheCentre) {
   EXPECT_GE(pixels.pixelColor(0, 0).red(), 250);
   EXPECT_EQ(pixels.pixelColor(40, 30).alpha(), 0);
   EXPECT_EQ(pixels.pixelColor(63, 47).alpha(), 0);
+}
+
+// The render gives the very bytes and layout of the image drawn into a
+// bitmap of its extent: translucent, opaque, odd sizes and an extent that
+// is not whole pixels.
+TEST(CITools, TheRenderHasThePixelsOfTheImageDrawnIntoABitmap) {
+  struct Case {
+    const char* name;
+    CIImageMBSPtr image;
+  };
+  const CoreGraphics::imagePtr source = photo(301, 199);
+  const Case cases[] = {
+      {"translucent", solid(64, 40, QColor(200, 90, 30, 100))},
+      {"veil", veil(97, 61)},
+      {"photo", CIImageMBS::imageWithCGImage(source->imageRef())},
+      {"half pixels", cropped(CIImageMBS::imageWithCGImage(source->imageRef()), {0, 0, 100.5f, 80.25f})},
+  };
+  for (const Case& c : cases)
+    for (bool alpha : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (alpha ? " with alpha" : " opaque"));
+      coregraphics::CGImageRef expected = drawnIntoBitmap(c.image, alpha);
+      CoreGraphics::imagePtr made = CITools::renderCGImage(c.image, alpha, false);
+      ASSERT_TRUE(expected);
+      ASSERT_TRUE(made);
+      coregraphics::CGImageRef actual = made->imageRef();
+      EXPECT_EQ(coregraphics::CGImageGetWidth(actual), coregraphics::CGImageGetWidth(expected));
+      EXPECT_EQ(coregraphics::CGImageGetHeight(actual), coregraphics::CGImageGetHeight(expected));
+      EXPECT_EQ(coregraphics::CGImageGetBytesPerRow(actual), coregraphics::CGImageGetBytesPerRow(expected));
+      EXPECT_EQ(coregraphics::CGImageGetBitmapInfo(actual), coregraphics::CGImageGetBitmapInfo(expected));
+      EXPECT_TRUE(corefoundation::CFEqual(coregraphics::CGImageGetColorSpace(actual),
+                                          coregraphics::CGImageGetColorSpace(expected)));
+      const QImage want = coregraphics::CGImageGetQImage(expected), got = coregraphics::CGImageGetQImage(actual);
+      ASSERT_EQ(got.format(), want.format());
+      ASSERT_EQ(got.size(), want.size());
+      int differing = 0;
+      for (int y = 0; y < want.height(); ++y)
+        differing += std::memcmp(got.constScanLine(y), want.constScanLine(y), size_t(want.width()) * 4) != 0;
+      EXPECT_EQ(differing, 0) << "rows differ";
+      coregraphics::CGImageRelease(expected);
+    }
 }
