@@ -200,8 +200,7 @@ TEST(Journey, PrintAndExport) {
   const std::string recorded = run.file("recorded");
   fs::create_directories(recorded);
   writeRecordingBus(run.file("bin"), recorded);
-  const std::string path = run.file("bin") + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-  testing_support::ScopedEnv pathEnv("PATH", path.c_str());
+  const journey::FolderFirstOnPath tools(run.file("bin"));
   ASSERT_TRUE(journey::startProgram());
   mainWindow::mainWindow& window = journey::window();
   std::vector<QImage> pages;

@@ -431,4 +431,8 @@ bool chooseInPopup(QComboBox* popup, int row) {
   return waitFor([rows] { return !rows || !rows->isVisible(); }, 5000);
 }
 
+FolderFirstOnPath::FolderFirstOnPath(const std::string& folder)
+    : path_(folder + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin")),
+      env_("PATH", path_.c_str()) {}
+
 }  // namespace journey

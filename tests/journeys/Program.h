@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "tests/support/TestSupport.h"
 
 class QComboBox;
 class QTimer;
@@ -139,5 +140,16 @@ double differingFraction(const QImage& a, const QImage& b, int tolerance = 8);
 // Keys typed into the focused widget (or `target`).
 void typeText(const QString& text, QWidget* target = nullptr);
 void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QWidget* target = nullptr);
+
+// While it lives, the folder comes first on PATH: the program runs the
+// tools put there in place of the system's.
+class FolderFirstOnPath {
+ public:
+  explicit FolderFirstOnPath(const std::string& folder);
+
+ private:
+  std::string path_;
+  testing_support::ScopedEnv env_;
+};
 
 }  // namespace journey

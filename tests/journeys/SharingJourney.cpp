@@ -49,8 +49,7 @@ TEST(Journey, SharingTheFrontPageByMail) {
   const std::string recorded = run.file("recorded");
   fs::create_directories(recorded);
   writeRecordingMailTool(run.file("bin"), recorded);
-  const std::string path = run.file("bin") + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-  testing_support::ScopedEnv pathEnv("PATH", path.c_str());
+  const journey::FolderFirstOnPath tools(run.file("bin"));
   ASSERT_TRUE(journey::startProgram());
   mainWindow::mainWindow& window = journey::window();
   journey::MessageWatcher messages;
