@@ -11,19 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "app/Plugins.h"
-#include "bridge/cocoa/jollipostFormats.h"
-#include "elements/elementKinds.h"
-#include "graphics/CoreFoundationTypes.h"
-#include "imageio/ImagesReadableMac.h"
-#include "imageio/ImagesWritableMac.h"
-#include "images/imageKinds.h"
-#include "platform/coreimage/CoreImageClasses.h"
+#include "app/ProgramParts.h"
 #include "platform/framework/Resources.h"
-#include "platform/framework/web/HTMLViewer.h"
 #include "platform/framework/web/WebEngineSanitizerOptions.h"
-#include "platform/native/ServiceClasses.h"
-#include "services/errorReporter2014r2.h"
 #include "tests/journeys/Program.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestSupport.h"
@@ -42,18 +32,8 @@ int main(int argc, char** argv) {
   journey::useHome(home);
 
   framework::setProgramPath(MERROWICK_PROGRAM);
-  loadPlugins();
-  CoreGraphics::registerCoreFoundationTypes();
-  coreimage::registerCoreImageClasses();
-  native::registerServiceClasses();
-  pageLayout::registerElementKinds();
-  pageLayout::registerImageKinds();
-  jollipostFormats::init();
-  ImagesReadableMac::init();
-  ImagesWritableMac::init();
-  errorReporter2014r2::install();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  framework::web::registerViewerSchemes();
+  registerProgramParts();
   journey::ProgramUnderTest app(argc, argv);
   int childExit = 0;
   if (testing_support::runChildPartIfAsked(argc, argv, childExit)) return childExit;
