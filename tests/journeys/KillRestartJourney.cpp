@@ -110,12 +110,7 @@ MERROWICK_CHILD_PART(JourneySaveUnderKill) {
 MERROWICK_CHILD_PART(JourneyCheckCard) {
   const std::string out = args.at(0);
   if (!journey::startProgram()) return 30;
-  mainWindow::mainWindow& window = journey::window();
-  if (window.myEditor()->widget()->isVisible()) {
-    if (!journey::chooseMenu("ViewMenu", "ViewCardsTemplares")) return 31;
-    journey::waitFor([&] { return window.cardShelf()->isVisible(); });
-  }
-  journey::waitForShelf();
+  if (!journey::showShelf()) return 31;
   journey::wait(200);
   const int listed = journey::evaluateOnShelf("document.querySelectorAll('.item.card').length").toInt();
   writeText(out + "/listed", std::to_string(listed));

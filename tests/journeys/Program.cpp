@@ -11,7 +11,6 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -20,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <algorithm>
@@ -175,14 +173,7 @@ mainWindow::mainWindow& window() { return *dynamic_cast<mainWindow::mainWindow*>
 void wait(int ms) { QTest::qWait(ms); }
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(2);
-  }
-  return true;
+  return testing_support::processEventsUntil(done, timeoutMs);
 }
 
 bool chooseMenu(const std::string& menuName, const std::string& itemName) {
@@ -307,6 +298,15 @@ bool clickOnShelf(const std::string& selector) {
 bool waitForShelf(int timeoutMs) {
   cardAndStyleManager* shelf = window().cardShelf();
   return waitFor([shelf] { return shelf->pageLoaded(); }, timeoutMs);
+}
+
+bool showShelf() {
+  if (window().myEditor()->widget()->isVisible()) {
+    if (!chooseMenu("ViewMenu", "ViewCardsTemplares")) return false;
+    waitFor([] { return window().cardShelf()->isVisible(); });
+  }
+  waitForShelf();
+  return true;
 }
 
 void moveMouse(QWidget* widget, QPoint at) {

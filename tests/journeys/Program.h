@@ -104,6 +104,9 @@ QVariant evaluateOnShelf(const std::string& script);
 bool clickOnShelf(const std::string& selector);
 // Waits until the shelf shows a freshly loaded page.
 bool waitForShelf(int timeoutMs = 30000);
+// Goes to the shelf through View > Cards when the editor shows, and waits
+// for its page; false when the menu item could not be chosen.
+bool showShelf();
 
 // The mouse pointer moved over that point of the widget (controls that ask
 // where the pointer is find it there).

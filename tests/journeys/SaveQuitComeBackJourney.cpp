@@ -95,11 +95,7 @@ MERROWICK_CHILD_PART(JourneyComeBack) {
   const std::string out = args.at(0);
   if (!journey::startProgram()) return 20;
   mainWindow::mainWindow& window = journey::window();
-  if (window.myEditor()->widget()->isVisible()) {
-    if (!journey::chooseMenu("ViewMenu", "ViewCardsTemplares")) return 21;
-    journey::waitFor([&] { return window.cardShelf()->isVisible(); });
-  }
-  journey::waitForShelf();
+  if (!journey::showShelf()) return 21;
   journey::wait(300);
   const QString names = journey::evaluateOnShelf(
                             "Array.prototype.map.call(document.querySelectorAll('.item.card .name'),"
