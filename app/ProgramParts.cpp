@@ -8,7 +8,6 @@
 #include "imageio/ImagesWritableMac.h"
 #include "images/imageKinds.h"
 #include "platform/coreimage/CoreImageClasses.h"
-#include "platform/framework/web/HTMLViewer.h"
 #include "platform/native/ServiceClasses.h"
 #include "services/errorReporter2014r2.h"
 
@@ -23,5 +22,4 @@ void registerProgramParts() {
   ImagesReadableMac::init();
   ImagesWritableMac::init();
   errorReporter2014r2::install();
-  framework::web::registerViewerSchemes();
 }

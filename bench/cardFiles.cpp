@@ -31,7 +31,7 @@
 #include "platform/framework/ui/FileDialog.h"
 #include "platform/framework/ui/MessageDialog.h"
 #include "platform/framework/ui/MsgBox.h"
-#include "platform/framework/web/HTMLViewer.h"
+#include "platform/framework/web/WebEngineProcess.h"
 #include "platform/native/Foundation.h"
 #include "platform/native/ServiceClasses.h"
 #include "platform/runtime/Registry.h"
@@ -159,10 +159,7 @@ BENCHMARK(BM_PDFOperationAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing");
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  framework::web::registerViewerSchemes();
+  framework::web::prepareWebEngineProcess(framework::web::EngineSandbox::Off);
   qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder() + "/data"));
   App app(argc, argv);
   // Nothing modal stops the run.

@@ -40,7 +40,7 @@
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/ui/MessageDialog.h"
 #include "platform/framework/ui/MsgBox.h"
-#include "platform/framework/web/HTMLViewer.h"
+#include "platform/framework/web/WebEngineProcess.h"
 #include "platform/native/ServiceClasses.h"
 #include "storage/simpleCardDocument.h"
 
@@ -283,10 +283,7 @@ BENCHMARK(BM_LayOutAndDrawTheTextBox)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing");
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  framework::web::registerViewerSchemes();
+  framework::web::prepareWebEngineProcess(framework::web::EngineSandbox::Off);
   if (qEnvironmentVariableIsEmpty("MERROWICK_RESOURCES")) qputenv("MERROWICK_RESOURCES", MERROWICK_STAGED_RESOURCES);
   qputenv("HOME", QByteArray::fromStdString(folder()));
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder() + "/config"));

@@ -33,7 +33,7 @@
 #include "model/cardSetup.h"
 #include "model/undoControl.h"
 #include "platform/framework/ui/Screens.h"
-#include "platform/framework/web/HTMLViewer.h"
+#include "platform/framework/web/WebEngineProcess.h"
 #include "platform/framework/web/WebEngineSanitizerOptions.h"
 #include "storage/simpleCardDocument.h"
 
@@ -273,10 +273,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The window's card shelf is a web view: the engine as a benchmark (never
   // a user) runs it.
-  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
-  setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing", 1);
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  framework::web::registerViewerSchemes();
+  framework::web::prepareWebEngineProcess(framework::web::EngineSandbox::Off);
   QApplication app(argc, argv);
   pageLayout::registerElementKinds();
   pageLayout::registerImageKinds();

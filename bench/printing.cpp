@@ -32,7 +32,7 @@
 #include "platform/coregraphics/CGContext.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/ui/Screens.h"
-#include "platform/framework/web/HTMLViewer.h"
+#include "platform/framework/web/WebEngineProcess.h"
 #include "platform/native/NSPrintInfo.h"
 #include "platform/native/NSPrintOperation.h"
 #include "platform/native/PrintInfoPaper.h"
@@ -245,10 +245,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The card window's shelf is a web view: the engine as a benchmark (never
   // a user) runs it.
-  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
-  setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing", 1);
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  framework::web::registerViewerSchemes();
+  framework::web::prepareWebEngineProcess(framework::web::EngineSandbox::Off);
   QApplication app(argc, argv);
   pageLayout::registerElementKinds();
   pageLayout::registerImageKinds();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
+#include "platform/framework/web/WebEngineProcess.h"
 
 extern char** environ;
 
@@ -98,11 +99,7 @@ BENCHMARK(BM_WebViewWindowStart)->UseRealTime()->Unit(benchmark::kMillisecond)->
 
 // The reference program: one window with a web view over a local page.
 int referenceWindow(int argc, char** argv) {
-  if (geteuid() == 0) {
-    setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing", 0);
-  }
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  framework::web::prepareWebEngineProcess(framework::web::EngineSandbox::KeptUnlessRoot);
   QApplication application(argc, argv);
   const QString page = QString::fromStdString(benchFolder()) + "/page.html";
   QFile file(page);

@@ -7,6 +7,7 @@
 #include "platform/coregraphics/CGBitmap.h"
 #include "platform/coregraphics/CGColorSpace.h"
 #include "platform/coreimage/CIFilterMBS.h"
+#include "platform/coreimage/CoreImageRendering.h"
 #include "platform/coreimage/OilPaintFilter.h"
 #include "platform/framework/Exceptions.h"
 
@@ -153,7 +154,8 @@ CIImageMBSPtr stageTwo(const CIImageMBSPtr& working, int32_t value) {
   }
 }
 
-// A new 8-bit RGBA bitmap of the size with the image drawn scaled over it.
+// A new 8-bit RGBA bitmap of the size with the image drawn scaled over it,
+// its rows shared out over the render workers.
 CoreGraphics::imagePtr redrawn(coregraphics::CGImageRef image, int32_t width, int32_t height) {
   coregraphics::CGColorSpaceRef space = coregraphics::CGColorSpaceCreateDeviceRGB();
   coregraphics::CGContextRef bitmap =
@@ -162,7 +164,8 @@ CoreGraphics::imagePtr redrawn(coregraphics::CGImageRef image, int32_t width, in
   coregraphics::CGColorSpaceRelease(space);
   if (!bitmap) throw framework::NilObjectException("photoEffectEngine.oilPaintFilter no bitmap could be made");
   coregraphics::CGContextSetInterpolationQuality(bitmap, coregraphics::kCGInterpolationHigh);
-  coregraphics::CGContextDrawImage(bitmap, coregraphics::CGRectMake(0, 0, width, height), image);
+  coregraphics::CGContextDrawImageInBands(bitmap, coregraphics::CGRectMake(0, 0, width, height), image,
+                                          coreimage::renderWorkers());
   coregraphics::CGImageRef made = coregraphics::CGBitmapContextCreateFinalImage(bitmap);
   coregraphics::CGContextRelease(bitmap);
   return std::make_shared<CoreGraphics::image>(made, false);

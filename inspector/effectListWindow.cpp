@@ -162,8 +162,15 @@ Pixelbrae::PBPicturePtr effectListWindow::nIconView_createIcon(int32_t index) {
 
 void effectListWindow::nIconView_changed() {
   const int32_t index = nIconView_->listIndex();
-  if (index < 0) return;
-  if (iconButton* button = myButton()) button->Update(nIconView_->itemIcon(index), nIconView_->itemTag(index), true);
+  iconButton* button = myButton();
+  if (index < 0 || !button) return;
+  Pixelbrae::PBPicturePtr picture = nIconView_->itemIcon(index);
+  if (!picture) {
+    // An effect picked before its cell was painted still reaches the button.
+    picture = nIconView_createIcon(index);
+    if (picture) nIconView_->itemIcon(index, picture);
+  }
+  button->Update(picture, nIconView_->itemTag(index), true);
 }
 
 void effectListWindow::nIconView_DoubleClick(int32_t) {}

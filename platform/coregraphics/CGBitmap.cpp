@@ -57,6 +57,7 @@ const BitmapStore* storeOf(CGContextRef c) { return c ? c->bitmap() : nullptr; }
 
 // From this size on, pixels are fresh anonymous pages of their own.
 constexpr size_t kMappedPixelBytes = size_t(1) << 20;
+constexpr size_t kHugePageBytes = size_t(2) << 20;
 
 struct MappedPixels {
   void* address;
@@ -80,6 +81,9 @@ QImage zeroedImage(int width, int height, size_t bytesPerLine, QImage::Format fo
   if (length >= kMappedPixelBytes) {
     void* address = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (address == MAP_FAILED) return QImage();
+    // Large pages: one fault (and one page-table lock) per 2 MiB rather
+    // than per 4 KiB for the threads that draw a band each.
+    if (length >= kHugePageBytes) madvise(address, length, MADV_HUGEPAGE);
     auto* mapped = new MappedPixels{address, length};
     QImage image(static_cast<uchar*>(address), width, height, qsizetype(bytesPerLine), format, unmapPixels, mapped);
     if (image.isNull()) unmapPixels(mapped);

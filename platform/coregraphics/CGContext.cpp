@@ -522,19 +522,34 @@ void CGContextClearRect(CGContextRef c, CGRect rect) {
   tell(c, Call::ClearRect, rect);
 }
 
-void CGContextDrawImage(CGContextRef c, CGRect rect, CGImageRef image) {
+namespace {
+
+// CGContextDrawImage, in bands of rows on `workers` threads where the
+// context allows it.
+void drawImage(CGContextRef c, CGRect rect, CGImageRef image, int workers) {
   if (!c || !image || image->pixels().isNull()) return;
   const CGRect r = CGRectStandardize(rect);
   // Qt draws an image's top row at the smaller y; in y-up user space it
   // belongs at the larger one, so mirror about the rectangle's middle.
   const QTransform mirror(1, 0, 0, -1, 0, 2 * r.origin.y + r.size.height);
+  const QTransform transform = mirror * userToPainter(*c);
   const QRectF target = toQt(r);
   // A mask paints the fill colour through its inverted samples.
   const QImage pixels = image->layout().isMask ? tintedMask(*c, image->pixels()) : image->pixels();
-  c->paint(
-      PaintKind::Image, mirror * userToPainter(*c), [&] { return deviceShape(*c, userRectPath(r)); },
-      [&](QPainter& p) { p.drawImage(target, pixels); });
+  // Each band draws from an image object of its own over the shared pixels.
+  auto draw = [&](QPainter& p) { p.drawImage(target, QImage(pixels)); };
+  if (workers < 2 || !c->paintImageInBands(transform, workers, draw))
+    c->paint(
+        PaintKind::Image, transform, [&] { return deviceShape(*c, userRectPath(r)); }, draw);
   tell(c, Call::DrawImage, rect);
+}
+
+}  // namespace
+
+void CGContextDrawImage(CGContextRef c, CGRect rect, CGImageRef image) { drawImage(c, rect, image, 1); }
+
+void CGContextDrawImageInBands(CGContextRef c, CGRect rect, CGImageRef image, int workers) {
+  drawImage(c, rect, image, workers);
 }
 
 void CGContextDrawTiledImage(CGContextRef c, CGRect rect, CGImageRef image) {

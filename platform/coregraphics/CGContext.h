@@ -175,6 +175,13 @@ void CGContextClearRect(CGContextRef c, CGRect rect);
 // The image scaled into rect, its top row at the rect's larger y; a mask
 // image paints the fill colour through it. A NULL image draws nothing.
 void CGContextDrawImage(CGContextRef c, CGRect rect, CGImageRef image);
+// CGContextDrawImage with the rows of a bitmap context shared out over
+// `workers` threads, the pixels the same; for large draws. Contexts that
+// are not bitmaps, bitmaps with an open transparency layer or a clip to a
+// path, states drawn through a scratch layer (shadows, mask clips, blend
+// modes Qt lacks), interpolation None and a CTM that turns or shears draw
+// on the calling thread alone.
+void CGContextDrawImageInBands(CGContextRef c, CGRect rect, CGImageRef image, int workers);
 
 // One tile is the image drawn into rect as CGContextDrawImage draws it;
 // tiles repeat from it across the whole clip, turning with the CTM.

@@ -5,12 +5,14 @@
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPixmap>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <unordered_map>
 
 #include "platform/corefoundation/ClassRecords.h"
 #include "platform/coregraphics/CGQualityHints.h"
+#include "platform/framework/ParallelFor.h"
 
 namespace cf = corefoundation;
 
@@ -272,6 +274,51 @@ void ContextObject::prepare(PaintKind kind, const QTransform& transform) {
     applied_.composition = composition;
   }
   applied_.valid = true;
+}
+
+namespace {
+
+// Rows in a band of paintImageInBands: below Qt's own threshold for
+// sharing a fill out over its threads, so that a band's fill stays on the
+// band's thread.
+constexpr int kBandRows = 32;
+
+}  // namespace
+
+bool ContextObject::paintImageInBands(const QTransform& transform, int workers,
+                                      const std::function<void(QPainter&)>& draw) {
+  // Qt's smooth image draw under an axis-aligned transform fetches every
+  // pixel from its own place; its other image draws (unsmoothed scaling,
+  // turned edges) start from where the clip begins.
+  if (!bitmap_ || !painter_ || !layers_.empty() || recorder_ || state_.clip.shape == ClipRegion::Shape::Path ||
+      !drawsStraight() || bitmap_->pixels.devicePixelRatio() != 1.0 || state_.interpolation == kCGInterpolationNone ||
+      transform.type() > QTransform::TxScale)
+    return false;
+  if (state_.clip.isEmpty()) return true;
+  QImage& pixels = bitmap_->pixels;
+  const int width = pixels.width(), height = pixels.height();
+  const QRect rows = base_.mapRect(state_.clip.rect).toAlignedRect().intersected(QRect(0, 0, width, height));
+  if (rows.isEmpty()) return true;
+  uchar* bits = pixels.bits();
+  const qsizetype bytesPerLine = pixels.bytesPerLine();
+  const QImage::Format format = pixels.format();
+  const QTransform deviceToPixels = base_;
+  const qreal opacity = qreal(std::clamp(double(state_.alpha), 0.0, 1.0));
+  const QPainter::CompositionMode composition = straightComposition(state_.blendMode);
+  const GState& state = state_;
+  framework::parallelFor(rows.height(), kBandRows, workers, [&](int begin, int end) {
+    QImage whole(bits, width, height, bytesPerLine, format);
+    QPainter band(&whole);
+    const QRectF bandRows = deviceToPixels.inverted().mapRect(QRectF(0, rows.top() + begin, width, end - begin));
+    band.setTransform(deviceToPixels);
+    band.setClipRect(state.clip.rect.intersected(bandRows));
+    band.setTransform(transform);
+    band.setOpacity(opacity);
+    applyQualityHints(band, state);
+    band.setCompositionMode(composition);
+    draw(band);
+  });
+  return true;
 }
 
 namespace {

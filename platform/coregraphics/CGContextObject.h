@@ -197,6 +197,17 @@ class ContextObject : public corefoundation::CFObject {
     }
     paintComposited(transform, shape(), std::function<void(QPainter&)>(std::ref(draw)));
   }
+  // paint(PaintKind::Image, transform, ...) shared out over `workers`
+  // threads in bands of rows: each band is drawn by a painter of its own
+  // over the bitmap's pixels, set up as the paint step sets up the
+  // context's painter, with the clip cut to the band's rows. The pixels
+  // are those of one paint step when draw(painter) gives every pixel from
+  // its own place alone, as an image draw does. False, with nothing drawn,
+  // for a context that is not a bitmap with a painter, a bitmap with an
+  // open layer, a clip to a path, a state the paint step would composite
+  // (shadow, mask, blend mode Qt lacks), interpolation None, or a
+  // transform that turns or shears.
+  bool paintImageInBands(const QTransform& transform, int workers, const std::function<void(QPainter&)>& draw);
   // The painter set up for user space, for other stand-ins; endQtPainting
   // afterwards. When the paint step would composite, it is a painter on a
   // scratch layer over the clip box, composited by endQtPainting. NULL once

@@ -13,6 +13,7 @@ namespace {
 
 // Enough work for a thread of its own (about a millisecond).
 constexpr double kWorkPerThread = 4e5;
+constexpr int kSlicesPerThread = 4;
 // Below this sigma the recursive filter loses accuracy.
 constexpr double kRecursiveFrom = 2.0;
 
@@ -190,7 +191,10 @@ void parallelSlices(int count, double work, const std::function<void(int, int)>&
   if (count <= 0) return;
   const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
   const int threads = std::clamp(int(work / kWorkPerThread), 1, std::min(cores, count));
-  framework::parallelFor(count, (count + threads - 1) / threads, threads, body);
+  // A few slices a thread, taken as threads come free, so that a thread
+  // the system holds back does not keep the others waiting at the end.
+  const int slices = threads == 1 ? 1 : threads * kSlicesPerThread;
+  framework::parallelFor(count, (count + slices - 1) / slices, threads, body);
 }
 
 void gaussianBlur(float* data, int width, int height, double sigma) {

@@ -13,6 +13,7 @@
 #include "platform/coregraphics/CGShadowBlur.h"
 #include "platform/coreimage/CIRenderPass.h"
 #include "platform/coreimage/CoreImageRendering.h"
+#include "platform/coreimage/Cosines.h"
 
 namespace cg = coregraphics;
 
@@ -365,16 +366,13 @@ ScreenImage::ScreenImage(CIImage* image, const Settings& settings)
       period_(std::max(settings.width, 1e-3)),
       edgeWidth_(2 * (std::max(1e-3, 1.0 - std::clamp(settings.sharpness, 0.0, 1.0)) * 0.5)) {}
 
-double ScreenImage::wave(double along) const { return std::cos(2 * kPi * along / period_); }
+double ScreenImage::phase(double along) const { return 2 * kPi * along / period_; }
+
+double ScreenImage::wave(double along) const { return std::cos(phase(along)); }
 
 float ScreenImage::inkOf(double waveU, double waveV, float coverage) const {
   const double pattern = 0.5 + 0.25 * (waveU + waveV);
   return float(clampedToUnit((pattern - (1.0 - double(coverage))) / edgeWidth_ + 0.5));
-}
-
-float ScreenImage::ink(double x, double y, const Screen& screen, float coverage) const {
-  const double u = x * screen.cosine + y * screen.sine, v = -x * screen.sine + y * screen.cosine;
-  return inkOf(wave(u), wave(v), coverage);
 }
 
 std::shared_ptr<const std::vector<double>> ScreenImage::columnWaves(long x, long width) const {
@@ -389,15 +387,21 @@ std::shared_ptr<const std::vector<double>> ScreenImage::columnWaves(long x, long
   return columnWaves_;
 }
 
-void ScreenImage::screenPixel(float* c, double x, double y, const Screens& screens, const double* columnWave,
-                              double rowWave) const {
+void ScreenImage::rowWaves(const Screen& screen, double y, long x, long count, double* alongU, double* alongV) const {
+  for (long column = 0; column < count; ++column) {
+    const double px = double(x + column) + 0.5 - settings_.center[0];
+    alongU[column] = phase(px * screen.cosine + y * screen.sine);
+    alongV[column] = phase(-px * screen.sine + y * screen.cosine);
+  }
+  cosinesInPlace(alongU, count);
+  cosinesInPlace(alongV, count);
+}
+
+void ScreenImage::screenPixel(float* c, const InkWaves& waves) const {
   if (c[3] <= 0) return;
   if (c[3] != 1.0f) unpremultiply(c);
-  auto uprightInk = [&](const Screen& screen, float coverage) {
-    return columnWave ? inkOf(*columnWave, rowWave, coverage) : ink(x, y, screen, coverage);
-  };
   if (!settings_.cmyk) {
-    const float shade = 1 - uprightInk(screens.grey, std::clamp(1 - lumaOf(c), 0.0f, 1.0f));
+    const float shade = 1 - inkOf(waves.grey[0], waves.grey[1], std::clamp(1 - lumaOf(c), 0.0f, 1.0f));
     c[0] = c[1] = c[2] = shade;
   } else {
     float cyanInk = 1 - c[0], magentaInk = 1 - c[1], yellowInk = 1 - c[2];
@@ -406,16 +410,18 @@ void ScreenImage::screenPixel(float* c, double x, double y, const Screens& scree
     magentaInk -= float(settings_.ucr) * blackInk;
     yellowInk -= float(settings_.ucr) * blackInk;
     auto coverage = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
-    const float k = ink(x, y, screens.black, coverage(blackInk));
-    c[0] = (1 - ink(x, y, screens.cyan, coverage(cyanInk))) * (1 - k);
-    c[1] = (1 - ink(x, y, screens.magenta, coverage(magentaInk))) * (1 - k);
-    c[2] = (1 - uprightInk(screens.yellow, coverage(yellowInk))) * (1 - k);
+    const float k = inkOf(waves.black[0], waves.black[1], coverage(blackInk));
+    c[0] = (1 - inkOf(waves.cyan[0], waves.cyan[1], coverage(cyanInk))) * (1 - k);
+    c[1] = (1 - inkOf(waves.magenta[0], waves.magenta[1], coverage(magentaInk))) * (1 - k);
+    c[2] = (1 - inkOf(waves.grey[0], waves.grey[1], coverage(yellowInk))) * (1 - k);
   }
   if (c[3] != 1.0f) premultiply(c);
 }
 
-void ScreenImage::uprightDotRow(float* c, long count, double y, const Screens& screens, const double* columnWaves,
-                                double rowWave) const {
+void ScreenImage::uprightDotRow(float* c, long count, const double* columnWaves, double rowWave) const {
+  auto screenOne = [&](long column) {
+    screenPixel(c + size_t(column) * 4, InkWaves{{columnWaves[column], rowWave}, {}, {}, {}});
+  };
   long column = 0;
 #ifdef __SSE2__
   // Runs of pixels in three short passes (coverage, ink, shade), each step
@@ -450,7 +456,7 @@ void ScreenImage::uprightDotRow(float* c, long count, double y, const Screens& s
     for (long i = 0; i < run; i += 4) {
       float* p = pixels + i * 4;
       if (!opaque[i / 4]) {
-        for (long j = i; j < i + 4; ++j) screenPixel(pixels + j * 4, 0, y, screens, columnWaves + column + j, rowWave);
+        for (long j = i; j < i + 4; ++j) screenOne(column + j);
         continue;
       }
       __m128 s0 = _mm_sub_ps(one, _mm_load_ps(inks + i)), s1 = s0, s2 = s0, s3 = one;
@@ -463,7 +469,7 @@ void ScreenImage::uprightDotRow(float* c, long count, double y, const Screens& s
     column += run;
   }
 #endif
-  for (; column < count; ++column) screenPixel(c + size_t(column) * 4, 0, y, screens, columnWaves + column, rowWave);
+  for (; column < count; ++column) screenOne(column);
 }
 
 void ScreenImage::compute(RenderPass& pass, const PixelRect& region, float* out) const {
@@ -471,24 +477,52 @@ void ScreenImage::compute(RenderPass& pass, const PixelRect& region, float* out)
   pass.evaluate(input(0), region, out);
   const double degrees = kPi / 180;
   const Screens screens{screenAt(settings_.angle), screenAt(settings_.angle + 15 * degrees),
-                        screenAt(settings_.angle + 75 * degrees), screenAt(settings_.angle),
-                        screenAt(settings_.angle + 45 * degrees)};
+                        screenAt(settings_.angle + 75 * degrees), screenAt(settings_.angle + 45 * degrees)};
   // An upright screen (cosine 1, sine 0) has u = x and v = y exactly: its
   // waves are those of the column and of the row.
   const bool upright = screens.grey.cosine == 1 && screens.grey.sine == 0;
   std::shared_ptr<const std::vector<double>> waves;
   if (upright) waves = columnWaves(region.x, region.width);
+  // The row's waves of the turned screens, two rows of doubles for each.
+  const auto width = size_t(std::max(0L, region.width));
+  std::vector<double> turned;
+  double* greyWaves = nullptr;
+  double* inkWaves = nullptr;  // cyan, magenta, black
+  if (!upright || settings_.cmyk) {
+    turned.resize(width * ((upright ? 0 : 2) + (settings_.cmyk ? 6 : 0)));
+    if (!upright) greyWaves = turned.data();
+    if (settings_.cmyk) inkWaves = turned.data() + (upright ? 0 : 2 * width);
+  }
   for (long row = 0; row < region.height; ++row) {
     const double y = double(region.y + region.height - 1 - row) + 0.5 - settings_.center[1];
     const double rowWave = upright ? wave(y) : 0;
-    float* c = out + size_t(row) * size_t(region.width) * 4;
+    float* c = out + size_t(row) * width * 4;
     if (upright && !settings_.cmyk) {
-      uprightDotRow(c, region.width, y, screens, waves->data(), rowWave);
+      uprightDotRow(c, region.width, waves->data(), rowWave);
       continue;
     }
-    for (long column = 0; column < region.width; ++column, c += 4) {
-      const double x = double(region.x + column) + 0.5 - settings_.center[0];
-      screenPixel(c, x, y, screens, upright ? waves->data() + column : nullptr, rowWave);
+    if (greyWaves) rowWaves(screens.grey, y, region.x, region.width, greyWaves, greyWaves + width);
+    if (inkWaves) {
+      rowWaves(screens.cyan, y, region.x, region.width, inkWaves, inkWaves + width);
+      rowWaves(screens.magenta, y, region.x, region.width, inkWaves + 2 * width, inkWaves + 3 * width);
+      rowWaves(screens.black, y, region.x, region.width, inkWaves + 4 * width, inkWaves + 5 * width);
+    }
+    for (size_t column = 0; column < width; ++column, c += 4) {
+      InkWaves at{};
+      if (upright) {
+        at.grey[0] = (*waves)[column];
+        at.grey[1] = rowWave;
+      } else {
+        at.grey[0] = greyWaves[column];
+        at.grey[1] = greyWaves[width + column];
+      }
+      if (inkWaves) {
+        const double* w = inkWaves + column;
+        at.cyan[0] = w[0], at.cyan[1] = w[width];
+        at.magenta[0] = w[2 * width], at.magenta[1] = w[3 * width];
+        at.black[0] = w[4 * width], at.black[1] = w[5 * width];
+      }
+      screenPixel(c, at);
     }
   }
 }

@@ -158,22 +158,27 @@ class ScreenImage : public FilterImage {
     double cosine, sine;
   };
   Screen screenAt(double angle) const;
+  // Yellow is screened as grey is.
   struct Screens {
-    Screen grey, cyan, magenta, yellow, black;
+    Screen grey, cyan, magenta, black;
   };
   // The waves of the columns x to x + width - 1, made once for the image
   // and shared by the bands of a render.
   std::shared_ptr<const std::vector<double>> columnWaves(long x, long width) const;
-  // Screens one premultiplied pixel in place; `columnWave` is the column's
-  // wave when the screen is upright (then `x` is not read), nil otherwise.
-  void screenPixel(float* c, double x, double y, const Screens& screens, const double* columnWave,
-                   double rowWave) const;
+  // The two waves (along u and along v) of each screen at one pixel.
+  struct InkWaves {
+    double grey[2], cyan[2], magenta[2], black[2];
+  };
+  // Screens one premultiplied pixel in place.
+  void screenPixel(float* c, const InkWaves& waves) const;
   // screenPixel over a row of an upright grey screen.
-  void uprightDotRow(float* c, long count, double y, const Screens& screens, const double* columnWaves,
-                     double rowWave) const;
+  void uprightDotRow(float* c, long count, const double* columnWaves, double rowWave) const;
+  // The waves of a turned screen along the row at y from column x on: the
+  // wave along u and along v of each of `count` pixels.
+  void rowWaves(const Screen& screen, double y, long x, long count, double* alongU, double* alongV) const;
   // The cosine of the phase along one axis of the screen.
   double wave(double along) const;
-  float ink(double x, double y, const Screen& screen, float coverage) const;
+  double phase(double along) const;
   // The ink from the two waves of the pixel.
   float inkOf(double waveU, double waveV, float coverage) const;
   Settings settings_;

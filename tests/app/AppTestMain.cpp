@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/framework/web/HTMLViewer.h"
+#include "platform/framework/web/WebEngineProcess.h"
 #include "platform/framework/web/WebEngineSanitizerOptions.h"
 #include "tests/app/AppUnderTest.h"
 #include "tests/support/ChildProcess.h"
@@ -15,10 +15,7 @@
 
 int main(int argc, char** argv) {
   testing_support::setTestEnvironmentDefaults();
-  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
-  setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing", 1);
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  framework::web::registerViewerSchemes();
+  framework::web::prepareWebEngineProcess(framework::web::EngineSandbox::Off);
   testing_support::TempDir home;
   const std::string runtime = home.file("runtime");
   testing_support::ScopedEnv homeEnv("HOME", home.path().c_str());

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QPointer>
 #include <QScrollBar>
@@ -311,6 +313,24 @@ TEST_F(EffectPalette, AClickOnAnIconHandsItToTheButtonAndTheDoubleClickAddsNothi
   ASSERT_FALSE(button->changes.empty());
   for (int32_t tag : button->changes) EXPECT_EQ(tag, 7);
   EXPECT_LE(button->changes.size(), 2u) << "one Update per click, none from the double click itself";
+}
+
+TEST_F(EffectPalette, AnEffectPickedBeforeItsCellWasPaintedStillReachesTheButton) {
+  Palette* palette = openPalette(photoOf(80, 40));
+  ASSERT_TRUE(palette);
+  iconList2015r2* grid = palette->nIconView();
+  constexpr int32_t points = 22;  // the last icon, below the visible area
+  ASSERT_FALSE(grid->itemIcon(points));
+  rendered.clear();
+  grid->listIndex(points);
+  palette->nIconView_changed();
+  EXPECT_EQ(button->changes, std::vector<int32_t>{18});
+  EXPECT_EQ(button->tag.int32Value(), 18);
+  ASSERT_TRUE(grid->itemIcon(points)) << "the icon made for the pick is the cell's";
+  EXPECT_EQ(rendered, std::vector<int32_t>{18});
+  grid->scrollToShowItem(points);
+  grid->repaint();
+  EXPECT_EQ(std::count(rendered.begin(), rendered.end(), 18), 1) << "its cell paints the icon already made";
 }
 
 TEST_F(EffectPalette, OnlyPaintedIconsAreRenderedAndTheyAreKeptPerPhoto) {

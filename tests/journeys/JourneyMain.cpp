@@ -13,6 +13,7 @@
 
 #include "app/ProgramParts.h"
 #include "platform/framework/Resources.h"
+#include "platform/framework/web/WebEngineProcess.h"
 #include "platform/framework/web/WebEngineSanitizerOptions.h"
 #include "tests/journeys/Program.h"
 #include "tests/support/ChildProcess.h"
@@ -20,8 +21,6 @@
 
 int main(int argc, char** argv) {
   testing_support::setTestEnvironmentDefaults();
-  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
-  setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing", 1);
   std::unique_ptr<testing_support::TempDir> ownHome;
   std::string home = journey::namedHome();
   if (home.empty()) {
@@ -32,7 +31,7 @@ int main(int argc, char** argv) {
   journey::useHome(home);
 
   framework::setProgramPath(MERROWICK_PROGRAM);
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  framework::web::prepareWebEngineProcess(framework::web::EngineSandbox::Off);
   registerProgramParts();
   journey::ProgramUnderTest app(argc, argv);
   int childExit = 0;

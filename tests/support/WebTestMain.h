@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/framework/web/HTMLViewer.h"
+#include "platform/framework/web/WebEngineProcess.h"
 #include "tests/support/TestSupport.h"
 
 // Included by one test entry per program only.
@@ -18,10 +18,7 @@ namespace testing_support {
 
 inline int runWebEngineTests(int argc, char** argv) {
   setTestEnvironmentDefaults();
-  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
-  setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing", 1);
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  framework::web::registerViewerSchemes();
+  framework::web::prepareWebEngineProcess(framework::web::EngineSandbox::Off);
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <string>
 
 #include "platform/coregraphics/CGBitmap.h"
@@ -320,4 +322,120 @@ TEST(CGContext, NullContextsDoNothing) {
   CGContextSetFillColorWithColor(c.get(), nullptr);              // and a NULL colour changes nothing
   CGContextFillRect(c.get(), CGRectMake(0, 0, 4, 4));
   EXPECT_TRUE(cgtest::isOpaqueBlack(pixelUp(c.get(), 1, 1)));
+}
+
+namespace {
+
+// A photo-like source: smooth ramps crossed with a fine pattern, its alpha
+// varying, so that every interpolation step and every blend shows.
+QImage bandSource(int width, int height) {
+  QImage image(width, height, QImage::Format_RGBA8888_Premultiplied);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const int alpha = 128 + (x * 7 + y * 3) % 128;
+      const int r = (x * 255 / width) * alpha / 255, g = (y * 255 / height) * alpha / 255;
+      const int b = ((x ^ y) * 37 % 256) * alpha / 255;
+      image.setPixelColor(x, y, QColor::fromRgb(qRgba(r, g, b, alpha)));
+    }
+  return image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+}
+
+}  // namespace
+
+TEST(CGContext, AnImageDrawnInBandsHasTheBytesOfOneDraw) {
+  struct Row {
+    const char* name;
+    QSize source, bitmap;
+    CGBitmapInfo info;
+    CGRect rect;
+    std::function<void(CGContextRef)> setUp;
+  };
+  const auto high = [](CGContextRef c) { CGContextSetInterpolationQuality(c, kCGInterpolationHigh); };
+  const Row rows[] = {
+      {"the oil paint's upscale",
+       {640, 480},
+       {4000, 3000},
+       kCGImageAlphaPremultipliedLast,
+       {{0, 0}, {4000, 3000}},
+       high},
+      {"an upscale by an odd factor",
+       {333, 217},
+       {1001, 777},
+       kCGImageAlphaPremultipliedLast,
+       {{0, 0}, {1001, 777}},
+       high},
+      {"a downscale", {1200, 900}, {317, 211}, kCGImageAlphaPremultipliedLast, {{0, 0}, {317, 211}}, high},
+      {"an opaque bitmap", {300, 200}, {701, 503}, kCGImageAlphaNoneSkipLast, {{0, 0}, {701, 503}}, high},
+      {"no interpolation, drawn on one thread",
+       {50, 40},
+       {517, 389},
+       kCGImageAlphaPremultipliedLast,
+       {{0, 0}, {517, 389}},
+       [](CGContextRef c) { CGContextSetInterpolationQuality(c, kCGInterpolationNone); }},
+      {"part of the bitmap, clipped, at half alpha",
+       {200, 150},
+       {640, 480},
+       kCGImageAlphaPremultipliedLast,
+       {{13.5, 20.25}, {500, 401}},
+       [](CGContextRef c) {
+         CGContextClipToRect(c, CGRectMake(30, 41, 555, 300));
+         CGContextSetAlpha(c, 0.5);
+       }},
+      {"a turned user space, drawn on one thread",
+       {120, 90},
+       {600, 600},
+       kCGImageAlphaPremultipliedLast,
+       {{0, 0}, {300, 200}},
+       [](CGContextRef c) {
+         CGContextTranslateCTM(c, 300, 40);
+         CGContextRotateCTM(c, 0.6);
+         CGContextScaleCTM(c, 1.3, 1.1);
+       }},
+      {"a blend mode Qt draws straight",
+       {160, 120},
+       {480, 360},
+       kCGImageAlphaPremultipliedLast,
+       {{0, 0}, {480, 360}},
+       [](CGContextRef c) { CGContextSetBlendMode(c, kCGBlendModeMultiply); }},
+      {"a shadow, drawn on one thread",
+       {100, 80},
+       {300, 240},
+       kCGImageAlphaPremultipliedLast,
+       {{20, 20}, {200, 160}},
+       [](CGContextRef c) { CGContextSetShadow(c, CGSizeMake(4, -4), 3); }},
+      {"a clip to a path, drawn on one thread",
+       {100, 80},
+       {300, 240},
+       kCGImageAlphaPremultipliedLast,
+       {{0, 0}, {300, 240}},
+       [](CGContextRef c) {
+         CGContextAddEllipseInRect(c, CGRectMake(10, 10, 250, 200));
+         CGContextClip(c);
+       }},
+  };
+  auto space = cgtest::deviceRGB();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Owned<ImageObject> image(CGImageCreateWithQImage(bandSource(row.source.width(), row.source.height())));
+    auto drawn = [&](bool inBands) {
+      Context c(CGBitmapContextCreate(nullptr, size_t(row.bitmap.width()), size_t(row.bitmap.height()), 8, 0,
+                                      space.get(), row.info));
+      // A background the draw blends over.
+      CGContextSetRGBFillColor(c.get(), 0.2, 0.6, 0.9, 0.7);
+      CGContextFillRect(c.get(), CGRectMake(0, 0, row.bitmap.width(), row.bitmap.height() / 2.0));
+      row.setUp(c.get());
+      if (inBands)
+        CGContextDrawImageInBands(c.get(), row.rect, image.get(), 7);
+      else
+        CGContextDrawImage(c.get(), row.rect, image.get());
+      return CGBitmapContextGetQImage(c.get());
+    };
+    const QImage one = drawn(false), banded = drawn(true);
+    ASSERT_EQ(one.size(), banded.size());
+    ASSERT_EQ(one.format(), banded.format());
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y)
+      differing += std::memcmp(one.constScanLine(y), banded.constScanLine(y), size_t(one.width() * 4)) != 0;
+    EXPECT_EQ(differing, 0) << "rows differing";
+  }
 }
