@@ -164,13 +164,8 @@ void effectListWindow::nIconView_changed() {
   const int32_t index = nIconView_->listIndex();
   iconButton* button = myButton();
   if (index < 0 || !button) return;
-  Pixelbrae::PBPicturePtr picture = nIconView_->itemIcon(index);
-  if (!picture) {
-    // An effect picked before its cell was painted still reaches the button.
-    picture = nIconView_createIcon(index);
-    if (picture) nIconView_->itemIcon(index, picture);
-  }
-  button->Update(picture, nIconView_->itemTag(index), true);
+  // An effect picked before its cell was painted still reaches the button.
+  button->Update(nIconView_->itemIconMadeNow(index), nIconView_->itemTag(index), true);
 }
 
 void effectListWindow::nIconView_DoubleClick(int32_t) {}

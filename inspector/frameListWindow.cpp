@@ -210,13 +210,8 @@ void frameListWindow::iconGrid_changed() {
   const int32_t index = iconGrid_->listIndex();
   iconButton* button = myButton();
   if (index < 0 || !button) return;
-  Pixelbrae::PBPicturePtr picture = iconGrid_->itemIcon(index);
-  if (!picture) {
-    // An item picked before its cell was drawn still shows on the button.
-    picture = iconGrid_createIcon(index);
-    if (picture) iconGrid_->itemIcon(index, picture);
-  }
-  button->Update(picture, iconGrid_->itemTag(index), true);
+  // An item picked before its cell was drawn still shows on the button.
+  button->Update(iconGrid_->itemIconMadeNow(index), iconGrid_->itemTag(index), true);
 }
 
 // --------------------------------------------------------------- stretching

@@ -90,6 +90,14 @@ void iconList2015r2::itemIcon(int32_t index, const Pixelbrae::PBPicturePtr& pict
   invalidateItem(index);
 }
 
+Pixelbrae::PBPicturePtr iconList2015r2::itemIconMadeNow(int32_t index) {
+  Pixelbrae::PBPicturePtr picture = itemIcon(index);
+  if (picture || isHeader(index)) return picture;
+  picture = createIcon(index);
+  if (picture) itemIcon(index, picture);
+  return picture;
+}
+
 framework::Variant iconList2015r2::itemTag(int32_t index) const {
   return itemAt(index)->lookup(kTag, framework::Variant());
 }

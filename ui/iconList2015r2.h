@@ -69,6 +69,10 @@ class iconList2015r2 : public framework::ui::Canvas {
   // picture, raising iconChanged only when it had one. The cell is
   // repainted.
   virtual void itemIcon(int32_t index, const Pixelbrae::PBPicturePtr& picture);
+  // The item's picture; for an icon whose cell has not been painted yet,
+  // asked of createIcon now and stored as itemIcon stores it. None when
+  // createIcon answers none.
+  Pixelbrae::PBPicturePtr itemIconMadeNow(int32_t index);
   virtual framework::Variant itemTag(int32_t index) const;
   // None removes the tag. No event, no repaint.
   virtual void itemTag(int32_t index, const framework::Variant& value);
