@@ -1,7 +1,10 @@
 #include "platform/framework/ui/PopupMenu.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <algorithm>
 
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/UnhandledException.h"
@@ -88,6 +91,14 @@ bool PopupMenu::event(QEvent* event) {
     UnhandledException::guard([this] { Open(); });
   }
   return QComboBox::event(event);
+}
+
+void PopupMenu::showPopup() {
+  QAbstractItemView* list = view();
+  int rows = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+  if (count() > maxVisibleItems()) rows += list->verticalScrollBar()->sizeHint().width();
+  list->setMinimumWidth(std::max(QWidget::width(), rows));
+  QComboBox::showPopup();
 }
 
 void PopupMenu::selectionMoved() {

@@ -7,7 +7,8 @@
 // until a row is chosen. Change is raised whenever the selected row moves,
 // by the user or by the program (setListIndex, removing rows), never for
 // the row already selected and never for adding rows. Open is raised once,
-// the first time the menu is shown.
+// the first time the menu is shown. The open list is at least as wide as
+// its widest row, however narrow the button.
 #include <QComboBox>
 #include <cstdint>
 #include <map>
@@ -51,6 +52,8 @@ class PopupMenu : public QComboBox, public RectControl {
   // family) at its own size, as TextFont.h reads it.
   const std::string& textFont() const { return textFont_; }
   void setTextFont(const std::string& name);
+
+  void showPopup() override;
 
  protected:
   virtual void Open() {}

@@ -115,3 +115,33 @@ TEST(PopupMenu, RowTagsStayWithTheirRowsAndADisabledRowIsKeptFromTheUser) {
 }
 
 }  // namespace
+
+TEST(PopupMenu, TheOpenListShowsItsWidestRowWholeHoweverNarrowTheButton) {
+  struct widthCase {
+    const char* name;
+    int buttonWidth;
+    int rowCount;  // beyond the visible rows, the list scrolls
+  };
+  const widthCase cases[] = {
+      {"a narrow button", 80, 3},
+      {"a narrow button with more rows than show at once", 80, 40},
+      {"a button wider than its rows", 400, 3},
+  };
+  for (const widthCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    window.resize(600, 400);
+    auto* menu = new CountingPopup;
+    menu->setParent(&window);
+    menu->addRow("Choose");
+    for (int i = 1; i < c.rowCount; ++i) menu->addRow(i == 1 ? "From a file..." : "Row " + std::to_string(i));
+    menu->setGeometry(10, 10, c.buttonWidth, 24);
+    window.show();
+    menu->showPopup();
+    QAbstractItemView* list = menu->view();
+    const int rowWidth = list->sizeHintForColumn(0);
+    EXPECT_GE(list->viewport()->width(), rowWidth) << "the widest row is not cut";
+    EXPECT_GE(list->width(), c.buttonWidth) << "never narrower than the button";
+    menu->hidePopup();
+  }
+}
