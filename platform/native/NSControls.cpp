@@ -308,7 +308,13 @@ NSImage* NSPopUpButton::imageAt(int32_t row) const {
 
 void NSPopUpButton::setImageAt(int32_t row, NSImage* image) {
   retainInto(images_[row], image);
-  if (QComboBox* combo = box()) combo->setItemIcon(row, image ? image->qIcon() : QIcon());
+  QComboBox* combo = box();
+  if (!combo) return;
+  combo->setItemIcon(row, image ? image->qIcon() : QIcon());
+  // Row images show at their own size, as a menu shows them.
+  if (image)
+    combo->setIconSize(
+        combo->iconSize().expandedTo(QSize(int(std::ceil(image->size().width)), int(std::ceil(image->size().height)))));
 }
 
 // --------------------------------------------------------------- NSMenuItem

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStylePainter>
 #include <algorithm>
 
 #include "platform/framework/Exceptions.h"
@@ -99,6 +100,28 @@ void PopupMenu::showPopup() {
   if (count() > maxVisibleItems()) rows += list->verticalScrollBar()->sizeHint().width();
   list->setMinimumWidth(std::max(QWidget::width(), rows));
   QComboBox::showPopup();
+}
+
+QStyleOptionComboBox PopupMenu::faceOption() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  if (option.currentIcon.isNull() || option.currentText.isEmpty()) return option;
+  const QRect label = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  const int spacing = 4;
+  const int wanted = option.iconSize.width() + spacing + option.fontMetrics.horizontalAdvance(option.currentText);
+  if (wanted <= label.width()) return option;
+  option.currentText.clear();
+  if (option.iconSize.width() > label.width() || option.iconSize.height() > label.height())
+    option.iconSize = option.iconSize.scaled(label.size(), Qt::KeepAspectRatio);
+  return option;
+}
+
+void PopupMenu::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  painter.setPen(palette().color(QPalette::Text));
+  const QStyleOptionComboBox option = faceOption();
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void PopupMenu::selectionMoved() {

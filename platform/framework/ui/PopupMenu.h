@@ -8,8 +8,11 @@
 // by the user or by the program (setListIndex, removing rows), never for
 // the row already selected and never for adding rows. Open is raised once,
 // the first time the menu is shown. The open list is at least as wide as
-// its widest row, however narrow the button.
+// its widest row, however narrow the button. A button too narrow for its
+// row's icon and text shows the icon alone, made smaller to fit if need
+// be.
 #include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -54,12 +57,15 @@ class PopupMenu : public QComboBox, public RectControl {
   void setTextFont(const std::string& name);
 
   void showPopup() override;
+  // The button's face as it is painted.
+  QStyleOptionComboBox faceOption() const;
 
  protected:
   virtual void Open() {}
   virtual void Change() {}
 
   bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void checkRow(int32_t row) const;

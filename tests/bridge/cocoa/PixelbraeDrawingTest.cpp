@@ -201,6 +201,13 @@ TEST(PixelbraeIcons, ControlsTakeTheirIconsAsTheirKindAsks) {
   Pixelbrae::setIcon(&menu, 5, folder);  // no such row: nothing more
   EXPECT_TRUE(menu.itemIcon(0).isNull());
   EXPECT_FALSE(menu.itemIcon(1).isNull());
+  // A row image shows at its own size, in the list and on the button.
+  Pixelbrae::PBPicturePtr line = Pixelbrae::initWithSize(48, 16);
+  Pixelbrae::lockFocus(line);
+  Pixelbrae::unlockFocus(line);
+  Pixelbrae::setIcon(&menu, 0, line);
+  EXPECT_GE(menu.iconSize().width(), 48);
+  EXPECT_GE(menu.iconSize().height(), 16);
 
   EXPECT_THROW(Pixelbrae::setIcon(static_cast<framework::ui::MenuItem*>(nullptr), folder),
                framework::NilObjectException);

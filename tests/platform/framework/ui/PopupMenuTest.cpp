@@ -145,3 +145,41 @@ TEST(PopupMenu, TheOpenListShowsItsWidestRowWholeHoweverNarrowTheButton) {
     menu->hidePopup();
   }
 }
+
+TEST(PopupMenu, AButtonTooNarrowForItsRowsIconAndTextShowsTheIconAlone) {
+  QImage sample(48, 16, QImage::Format_ARGB32_Premultiplied);
+  sample.fill(Qt::black);
+  struct faceCase {
+    const char* name;
+    int buttonWidth;
+    bool withIcon;
+    bool showsText;
+  };
+  const faceCase cases[] = {
+      {"a narrow button with row icons", 60, true, false},
+      {"a wide button with row icons", 200, true, true},
+      {"a narrow button without icons", 60, false, true},
+  };
+  for (const faceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    auto* menu = new CountingPopup;
+    menu->setParent(&window);
+    for (const char* row : {"Solid", "Dotts", "Dashes"}) menu->addRow(row);
+    if (c.withIcon) {
+      for (int row = 0; row < 3; ++row) menu->setItemIcon(row, QIcon(QPixmap::fromImage(sample)));
+      menu->setIconSize(QSize(48, 16));
+    }
+    menu->setGeometry(10, 10, c.buttonWidth, 20);
+    menu->setListIndex(1);
+    window.show();
+    const QStyleOptionComboBox face = menu->faceOption();
+    EXPECT_EQ(face.currentText.isEmpty(), !c.showsText);
+    if (c.withIcon) {
+      const QRect label = menu->style()->subControlRect(QStyle::CC_ComboBox, &face, QStyle::SC_ComboBoxEditField, menu);
+      EXPECT_LE(face.iconSize.width(), label.width()) << "the icon fits the face";
+      EXPECT_FALSE(face.currentIcon.isNull());
+    }
+    EXPECT_FALSE(menu->grab().isNull());  // paints
+  }
+}
