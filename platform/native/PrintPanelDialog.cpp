@@ -45,6 +45,14 @@ constexpr double kSamplesPerShownPixel = 2;
 const QPageSize::PageSizeId kPapers[] = {QPageSize::Letter, QPageSize::Legal, QPageSize::Tabloid, QPageSize::Executive,
                                          QPageSize::A3,     QPageSize::A4,    QPageSize::A5,      QPageSize::B5};
 
+// A file's path as the panel's field shows it: inside the home folder as
+// "~/…", which the field also reads back.
+QString shownPath(const QString& path) {
+  const QString home = QDir::homePath();
+  if (home.isEmpty() || home == "/" || !path.startsWith(home + "/")) return path;
+  return "~" + path.mid(home.size());
+}
+
 QString twoSidedName(TwoSided setting) {
   switch (setting) {
     case TwoSided::LongEdge: return QObject::tr("Long edge binding");
@@ -171,11 +179,11 @@ void PrintPanelDialog::buildPrinterRows(QFormLayout* form) {
   outputFile_->setMinimumWidth(240);
   const std::string saved = info ? info->honouredSavePath() : "";
   if (!saved.empty()) {
-    outputFile_->setText(QString::fromStdString(saved));
+    outputFile_->setText(shownPath(QString::fromStdString(saved)));
     // The job's own file is written as the job asks.
     agreedFile_ = outputPath();
   } else
-    outputFile_->setText(lastPrintedFile().isEmpty() ? suggestedPath() : lastPrintedFile());
+    outputFile_->setText(shownPath(lastPrintedFile().isEmpty() ? suggestedPath() : lastPrintedFile()));
   auto* choose = new QToolButton(fileRow_);
   choose->setObjectName("chooseFile");
   choose->setText(tr("Choose…"));
@@ -245,7 +253,7 @@ void PrintPanelDialog::chooseFile() {
   const QString chosen =
       QFileDialog::getSaveFileName(this, tr(kPrintToFile), outputPath(), tr("PDF documents (*.pdf)"));
   if (chosen.isEmpty()) return;
-  outputFile_->setText(chosen);
+  outputFile_->setText(shownPath(chosen));
   // The dialog has asked whether to replace a file that exists.
   agreedFile_ = outputPath();
 }

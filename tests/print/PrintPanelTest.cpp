@@ -335,6 +335,17 @@ TEST_F(PrintPanelTest, PrintToFileFollowsThePrintersAndWritesTheFileNamedInThePa
   EXPECT_EQ(panel->findChild<QLineEdit*>("outputFile")->text().toStdString(), folder.file("named 1.pdf"));
   click(button(panel, "cancel"));
   ASSERT_TRUE(waitForEnd(++ends));
+
+  SCOPED_TRACE("a file in the home folder shows as ~/ and a file typed so prints there");
+  const testing_support::ScopedEnv home("HOME", folder.path().c_str());
+  panel = openPanel();
+  ASSERT_NE(panel, nullptr);
+  auto* file = panel->findChild<QLineEdit*>("outputFile");
+  EXPECT_EQ(file->text().toStdString(), "~/named 1.pdf");
+  file->setText("~/from home.pdf");
+  click(button(panel, "print"));
+  ASSERT_TRUE(waitForEnd(++ends));
+  EXPECT_TRUE(std::filesystem::exists(folder.file("from home.pdf")));
 }
 
 TEST_F(PrintPanelTest, ChoosingBetweenAPrinterAndTheFileTellsTheOperationAndRedrawsThePreview) {
