@@ -387,14 +387,16 @@ std::shared_ptr<const std::vector<double>> ScreenImage::columnWaves(long x, long
   return columnWaves_;
 }
 
-void ScreenImage::rowWaves(const Screen& screen, double y, long x, long count, double* alongU, double* alongV) const {
+void ScreenImage::rowWaves(const Screen& screen, double y, long x, long count, RowWaves& waves) const {
+  waves.alongU.resize(size_t(count));
+  waves.alongV.resize(size_t(count));
   for (long column = 0; column < count; ++column) {
     const double px = double(x + column) + 0.5 - settings_.center[0];
-    alongU[column] = phase(px * screen.cosine + y * screen.sine);
-    alongV[column] = phase(-px * screen.sine + y * screen.cosine);
+    waves.alongU[size_t(column)] = phase(px * screen.cosine + y * screen.sine);
+    waves.alongV[size_t(column)] = phase(-px * screen.sine + y * screen.cosine);
   }
-  cosinesInPlace(alongU, count);
-  cosinesInPlace(alongV, count);
+  cosinesInPlace(waves.alongU.data(), count);
+  cosinesInPlace(waves.alongV.data(), count);
 }
 
 void ScreenImage::screenPixel(float* c, const InkWaves& waves) const {
@@ -483,44 +485,30 @@ void ScreenImage::compute(RenderPass& pass, const PixelRect& region, float* out)
   const bool upright = screens.grey.cosine == 1 && screens.grey.sine == 0;
   std::shared_ptr<const std::vector<double>> waves;
   if (upright) waves = columnWaves(region.x, region.width);
-  // The row's waves of the turned screens, two rows of doubles for each.
-  const auto width = size_t(std::max(0L, region.width));
-  std::vector<double> turned;
-  double* greyWaves = nullptr;
-  double* inkWaves = nullptr;  // cyan, magenta, black
-  if (!upright || settings_.cmyk) {
-    turned.resize(width * ((upright ? 0 : 2) + (settings_.cmyk ? 6 : 0)));
-    if (!upright) greyWaves = turned.data();
-    if (settings_.cmyk) inkWaves = turned.data() + (upright ? 0 : 2 * width);
-  }
+  const long width = std::max(0L, region.width);
+  RowWaves grey, cyan, magenta, black;  // the row's waves of the turned screens
   for (long row = 0; row < region.height; ++row) {
     const double y = double(region.y + region.height - 1 - row) + 0.5 - settings_.center[1];
     const double rowWave = upright ? wave(y) : 0;
-    float* c = out + size_t(row) * width * 4;
+    float* c = out + size_t(row) * size_t(width) * 4;
     if (upright && !settings_.cmyk) {
-      uprightDotRow(c, region.width, waves->data(), rowWave);
+      uprightDotRow(c, width, waves->data(), rowWave);
       continue;
     }
-    if (greyWaves) rowWaves(screens.grey, y, region.x, region.width, greyWaves, greyWaves + width);
-    if (inkWaves) {
-      rowWaves(screens.cyan, y, region.x, region.width, inkWaves, inkWaves + width);
-      rowWaves(screens.magenta, y, region.x, region.width, inkWaves + 2 * width, inkWaves + 3 * width);
-      rowWaves(screens.black, y, region.x, region.width, inkWaves + 4 * width, inkWaves + 5 * width);
+    if (!upright) rowWaves(screens.grey, y, region.x, width, grey);
+    if (settings_.cmyk) {
+      rowWaves(screens.cyan, y, region.x, width, cyan);
+      rowWaves(screens.magenta, y, region.x, width, magenta);
+      rowWaves(screens.black, y, region.x, width, black);
     }
-    for (size_t column = 0; column < width; ++column, c += 4) {
+    for (size_t i = 0; i < size_t(width); ++i, c += 4) {
       InkWaves at{};
-      if (upright) {
-        at.grey[0] = (*waves)[column];
-        at.grey[1] = rowWave;
-      } else {
-        at.grey[0] = greyWaves[column];
-        at.grey[1] = greyWaves[width + column];
-      }
-      if (inkWaves) {
-        const double* w = inkWaves + column;
-        at.cyan[0] = w[0], at.cyan[1] = w[width];
-        at.magenta[0] = w[2 * width], at.magenta[1] = w[3 * width];
-        at.black[0] = w[4 * width], at.black[1] = w[5 * width];
+      at.grey[0] = upright ? (*waves)[i] : grey.alongU[i];
+      at.grey[1] = upright ? rowWave : grey.alongV[i];
+      if (settings_.cmyk) {
+        at.cyan[0] = cyan.alongU[i], at.cyan[1] = cyan.alongV[i];
+        at.magenta[0] = magenta.alongU[i], at.magenta[1] = magenta.alongV[i];
+        at.black[0] = black.alongU[i], at.black[1] = black.alongV[i];
       }
       screenPixel(c, at);
     }

@@ -173,9 +173,14 @@ class ScreenImage : public FilterImage {
   void screenPixel(float* c, const InkWaves& waves) const;
   // screenPixel over a row of an upright grey screen.
   void uprightDotRow(float* c, long count, const double* columnWaves, double rowWave) const;
-  // The waves of a turned screen along the row at y from column x on: the
-  // wave along u and along v of each of `count` pixels.
-  void rowWaves(const Screen& screen, double y, long x, long count, double* alongU, double* alongV) const;
+  // The waves along u and along v of each pixel of a row of a turned
+  // screen.
+  struct RowWaves {
+    std::vector<double> alongU, alongV;
+  };
+  // Fills `waves` for the turned screen along the row at y, for the
+  // `count` columns from x on.
+  void rowWaves(const Screen& screen, double y, long x, long count, RowWaves& waves) const;
   // The cosine of the phase along one axis of the screen.
   double wave(double along) const;
   double phase(double along) const;
