@@ -7,6 +7,6 @@
 // the service classes, the element and image kinds, the program's own file
 // types before the image type sets, the error reporter (from then on an
 // exception that leaves an event handler, a timer action or a thread opens
-// a report window), and the web views' link schemes. The caller shares
-// the OpenGL contexts (Qt::AA_ShareOpenGLContexts) before it.
+// a report window). The caller prepares the web engine before it
+// (framework::web::prepareWebEngineProcess).
 void registerProgramParts();

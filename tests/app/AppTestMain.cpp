@@ -1,11 +1,7 @@
 // Test entry of the application tests: the application object is the
 // program's own App, with a home and XDG folders of the run's own, and the
 // web engine prepared as a test (never a user) runs it.
-#include <cstdlib>
-
 #include <gtest/gtest.h>
-
-#include <QCoreApplication>
 
 #include "platform/framework/web/WebEngineProcess.h"
 #include "platform/framework/web/WebEngineSanitizerOptions.h"

@@ -4,7 +4,6 @@
 // the program's own link schemes declared, both before the application
 // object is made. Each such test folder's main calls it.
 #include <QApplication>
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 

@@ -107,7 +107,7 @@ QStyleOptionComboBox PopupMenu::faceOption() const {
   initStyleOption(&option);
   if (option.currentIcon.isNull() || option.currentText.isEmpty()) return option;
   const QRect label = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-  const int spacing = 4;
+  const int spacing = 4;  // what the style leaves between a combo box label's icon and text
   const int wanted = option.iconSize.width() + spacing + option.fontMetrics.horizontalAdvance(option.currentText);
   if (wanted <= label.width()) return option;
   option.currentText.clear();
